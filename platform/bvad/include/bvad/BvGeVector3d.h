@@ -1,0 +1,26 @@
+// BvGeVector3d: a displacement in three dimensions.
+#pragma once
+
+#include <bvad/BvGeTol.h>
+
+#include <cmath>
+
+class BvGeVector3d {
+public:
+  double x = 0.0;
+  double y = 0.0;
+  double z = 0.0;
+
+  constexpr BvGeVector3d() = default;
+  constexpr BvGeVector3d(double xx, double yy, double zz) : x(xx), y(yy), z(zz) {}
+
+  double length() const { return std::sqrt(x * x + y * y + z * z); }
+  bool isEqualTo(const BvGeVector3d& other, const BvGeTol& tol = BvGeTol()) const {
+    return BvGeVector3d(x - other.x, y - other.y, z - other.z).length() <= tol.equalVector();
+  }
+
+  constexpr BvGeVector3d operator+(const BvGeVector3d& v) const { return {x + v.x, y + v.y, z + v.z}; }
+  constexpr BvGeVector3d operator-(const BvGeVector3d& v) const { return {x - v.x, y - v.y, z - v.z}; }
+  constexpr BvGeVector3d operator*(double s) const { return {x * s, y * s, z * s}; }
+  constexpr bool operator==(const BvGeVector3d&) const = default;
+};

@@ -1,0 +1,6 @@
+// BvString: the host's wide string type.
+#pragma once
+
+#include <string>
+
+using BvString = std::wstring;

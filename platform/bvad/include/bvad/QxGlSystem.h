@@ -1,0 +1,31 @@
+// CQxGlSystem: the host's entry to its viewer service, which a host setting can make absent.
+#pragma once
+
+#include <bvad/QxNoteService.h>
+
+class CQxViewerService {
+public:
+  CQxNoteService& noteService() { return noteService_; }
+
+private:
+  CQxNoteService noteService_;
+};
+
+class CQxGlSystem {
+public:
+  static CQxGlSystem* instance();
+
+  // Null while the host setting "ViewerService/Enabled" is off.
+  CQxViewerService* viewerService();
+  void setViewerServiceEnabled(bool enabled);
+
+private:
+  CQxViewerService viewerService_;
+};
+
+// The note service when the viewer service exists, otherwise null.
+CQxNoteService* bvNoteService();
+
+// The notes-hidden state the host keeps for the module.
+void bvapHideQXNotes(bool hide);
+bool bvapIsHideQXNotes();

@@ -1,0 +1,33 @@
+// CQxNoteService: the host's service for notes: the load and save callbacks, the
+// encoding of the note data file, and the notes-hidden state.
+#pragma once
+
+#include <string>
+
+class CQxNoteService {
+public:
+  using NotesCallback = bool (*)();
+
+  CQxNoteService();
+  CQxNoteService(const CQxNoteService&) = delete;
+  CQxNoteService& operator=(const CQxNoteService&) = delete;
+
+  // The module gives these; the host calls them for "@notes load" and "@notes save".
+  void SetLoadNotesCallback(NotesCallback callback);
+  void SetSaveNotesCallback(NotesCallback callback);
+  NotesCallback loadNotesCallback() const { return loadNotes_; }
+  NotesCallback saveNotesCallback() const { return saveNotes_; }
+
+  // Data file encoding. Header, key and body are opaque byte strings; a body decodes
+  // only with the key of its own header and only when no byte of either changed.
+  bool NewHeaderAndKey(std::string& header, std::string& key) const;
+  bool KeyFromHeader(const std::string& header, std::string& key) const;
+  bool EncodeBody(const std::string& text, const std::string& key, std::string& body) const;
+  bool DecodeBody(const std::string& body, const std::string& key, std::string& text) const;
+
+  static constexpr std::size_t kHeaderSize = 8;
+
+private:
+  NotesCallback loadNotes_ = nullptr;
+  NotesCallback saveNotes_ = nullptr;
+};
