@@ -1,0 +1,199 @@
+// Dialogs built from templates, run modally and driven through the automation actions.
+#include <bvad/BvTranscript.h>
+#include <bvad/BvUiFrame.h>
+
+#include "UiTestSupport.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QImage>
+#include <QPushButton>
+#include <QTimer>
+
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+constexpr UINT kPlainMultiLineId = 114;  // multi-line edit without want-return, OK not default
+constexpr UINT kDefaultOkId = 115;       // single-line edit, OK is the default button
+
+class DialogTest : public testing::Test {
+protected:
+  void SetUp() override {
+    bvuiRegisterResources(testResources(),
+                          {textDialogTemplate(kTextDialogId, kWantReturnEdit, 0),
+                           textDialogTemplate(kPlainMultiLineId, BvUiItemStyle::MultiLine | BvUiItemStyle::TabStop, 0),
+                           textDialogTemplate(kDefaultOkId, BvUiItemStyle::TabStop, BvUiItemStyle::DefaultButton)});
+    bvuiSetCurrentResourceHandle(testResources());
+  }
+  void TearDown() override {
+    bvuiSetCurrentResourceHandle(nullptr);
+    bvuiUnregisterResources(testResources());
+  }
+};
+
+TEST_F(DialogTest, ActionsEndTheDialogWithTheirResult) {
+  struct Case {
+    std::vector<std::string> actions;
+    int result;
+    BvString text;  // the dialog's text afterwards; the initial text is "처음"
+  };
+  const Case cases[] = {
+      {{"ok"}, IDOK, L"처음"},
+      {{"ok 안녕\\n하세요"}, IDOK, L"안녕\r\n하세요"},
+      {{"ok  공백 \\n"}, IDOK, L" 공백 \r\n"},
+      {{"ok "}, IDOK, L""},
+      {{"type 1005 바뀜", "button 1"}, IDOK, L"바뀜"},
+      {{"type 1005 바뀜", "cancel"}, IDCANCEL, L"처음"},
+      {{"type 1005 바뀜", "button 2"}, IDCANCEL, L"처음"},
+      {{"type 1005 바뀜", "key esc"}, IDCANCEL, L"처음"},
+      {{"type 1005 바뀜", "close"}, IDCANCEL, L"처음"},
+      {{"type 1005 바뀜", "key altf4"}, IDCANCEL, L"처음"},
+      {{}, IDCANCEL, L"처음"},
+  };
+  for (const Case& c : cases) {
+    ScriptedAutomation automation;
+    automation.add(c.actions);
+    TextEditTestDialog dialog(L"처음");
+    EXPECT_EQ(dialog.DoModal(), c.result) << testing::PrintToString(c.actions);
+    EXPECT_EQ(dialog.text(), c.text) << testing::PrintToString(c.actions);
+    EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
+    EXPECT_TRUE(automation.steps.empty());
+  }
+}
+
+TEST_F(DialogTest, TranscriptShowsOpeningClosingAndTheEscapeFallback) {
+  ScriptedAutomation automation;
+  automation.add({"button 1234"});
+  BvTranscriptCapture capture;
+  TextEditTestDialog dialog(L"");
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  EXPECT_EQ(capture.text(),
+            "[dialog 113] 내용 편집\n"
+            "[dialog 113] error: no button 1234\n"
+            "[dialog 113] no further action: esc\n"
+            "[dialog 113] closed 2\n");
+}
+
+TEST_F(DialogTest, ReturnInAWantReturnEditBreaksTheLineAndKeepsTheDialogOpen) {
+  ScriptedAutomation automation;
+  TextEditTestDialog dialog(L"");
+  automation.add({"key return", "key return"});
+  automation.steps.emplace_back([&] {
+    EXPECT_NE(dialog.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(dialog.text(), L"\r\n\r\n");
+  });
+  automation.add({"ok"});
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(dialog.text(), L"\r\n\r\n");
+}
+
+TEST_F(DialogTest, ReturnTriggersOnlyADefaultButton) {
+  struct Case {
+    UINT templateId;
+    int result;
+  };
+  // Without a default button Return does nothing, and the Escape fallback ends the dialog.
+  const Case cases[] = {{kPlainMultiLineId, IDCANCEL}, {kDefaultOkId, IDOK}};
+  for (const Case& c : cases) {
+    ScriptedAutomation automation;
+    automation.add({"key return"});
+    TextEditTestDialog dialog(L"한 줄", c.templateId);
+    EXPECT_EQ(dialog.DoModal(), c.result) << c.templateId;
+    EXPECT_EQ(dialog.text(), L"한 줄") << c.templateId;
+  }
+}
+
+TEST_F(DialogTest, MultiLineTextComesBackWithCrLf) {
+  ScriptedAutomation automation;
+  automation.add({"ok"});
+  TextEditTestDialog dialog(L"첫째\r\n둘째\n셋째\r\n");
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(dialog.text(), L"첫째\r\n둘째\r\n셋째\r\n");
+}
+
+TEST_F(DialogTest, TemplateIsFoundThroughTheResourceHandle) {
+  ScriptedAutomation automation;
+  BvTranscriptCapture capture;
+  int otherModule = 0;
+  bvuiSetCurrentResourceHandle(reinterpret_cast<HINSTANCE>(&otherModule));
+  TextEditTestDialog throughCurrent(L"");
+  EXPECT_EQ(throughCurrent.DoModal(), -1);
+  EXPECT_EQ(capture.text(), "[dialog 113] no such dialog template\n");
+
+  automation.add({"ok"});
+  TextEditTestDialog explicitInstance(L"", kTextDialogId, testResources());
+  EXPECT_EQ(explicitInstance.DoModal(), IDOK);
+
+  TextEditTestDialog missing(L"", 999);
+  bvuiSetCurrentResourceHandle(testResources());
+  EXPECT_EQ(missing.DoModal(), -1);
+  EXPECT_TRUE(QApplication::topLevelWidgets().size() <= 1) << "only the hidden main frame may exist";
+}
+
+TEST_F(DialogTest, ScreenshotShowsTheDialog) {
+  const std::string file = QXN_UI_TEST_OUTPUT_DIR "/text-edit-dialog.png";
+  std::filesystem::remove(file);
+  ScriptedAutomation automation;
+  automation.add({"type 1005 주석 내용을 입력하십시오.\\n두 번째 줄", "shot " + file, "cancel"});
+  TextEditTestDialog dialog(L"");
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  const QImage shot(QString::fromStdString(file));
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_GT(shot.width(), 311);  // dialog units are wider than pixels at 8 points
+  EXPECT_GT(shot.height(), 173);
+}
+
+// Window mode: no automation, the dialog runs its own loop, here inside a nested event loop,
+// and a worker thread closes it by posting WM_CLOSE.
+class ClosedByWorkerDialog : public CBvUiDialog {
+public:
+  ClosedByWorkerDialog() : CBvUiDialog(kTextDialogId) {}
+  bool destroyedAfterWorker = false;
+
+protected:
+  bool OnInitDialog() override {
+    CBvUiDialog::OnInitDialog();
+    worker_ = std::thread([this] { EXPECT_TRUE(PostMessage(WM_CLOSE)); });
+    return true;
+  }
+  void OnDestroy() override {
+    worker_.join();
+    destroyedAfterWorker = true;
+  }
+
+private:
+  std::thread worker_;
+};
+
+TEST_F(DialogTest, WindowModeRunsInANestedLoopAndClosesOnAPostedClose) {
+  ASSERT_EQ(bvuiAutomation(), nullptr);
+  ClosedByWorkerDialog dialog;
+  int result = 0;
+  QEventLoop nested;
+  QTimer::singleShot(0, [&] {
+    result = dialog.DoModal();
+    nested.quit();
+  });
+  nested.exec();
+  EXPECT_EQ(result, IDCANCEL);
+  EXPECT_TRUE(dialog.destroyedAfterWorker);
+  EXPECT_FALSE(dialog.PostMessage(WM_CLOSE));
+}
+
+TEST_F(DialogTest, WindowModeButtonClickConfirms) {
+  ASSERT_EQ(bvuiAutomation(), nullptr);
+  TextEditTestDialog dialog(L"그대로");
+  QTimer::singleShot(0, [&] {
+    QWidget* window = QApplication::activeModalWidget();
+    ASSERT_NE(window, nullptr);
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+      if (button->text() == QStringLiteral("확인"))
+        button->click();
+  });
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(dialog.text(), L"그대로");
+}
+
+}  // namespace
