@@ -17,6 +17,14 @@ namespace {
 
 constexpr UINT kPlainMultiLineId = 114;  // multi-line edit without want-return, OK not default
 constexpr UINT kDefaultOkId = 115;       // single-line edit, OK is the default button
+constexpr UINT kNoCloseBoxId = 116;      // no system menu, so no close box
+constexpr UINT kFinishedMessage = 0x0400 + 1;
+
+BvUiDialogTemplate noCloseBoxTemplate() {
+  BvUiDialogTemplate t = textDialogTemplate(kNoCloseBoxId, kWantReturnEdit, 0);
+  t.style = BvUiDialogStyle::Caption | BvUiDialogStyle::ModalFrame;
+  return t;
+}
 
 class DialogTest : public testing::Test {
 protected:
@@ -24,7 +32,8 @@ protected:
     bvuiRegisterResources(testResources(),
                           {textDialogTemplate(kTextDialogId, kWantReturnEdit, 0),
                            textDialogTemplate(kPlainMultiLineId, BvUiItemStyle::MultiLine | BvUiItemStyle::TabStop, 0),
-                           textDialogTemplate(kDefaultOkId, BvUiItemStyle::TabStop, BvUiItemStyle::DefaultButton)});
+                           textDialogTemplate(kDefaultOkId, BvUiItemStyle::TabStop, BvUiItemStyle::DefaultButton),
+                           noCloseBoxTemplate()});
     bvuiSetCurrentResourceHandle(testResources());
   }
   void TearDown() override {
@@ -143,6 +152,38 @@ TEST_F(DialogTest, ScreenshotShowsTheDialog) {
   ASSERT_FALSE(shot.isNull());
   EXPECT_GT(shot.width(), 311);  // dialog units are wider than pixels at 8 points
   EXPECT_GT(shot.height(), 173);
+}
+
+// Refuses Escape, Cancel and closing, like a dialog that only its own work may end.
+class WorkEndedDialog : public CBvUiDialog {
+public:
+  WorkEndedDialog() : CBvUiDialog(kNoCloseBoxId) {}
+
+protected:
+  void OnCommand(UINT) override {}
+  void OnClose() override {}
+  std::intptr_t OnMessage(UINT message, std::intptr_t wParam, std::intptr_t) override {
+    if (message == kFinishedMessage)
+      EndDialog(static_cast<int>(wParam));
+    return 0;
+  }
+};
+
+TEST_F(DialogTest, DialogThatRefusesToCloseEndsThroughItsOwnMessage) {
+  ScriptedAutomation automation;
+  WorkEndedDialog dialog;
+  automation.add({"close", "key esc", "key altf4", "cancel"});
+  automation.steps.emplace_back([&] {
+    EXPECT_NE(dialog.GetSafeHwnd(), nullptr);
+    QTimer::singleShot(0, [&] { EXPECT_TRUE(dialog.PostMessage(kFinishedMessage, 7)); });
+  });
+  BvTranscriptCapture capture;
+  EXPECT_EQ(dialog.DoModal(), 7);
+  EXPECT_EQ(capture.text(),
+            "[dialog 116] 내용 편집\n"
+            "[dialog 116] error: close: the dialog has no close box\n"
+            "[dialog 116] no further action: esc\n"
+            "[dialog 116] closed 7\n");
 }
 
 // Window mode: no automation, the dialog runs its own loop, here inside a nested event loop,

@@ -35,12 +35,14 @@ void BvUiDialogActionPump::runNext() {
     scheduleNext();
 }
 
-// Escape first; a dialog that refuses it gets the close box; one that refuses both stays open
-// until its own code ends it.
+// Escape first; a dialog that refuses it gets the close box if it has one; a dialog that stays
+// open after that is left to its own code (a progress dialog ends when its work is done).
 void BvUiDialogActionPump::closeWithoutActions() {
   run_.report(QStringLiteral("no further action: esc"));
   sendKey(BvUiKey::Escape);
   if (run_.ended())
+    return;
+  if (!run_.hasCloseBox())
     return;
   run_.report(QStringLiteral("still open: close"));
   run_.window().close();
@@ -59,7 +61,11 @@ void BvUiDialogActionPump::perform(const BvUiDialogAction& action) {
     }
     return pressButton(IDOK);
   case BvUiDialogActionKind::Cancel: return pressButton(IDCANCEL);
-  case BvUiDialogActionKind::Close: run_.window().close(); return;
+  case BvUiDialogActionKind::Close:
+    if (!run_.hasCloseBox())
+      return reportError(QStringLiteral("close: the dialog has no close box"));
+    run_.window().close();
+    return;
   case BvUiDialogActionKind::Button: return pressButton(action.controlId);
   case BvUiDialogActionKind::Type: return replaceText(action.controlId, action.text.value_or(std::string()));
   case BvUiDialogActionKind::Key: return sendKey(action.key);

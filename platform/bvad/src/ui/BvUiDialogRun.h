@@ -28,6 +28,7 @@ public:
   [[nodiscard]] QWidget* control(int controlId) const;
   [[nodiscard]] CBvUiWnd* item(int controlId) const;
   [[nodiscard]] QWidget* firstEdit() const { return controls_.firstEdit; }
+  [[nodiscard]] bool hasCloseBox() const { return hasCloseBox_; }
 
   // Escape and the Cancel command, the close box and Alt+F4, button presses.
   void onCancelRequest();
@@ -42,6 +43,7 @@ private:
   CKpUiBaseDialog& dialog_;
   UINT templateId_;
   QString caption_;
+  bool hasCloseBox_;
   std::unique_ptr<BvUiDialogWindow> window_;
   BvUiBuiltControls controls_;
   std::map<int, std::unique_ptr<CBvUiWnd>> items_;
