@@ -154,6 +154,45 @@ TEST_F(DialogTest, ScreenshotShowsTheDialog) {
   EXPECT_GT(shot.height(), 173);
 }
 
+// Its OK first runs a second dialog owned by this one.
+class OuterDialog : public CBvUiDialog {
+public:
+  OuterDialog() : CBvUiDialog(kTextDialogId) {}
+  BvString innerText;
+  int innerResult = 0;
+
+protected:
+  void OnOK() override {
+    SetWindowText(L"바깥 대화 상자");
+    TextEditTestDialog inner(L"", kDefaultOkId, nullptr, this);
+    innerResult = inner.DoModal();
+    innerText = inner.text();
+    CBvUiDialog::OnOK();
+  }
+};
+
+TEST_F(DialogTest, NestedDialogTakesTheFollowingActionsAndIsOwnedByItsParent) {
+  ScriptedAutomation automation;
+  OuterDialog outer;
+  automation.add({"ok", "type 1005 안쪽"});
+  automation.steps.emplace_back([&] {
+    QWidget* inner = QApplication::activeModalWidget();
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->parentWidget(), outer.widget());
+    EXPECT_EQ(outer.GetWindowText(), L"바깥 대화 상자");
+  });
+  automation.add({"key return"});
+  BvTranscriptCapture capture;
+  EXPECT_EQ(outer.DoModal(), IDOK);
+  EXPECT_EQ(outer.innerResult, IDOK);
+  EXPECT_EQ(outer.innerText, L"안쪽");
+  EXPECT_EQ(capture.text(),
+            "[dialog 113] 내용 편집\n"
+            "[dialog 115] 내용 편집\n"
+            "[dialog 115] closed 1\n"
+            "[dialog 113] closed 1\n");
+}
+
 // Refuses Escape, Cancel and closing, like a dialog that only its own work may end.
 class WorkEndedDialog : public CBvUiDialog {
 public:

@@ -34,7 +34,9 @@ int CKpUiBaseDialog::DoModal() {
     std::lock_guard lock(postMutex_);
     run_ = &run;
   }
+  Attach(&run.window());
   const int result = run.run();
+  Detach();
   for (CBvUiWnd* control : boundControls_)
     control->Detach();
   boundControls_.clear();
@@ -51,10 +53,6 @@ void CKpUiBaseDialog::EndDialog(int result) {
 CBvUiWnd* CKpUiBaseDialog::GetDlgItem(int controlId) const {
   return run_ != nullptr ? run_->item(controlId) : nullptr;
 }
-
-HWND CKpUiBaseDialog::GetSafeHwnd() const { return bvui::handleOf(widget()); }
-
-QWidget* CKpUiBaseDialog::widget() const { return run_ != nullptr ? &run_->window() : nullptr; }
 
 bool CKpUiBaseDialog::UpdateData(bool saveAndValidate) {
   if (run_ == nullptr)
@@ -98,6 +96,8 @@ void CKpUiBaseDialog::OnCommand(UINT controlId) {
 }
 
 void CKpUiBaseDialog::OnClose() { OnCancel(); }
+
+void CKpUiBaseDialog::OnSize(int, int) {}
 
 std::intptr_t CKpUiBaseDialog::OnMessage(UINT message, std::intptr_t, std::intptr_t) {
   if (message == WM_CLOSE)
