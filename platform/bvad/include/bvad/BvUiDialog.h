@@ -6,7 +6,6 @@
 #include <bvad/BvUiWnd.h>
 
 #include <cstdint>
-#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -41,7 +40,8 @@ public:
   ~CKpUiBaseDialog() override;
 
   // Runs the dialog modally: IDOK, IDCANCEL or the value given to EndDialog; -1 when the
-  // template is missing or the dialog is running already (nothing is shown then).
+  // template is missing, the dialog is running already or this is not the user-interface thread
+  // (nothing is shown then).
   virtual int DoModal();
 
   // Ends the modal run with this result (at once when called during OnInitDialog).
@@ -82,12 +82,23 @@ private:
   friend class BvUiDialogRun;
   friend void DDX_Control(CBvUiDataExchange*, int, CBvUiWnd&);
 
+  class RunBinding {
+  public:
+    RunBinding(CKpUiBaseDialog& dialog, BvUiDialogRun& run);
+    ~RunBinding();
+    RunBinding(const RunBinding&) = delete;
+    RunBinding& operator=(const RunBinding&) = delete;
+
+  private:
+    CKpUiBaseDialog& dialog_;
+  };
+
   UINT templateId_;
   CBvUiWnd* parent_;
   HINSTANCE resourceInstance_;
   BvUiDialogRun* run_ = nullptr;
   std::vector<CBvUiWnd*> boundControls_;
-  mutable std::mutex postMutex_;  // guards run_ against posting threads
+  std::mutex postMutex_;  // guards run_ against posting threads
 };
 
 class CKpUiDialog : public CKpUiBaseDialog {

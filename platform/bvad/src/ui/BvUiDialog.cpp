@@ -8,6 +8,7 @@
 #include "ui/BvUiQt.h"
 
 #include <QApplication>
+#include <QThread>
 
 #include <cassert>
 #include <cstdio>
@@ -22,6 +23,10 @@ CKpUiBaseDialog::~CKpUiBaseDialog() {
 int CKpUiBaseDialog::DoModal() {
   if (run_ != nullptr || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
     return -1;
+  if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
+    assert(false && "a dialog runs on the user-interface thread only");
+    return -1;
+  }
   const HINSTANCE handle = resourceInstance_ != nullptr ? resourceInstance_ : bvuiCurrentResourceHandle();
   const std::optional<BvUiDialogTemplate> dialogTemplate = bvuiFindDialogTemplate(handle, templateId_);
   if (!dialogTemplate) {
@@ -30,19 +35,26 @@ int CKpUiBaseDialog::DoModal() {
   }
   QWidget* parentWidget = parent_ != nullptr ? parent_->widget() : bvui::widgetOf(kpsw_bvadMainWnd());
   BvUiDialogRun run(*this, *dialogTemplate, parentWidget);
+  const RunBinding binding(*this, run);
+  return run.run();
+}
+
+// Binds the dialog object to its run and unbinds it, and its controls, on every way out.
+CKpUiBaseDialog::RunBinding::RunBinding(CKpUiBaseDialog& dialog, BvUiDialogRun& run) : dialog_(dialog) {
   {
-    std::lock_guard lock(postMutex_);
-    run_ = &run;
+    std::lock_guard lock(dialog_.postMutex_);
+    dialog_.run_ = &run;
   }
-  Attach(&run.window());
-  const int result = run.run();
-  Detach();
-  for (CBvUiWnd* control : boundControls_)
+  dialog_.Attach(&run.window());
+}
+
+CKpUiBaseDialog::RunBinding::~RunBinding() {
+  dialog_.Detach();
+  for (CBvUiWnd* control : dialog_.boundControls_)
     control->Detach();
-  boundControls_.clear();
-  std::lock_guard lock(postMutex_);
-  run_ = nullptr;
-  return result;
+  dialog_.boundControls_.clear();
+  std::lock_guard lock(dialog_.postMutex_);
+  dialog_.run_ = nullptr;
 }
 
 void CKpUiBaseDialog::EndDialog(int result) {
