@@ -1,0 +1,46 @@
+// Automation of message boxes and dialogs for scripts and tests (headless mode).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+enum class BvUiMessageAnswer { None, Ok, Cancel };
+
+enum class BvUiDialogActionKind { Ok, Cancel, Close, Button, Type, Key, Shot };
+
+enum class BvUiKey { Escape, Return, AltF4 };
+
+// One action on the running modal dialog. Texts are UTF-8.
+struct BvUiDialogAction {
+  BvUiDialogActionKind kind = BvUiDialogActionKind::Ok;
+  int controlId = 0;                // Button, Type
+  std::optional<std::string> text;  // Ok (replaces the first edit box first), Type
+  BvUiKey key = BvUiKey::Escape;    // Key
+  std::string file;                 // Shot
+};
+
+// Implemented by the script runner. Called on the user-interface thread.
+class BvUiAutomation {
+public:
+  virtual ~BvUiAutomation() = default;
+  // The answer for the message box being shown, or None when none is waiting.
+  virtual BvUiMessageAnswer nextMessageAnswer() = 0;
+  // The next action in the innermost running dialog, or none when the source has no further
+  // action for it (the dialog is then closed with Escape).
+  virtual std::optional<BvUiDialogAction> nextDialogAction() = 0;
+};
+
+// Installs the automation source (not owned); null returns to window mode.
+void bvuiSetAutomation(BvUiAutomation* automation);
+[[nodiscard]] BvUiAutomation* bvuiAutomation();
+
+struct BvUiDialogActionParse {
+  std::optional<BvUiDialogAction> action;
+  std::string error;  // set when action is none
+};
+
+// Parses the text form of an action: "ok [TEXT]", "cancel", "close", "button ID",
+// "type ID TEXT", "key esc|return|altf4", "shot FILE". In TEXT "\n" is a line break and
+// "\\" a backslash.
+[[nodiscard]] BvUiDialogActionParse bvuiParseDialogAction(std::string_view line);

@@ -1,0 +1,76 @@
+// The transcript: UTF-8 bytes on standard output, or into the innermost capture.
+#include <bvad/BvTranscript.h>
+
+#include <cstdio>
+#include <mutex>
+#include <vector>
+
+struct BvTranscriptCapture::Sink {
+  std::string buffer;
+  bool lineOpen = false;
+};
+
+namespace {
+
+struct Transcript {
+  std::mutex mutex;
+  BvTranscriptCapture::Sink standardOutput;
+  std::vector<BvTranscriptCapture::Sink*> captures;
+
+  BvTranscriptCapture::Sink& sink() { return captures.empty() ? standardOutput : *captures.back(); }
+
+  void put(BvTranscriptCapture::Sink& target, std::string_view utf8) {
+    if (utf8.empty())
+      return;
+    target.lineOpen = utf8.back() != '\n';
+    if (&target != &standardOutput) {
+      target.buffer.append(utf8);
+      return;
+    }
+    std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+    std::fflush(stdout);
+  }
+};
+
+Transcript& transcript() {
+  static Transcript instance;
+  return instance;
+}
+
+}  // namespace
+
+void bvTranscriptWrite(std::string_view utf8) {
+  Transcript& t = transcript();
+  std::lock_guard lock(t.mutex);
+  t.put(t.sink(), utf8);
+}
+
+void bvTranscriptLine(std::string_view utf8) {
+  Transcript& t = transcript();
+  std::lock_guard lock(t.mutex);
+  BvTranscriptCapture::Sink& target = t.sink();
+  std::string line;
+  line.reserve(utf8.size() + 2);
+  if (target.lineOpen)
+    line += '\n';
+  line.append(utf8);
+  line += '\n';
+  t.put(target, line);
+}
+
+BvTranscriptCapture::BvTranscriptCapture() : sink_(std::make_unique<Sink>()) {
+  Transcript& t = transcript();
+  std::lock_guard lock(t.mutex);
+  t.captures.push_back(sink_.get());
+}
+
+BvTranscriptCapture::~BvTranscriptCapture() {
+  Transcript& t = transcript();
+  std::lock_guard lock(t.mutex);
+  std::erase(t.captures, sink_.get());
+}
+
+std::string BvTranscriptCapture::text() const {
+  std::lock_guard lock(transcript().mutex);
+  return sink_->buffer;
+}
