@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cwctype>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -41,6 +42,9 @@ bool readWholeFile(const BvString& path, std::string& bytes) {
   if (fd < 0)
     return false;
   std::string content;
+  struct stat status {};
+  if (fstat(fd, &status) == 0 && status.st_size > 0)
+    content.reserve(static_cast<std::size_t>(status.st_size));
   char buffer[1 << 16];
   bool complete = true;
   for (;;) {
@@ -62,7 +66,8 @@ bool readWholeFile(const BvString& path, std::string& bytes) {
   return true;
 }
 
-DataReadStatus decode(const std::string& bytes, std::string& text) {
+// Consumes bytes: the header is cut off in place so that a large file is not copied.
+DataReadStatus decode(std::string& bytes, std::string& text) {
   constexpr std::size_t kHeaderSize = CQxNoteService::kHeaderSize;
   if (bytes.size() < kHeaderSize)
     return DataReadStatus::kTooShort;
@@ -72,7 +77,8 @@ DataReadStatus decode(const std::string& bytes, std::string& text) {
   std::string key;
   if (!service->KeyFromHeader(bytes.substr(0, kHeaderSize), key))
     return DataReadStatus::kUndecodable;
-  if (!service->DecodeBody(bytes.substr(kHeaderSize), key, text))
+  bytes.erase(0, kHeaderSize);
+  if (!service->DecodeBody(bytes, key, text))
     return DataReadStatus::kUndecodable;
   return DataReadStatus::kOk;
 }

@@ -3,10 +3,17 @@
 
 #include <QString>
 
+#include <algorithm>
+
 std::string NoteStore::ToUtf8(const BvString& text) {
   return QString::fromStdWString(text).toStdString();
 }
 
 BvString NoteStore::FromUtf8(std::string_view bytes) {
+  // Most texts of a data file are ASCII, which widens byte for byte.
+  const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii)
+    return BvString(bytes.begin(), bytes.end());
   return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())).toStdWString();
 }
