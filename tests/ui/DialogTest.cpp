@@ -18,6 +18,7 @@ namespace {
 constexpr UINT kPlainMultiLineId = 114;  // multi-line edit without want-return, OK not default
 constexpr UINT kDefaultOkId = 115;       // single-line edit, OK is the default button
 constexpr UINT kNoCloseBoxId = 116;      // no system menu, so no close box
+constexpr UINT kStatusDialogId = 117;    // status line and progress bar
 constexpr UINT kFinishedMessage = 0x0400 + 1;
 
 BvUiDialogTemplate noCloseBoxTemplate() {
@@ -26,6 +27,43 @@ BvUiDialogTemplate noCloseBoxTemplate() {
   return t;
 }
 
+BvUiDialogTemplate statusTemplate() {
+  BvUiDialogTemplate t;
+  t.id = kStatusDialogId;
+  t.caption = L"비디오 주석 다운로드";
+  t.rect = {0, 0, 309, 57};
+  t.fontFace = L"MS Shell Dlg";
+  t.style = BvUiDialogStyle::Caption | BvUiDialogStyle::ModalFrame;
+  t.items = {
+      {2007, BvUiControlClass::Static, {15, 9, 280, 11},
+       L"비디오 주석 아주아주아주아주아주아주아주아주아주아주아주아주아주아주아주아주아주아주아주아주아주아주 긴 이름.webm 다운로드 중...",
+       BvUiItemStyle::WordEllipsis},
+      {2008, BvUiControlClass::Progress, {15, 30, 280, 14}, L"", BvUiItemStyle::Smooth},
+  };
+  return t;
+}
+
+class StatusTestDialog : public CBvUiDialog {
+public:
+  StatusTestDialog() : CBvUiDialog(kStatusDialogId) {}
+
+protected:
+  void DoDataExchange(CBvUiDataExchange* exchange) override {
+    DDX_Control(exchange, 2007, status_);
+    DDX_Control(exchange, 2008, progress_);
+  }
+  bool OnInitDialog() override {
+    CBvUiDialog::OnInitDialog();
+    progress_.SetRange(0, 100);
+    progress_.SetPos(40);
+    return true;
+  }
+
+private:
+  CBvUiStatic status_;
+  CBvUiProgressCtrl progress_;
+};
+
 class DialogTest : public testing::Test {
 protected:
   void SetUp() override {
@@ -33,7 +71,7 @@ protected:
                           {textDialogTemplate(kTextDialogId, kWantReturnEdit, 0),
                            textDialogTemplate(kPlainMultiLineId, BvUiItemStyle::MultiLine | BvUiItemStyle::TabStop, 0),
                            textDialogTemplate(kDefaultOkId, BvUiItemStyle::TabStop, BvUiItemStyle::DefaultButton),
-                           noCloseBoxTemplate()});
+                           noCloseBoxTemplate(), statusTemplate()});
     bvuiSetCurrentResourceHandle(testResources());
   }
   void TearDown() override {
@@ -142,16 +180,60 @@ TEST_F(DialogTest, TemplateIsFoundThroughTheResourceHandle) {
 }
 
 TEST_F(DialogTest, ScreenshotShowsTheDialog) {
-  const std::string file = QXN_UI_TEST_OUTPUT_DIR "/text-edit-dialog.png";
-  std::filesystem::remove(file);
+  const std::string editShot = QXN_UI_TEST_OUTPUT_DIR "/text-edit-dialog.png";
+  const std::string statusShot = QXN_UI_TEST_OUTPUT_DIR "/status-dialog.png";
+  std::filesystem::remove(editShot);
+  std::filesystem::remove(statusShot);
   ScriptedAutomation automation;
-  automation.add({"type 1005 주석 내용을 입력하십시오.\\n두 번째 줄", "shot " + file, "cancel"});
-  TextEditTestDialog dialog(L"");
-  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-  const QImage shot(QString::fromStdString(file));
-  ASSERT_FALSE(shot.isNull());
-  EXPECT_GT(shot.width(), 311);  // dialog units are wider than pixels at 8 points
-  EXPECT_GT(shot.height(), 173);
+  automation.add({"type 1005 주석 내용을 입력하십시오.\\n두 번째 줄", "shot " + editShot, "cancel", "shot " + statusShot});
+  TextEditTestDialog editDialog(L"");
+  EXPECT_EQ(editDialog.DoModal(), IDCANCEL);
+  StatusTestDialog statusDialog;
+  EXPECT_EQ(statusDialog.DoModal(), IDCANCEL);
+  for (const std::string& file : {editShot, statusShot}) {
+    const QImage shot(QString::fromStdString(file));
+    ASSERT_FALSE(shot.isNull()) << file;
+    EXPECT_GT(shot.width(), 309) << file;  // dialog units are wider than pixels at 8 points
+  }
+}
+
+// Its OK first runs a second dialog owned by this one.
+class OuterDialog : public CBvUiDialog {
+public:
+  OuterDialog() : CBvUiDialog(kTextDialogId) {}
+  BvString innerText;
+  int innerResult = 0;
+
+protected:
+  void OnOK() override {
+    SetWindowText(L"바깥 대화 상자");
+    TextEditTestDialog inner(L"", kDefaultOkId, nullptr, this);
+    innerResult = inner.DoModal();
+    innerText = inner.text();
+    CBvUiDialog::OnOK();
+  }
+};
+
+TEST_F(DialogTest, NestedDialogTakesTheFollowingActionsAndIsOwnedByItsParent) {
+  ScriptedAutomation automation;
+  OuterDialog outer;
+  automation.add({"ok", "type 1005 안쪽"});
+  automation.steps.emplace_back([&] {
+    QWidget* inner = QApplication::activeModalWidget();
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->parentWidget(), outer.widget());
+    EXPECT_EQ(outer.GetWindowText(), L"바깥 대화 상자");
+  });
+  automation.add({"key return"});
+  BvTranscriptCapture capture;
+  EXPECT_EQ(outer.DoModal(), IDOK);
+  EXPECT_EQ(outer.innerResult, IDOK);
+  EXPECT_EQ(outer.innerText, L"안쪽");
+  EXPECT_EQ(capture.text(),
+            "[dialog 113] 내용 편집\n"
+            "[dialog 115] 내용 편집\n"
+            "[dialog 115] closed 1\n"
+            "[dialog 113] closed 1\n");
 }
 
 // Refuses Escape, Cancel and closing, like a dialog that only its own work may end.

@@ -92,8 +92,9 @@ inline constexpr std::uint32_t kWantReturnEdit = BvUiItemStyle::MultiLine | BvUi
 // Holds the edited text: the edit box's contents while the window exists, the stored text after.
 class TextEditTestDialog : public CBvUiDialog {
 public:
-  explicit TextEditTestDialog(BvString text, UINT id = kTextDialogId, HINSTANCE resources = nullptr)
-      : CBvUiDialog(id, nullptr, resources), text_(std::move(text)) {}
+  explicit TextEditTestDialog(BvString text, UINT id = kTextDialogId, HINSTANCE resources = nullptr,
+                              CBvUiWnd* parent = nullptr)
+      : CBvUiDialog(id, parent, resources), text_(std::move(text)) {}
 
   [[nodiscard]] BvString text() const { return GetSafeHwnd() != nullptr ? edit_.GetWindowText() : text_; }
 

@@ -4,6 +4,8 @@
 #include <bvad/BvGeTol.h>
 #include <bvad/BvGeVector3d.h>
 
+class BvGeMatrix3d;
+
 class BvGePoint3d {
 public:
   double x = 0.0;
@@ -24,6 +26,9 @@ public:
   constexpr BvGePoint3d operator+(const BvGeVector3d& v) const { return {x + v.x, y + v.y, z + v.z}; }
   constexpr BvGePoint3d operator-(const BvGeVector3d& v) const { return {x - v.x, y - v.y, z - v.z}; }
   constexpr bool operator==(const BvGePoint3d&) const = default;
+
+  // Applies matrix to this point in place.
+  BvGePoint3d& transformBy(const BvGeMatrix3d& matrix);
 };
 
 inline constexpr BvGePoint3d BvGePoint3d::kOrigin{0.0, 0.0, 0.0};

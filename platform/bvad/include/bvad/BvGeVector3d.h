@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+class BvGeMatrix3d;
+
 class BvGeVector3d {
 public:
   double x = 0.0;
@@ -23,4 +25,7 @@ public:
   constexpr BvGeVector3d operator-(const BvGeVector3d& v) const { return {x - v.x, y - v.y, z - v.z}; }
   constexpr BvGeVector3d operator*(double s) const { return {x * s, y * s, z * s}; }
   constexpr bool operator==(const BvGeVector3d&) const = default;
+
+  // Applies matrix to this vector in place.
+  BvGeVector3d& transformBy(const BvGeMatrix3d& matrix);
 };

@@ -6,7 +6,6 @@
 #include <bvad/BvUiWnd.h>
 
 #include <cstdint>
-#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -32,16 +31,17 @@ private:
 // Binds a control member to the dialog's control with this id for the life of the dialog window.
 void DDX_Control(CBvUiDataExchange* exchange, int controlId, CBvUiWnd& control);
 
-class CKpUiBaseDialog {
+// A dialog is a window object: bound to its window while DoModal runs, so its caption can be read
+// and set and it can be the parent of another dialog or a message box.
+class CKpUiBaseDialog : public CBvUiWnd {
 public:
   // With resourceInstance null, DoModal looks the template up through the current resource handle.
   CKpUiBaseDialog(UINT templateId, CBvUiWnd* parent = nullptr, HINSTANCE resourceInstance = nullptr);
-  virtual ~CKpUiBaseDialog();
-  CKpUiBaseDialog(const CKpUiBaseDialog&) = delete;
-  CKpUiBaseDialog& operator=(const CKpUiBaseDialog&) = delete;
+  ~CKpUiBaseDialog() override;
 
   // Runs the dialog modally: IDOK, IDCANCEL or the value given to EndDialog; -1 when the
-  // template is missing or the dialog is running already (nothing is shown then).
+  // template is missing, the dialog is running already or this is not the user-interface thread
+  // (nothing is shown then).
   virtual int DoModal();
 
   // Ends the modal run with this result (at once when called during OnInitDialog).
@@ -49,9 +49,6 @@ public:
 
   // The dialog's window object of the control with this id; null without such a control or window.
   [[nodiscard]] CBvUiWnd* GetDlgItem(int controlId) const;
-  // The dialog's window handle while the window exists (during DoModal), otherwise null.
-  [[nodiscard]] HWND GetSafeHwnd() const;
-  [[nodiscard]] QWidget* widget() const;
   [[nodiscard]] UINT GetTemplateId() const { return templateId_; }
 
   // Runs DoDataExchange in the given direction; false without a window.
@@ -76,6 +73,8 @@ protected:
   virtual void OnClose();
   // A posted message; WM_CLOSE goes to OnClose.
   virtual std::intptr_t OnMessage(UINT message, std::intptr_t wParam, std::intptr_t lParam);
+  // The client area has a new size in pixels (a resizable dialog lays out its controls here).
+  virtual void OnSize(int width, int height);
   // The window is about to be destroyed.
   virtual void OnDestroy() {}
 
@@ -83,12 +82,23 @@ private:
   friend class BvUiDialogRun;
   friend void DDX_Control(CBvUiDataExchange*, int, CBvUiWnd&);
 
+  class RunBinding {
+  public:
+    RunBinding(CKpUiBaseDialog& dialog, BvUiDialogRun& run);
+    ~RunBinding();
+    RunBinding(const RunBinding&) = delete;
+    RunBinding& operator=(const RunBinding&) = delete;
+
+  private:
+    CKpUiBaseDialog& dialog_;
+  };
+
   UINT templateId_;
   CBvUiWnd* parent_;
   HINSTANCE resourceInstance_;
   BvUiDialogRun* run_ = nullptr;
   std::vector<CBvUiWnd*> boundControls_;
-  mutable std::mutex postMutex_;  // guards run_ against posting threads
+  std::mutex postMutex_;  // guards run_ against posting threads
 };
 
 class CKpUiDialog : public CKpUiBaseDialog {

@@ -8,6 +8,7 @@
 #include "ui/BvUiQt.h"
 
 #include <QApplication>
+#include <QThread>
 
 #include <cassert>
 #include <cstdio>
@@ -22,6 +23,10 @@ CKpUiBaseDialog::~CKpUiBaseDialog() {
 int CKpUiBaseDialog::DoModal() {
   if (run_ != nullptr || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
     return -1;
+  if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
+    assert(false && "a dialog runs on the user-interface thread only");
+    return -1;
+  }
   const HINSTANCE handle = resourceInstance_ != nullptr ? resourceInstance_ : bvuiCurrentResourceHandle();
   const std::optional<BvUiDialogTemplate> dialogTemplate = bvuiFindDialogTemplate(handle, templateId_);
   if (!dialogTemplate) {
@@ -30,17 +35,26 @@ int CKpUiBaseDialog::DoModal() {
   }
   QWidget* parentWidget = parent_ != nullptr ? parent_->widget() : bvui::widgetOf(kpsw_bvadMainWnd());
   BvUiDialogRun run(*this, *dialogTemplate, parentWidget);
+  const RunBinding binding(*this, run);
+  return run.run();
+}
+
+// Binds the dialog object to its run and unbinds it, and its controls, on every way out.
+CKpUiBaseDialog::RunBinding::RunBinding(CKpUiBaseDialog& dialog, BvUiDialogRun& run) : dialog_(dialog) {
   {
-    std::lock_guard lock(postMutex_);
-    run_ = &run;
+    std::lock_guard lock(dialog_.postMutex_);
+    dialog_.run_ = &run;
   }
-  const int result = run.run();
-  for (CBvUiWnd* control : boundControls_)
+  dialog_.Attach(&run.window());
+}
+
+CKpUiBaseDialog::RunBinding::~RunBinding() {
+  dialog_.Detach();
+  for (CBvUiWnd* control : dialog_.boundControls_)
     control->Detach();
-  boundControls_.clear();
-  std::lock_guard lock(postMutex_);
-  run_ = nullptr;
-  return result;
+  dialog_.boundControls_.clear();
+  std::lock_guard lock(dialog_.postMutex_);
+  dialog_.run_ = nullptr;
 }
 
 void CKpUiBaseDialog::EndDialog(int result) {
@@ -51,10 +65,6 @@ void CKpUiBaseDialog::EndDialog(int result) {
 CBvUiWnd* CKpUiBaseDialog::GetDlgItem(int controlId) const {
   return run_ != nullptr ? run_->item(controlId) : nullptr;
 }
-
-HWND CKpUiBaseDialog::GetSafeHwnd() const { return bvui::handleOf(widget()); }
-
-QWidget* CKpUiBaseDialog::widget() const { return run_ != nullptr ? &run_->window() : nullptr; }
 
 bool CKpUiBaseDialog::UpdateData(bool saveAndValidate) {
   if (run_ == nullptr)
@@ -98,6 +108,8 @@ void CKpUiBaseDialog::OnCommand(UINT controlId) {
 }
 
 void CKpUiBaseDialog::OnClose() { OnCancel(); }
+
+void CKpUiBaseDialog::OnSize(int, int) {}
 
 std::intptr_t CKpUiBaseDialog::OnMessage(UINT message, std::intptr_t, std::intptr_t) {
   if (message == WM_CLOSE)

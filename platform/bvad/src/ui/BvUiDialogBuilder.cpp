@@ -1,6 +1,7 @@
 // Turns a dialog template into the widgets of a dialog window.
 #include "ui/BvUiDialogBuilder.h"
 
+#include "ui/BvUiElidedLabel.h"
 #include "ui/BvUiQt.h"
 
 #include <QCoreApplication>
@@ -98,8 +99,11 @@ QWidget* makeButton(const BvUiDialogItem& item, QDialog& window, const std::func
 }
 
 QWidget* makeStatic(const BvUiDialogItem& item, QDialog& window) {
-  auto* label = new QLabel(bvui::toQString(item.text), &window);
+  const QString text = bvui::toQString(item.text);
+  QLabel* label = has(item.style, BvUiItemStyle::WordEllipsis) ? new BvUiElidedLabel(text, &window)
+                                                               : new QLabel(text, &window);
   label->setWordWrap(!has(item.style, BvUiItemStyle::WordEllipsis));
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   if (has(item.style, BvUiItemStyle::Border))
     label->setFrameShape(QFrame::Box);
   return label;

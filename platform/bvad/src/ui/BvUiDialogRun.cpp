@@ -74,3 +74,5 @@ void BvUiDialogRun::onCommand(int controlId) { dialog_.OnCommand(static_cast<UIN
 void BvUiDialogRun::onMessage(UINT message, std::intptr_t wParam, std::intptr_t lParam) {
   dialog_.OnMessage(message, wParam, lParam);
 }
+
+void BvUiDialogRun::onSize(int width, int height) { dialog_.OnSize(width, height); }

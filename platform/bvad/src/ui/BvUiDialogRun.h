@@ -35,6 +35,7 @@ public:
   void onCloseRequest();
   void onCommand(int controlId);
   void onMessage(UINT message, std::intptr_t wParam, std::intptr_t lParam);
+  void onSize(int width, int height);
 
   // A transcript line about this dialog: "[dialog ID] TEXT".
   void report(const QString& text) const;

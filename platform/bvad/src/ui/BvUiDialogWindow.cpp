@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QResizeEvent>
 
 BvUiDialogWindow::BvUiDialogWindow(BvUiDialogRun& run, QWidget* parent) : QDialog(parent), run_(run) {}
 
@@ -23,4 +24,9 @@ void BvUiDialogWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
+}
+
+void BvUiDialogWindow::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  run_.onSize(event->size().width(), event->size().height());
 }

@@ -1,5 +1,5 @@
-// The Qt window of a running dialog: routes Escape, the close box, Alt+F4 and button presses
-// to the dialog object's handlers.
+// The Qt window of a running dialog: routes Escape, the close box, Alt+F4 and size changes to
+// the dialog object's handlers.
 #pragma once
 
 #include <QDialog>
@@ -16,6 +16,7 @@ public:
 protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
 private:
   BvUiDialogRun& run_;

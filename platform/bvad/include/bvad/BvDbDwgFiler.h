@@ -1,0 +1,73 @@
+// BvDbDwgFiler: what an object class files of itself, as named members of one record.
+#pragma once
+
+#include <bvad/BvArray.h>
+#include <bvad/BvDbObjectId.h>
+#include <bvad/BvErrorStatus.h>
+#include <bvad/BvGePoint3d.h>
+#include <bvad/BvString.h>
+
+#include <json/value.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Each class writes its fields in dwgOutFields and reads them back in dwgInFields, under
+// member names that are unique along its class chain. A read of a missing member or of a
+// member of another type fails, keeps the target unchanged and is remembered: the first
+// failure is reported by status() and error(). Object ids are filed as handles in a drawing
+// file and as themselves in a copy (clone).
+class BvDbDwgFiler {
+public:
+  // Maps ids to their filed text and back; the database gives one per file, clone its own.
+  struct IdMapping {
+    std::function<Json::Value(BvDbObjectId)> toJson;
+    std::function<bool(const Json::Value&, BvDbObjectId&)> fromJson;
+  };
+
+  BvDbDwgFiler(Json::Value& fields, IdMapping mapping);
+
+  void writeBool(const char* name, bool value);
+  void writeInt(const char* name, std::int64_t value);
+  void writeDouble(const char* name, double value);
+  void writeString(const char* name, const BvString& value);
+  void writePoint(const char* name, const BvGePoint3d& value);
+  void writePoints(const char* name, const BvArray<BvGePoint3d>& values);
+  void writeDoubles(const char* name, const BvArray<double>& values);
+  void writeStrings(const char* name, const BvArray<BvString>& values);
+  void writeObjectId(const char* name, BvDbObjectId value);
+  void writeObjectIds(const char* name, const std::vector<BvDbObjectId>& values);
+
+  [[nodiscard]] bool readBool(const char* name, bool& value);
+  [[nodiscard]] bool readInt(const char* name, std::int64_t& value);
+  // An integer member that must lie within [minimum, maximum].
+  [[nodiscard]] bool readInt(const char* name, std::int64_t minimum, std::int64_t maximum,
+                             std::int64_t& value);
+  [[nodiscard]] bool readDouble(const char* name, double& value);
+  [[nodiscard]] bool readString(const char* name, BvString& value);
+  [[nodiscard]] bool readPoint(const char* name, BvGePoint3d& value);
+  [[nodiscard]] bool readPoints(const char* name, BvArray<BvGePoint3d>& values);
+  [[nodiscard]] bool readDoubles(const char* name, BvArray<double>& values);
+  [[nodiscard]] bool readStrings(const char* name, BvArray<BvString>& values);
+  [[nodiscard]] bool readObjectId(const char* name, BvDbObjectId& value);
+  [[nodiscard]] bool readObjectIds(const char* name, std::vector<BvDbObjectId>& values);
+
+  bool has(const char* name) const { return fields_.isMember(name); }
+
+  // eOk, or eBadDwgFile after the first failed read.
+  Bvad::ErrorStatus status() const { return error_.empty() ? Bvad::eOk : Bvad::eBadDwgFile; }
+  // The first failure, e.g. "member 'start' is missing or not a point".
+  const std::string& error() const { return error_; }
+  // Records a failure of the caller's own checks (the first one counts).
+  void setError(const std::string& message);
+
+private:
+  // The member of that name; null (and the failure remembered) when missing or after a failure.
+  const Json::Value* member(const char* name);
+
+  Json::Value& fields_;
+  IdMapping mapping_;
+  std::string error_;
+};

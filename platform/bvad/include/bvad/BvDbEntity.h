@@ -1,0 +1,50 @@
+// BvDbEntity: an object of a block (model space, a layout's paper space or a named block).
+#pragma once
+
+#include <bvad/BvDbObject.h>
+#include <bvad/BvGeMatrix3d.h>
+#include <bvad/BvString.h>
+
+#include <cstdint>
+
+// Layer and linetype are kept as ids of their table records. Set by name, the name is looked
+// up in the entity's database, or in the host's working database while the entity is not
+// resident. An entity appended without them gets the layer "0" and the linetype "ByLayer".
+class BvDbEntity : public BvDbObject {
+  BVRX_DECLARE_MEMBERS(BvDbEntity);
+
+public:
+  // The block table record that owns the entity.
+  BvDbObjectId blockId() const { return ownerId(); }
+
+  BvString layer() const;
+  BvDbObjectId layerId() const;
+  Bvad::ErrorStatus setLayer(const wchar_t* name, bool doSubents = true);
+  Bvad::ErrorStatus setLayer(BvDbObjectId layerId, bool doSubents = true);
+
+  // An index of the host's colour palette; 0 by block, 256 by layer.
+  std::uint16_t colorIndex() const;
+  Bvad::ErrorStatus setColorIndex(std::uint16_t colorIndex, bool doSubents = true);
+
+  BvString linetype() const;
+  BvDbObjectId linetypeId() const;
+  Bvad::ErrorStatus setLinetype(const wchar_t* name, bool doSubents = true);
+  Bvad::ErrorStatus setLinetype(BvDbObjectId linetypeId, bool doSubents = true);
+
+  BvDb::Visibility visibility() const;
+  Bvad::ErrorStatus setVisibility(BvDb::Visibility visibility, bool doSubents = true);
+
+  // Moves, turns, scales or mirrors the entity's geometry; needs write access.
+  virtual Bvad::ErrorStatus transformBy(const BvGeMatrix3d& transform);
+
+  Bvad::ErrorStatus dwgOutFields(BvDbDwgFiler& filer) const override;
+  Bvad::ErrorStatus dwgInFields(BvDbDwgFiler& filer) override;
+
+private:
+  friend class BvDbObjectAccess;
+
+  BvDbObjectId layerId_;
+  BvDbObjectId linetypeId_;
+  std::uint16_t colorIndex_ = BvDb::kColorByLayer;
+  BvDb::Visibility visibility_ = BvDb::kVisible;
+};

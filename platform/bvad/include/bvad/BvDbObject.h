@@ -1,0 +1,82 @@
+// BvDbObject: an object of a drawing database, opened and closed by id.
+#pragma once
+
+#include <bvad/BvDb.h>
+#include <bvad/BvDbDwgFiler.h>
+#include <bvad/BvDbHandle.h>
+#include <bvad/BvDbObjectId.h>
+#include <bvad/BvErrorStatus.h>
+#include <bvad/BvRxObject.h>
+
+#include <vector>
+
+class BvDbDatabase;
+class BvDbObjectAccess;
+
+// An object is either non-resident (new, or a clone: its creator owns and deletes it, and may
+// change it freely) or database-resident (the database owns it; it is reached by opening its
+// id and must be closed again). Setters call assertWriteEnabled() and getters
+// assertReadEnabled(): on a resident object that is not open so, that is a programming error.
+class BvDbObject : public BvRxObject {
+  BVRX_DECLARE_MEMBERS(BvDbObject);
+
+public:
+  BvDbObject();
+  // Deleting a database-resident object is a programming error.
+  ~BvDbObject() override;
+  BvDbObject(const BvDbObject&) = delete;
+  BvDbObject& operator=(const BvDbObject&) = delete;
+
+  // The null id, the null handle and no database while non-resident.
+  BvDbObjectId objectId() const { return id_; }
+  BvDbObjectId ownerId() const { return ownerId_; }
+  BvDbDatabase* database() const { return database_; }
+  BvDbHandle handle() const { return handle_; }
+  bool isDatabaseResident() const { return database_ != nullptr; }
+
+  // Ends the most recent open of this object. Closing an object that was opened for write
+  // and changed tells the database reactors objectModified. Closing a non-resident object or
+  // one that is not open is a programming error.
+  Bvad::ErrorStatus close();
+
+  // Erases (or, with false, unerases) the object; needs write access. Erased objects stay
+  // reachable by id but iterators and look-ups by name skip them.
+  Bvad::ErrorStatus erase(bool erasing = true);
+  bool isErased() const { return erased_; }
+
+  // Non-resident objects are always enabled.
+  bool isReadEnabled() const;
+  bool isWriteEnabled() const;
+  bool isNotifyEnabled() const;
+  // True while opened for write and changed since that open.
+  bool isModified() const { return modified_; }
+
+  // A programming error unless the object may be read, or written (which also marks it changed
+  // and tells the reactors objectOpenedForModify once per open).
+  void assertReadEnabled() const;
+  void assertWriteEnabled();
+
+  // A non-resident copy of the same class with the same filed data; needs read access.
+  BvRxObject* clone() const override;
+
+  // The class's own data. Each override calls its parent's first and reads members directly.
+  virtual Bvad::ErrorStatus dwgOutFields(BvDbDwgFiler& filer) const;
+  virtual Bvad::ErrorStatus dwgInFields(BvDbDwgFiler& filer);
+
+private:
+  friend class BvDbObjectAccess;
+
+  BvDbDatabase* database_ = nullptr;
+  BvDbObjectId id_;
+  BvDbObjectId ownerId_;
+  BvDbHandle handle_;
+  bool erased_ = false;
+  bool modified_ = false;
+  bool modifyNotified_ = false;
+  // Set while the database files or copies the object, which may read it without opening.
+  mutable bool filing_ = false;
+  // Set while the database deletes its own objects.
+  bool releasedByDatabase_ = false;
+  // The modes of the opens not yet closed, the most recent last.
+  std::vector<BvDb::OpenMode> openModes_;
+};

@@ -1,0 +1,38 @@
+// The inner state of a database.
+#pragma once
+
+#include <bvad/BvDb.h>
+#include <bvad/BvDbDatabase.h>
+#include <bvad/BvDbObject.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+struct BvDbDatabase::Impl {
+  explicit Impl(BvDbDatabase* owner) : self(owner) {}
+
+  BvDbDatabase* self;
+  // The resident objects by handle value.
+  std::map<std::uint64_t, std::unique_ptr<BvDbObject>> objects;
+  // Ids handed out for handles that have no object.
+  std::map<std::uint64_t, BvDbObjectId> reservedIds;
+  std::uint64_t handseed = 1;
+
+  BvDbObjectId blockTable;
+  BvDbObjectId layerTable;
+  BvDbObjectId linetypeTable;
+  BvDbObjectId textStyleTable;
+  BvDbObjectId layoutDictionary;
+  BvDbObjectId currentLayout;
+
+  std::vector<BvDbDatabaseReactor*> reactors;
+  BvString originalFileName;
+  BvString fileName;
+  BvDb::BvDbDwgVersion version = BvDb::kDwgCurrentVersion;
+
+  bool isEmpty() const { return objects.empty(); }
+  // Deletes every object and forgets every id (used by the destructor and a failed read).
+  void clear();
+};

@@ -1,0 +1,99 @@
+// The database's access to the inner state of its objects.
+#include "db/BvDbObjectAccess.h"
+
+#include <bvad/BvDbLayerTable.h>
+#include <bvad/BvDbLinetypeTable.h>
+#include <bvad/BvUtf8.h>
+
+#include "db/BvDbObjectRegistry.h"
+
+#include <QString>
+
+#include <algorithm>
+
+BvDbObject* BvDbObjectAccess::objectFor(BvDbObjectId id) {
+  const bvdb_internal::RegistryEntry* entry = bvdb_internal::findEntry(id);
+  return entry != nullptr ? entry->object : nullptr;
+}
+
+BvDbObjectId BvDbObjectAccess::adopt(BvDbDatabase& database, std::unique_ptr<BvDbObject> object,
+                                     BvDbObjectId ownerId, BvDbHandle handle) {
+  BvDbDatabase::Impl& state = impl(database);
+  if (handle.isNull())
+    handle = BvDbHandle(state.handseed);
+  state.handseed = std::max(state.handseed, handle.value() + 1);
+  BvDbObjectId id;
+  if (const auto reserved = state.reservedIds.find(handle.value()); reserved != state.reservedIds.end()) {
+    id = reserved->second;
+    state.reservedIds.erase(reserved);
+    bvdb_internal::bindObject(id, object.get());
+  } else {
+    id = bvdb_internal::newObjectId(&database, handle, object.get());
+  }
+  object->database_ = &database;
+  object->id_ = id;
+  object->handle_ = handle;
+  object->ownerId_ = ownerId;
+  state.objects[handle.value()] = std::move(object);
+  return id;
+}
+
+void BvDbObjectAccess::open(BvDbObject& object, BvDb::OpenMode mode) {
+  object.openModes_.push_back(mode);
+  bvdb_internal::noteOpened(&object);
+}
+
+void BvDbObjectAccess::bindLayout(BvDbBlockTableRecord& block, BvDbLayout& layout, BvDbObjectId blockId,
+                                  BvDbObjectId layoutId, int tabOrder) {
+  block.layoutId_ = layoutId;
+  layout.blockTableRecordId_ = blockId;
+  layout.tabOrder_ = tabOrder;
+}
+
+void BvDbObjectAccess::setEntityDefaults(BvDbEntity& entity, BvDbDatabase& database) {
+  // Ids of another database are replaced by the records of the same name in this one.
+  const auto sameNameIn = [&database](BvDbObjectId id, BvDbObjectId tableId, BvDbObjectId fallback) {
+    if (!id.isNull() && id.database() == &database && !id.isErased())
+      return id;
+    const auto* record = objectAs<BvDbSymbolTableRecord>(id);
+    const auto* table = objectAs<BvDbSymbolTable>(tableId);
+    if (record == nullptr || table == nullptr)
+      return fallback;
+    const BvString& name = record->name_;
+    for (const BvDbObjectId candidate : table->records_) {
+      const auto* other = objectAs<BvDbSymbolTableRecord>(candidate);
+      if (other != nullptr && !other->isErased() && bvdbNamesEqual(other->name_, name))
+        return candidate;
+    }
+    return fallback;
+  };
+  entity.layerId_ = sameNameIn(entity.layerId_, database.layerTableId(), database.layerZeroId());
+  entity.linetypeId_ = sameNameIn(entity.linetypeId_, database.linetypeTableId(), database.byLayerLinetypeId());
+}
+
+void BvDbObjectAccess::detachDeleted(BvDbObject& object) {
+  BvDbDatabase::Impl& state = impl(*object.database_);
+  const auto found = state.objects.find(object.handle_.value());
+  if (found != state.objects.end() && found->second.get() == &object)
+    static_cast<void>(found->second.release());
+  state.objects.erase(object.handle_.value());
+  for (std::size_t i = 0; i < object.openModes_.size(); ++i)
+    bvdb_internal::noteClosed(&object);
+  bvdb_internal::bindObject(object.id_, nullptr);
+  object.database_ = nullptr;
+}
+
+bool bvdbNamesEqual(const BvString& first, const BvString& second) {
+  if (first == second)
+    return true;
+  return QString::fromStdWString(first).compare(QString::fromStdWString(second), Qt::CaseInsensitive) == 0;
+}
+
+std::string bvdbDescribe(const BvDbObject& object) {
+  std::string text = bvToUtf8(object.isA()->name());
+  if (object.isDatabaseResident())
+    text += " with handle " + bvToUtf8(object.handle().toString());
+  else
+    text += " (not in a database)";
+  return text;
+}

@@ -1,0 +1,82 @@
+// The database's access to the inner state of its objects.
+#pragma once
+
+#include <bvad/BvDbBlockTable.h>
+#include <bvad/BvDbDatabase.h>
+#include <bvad/BvDbDictionary.h>
+#include <bvad/BvDbEntity.h>
+#include <bvad/BvDbLayout.h>
+#include <bvad/BvDbObject.h>
+#include <bvad/BvDbSymbolTable.h>
+
+#include "db/BvDbDatabaseImpl.h"
+
+#include <memory>
+#include <string>
+
+class BvDbObjectAccess {
+public:
+  static BvDbDatabase::Impl& impl(BvDbDatabase& database) { return *database.impl_; }
+  static const BvDbDatabase::Impl& impl(const BvDbDatabase& database) { return *database.impl_; }
+
+  // The object of id without opening it; null when there is none.
+  static BvDbObject* objectFor(BvDbObjectId id);
+  template <typename T>
+  static T* objectAs(BvDbObjectId id) {
+    BvDbObject* object = objectFor(id);
+    return object != nullptr && object->isKindOf(T::desc()) ? static_cast<T*>(object) : nullptr;
+  }
+
+  // Makes object resident in database, owned by ownerId, under handle (the next handle of the
+  // handle seed when null). Returns the new id.
+  static BvDbObjectId adopt(BvDbDatabase& database, std::unique_ptr<BvDbObject> object,
+                            BvDbObjectId ownerId, BvDbHandle handle = BvDbHandle());
+  // Records one more open of object in mode; the open rules are checked by the caller.
+  static void open(BvDbObject& object, BvDb::OpenMode mode);
+  // The reactors of database, told in order; they may remove themselves while being told.
+  template <typename Notify>
+  static void tellReactors(const BvDbDatabase* database, Notify notify) {
+    if (database == nullptr)
+      return;
+    const auto reactors = database->impl_->reactors;
+    for (BvDbDatabaseReactor* reactor : reactors)
+      notify(*reactor);
+  }
+
+  // Lets the database file or copy object while it is not open.
+  class FilingScope {
+  public:
+    explicit FilingScope(const BvDbObject& object) : object_(object) { object_.filing_ = true; }
+    ~FilingScope() { object_.filing_ = false; }
+    FilingScope(const FilingScope&) = delete;
+    FilingScope& operator=(const FilingScope&) = delete;
+
+  private:
+    const BvDbObject& object_;
+  };
+
+  static void releaseByDatabase(BvDbObject& object) { object.releasedByDatabase_ = true; }
+  static void setErased(BvDbObject& object, bool erased) { object.erased_ = erased; }
+  static void setOwner(BvDbObject& object, BvDbObjectId ownerId) { object.ownerId_ = ownerId; }
+  static const std::vector<BvDb::OpenMode>& openModes(const BvDbObject& object) {
+    return object.openModes_;
+  }
+
+  static std::vector<BvDbObjectId>& records(BvDbSymbolTable& table) { return table.records_; }
+  static std::vector<BvDbObjectId>& entities(BvDbBlockTableRecord& block) { return block.entities_; }
+  static void bindLayout(BvDbBlockTableRecord& block, BvDbLayout& layout, BvDbObjectId blockId,
+                         BvDbObjectId layoutId, int tabOrder);
+  static std::vector<std::pair<BvString, BvDbObjectId>>& entries(BvDbDictionary& dictionary) {
+    return dictionary.entries_;
+  }
+  static void setLayoutName(BvDbLayout& layout, const BvString& name) { layout.name_ = name; }
+  static void setEntityDefaults(BvDbEntity& entity, BvDbDatabase& database);
+
+  // Called by ~BvDbObject: a resident object deleted by its caller leaves the database.
+  static void detachDeleted(BvDbObject& object);
+};
+
+// Compares names of records, layouts and dictionary entries, ignoring letter case.
+bool bvdbNamesEqual(const BvString& first, const BvString& second);
+// A one-line description of an object for messages: class and handle.
+std::string bvdbDescribe(const BvDbObject& object);

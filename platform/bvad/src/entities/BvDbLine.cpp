@@ -1,0 +1,44 @@
+// Line segments.
+#include <bvad/BvDbLine.h>
+
+BVRX_DEFINE_MEMBERS(BvDbLine, BvDbEntity)
+
+BvGePoint3d BvDbLine::startPoint() const {
+  assertReadEnabled();
+  return start_;
+}
+
+void BvDbLine::setStartPoint(const BvGePoint3d& point) {
+  assertWriteEnabled();
+  start_ = point;
+}
+
+BvGePoint3d BvDbLine::endPoint() const {
+  assertReadEnabled();
+  return end_;
+}
+
+void BvDbLine::setEndPoint(const BvGePoint3d& point) {
+  assertWriteEnabled();
+  end_ = point;
+}
+
+Bvad::ErrorStatus BvDbLine::transformBy(const BvGeMatrix3d& transform) {
+  assertWriteEnabled();
+  start_.transformBy(transform);
+  end_.transformBy(transform);
+  return Bvad::eOk;
+}
+
+Bvad::ErrorStatus BvDbLine::dwgOutFields(BvDbDwgFiler& filer) const {
+  BvDbEntity::dwgOutFields(filer);
+  filer.writePoint("start", start_);
+  filer.writePoint("end", end_);
+  return filer.status();
+}
+
+Bvad::ErrorStatus BvDbLine::dwgInFields(BvDbDwgFiler& filer) {
+  BvDbEntity::dwgInFields(filer);
+  static_cast<void>(filer.readPoint("start", start_) && filer.readPoint("end", end_));
+  return filer.status();
+}

@@ -1,0 +1,44 @@
+// Polylines.
+#include <bvad/BvDbPolyline.h>
+
+BVRX_DEFINE_MEMBERS(BvDbPolyline, BvDbEntity)
+
+const BvArray<BvGePoint3d>& BvDbPolyline::points() const {
+  assertReadEnabled();
+  return points_;
+}
+
+void BvDbPolyline::setPoints(const BvArray<BvGePoint3d>& points) {
+  assertWriteEnabled();
+  points_ = points;
+}
+
+bool BvDbPolyline::isClosed() const {
+  assertReadEnabled();
+  return closed_;
+}
+
+void BvDbPolyline::setClosed(bool closed) {
+  assertWriteEnabled();
+  closed_ = closed;
+}
+
+Bvad::ErrorStatus BvDbPolyline::transformBy(const BvGeMatrix3d& transform) {
+  assertWriteEnabled();
+  for (BvGePoint3d& point : points_)
+    point.transformBy(transform);
+  return Bvad::eOk;
+}
+
+Bvad::ErrorStatus BvDbPolyline::dwgOutFields(BvDbDwgFiler& filer) const {
+  BvDbEntity::dwgOutFields(filer);
+  filer.writePoints("points", points_);
+  filer.writeBool("closed", closed_);
+  return filer.status();
+}
+
+Bvad::ErrorStatus BvDbPolyline::dwgInFields(BvDbDwgFiler& filer) {
+  BvDbEntity::dwgInFields(filer);
+  static_cast<void>(filer.readPoints("points", points_) && filer.readBool("closed", closed_));
+  return filer.status();
+}
