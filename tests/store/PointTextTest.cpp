@@ -38,7 +38,7 @@ TEST(PointTextTest, FormatPointMatchesTheFourDecimalForm) {
   EXPECT_EQ(NoteStore::FormatPoint({12.5, -3, 0}), "12.5000,-3.0000,0.0000");
   const double values[] = {0.03125, 0.00005, -0.00001, 123456789.12345, 1e300, -2.5e-7, 0.99995};
   for (const double x : values) {
-    char expected[512];
+    char expected[1024];
     std::snprintf(expected, sizeof expected, "%.4f,%.4f,%.4f", x, -x, x / 3);
     EXPECT_EQ(NoteStore::FormatPoint({x, -x, x / 3}), expected);
   }

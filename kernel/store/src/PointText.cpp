@@ -9,7 +9,8 @@
 namespace {
 
 void appendCoordinate(std::string& text, double value) {
-  char buffer[64];
+  // The longest fixed form of a double, DBL_MAX with four decimals, has 315 characters.
+  char buffer[320];
   const auto [end, error] =
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 4);
   assert(error == std::errc() && "a coordinate must fit its buffer");

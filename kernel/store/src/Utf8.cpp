@@ -1,13 +1,11 @@
-// UTF-8 at the file boundary, through Qt's codec.
+// UTF-8 at the file boundary, through the host's conversion (Qt's codec).
 #include <store/NoteStore.h>
 
-#include <QString>
+#include <bvad/BvUtf8.h>
 
 #include <algorithm>
 
-std::string NoteStore::ToUtf8(const BvString& text) {
-  return QString::fromStdWString(text).toStdString();
-}
+std::string NoteStore::ToUtf8(const BvString& text) { return bvToUtf8(text); }
 
 BvString NoteStore::FromUtf8(std::string_view bytes) {
   // Most texts of a data file are ASCII, which widens byte for byte.
@@ -15,5 +13,5 @@ BvString NoteStore::FromUtf8(std::string_view bytes) {
                                  [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   if (ascii)
     return BvString(bytes.begin(), bytes.end());
-  return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())).toStdWString();
+  return bvFromUtf8(bytes);
 }
