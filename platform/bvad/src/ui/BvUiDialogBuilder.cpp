@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 
@@ -151,7 +152,11 @@ QWidget* makeControl(const BvUiDialogItem& item, QDialog& window, const std::fun
 }
 
 void applyWindowStyle(const BvUiDialogTemplate& dialogTemplate, QDialog& window, QSize clientSize) {
-  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
+  if (has(dialogTemplate.style, BvUiDialogStyle::Caption))
+    flags |= Qt::WindowTitleHint;
+  else
+    flags |= Qt::FramelessWindowHint;
   if (has(dialogTemplate.style, BvUiDialogStyle::SystemMenu))
     flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (has(dialogTemplate.style, BvUiDialogStyle::MaximizeBox))
@@ -163,6 +168,10 @@ void applyWindowStyle(const BvUiDialogTemplate& dialogTemplate, QDialog& window,
     window.resize(clientSize);
   } else {
     window.setFixedSize(clientSize);
+  }
+  if (has(dialogTemplate.style, BvUiDialogStyle::CenterOnScreen) && window.screen() != nullptr) {
+    const QPoint halfSize(clientSize.width() / 2, clientSize.height() / 2);
+    window.move(window.screen()->availableGeometry().center() - halfSize);
   }
 }
 
