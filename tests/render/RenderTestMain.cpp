@@ -1,0 +1,29 @@
+// Runs the drawing tests in a Qt GUI application on the offscreen platform.
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+void prepareHeadlessQt() {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  const std::filesystem::path runtime =
+      std::filesystem::temp_directory_path() / ("qxn-render-tests-" + std::to_string(getuid()));
+  std::filesystem::create_directories(runtime);
+  std::filesystem::permissions(runtime, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+  setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  prepareHeadlessQt();
+  QGuiApplication application(argc, argv);
+  return RUN_ALL_TESTS();
+}
