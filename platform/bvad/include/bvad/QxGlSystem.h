@@ -15,12 +15,14 @@ class CQxGlSystem {
 public:
   static CQxGlSystem* instance();
 
-  // Null while the host setting "ViewerService/Enabled" is off.
+  // Null while the host setting "ViewerService/Enabled" is "off" or "0", or after
+  // setViewerServiceEnabled(false).
   CQxViewerService* viewerService();
   void setViewerServiceEnabled(bool enabled);
 
 private:
   CQxViewerService viewerService_;
+  bool enabled_ = true;
 };
 
 // The note service when the viewer service exists, otherwise null.

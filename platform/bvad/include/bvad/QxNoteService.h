@@ -2,6 +2,7 @@
 // encoding of the note data file, and the notes-hidden state.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 class CQxNoteService {
@@ -20,10 +21,13 @@ public:
 
   // Data file encoding. Header, key and body are opaque byte strings; a body decodes
   // only with the key of its own header and only when no byte of either changed.
-  bool NewHeaderAndKey(std::string& header, std::string& key) const;
-  bool KeyFromHeader(const std::string& header, std::string& key) const;
-  bool EncodeBody(const std::string& text, const std::string& key, std::string& body) const;
-  bool DecodeBody(const std::string& body, const std::string& key, std::string& text) const;
+  // The key of a header also depends on the host secret, setting "NoteService/Secret".
+  [[nodiscard]] bool NewHeaderAndKey(std::string& header, std::string& key) const;
+  [[nodiscard]] bool KeyFromHeader(const std::string& header, std::string& key) const;
+  [[nodiscard]] bool EncodeBody(const std::string& text, const std::string& key,
+                                std::string& body) const;
+  [[nodiscard]] bool DecodeBody(const std::string& body, const std::string& key,
+                                std::string& text) const;
 
   static constexpr std::size_t kHeaderSize = 8;
 

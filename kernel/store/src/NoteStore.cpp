@@ -1,0 +1,35 @@
+// The store object's own small operations and its accessor.
+#include <store/NoteStore.h>
+
+#include <algorithm>
+
+NoteStore& GetNoteStore() {
+  static NoteStore store;
+  return store;
+}
+
+void NoteStore::RaiseHighestNoteId(std::int32_t id) { highestNoteId = std::max(highestNoteId, id); }
+
+BvDbDatabase* NoteStore::SetSaveSource(BvDbDatabase* database) {
+  BvDbDatabase* previous = saveSource;
+  saveSource = database;
+  return previous;
+}
+
+void NoteStore::ForgetMediaRecords(BvDbDatabase* database) { mediaRecords.erase(database); }
+
+std::vector<NoteRecord> NoteStore::GetMediaRecords(BvDbDatabase* database) const {
+  const auto entry = mediaRecords.find(database);
+  if (entry == mediaRecords.end())
+    return {};
+  return entry->second;
+}
+
+NoteSelectState& NoteStore::EnsureSelectState(BvDbDatabase* database) {
+  std::unique_ptr<NoteSelectState>& state = selectStates[database];
+  if (!state)
+    state = std::make_unique<NoteSelectState>();
+  return *state;
+}
+
+void NoteStore::DropSelectState(BvDbDatabase* database) { selectStates.erase(database); }

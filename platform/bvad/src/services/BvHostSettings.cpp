@@ -1,0 +1,63 @@
+// The host's settings in one INI file, read and written through QSettings.
+#include <bvad/BvHostSettings.h>
+
+#include <QDir>
+#include <QSettings>
+#include <QString>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr char kSettingsFolderName[] = "bvviewer";
+constexpr char kSettingsFileName[] = "bvviewer.ini";
+
+// $XDG_CONFIG_HOME/bvviewer/bvviewer.ini, or ~/.config/bvviewer/bvviewer.ini.
+std::string defaultSettingsPath() {
+  const char* configHome = std::getenv("XDG_CONFIG_HOME");
+  QString folder = configHome != nullptr && configHome[0] != '\0'
+                       ? QString::fromLocal8Bit(configHome)
+                       : QDir::homePath() + QStringLiteral("/.config");
+  folder += QLatin1Char('/') + QLatin1String(kSettingsFolderName);
+  return (folder + QLatin1Char('/') + QLatin1String(kSettingsFileName)).toStdString();
+}
+
+QSettings openSettings(const std::string& path) {
+  return QSettings(QString::fromStdString(path), QSettings::IniFormat);
+}
+
+}  // namespace
+
+BvHostSettings::BvHostSettings() : path_(defaultSettingsPath()) {}
+
+BvHostSettings& BvHostSettings::instance() {
+  static BvHostSettings settings;
+  return settings;
+}
+
+void BvHostSettings::useFile(const std::string& path) { path_ = path; }
+
+std::string BvHostSettings::filePath() const { return path_; }
+
+std::string BvHostSettings::value(const std::string& key, const std::string& fallback) const {
+  const QVariant stored = openSettings(path_).value(QString::fromStdString(key));
+  if (!stored.isValid())
+    return fallback;
+  return stored.toString().toStdString();
+}
+
+int BvHostSettings::intValue(const std::string& key, int fallback) const {
+  bool ok = false;
+  const int number = QString::fromStdString(value(key)).trimmed().toInt(&ok);
+  return ok ? number : fallback;
+}
+
+void BvHostSettings::setValue(const std::string& key, const std::string& value) {
+  QSettings settings = openSettings(path_);
+  settings.setValue(QString::fromStdString(key), QString::fromStdString(value));
+  settings.sync();
+}
+
+bool BvHostSettings::contains(const std::string& key) const {
+  return openSettings(path_).contains(QString::fromStdString(key));
+}

@@ -1,0 +1,149 @@
+// Reading and writing data files: the two forms, which one is read, and safe replacement.
+#include "StoreTestSupport.h"
+
+#include <store/AtomicFileWrite.h>
+#include <store/NoteStore.h>
+
+#include <bvad/QxGlSystem.h>
+
+#include <json/reader.h>
+#include <json/writer.h>
+
+#include <filesystem>
+
+namespace {
+
+class DataDocumentTest : public StoreTest {
+protected:
+  std::string notePath(const std::string& name) const { return folder_.path() + "notes/" + name; }
+  BvString wide(const std::string& path) const { return NoteStore::FromUtf8(path); }
+
+  // The JSON text a data file holds, or "<unreadable>".
+  std::string readText(const std::string& path) const {
+    Json::Value root;
+    if (!NoteStore::ReadDataDocument(wide(path), root))
+      return "<unreadable>";
+    return Json::FastWriter().write(root);
+  }
+  static Json::Value document(const std::string& text) {
+    Json::Value root;
+    EXPECT_TRUE(Json::Reader().parse(text, root, false));
+    return root;
+  }
+};
+
+TEST_F(DataDocumentTest, EncodedAndLegacyForms) {
+  WriteBytes(notePath("note.a"), "// plain\n[{\"localId\":\"1\"}]");
+  EXPECT_EQ(readText(notePath("note.a")), "[{\"localId\":\"1\"}]\n");
+  WriteEncodedFile(notePath("note.b"), "[{\"localId\":\"2\"}]\n");
+  EXPECT_EQ(readText(notePath("note.b")), "[{\"localId\":\"2\"}]\n");
+  std::filesystem::copy_file(notePath("note.b"), notePath("NOTE.B"));
+  EXPECT_EQ(readText(notePath("NOTE.B")), "[{\"localId\":\"2\"}]\n") << "read as encoded";
+  std::filesystem::copy_file(notePath("note.a"), notePath("other.json"));
+  EXPECT_EQ(readText(notePath("other.json")), "[{\"localId\":\"1\"}]\n");
+}
+
+TEST_F(DataDocumentTest, UnreadableFiles) {
+  std::string text;
+  WriteBytes(notePath("note.b"), "12345");
+  EXPECT_EQ(NoteStore::ReadDataText(wide(notePath("note.b")), text), DataReadStatus::kTooShort);
+  WriteBytes(notePath("note.b"), "12345678");
+  EXPECT_EQ(NoteStore::ReadDataText(wide(notePath("note.b")), text), DataReadStatus::kUndecodable);
+  WriteBytes(notePath("note.b"), "");
+  EXPECT_EQ(NoteStore::ReadDataText(wide(notePath("note.b")), text), DataReadStatus::kTooShort);
+  EXPECT_EQ(NoteStore::ReadDataText(wide(notePath("missing.b")), text), DataReadStatus::kCannotOpen);
+  EXPECT_EQ(NoteStore::ReadDataText(wide(folder_.path()), text), DataReadStatus::kCannotOpen);
+
+  WriteEncodedFile(notePath("note.b"), "[]\n");
+  CQxGlSystem::instance()->setViewerServiceEnabled(false);
+  EXPECT_EQ(NoteStore::ReadDataText(wide(notePath("note.b")), text), DataReadStatus::kNoNoteService);
+}
+
+TEST_F(DataDocumentTest, ParseAcceptsOnlyAnArrayOfObjects) {
+  const std::pair<std::string, DataReadStatus> cases[] = {
+      {"[]", DataReadStatus::kOk},
+      {"[{}] trailing", DataReadStatus::kOk},
+      {"", DataReadStatus::kNotJson},
+      {"[{},]", DataReadStatus::kNotJson},
+      {std::string(2000, '[') + std::string(2000, ']'), DataReadStatus::kNotJson},
+      {"{}", DataReadStatus::kNotNoteArray},
+      {"null", DataReadStatus::kNotNoteArray},
+      {"[{}, 1]", DataReadStatus::kNotNoteArray},
+      {"[null]", DataReadStatus::kNotNoteArray},
+  };
+  for (const auto& [text, status] : cases) {
+    Json::Value parsed = "unchanged";
+    EXPECT_EQ(NoteStore::ParseDataDocument(text, parsed), status) << text.substr(0, 20);
+    if (status != DataReadStatus::kOk) {
+      EXPECT_EQ(parsed, Json::Value("unchanged"));
+    }
+  }
+}
+
+// Bodies whose ciphertext holds the bytes that a text-mode read would alter.
+TEST_F(DataDocumentTest, EveryBodyByteReachesTheDecoder) {
+  const std::string needed = "\x0d\x0a\x1a\xff";
+  std::filesystem::create_directories(folder_.path() + "notes");
+  Json::Value root = document("[{\"localId\":\"" + std::string(2000, 'x') + "\"}]");
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    ASSERT_TRUE(NoteStore::WriteDataDocument(wide(notePath("note.b")), root));
+    const std::string body = ReadBytes(notePath("note.b")).substr(8);
+    if (body.find_first_not_of(needed) == std::string::npos)
+      continue;
+    bool hasAll = true;
+    for (const char byte : needed)
+      hasAll = hasAll && body.find(byte) != std::string::npos;
+    if (!hasAll)
+      continue;
+    EXPECT_EQ(readText(notePath("note.b")), Json::FastWriter().write(root));
+    return;
+  }
+  FAIL() << "no body held all four bytes";
+}
+
+TEST_F(DataDocumentTest, WriteDeletesOnlyTheLegacyFileBesideIt) {
+  const std::string outer = folder_.path() + "note.b.d/";
+  WriteBytes(outer + "note.a", "[]");
+  WriteBytes(outer + "inner/note.a", "[]");
+  ASSERT_TRUE(NoteStore::WriteDataDocument(wide(outer + "inner/note.b"), document("[{}]")));
+  EXPECT_FALSE(FileExists(outer + "inner/note.a"));
+  EXPECT_TRUE(FileExists(outer + "note.a")) << "a folder named like the data file is no data file";
+  EXPECT_EQ(readText(outer + "inner/note.b"), "[{}]\n");
+  WriteBytes(outer + "inner/note.a", "[]");
+  ASSERT_TRUE(NoteStore::WriteDataDocument(wide(outer + "inner/export.b"), document("[]")));
+  EXPECT_TRUE(FileExists(outer + "inner/note.a"));
+}
+
+TEST_F(DataDocumentTest, WriteFailsWithoutServiceOrFolder) {
+  WriteBytes(notePath("note.a"), "[]");
+  CQxGlSystem::instance()->setViewerServiceEnabled(false);
+  EXPECT_FALSE(NoteStore::WriteDataDocument(wide(notePath("note.b")), document("[]")));
+  EXPECT_FALSE(FileExists(notePath("note.b")));
+  EXPECT_TRUE(FileExists(notePath("note.a")));
+  CQxGlSystem::instance()->setViewerServiceEnabled(true);
+  EXPECT_FALSE(NoteStore::WriteDataDocument(wide(folder_.path() + "absent/note.b"), document("[]")));
+}
+
+TEST_F(DataDocumentTest, AFailureAtAnyStepKeepsTheOldFileWhole) {
+  const std::string path = notePath("note.b");
+  WriteBytes(notePath("note.a"), "[]");
+  ASSERT_TRUE(NoteStore::WriteDataDocument(wide(path), document("[{\"localId\":\"old\"}]")));
+  WriteBytes(notePath("note.a"), "[]");
+  const FileWriteStep steps[] = {FileWriteStep::kCreateTemporary, FileWriteStep::kWrite,
+                                 FileWriteStep::kSyncFile,        FileWriteStep::kClose,
+                                 FileWriteStep::kRename,          FileWriteStep::kSyncFolder};
+  for (const FileWriteStep step : steps) {
+    SetFileWriteFailureForTesting(step);
+    EXPECT_FALSE(NoteStore::WriteDataDocument(wide(path), document("[{\"localId\":\"new\"}]")));
+    const std::string expected = step == FileWriteStep::kSyncFolder ? "[{\"localId\":\"new\"}]\n"
+                                                                    : "[{\"localId\":\"old\"}]\n";
+    EXPECT_EQ(readText(path), expected) << "step " << int(step);
+    EXPECT_TRUE(FileExists(notePath("note.a"))) << "the legacy file outlives a failed write";
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(notePath("")))
+      ++files;
+    EXPECT_EQ(files, 2u) << "no temporary file is left, step " << int(step);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,236 @@
+// Reading note objects of the data file into records.
+#include <store/NoteStore.h>
+
+#include <json/reader.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const BvString kNoteFolder = L"/work/notes/";
+
+Json::Value parse(const std::string& text) {
+  Json::Value value;
+  EXPECT_TRUE(Json::Reader().parse(text, value, false)) << text;
+  return value;
+}
+
+class RecordFromJsonTest : public ::testing::Test {
+protected:
+  // The record read from text; fails the test when the element is malformed.
+  std::optional<NoteRecord> read(const std::string& text) {
+    std::optional<NoteRecord> record;
+    EXPECT_TRUE(store_.RecordFromJson(parse(text), kNoteFolder, record)) << text;
+    return record;
+  }
+  bool isMalformed(const std::string& text) {
+    std::optional<NoteRecord> record;
+    return !store_.RecordFromJson(parse(text), kNoteFolder, record);
+  }
+
+  NoteStore store_;
+};
+
+TEST_F(RecordFromJsonTest, LineWithDefaults) {
+  const auto record = read(R"({"noteType":"QXNoteLine","localId":"12",
+      "content":{"ptstart":"1,2,3","ptend":"4,5","spacename":"70","layoutname":"Model"}})");
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->noteType, NoteTypeLine);
+  EXPECT_EQ(record->localId, L"12");
+  EXPECT_EQ(record->ptstart, BvGePoint3d(1, 2, 3));
+  EXPECT_EQ(record->ptend, BvGePoint3d(4, 5, 0));
+  EXPECT_EQ(record->spacename, L"70");
+  EXPECT_EQ(record->layoutname, L"Model");
+  EXPECT_EQ(record->lineweight, 4.0);
+  EXPECT_EQ(record->textsize, 3.5);
+  EXPECT_EQ(record->state, NoteStateUnchanged);
+  EXPECT_EQ(record->noteVersion, 1);
+  EXPECT_EQ(record->arrowsize, 22.5);
+  EXPECT_EQ(store_.HighestNoteId(), 12);
+}
+
+struct IdentityCase {
+  const char* element;
+  const wchar_t* id;
+  int highestId;
+};
+
+TEST(RecordIdentityTest, NumericIdOfOneOrMoreElseLocalId) {
+  const IdentityCase cases[] = {
+      {R"({"id":1044,"localId":"9"})", L"1044", 1044},
+      {R"({"id":0,"localId":"9"})", L"9", 9},
+      {R"({"id":-5,"localId":"9"})", L"9", 9},
+      {R"({"id":null,"localId":"31abc"})", L"31abc", 31},
+      {R"({"localId":"  -4"})", L"  -4", 0},
+      {R"({"localId":"note"})", L"note", 0},
+      {R"({"id":2000000})", L"2000000", 2000000},
+      {R"({})", L"", 0},
+  };
+  for (const IdentityCase& c : cases) {
+    NoteStore store;
+    std::optional<NoteRecord> record;
+    ASSERT_TRUE(store.RecordFromJson(parse(c.element), kNoteFolder, record)) << c.element;
+    ASSERT_TRUE(record) << c.element;
+    EXPECT_EQ(record->localId, c.id) << c.element;
+    EXPECT_EQ(store.HighestNoteId(), c.highestId) << c.element;
+  }
+}
+
+TEST(RecordIdentityTest, HighestIdIsNeverLowered) {
+  NoteStore store;
+  std::optional<NoteRecord> record;
+  ASSERT_TRUE(store.RecordFromJson(parse(R"({"localId":"40"})"), kNoteFolder, record));
+  ASSERT_TRUE(store.RecordFromJson(parse(R"({"id":7})"), kNoteFolder, record));
+  EXPECT_EQ(store.HighestNoteId(), 40);
+}
+
+TEST_F(RecordFromJsonTest, UnknownTypeNamesAreSkippedAndAMissingTypeIsRead) {
+  EXPECT_FALSE(read(R"({"noteType":"qxnoteline","localId":"1"})"));
+  EXPECT_FALSE(read(R"({"noteType":"","localId":"1"})"));
+  const auto untyped = read(R"({"localId":"3","content":{"linetype":"DASHED","lineweight":2,
+      "linecolor":5,"ptstart":"1,1,1","text":"x"}})");
+  ASSERT_TRUE(untyped);
+  EXPECT_EQ(untyped->noteType, NoteTypeNone);
+  EXPECT_EQ(untyped->linetype, L"DASHED");
+  EXPECT_EQ(untyped->lineweight, 2.0);
+  EXPECT_EQ(untyped->linecolor, 5);
+  EXPECT_EQ(untyped->ptstart, BvGePoint3d()) << "a point of another type is not read";
+  EXPECT_EQ(untyped->text, L"");
+}
+
+TEST_F(RecordFromJsonTest, AbsentNullAndEmptyMembersKeepDefaults) {
+  const auto record = read(R"({"noteType":"QXNoteText","userId":null,"state":null,
+      "content":{"textsize":null,"text":null,"textposition":"","rotation":null,"linecolor":null}})");
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->textsize, 3.5);
+  EXPECT_EQ(record->textposition, BvGePoint3d());
+  EXPECT_EQ(record->userId, 0);
+  const auto noContent = read(R"({"noteType":"QXNoteRect","content":null})");
+  ASSERT_TRUE(noContent);
+  EXPECT_EQ(noContent->lineweight, 4.0);
+}
+
+TEST_F(RecordFromJsonTest, TextAndLeaderMembers) {
+  const auto text = read(R"({"noteType":"QXNoteLeader","userId":9007199254740993,"state":2,
+      "noteVersion":3,"content":{"text":"주석\nline","textcolor":65535,"textsize":2.5,
+      "textposition":"10,20,0","ptstart":"1,1","ptend":"2,2","rotation":1.5,
+      "hatchcolor":7,"drawbackground":1}})");
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->userId, 9007199254740993LL);
+  EXPECT_EQ(text->state, NoteStateModified);
+  EXPECT_EQ(text->noteVersion, 3);
+  EXPECT_EQ(text->text, L"주석\nline");
+  EXPECT_EQ(text->textcolor, 65535);
+  EXPECT_EQ(text->textposition, BvGePoint3d(10, 20, 0));
+  EXPECT_EQ(text->ptstart, BvGePoint3d(1, 1, 0));
+  EXPECT_EQ(text->rotation, 0.0) << "a leader has no rotation in the file";
+  EXPECT_EQ(text->hatchcolor, 7);
+  EXPECT_EQ(text->drawbackground, 1);
+}
+
+TEST_F(RecordFromJsonTest, FreehandPointList) {
+  const auto record = read(R"({"noteType":"QXNoteCloudLine","content":{"closed":1,
+      "ptlist":["0,0,0","",null,"1,2,0","5"]}})");
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->closed, 1);
+  ASSERT_EQ(record->ptlist.length(), 3);
+  EXPECT_EQ(record->ptlist[1], BvGePoint3d(1, 2, 0));
+  EXPECT_EQ(record->ptlist[2], BvGePoint3d()) << "a text without a comma is the origin";
+}
+
+struct VoiceCase {
+  const char* path;  // as the JSON text holds it
+  const wchar_t* localPath;
+  const wchar_t* stored;
+};
+
+TEST_F(RecordFromJsonTest, VoicePathsGetTheWavExtension) {
+  const VoiceCase cases[] = {
+      {"rec.amr", L"/work/notes/rec.wav", L"rec.amr"},
+      {"a.b.mp3", L"/work/notes/a.b.wav", L"a.b.mp3"},
+      {"noext", L"/work/notes/noext", L"noext"},
+      {"../up.amr", L"", L"../up.amr"},
+      {"/etc/x.amr", L"", L"/etc/x.amr"},
+      {"sub/x.amr", L"", L"sub/x.amr"},
+      {"sub\\\\x.amr", L"", L"sub\\x.amr"},
+      {"", L"", L""},
+  };
+  for (const VoiceCase& c : cases) {
+    const auto record = read(std::string(R"({"noteType":"QXNoteVoice","content":{"linecolor":3,
+        "position":"5,6,0","content":[{"second":12.9,"path":")") + c.path +
+                             R"(","fileKey":"k1","comment":"c"},{"path":"x","fileKey":"k2"}]}})");
+    ASSERT_TRUE(record) << c.path;
+    ASSERT_EQ(record->localPaths.length(), 1);
+    EXPECT_EQ(record->localPaths[0], c.localPath) << c.path;
+    EXPECT_EQ(record->paths[0], c.stored) << "the stored path is kept";
+    EXPECT_EQ(record->fileKeys[0], L"k1");
+    EXPECT_EQ(record->seconds[0], 12.9);
+    EXPECT_TRUE(record->comments.isEmpty());
+    EXPECT_EQ(record->hatchcolor, 3);
+    EXPECT_EQ(record->linecolor, 0);
+    EXPECT_EQ(record->drawbackground, 1);
+    EXPECT_EQ(record->ptstart, BvGePoint3d(5, 6, 0));
+  }
+  EXPECT_FALSE(read(R"({"noteType":"QXNoteVoice","content":{"content":[{"path":"a.amr"}]}})"));
+  EXPECT_FALSE(read(R"({"noteType":"QXNoteVoice","content":{"content":[]}})"));
+  EXPECT_FALSE(read(R"({"noteType":"QXNoteVoice"})"));
+}
+
+TEST_F(RecordFromJsonTest, PictureKeepsOnlyFilesWithKeys) {
+  EXPECT_FALSE(read(R"({"noteType":"QXNotePicture","content":{"content":[{"path":"a.png"},
+      {"path":"b.png","fileKey":""}]}})"));
+  EXPECT_FALSE(read(R"({"noteType":"QXNotePicture","content":{"content":[]}})"));
+  const auto record = read(R"({"noteType":"QXNotePicture","content":{"content":[
+      {"path":"a.png","comment":"first"},{"path":"b.png","comment":"둘","fileKey":"kb"},
+      {"path":"../c.png","fileKey":"kc"}]}})");
+  ASSERT_TRUE(record);
+  ASSERT_EQ(record->fileKeys.length(), 2);
+  EXPECT_EQ(record->localPaths[0], L"/work/notes/b.png");
+  EXPECT_EQ(record->comments[0], L"둘");
+  EXPECT_EQ(record->localPaths[1], L"") << "a path leaving the note folder has no local path";
+  EXPECT_EQ(record->paths[1], L"../c.png");
+}
+
+TEST_F(RecordFromJsonTest, VideoNeedsBothKeys) {
+  const auto record = read(R"({"noteType":"QXNoteVideo","content":{"content":[
+      {"path":"a.mp4","fileKey":"ka","coverPath":"a.jpg"},
+      {"path":"b.mp4","fileKey":"kb","coverPath":"b.jpg","coverKey":"cb","comment":"c","second":3.5},
+      {"path":"c.mp4","coverKey":"cc"}]}})");
+  ASSERT_TRUE(record);
+  ASSERT_EQ(record->fileKeys.length(), 1);
+  EXPECT_EQ(record->coverKeys[0], L"cb");
+  EXPECT_EQ(record->coverLocalPaths[0], L"/work/notes/b.jpg");
+  EXPECT_EQ(record->coverPaths[0], L"b.jpg");
+  EXPECT_EQ(record->localPaths[0], L"/work/notes/b.mp4");
+  EXPECT_EQ(record->seconds[0], 3.5);
+  EXPECT_EQ(record->comments[0], L"c");
+  EXPECT_FALSE(read(R"({"noteType":"QXNoteVideo","content":{"content":[{"fileKey":"k"}]}})"));
+}
+
+TEST_F(RecordFromJsonTest, WrongMemberTypesAreMalformed) {
+  const char* cases[] = {
+      R"({"noteType":5})",
+      R"({"localId":12})",
+      R"({"id":"12"})",
+      R"({"id":1e20})",
+      R"({"state":"1"})",
+      R"({"userId":"x"})",
+      R"({"content":"x"})",
+      R"({"content":[1]})",
+      R"({"noteType":"QXNoteLine","content":{"ptstart":5}})",
+      R"({"noteType":"QXNoteLine","content":{"linecolor":-1}})",
+      R"({"noteType":"QXNoteLine","content":{"lineweight":"4"}})",
+      R"({"noteType":"QXNoteText","content":{"text":{}}})",
+      R"({"noteType":"QXNoteCloudLine","content":{"ptlist":[1]}})",
+      R"({"noteType":"QXNoteCloudLine","content":{"ptlist":{"a":"1,1"}}})",
+      R"({"noteType":"QXNotePicture","content":{"content":{"a":{}}}})",
+      R"({"noteType":"QXNotePicture","content":{"content":[{"fileKey":1}]}})",
+      R"({"noteType":"QXNoteVoice","content":{"content":[{"second":"2","fileKey":"k"}]}})",
+      R"([1])",
+      R"("text")",
+  };
+  for (const char* c : cases)
+    EXPECT_TRUE(isMalformed(c)) << c;
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// The qxnote tool on good and bad data files, run as its own process.
+#include <store/NoteStore.h>
+
+#include <bvad/BvHostSettings.h>
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+struct RunResult {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string readFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class QxnoteToolTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("qxnote-test-" + std::to_string(getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    settings_ = path("settings.ini");
+    BvHostSettings::instance().useFile(settings_);
+    BvHostSettings::instance().setValue("NoteService/Secret", "tool test secret");
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  std::string path(const std::string& name) const { return (folder_ / name).string(); }
+
+  // Runs qxnote with the test's settings file before the given arguments.
+  RunResult run(const std::string& arguments, bool withSettings = true) const {
+    const std::string errFile = path("stderr.txt");
+    const std::string command = std::string(QXNOTE_PATH) +
+                                (withSettings ? " --settings '" + settings_ + "' " : " ") +
+                                arguments + " 2>'" + errFile + "'";
+    RunResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    char buffer[4096];
+    std::size_t got = 0;
+    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+      result.out.append(buffer, got);
+    const int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.err = readFile(errFile);
+    return result;
+  }
+
+  std::filesystem::path folder_;
+  std::string settings_;
+};
+
+constexpr char kNotes[] =
+    R"([{"content":{"layoutname":"Model","ptend":"4,5","ptstart":"1,2,3","spacename":"70"},)"
+    R"("localId":"12","noteType":"QXNoteLine","state":1},)"
+    R"({"content":{"content":[{"fileKey":"k","path":"memo.m4a"}],"position":"0,0,0"},)"
+    R"("id":1044,"noteType":"QXNoteVoice"},)"
+    R"({"localId":"7","noteType":"QXNoteOther"},{"localId":"8"}])"
+    "\n";
+
+TEST_F(QxnoteToolTest, EncodeDecodeAndListADrawing) {
+  writeFile(path("notes.json"), kNotes);
+  const RunResult where = run("path '" + path("plan.dwg") + "'");
+  ASSERT_EQ(where.status, 0);
+  const std::string dataFile = path("f5ea48fcc5a13fa44d41bd8d4a716af5/note.b");
+  EXPECT_EQ(where.out, dataFile + "\n");
+  std::filesystem::create_directories(path("f5ea48fcc5a13fa44d41bd8d4a716af5"));
+  ASSERT_EQ(run("encode '" + path("notes.json") + "' '" + dataFile + "'").status, 0);
+  EXPECT_EQ(readFile(dataFile).find("QXNoteLine"), std::string::npos) << "the file is encoded";
+
+  const RunResult decoded = run("decode '" + dataFile + "'");
+  EXPECT_EQ(decoded.status, 0) << decoded.err;
+  EXPECT_EQ(decoded.out, kNotes);
+
+  const std::string expectedList =
+      "12\tQXNoteLine\t1\t70\tModel\t(1.0000,2.0000,3.0000) (4.0000,5.0000,0.0000)\n"
+      "1044\tQXNoteVoice\t0\t\t\t(0.0000,0.0000,0.0000) 1 file(s): memo.m4a\n"
+      "8\t\t0\t\t\t\n";
+  const RunResult byDrawing = run("list '" + path("plan.dwg") + "'");
+  EXPECT_EQ(byDrawing.status, 0) << byDrawing.err;
+  EXPECT_EQ(byDrawing.out, expectedList);
+  EXPECT_EQ(run("list '" + dataFile + "'").out, expectedList);
+}
+
+TEST_F(QxnoteToolTest, ListAndDecodeALegacyFile) {
+  writeFile(path("d/NOTE.A"), kNotes);
+  const RunResult decoded = run("decode '" + path("d/NOTE.A") + "'");
+  EXPECT_EQ(decoded.status, 0);
+  EXPECT_EQ(decoded.out, kNotes);
+  EXPECT_EQ(run("list '" + path("d/NOTE.A") + "'").status, 0);
+}
+
+TEST_F(QxnoteToolTest, BadFilesFailWithAMessage) {
+  writeFile(path("notes.json"), kNotes);
+  writeFile(path("x/note.b"), "");
+  ASSERT_EQ(run("encode '" + path("notes.json") + "' '" + path("x/note.b") + "'").status, 0);
+  writeFile(path("short/note.b"), "12345");
+  writeFile(path("plain/note.a"), "{\"not\": \"an array\"}");
+  writeFile(path("broken/note.a"), "[{\"localId\":");
+  writeFile(path("typed/note.a"), R"([{"noteType":"QXNoteLine","content":{"ptstart":5}}])");
+  struct BadCase {
+    std::string arguments;
+    std::string message;
+  };
+  const BadCase cases[] = {
+      {"decode '" + path("missing/note.b") + "'", "cannot be opened"},
+      {"decode '" + path("short/note.b") + "'", "too short"},
+      {"decode '" + path("plain/note.a") + "'", "no array of note objects"},
+      {"decode '" + path("broken/note.a") + "'", "no valid JSON"},
+      {"list '" + path("broken/note.a") + "'", "no valid JSON"},
+      {"list '" + path("typed/note.a") + "'", "wrong JSON type"},
+      {"list '" + path("nodata.dwg") + "'", "cannot be opened"},
+      {"encode '" + path("broken/note.a") + "' '" + path("out.b") + "'", "no valid JSON"},
+      {"encode '" + path("notes.json") + "' '" + path("absent/note.b") + "'", "cannot be written"},
+  };
+  for (const BadCase& c : cases) {
+    const RunResult result = run(c.arguments);
+    EXPECT_EQ(result.status, 1) << c.arguments;
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << c.arguments << ": " << result.err;
+    EXPECT_EQ(result.out, "") << c.arguments;
+  }
+  const RunResult otherSecret = run("decode '" + path("x/note.b") + "'", false);
+  EXPECT_EQ(otherSecret.status, 1) << "the default secret is not the test's";
+  EXPECT_NE(otherSecret.err.find("cannot be decoded"), std::string::npos);
+}
+
+TEST_F(QxnoteToolTest, HelpAndUsage) {
+  const RunResult help = run("--help", false);
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("Usage: qxnote"), std::string::npos);
+  EXPECT_EQ(run("", false).status, 2);
+  EXPECT_EQ(run("decode", false).status, 2);
+  EXPECT_EQ(run("--settings", false).status, 2);
+  EXPECT_EQ(run("frobnicate x", false).status, 2);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// The commands of the qxnote tool, on the module's store code.
+#include "QxnoteCommands.h"
+
+#include "RecordSummary.h"
+
+#include <store/NoteStore.h>
+#include <store/PathParts.h>
+
+#include <cwctype>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+std::string describe(DataReadStatus status) {
+  switch (status) {
+    case DataReadStatus::kOk:
+      return "is readable";
+    case DataReadStatus::kCannotOpen:
+      return "cannot be opened (missing or unreadable)";
+    case DataReadStatus::kTooShort:
+      return "is too short for an encoded data file";
+    case DataReadStatus::kNoNoteService:
+      return "cannot be decoded: the host's note service is switched off";
+    case DataReadStatus::kUndecodable:
+      return "cannot be decoded (damaged, or encoded with another host secret)";
+    case DataReadStatus::kNotJson:
+      return "holds no valid JSON";
+    case DataReadStatus::kNotNoteArray:
+      return "holds no array of note objects";
+  }
+  return "cannot be read";
+}
+
+int fail(const std::string& path, const std::string& problem) {
+  std::cerr << "qxnote: " << path << " " << problem << "\n";
+  return kExitFailure;
+}
+
+BvString wide(const std::string& path) { return NoteStore::FromUtf8(path); }
+
+// "note.a" and "note.b" in any letter case name data files; other paths are drawings.
+bool isDataFileName(const BvString& path) {
+  BvString name = FileNameOfPath(path);
+  for (wchar_t& c : name)
+    c = static_cast<wchar_t>(std::towlower(c));
+  return name == L"note.a" || name == L"note.b";
+}
+
+// Reads and checks a data file; prints the reason and answers false when it is unusable.
+bool readChecked(const std::string& path, std::string& text) {
+  DataReadStatus status = NoteStore::ReadDataText(wide(path), text);
+  Json::Value root;
+  if (status == DataReadStatus::kOk)
+    status = NoteStore::ParseDataDocument(text, root);
+  if (status == DataReadStatus::kOk)
+    return true;
+  fail(path, describe(status));
+  return false;
+}
+
+}  // namespace
+
+int DecodeCommand(const std::string& dataFile) {
+  std::string text;
+  if (!readChecked(dataFile, text))
+    return kExitFailure;
+  std::cout << text;
+  return kExitOk;
+}
+
+int EncodeCommand(const std::string& jsonFile, const std::string& outFile) {
+  std::ifstream input(jsonFile, std::ios::binary);
+  if (!input)
+    return fail(jsonFile, describe(DataReadStatus::kCannotOpen));
+  std::ostringstream text;
+  text << input.rdbuf();
+  Json::Value root;
+  const DataReadStatus status = NoteStore::ParseDataDocument(text.str(), root);
+  if (status != DataReadStatus::kOk)
+    return fail(jsonFile, describe(status));
+  if (!NoteStore::WriteDataDocument(wide(outFile), root))
+    return fail(outFile, "cannot be written (missing folder, or the note service is switched off)");
+  return kExitOk;
+}
+
+int PathCommand(const std::string& drawing) {
+  std::cout << NoteStore::ToUtf8(NoteStore::DataFilePathFor(wide(drawing))) << "\n";
+  return kExitOk;
+}
+
+int ListCommand(const std::string& path) {
+  const BvString dataFile = isDataFileName(wide(path)) ? wide(path) : NoteStore::DataFilePathFor(wide(path));
+  const std::string dataFileText = NoteStore::ToUtf8(dataFile);
+  std::string text;
+  if (!readChecked(dataFileText, text))
+    return kExitFailure;
+  NoteStore store;
+  std::vector<NoteRecord> records;
+  if (!store.ReadNoteFile(records, dataFile, FolderOfPath(dataFile)))
+    return fail(dataFileText, "holds a note member of the wrong JSON type");
+  for (const NoteRecord& record : records) {
+    std::cout << NoteStore::ToUtf8(record.localId) << '\t' << NoteStore::NoteTypeName(record.noteType)
+              << '\t' << record.state << '\t' << NoteStore::ToUtf8(record.spacename) << '\t'
+              << NoteStore::ToUtf8(record.layoutname) << '\t' << RecordSummary(record) << '\n';
+  }
+  return kExitOk;
+}
