@@ -268,11 +268,16 @@ class RecordingReactor : public BvDbDatabaseReactor {
 public:
   void objectAppended(const BvDbDatabase*, const BvDbObject* object) override { record("appended", object); }
   void objectOpenedForModify(const BvDbDatabase*, const BvDbObject* object) override { record("opened", object); }
-  void objectModified(const BvDbDatabase*, const BvDbObject* object) override { record("modified", object); }
+  void objectModified(const BvDbDatabase*, const BvDbObject* object) override {
+    record("modified", object);
+    if (const BvDbLine* line = BvDbLine::cast(object))
+      lastStart = line->startPoint();
+  }
   void objectErased(const BvDbDatabase*, const BvDbObject* object, bool erased) override {
     record(erased ? "erased" : "unerased", object);
   }
   std::vector<std::string> events;
+  BvGePoint3d lastStart;
 
 private:
   void record(const char* what, const BvDbObject* object) {
@@ -284,6 +289,7 @@ private:
 using ReactorTest = DatabaseTest;
 
 TEST_F(ReactorTest, ChangesAreReportedOnceEach) {
+  ProgrammingErrorRecorder errors;
   BvDbDatabase database;
   RecordingReactor reactor;
   database.addReactor(&reactor);
@@ -299,6 +305,7 @@ TEST_F(ReactorTest, ChangesAreReportedOnceEach) {
     line->setEndPoint({2, 0, 0});
   }
   EXPECT_EQ(reactor.events, (std::vector<std::string>{"opened", "modified"}));
+  EXPECT_EQ(reactor.lastStart, BvGePoint3d(1, 0, 0)) << "the modified object can still be read";
   reactor.events.clear();
   eraseObject(id);
   EXPECT_EQ(reactor.events, (std::vector<std::string>{"erased"}));
@@ -306,6 +313,7 @@ TEST_F(ReactorTest, ChangesAreReportedOnceEach) {
   reactor.events.clear();
   append(modelSpaceOf(database), new BvDbLine());
   EXPECT_TRUE(reactor.events.empty());
+  EXPECT_TRUE(errors.messages().empty());
 }
 
 using CloneTest = DatabaseTest;
