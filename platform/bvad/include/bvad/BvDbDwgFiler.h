@@ -5,6 +5,7 @@
 #include <bvad/BvDbObjectId.h>
 #include <bvad/BvErrorStatus.h>
 #include <bvad/BvGePoint3d.h>
+#include <bvad/BvRxObject.h>
 #include <bvad/BvString.h>
 
 #include <json/value.h>
@@ -51,8 +52,11 @@ public:
   [[nodiscard]] bool readPoints(const char* name, BvArray<BvGePoint3d>& values);
   [[nodiscard]] bool readDoubles(const char* name, BvArray<double>& values);
   [[nodiscard]] bool readStrings(const char* name, BvArray<BvString>& values);
-  [[nodiscard]] bool readObjectId(const char* name, BvDbObjectId& value);
-  [[nodiscard]] bool readObjectIds(const char* name, std::vector<BvDbObjectId>& values);
+  // A reference to an object of expectedClass (when given) or to nothing.
+  [[nodiscard]] bool readObjectId(const char* name, BvDbObjectId& value,
+                                  const BvRxClass* expectedClass = nullptr);
+  [[nodiscard]] bool readObjectIds(const char* name, std::vector<BvDbObjectId>& values,
+                                   const BvRxClass* expectedClass = nullptr);
 
   bool has(const char* name) const { return fields_.isMember(name); }
 
@@ -66,6 +70,7 @@ public:
 private:
   // The member of that name; null (and the failure remembered) when missing or after a failure.
   const Json::Value* member(const char* name);
+  bool mapId(const Json::Value& value, const BvRxClass* expectedClass, BvDbObjectId& id) const;
 
   Json::Value& fields_;
   IdMapping mapping_;

@@ -1,6 +1,8 @@
 // The block table, its records and their entity iterators.
 #include <bvad/BvDbBlockTable.h>
 
+#include <bvad/BvDbLayout.h>
+
 #include <bvad/BvDbDatabaseReactor.h>
 #include <bvad/BvDbOpen.h>
 #include <bvad/BvProgrammingError.h>
@@ -68,8 +70,8 @@ Bvad::ErrorStatus BvDbBlockTableRecord::dwgOutFields(BvDbDwgFiler& filer) const 
 
 Bvad::ErrorStatus BvDbBlockTableRecord::dwgInFields(BvDbDwgFiler& filer) {
   BvDbSymbolTableRecord::dwgInFields(filer);
-  static_cast<void>(filer.readObjectIds("entities", entities_));
-  static_cast<void>(filer.readObjectId("layout", layoutId_));
+  static_cast<void>(filer.readObjectIds("entities", entities_, BvDbEntity::desc()));
+  static_cast<void>(filer.readObjectId("layout", layoutId_, BvDbLayout::desc()));
   return filer.status();
 }
 

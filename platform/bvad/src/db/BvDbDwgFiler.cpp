@@ -1,7 +1,10 @@
 // Filing object fields as named JSON members.
 #include <bvad/BvDbDwgFiler.h>
 
+#include <bvad/BvDbObject.h>
 #include <bvad/BvUtf8.h>
+
+#include "db/BvDbObjectAccess.h"
 
 #include <cmath>
 
@@ -218,20 +221,40 @@ bool BvDbDwgFiler::readStrings(const char* name, BvArray<BvString>& values) {
   return true;
 }
 
-bool BvDbDwgFiler::readObjectId(const char* name, BvDbObjectId& value) {
+bool BvDbDwgFiler::mapId(const Json::Value& value, const BvRxClass* expectedClass, BvDbObjectId& id) const {
+  if (!mapping_.fromJson(value, id))
+    return false;
+  if (id.isNull() || expectedClass == nullptr)
+    return true;
+  BvDbObject* object = BvDbObjectAccess::objectFor(id);
+  return object != nullptr && object->isKindOf(expectedClass);
+}
+
+namespace {
+
+std::string badReference(const char* name, const BvRxClass* expectedClass, bool many) {
+  std::string text = std::string("member '") + name + "' is not " + (many ? "an array of references" : "a reference");
+  text += expectedClass != nullptr ? " to objects of class " + bvToUtf8(expectedClass->name())
+                                   : std::string(" to objects of the drawing");
+  return text;
+}
+
+}  // namespace
+
+bool BvDbDwgFiler::readObjectId(const char* name, BvDbObjectId& value, const BvRxClass* expectedClass) {
   const Json::Value* found = member(name);
   if (found == nullptr)
     return false;
   BvDbObjectId id;
-  if (!mapping_.fromJson(*found, id)) {
-    setError(std::string("member '") + name + "' is not a reference to an object of the drawing");
+  if (!mapId(*found, expectedClass, id)) {
+    setError(badReference(name, expectedClass, false));
     return false;
   }
   value = id;
   return true;
 }
 
-bool BvDbDwgFiler::readObjectIds(const char* name, std::vector<BvDbObjectId>& values) {
+bool BvDbDwgFiler::readObjectIds(const char* name, std::vector<BvDbObjectId>& values, const BvRxClass* expectedClass) {
   const Json::Value* found = member(name);
   if (found == nullptr)
     return false;
@@ -239,11 +262,11 @@ bool BvDbDwgFiler::readObjectIds(const char* name, std::vector<BvDbObjectId>& va
   bool valid = found->isArray();
   for (Json::ArrayIndex i = 0; valid && i < found->size(); ++i) {
     BvDbObjectId id;
-    valid = mapping_.fromJson((*found)[i], id);
+    valid = mapId((*found)[i], expectedClass, id) && !id.isNull();
     read.push_back(id);
   }
   if (!valid) {
-    setError(std::string("member '") + name + "' is not an array of references to objects of the drawing");
+    setError(badReference(name, expectedClass, true));
     return false;
   }
   values = std::move(read);

@@ -1,6 +1,8 @@
 // Layer records.
 #include <bvad/BvDbLayerTable.h>
 
+#include <bvad/BvDbLinetypeTable.h>
+
 BVRX_DEFINE_MEMBERS(BvDbLayerTableRecord, BvDbSymbolTableRecord)
 BVRX_DEFINE_MEMBERS(BvDbLayerTable, BvDbSymbolTable)
 
@@ -57,7 +59,7 @@ Bvad::ErrorStatus BvDbLayerTableRecord::dwgInFields(BvDbDwgFiler& filer) {
   BvDbSymbolTableRecord::dwgInFields(filer);
   std::int64_t color = colorIndex_;
   static_cast<void>(filer.readBool("locked", locked_) && filer.readBool("off", off_) &&
-                    filer.readInt("color", 0, 256, color) && filer.readObjectId("linetype", linetypeId_));
+                    filer.readInt("color", 0, 256, color) && filer.readObjectId("linetype", linetypeId_, BvDbLinetypeTableRecord::desc()));
   colorIndex_ = static_cast<std::uint16_t>(color);
   return filer.status();
 }

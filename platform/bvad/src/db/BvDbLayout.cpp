@@ -1,6 +1,8 @@
 // Layouts.
 #include <bvad/BvDbLayout.h>
 
+#include <bvad/BvDbBlockTable.h>
+
 #include <bvad/BvDbDictionary.h>
 
 #include "db/BvDbObjectAccess.h"
@@ -59,7 +61,7 @@ Bvad::ErrorStatus BvDbLayout::dwgInFields(BvDbDwgFiler& filer) {
   std::int64_t tabOrder = 0;
   if (filer.readString("name", name_) && name_.empty())
     filer.setError("member 'name' is empty");
-  static_cast<void>(filer.readObjectId("block", blockTableRecordId_) &&
+  static_cast<void>(filer.readObjectId("block", blockTableRecordId_, BvDbBlockTableRecord::desc()) &&
                     filer.readInt("tabOrder", 0, 32767, tabOrder));
   tabOrder_ = static_cast<int>(tabOrder);
   return filer.status();

@@ -63,10 +63,15 @@ public:
   }
 
   static std::vector<BvDbObjectId>& records(BvDbSymbolTable& table) { return table.records_; }
+  static const std::vector<BvDbObjectId>& records(const BvDbSymbolTable& table) { return table.records_; }
   static std::vector<BvDbObjectId>& entities(BvDbBlockTableRecord& block) { return block.entities_; }
+  static const std::vector<BvDbObjectId>& entities(const BvDbBlockTableRecord& block) { return block.entities_; }
   static void bindLayout(BvDbBlockTableRecord& block, BvDbLayout& layout, BvDbObjectId blockId,
                          BvDbObjectId layoutId, int tabOrder);
   static std::vector<std::pair<BvString, BvDbObjectId>>& entries(BvDbDictionary& dictionary) {
+    return dictionary.entries_;
+  }
+  static const std::vector<std::pair<BvString, BvDbObjectId>>& entries(const BvDbDictionary& dictionary) {
     return dictionary.entries_;
   }
   static void setLayoutName(BvDbLayout& layout, const BvString& name) { layout.name_ = name; }

@@ -147,7 +147,7 @@ Bvad::ErrorStatus BvDbSymbolTable::dwgOutFields(BvDbDwgFiler& filer) const {
 
 Bvad::ErrorStatus BvDbSymbolTable::dwgInFields(BvDbDwgFiler& filer) {
   BvDbObject::dwgInFields(filer);
-  static_cast<void>(filer.readObjectIds("records", records_));
+  static_cast<void>(filer.readObjectIds("records", records_, recordClass()));
   return filer.status();
 }
 

@@ -93,7 +93,7 @@ Bvad::ErrorStatus BvDbBlockReference::dwgOutFields(BvDbDwgFiler& filer) const {
 Bvad::ErrorStatus BvDbBlockReference::dwgInFields(BvDbDwgFiler& filer) {
   BvDbEntity::dwgInFields(filer);
   BvGePoint3d scale;
-  if (filer.readObjectId("block", blockTableRecordId_) && filer.readPoint("position", position_) &&
+  if (filer.readObjectId("block", blockTableRecordId_, BvDbBlockTableRecord::desc()) && filer.readPoint("position", position_) &&
       filer.readDouble("rotation", rotation_) && filer.readPoint("scale", scale))
     scaleFactors_ = scale - BvGePoint3d::kOrigin;
   return filer.status();

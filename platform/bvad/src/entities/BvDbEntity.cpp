@@ -139,7 +139,7 @@ Bvad::ErrorStatus BvDbEntity::dwgInFields(BvDbDwgFiler& filer) {
   BvDbObject::dwgInFields(filer);
   std::int64_t color = colorIndex_;
   bool visible = true;
-  if (filer.readObjectId("layer", layerId_) && filer.readObjectId("linetype", linetypeId_) &&
+  if (filer.readObjectId("layer", layerId_, BvDbLayerTableRecord::desc()) && filer.readObjectId("linetype", linetypeId_, BvDbLinetypeTableRecord::desc()) &&
       filer.readInt("color", 0, BvDb::kColorByLayer, color) && filer.readBool("visible", visible)) {
     colorIndex_ = static_cast<std::uint16_t>(color);
     visibility_ = visible ? BvDb::kVisible : BvDb::kInvisible;

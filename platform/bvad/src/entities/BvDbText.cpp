@@ -84,7 +84,7 @@ Bvad::ErrorStatus BvDbText::dwgInFields(BvDbDwgFiler& filer) {
   BvDbEntity::dwgInFields(filer);
   if (filer.readPoint("position", position_) && filer.readString("text", text_) &&
       filer.readDouble("height", height_) && filer.readDouble("rotation", rotation_) &&
-      filer.readObjectId("style", textStyleId_) && !(height_ > 0.0))
+      filer.readObjectId("style", textStyleId_, BvDbTextStyleTableRecord::desc()) && !(height_ > 0.0))
     filer.setError("member 'height' is not positive");
   return filer.status();
 }
