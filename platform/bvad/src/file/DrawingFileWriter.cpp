@@ -61,7 +61,7 @@ Json::Value objectRecord(const BvDbObject& object, const BvDbDwgFiler::IdMapping
   record[kClass] = bvToUtf8(object.isA()->name());
   Json::Value fields(Json::objectValue);
   BvDbDwgFiler filer(fields, mapping);
-  const BvDbObjectAccess::FilingScope filing(object);
+  const BvDbObjectAccess::InternalAccess access(object);
   static_cast<void>(object.dwgOutFields(filer));
   record[kFields] = fields;
   return record;
