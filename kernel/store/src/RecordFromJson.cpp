@@ -1,4 +1,5 @@
 // Reading one note object of the data file into a NoteRecord.
+#include <store/NoteJsonMembers.h>
 #include <store/NoteStore.h>
 
 #include "LeadingNumber.h"
@@ -48,7 +49,7 @@ void readPoint(const Json::Value& object, const char* name, BvGePoint3d& field) 
 }
 
 void readPointList(const Json::Value& content, BvArray<BvGePoint3d>& points) {
-  const Json::Value& list = content["ptlist"];
+  const Json::Value& list = content[NoteJson::kPtlist];
   for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
     const Json::Value& item = list[i];
     if (item.isNull())
@@ -62,27 +63,27 @@ void readPointList(const Json::Value& content, BvArray<BvGePoint3d>& points) {
 // The styles of the drawn notes and of records without a type.
 void readShapeContent(const Json::Value& content, NoteRecord& record) {
   const NoteType type = record.noteType;
-  readDouble(content, "lineweight", record.lineweight);
-  readString(content, "linetype", record.linetype);
-  readColor(content, "linecolor", record.linecolor);
+  readDouble(content, NoteJson::kLineweight, record.lineweight);
+  readString(content, NoteJson::kLinetype, record.linetype);
+  readColor(content, NoteJson::kLinecolor, record.linecolor);
   if (IsNoteTypeIn(type, {NoteTypeRect, NoteTypeEllipse, NoteTypeText, NoteTypeLeader})) {
-    readColor(content, "hatchcolor", record.hatchcolor);
-    readInt(content, "drawbackground", record.drawbackground);
+    readColor(content, NoteJson::kHatchcolor, record.hatchcolor);
+    readInt(content, NoteJson::kDrawbackground, record.drawbackground);
   }
   if (IsNoteTypeIn(type, {NoteTypeLine, NoteTypeArrow, NoteTypeRect, NoteTypeEllipse, NoteTypeLeader})) {
-    readPoint(content, "ptstart", record.ptstart);
-    readPoint(content, "ptend", record.ptend);
+    readPoint(content, NoteJson::kPtstart, record.ptstart);
+    readPoint(content, NoteJson::kPtend, record.ptend);
   }
   if (IsNoteTypeIn(type, {NoteTypeRect, NoteTypeEllipse, NoteTypeText}))
-    readDouble(content, "rotation", record.rotation);
+    readDouble(content, NoteJson::kRotation, record.rotation);
   if (IsNoteTypeIn(type, {NoteTypeText, NoteTypeLeader})) {
-    readColor(content, "textcolor", record.textcolor);
-    readDouble(content, "textsize", record.textsize);
-    readString(content, "text", record.text);
-    readPoint(content, "textposition", record.textposition);
+    readColor(content, NoteJson::kTextcolor, record.textcolor);
+    readDouble(content, NoteJson::kTextsize, record.textsize);
+    readString(content, NoteJson::kText, record.text);
+    readPoint(content, NoteJson::kTextposition, record.textposition);
   }
   if (IsNoteTypeIn(type, {NoteTypeHandDrawLine, NoteTypeCloudLine})) {
-    readInt(content, "closed", record.closed);
+    readInt(content, NoteJson::kClosed, record.closed);
     readPointList(content, record.ptlist);
   }
 }
@@ -91,14 +92,14 @@ void readShapeContent(const Json::Value& content, NoteRecord& record) {
 bool readVoiceFiles(const Json::Value& files, const BvString& noteFolder, NoteRecord& record) {
   const Json::Value& first = files[0u];
   double second = 0.0;
-  readDouble(first, "second", second);
+  readDouble(first, NoteJson::kSecond, second);
   record.seconds.append(second);
   BvString path;
-  readString(first, "path", path);
+  readString(first, NoteJson::kPath, path);
   record.paths.append(path);
   record.localPaths.append(store_detail::LocalVoicePath(noteFolder, path));
   BvString key;
-  readString(first, "fileKey", key);
+  readString(first, NoteJson::kFileKey, key);
   if (key.empty())
     return false;
   record.fileKeys.append(key);
@@ -110,9 +111,9 @@ bool readPictureFiles(const Json::Value& files, const BvString& noteFolder, Note
   for (Json::ArrayIndex i = 0; i < files.size(); ++i) {
     const Json::Value& file = files[i];
     BvString path, comment, key;
-    readString(file, "path", path);
-    readString(file, "comment", comment);
-    readString(file, "fileKey", key);
+    readString(file, NoteJson::kPath, path);
+    readString(file, NoteJson::kComment, comment);
+    readString(file, NoteJson::kFileKey, key);
     if (key.empty())
       continue;
     record.fileKeys.append(key);
@@ -129,12 +130,12 @@ bool readVideoFiles(const Json::Value& files, const BvString& noteFolder, NoteRe
     const Json::Value& file = files[i];
     BvString comment, coverPath, coverKey, path, key;
     double second = 0.0;
-    readString(file, "comment", comment);
-    readString(file, "coverPath", coverPath);
-    readString(file, "coverKey", coverKey);
-    readString(file, "path", path);
-    readString(file, "fileKey", key);
-    readDouble(file, "second", second);
+    readString(file, NoteJson::kComment, comment);
+    readString(file, NoteJson::kCoverPath, coverPath);
+    readString(file, NoteJson::kCoverKey, coverKey);
+    readString(file, NoteJson::kPath, path);
+    readString(file, NoteJson::kFileKey, key);
+    readDouble(file, NoteJson::kSecond, second);
     if (coverKey.empty() || key.empty())
       continue;
     record.coverKeys.append(coverKey);
@@ -152,9 +153,9 @@ bool readVideoFiles(const Json::Value& files, const BvString& noteFolder, NoteRe
 // False when the note has no usable file and is skipped.
 bool readMediaContent(const Json::Value& content, const BvString& noteFolder, NoteRecord& record) {
   record.drawbackground = 1;
-  readPoint(content, "position", record.ptstart);
-  readColor(content, "linecolor", record.hatchcolor);
-  const Json::Value& files = content["content"];
+  readPoint(content, NoteJson::kPosition, record.ptstart);
+  readColor(content, NoteJson::kLinecolor, record.hatchcolor);
+  const Json::Value& files = content[NoteJson::kContent];
   switch (record.noteType) {
     case NoteTypeVoice:
       return readVoiceFiles(files, noteFolder, record);
@@ -168,7 +169,7 @@ bool readMediaContent(const Json::Value& content, const BvString& noteFolder, No
 }  // namespace
 
 std::optional<int> NoteStore::ReadNumericId(const Json::Value& element) {
-  const Json::Value& id = element["id"];
+  const Json::Value& id = element[NoteJson::kId];
   if (id.isNull())
     return std::nullopt;
   return id.asInt();
@@ -179,7 +180,7 @@ bool NoteStore::RecordFromJson(const Json::Value& element, const BvString& noteF
   result.reset();
   try {
     NoteRecord record;
-    const Json::Value& typeName = element["noteType"];
+    const Json::Value& typeName = element[NoteJson::kNoteType];
     if (!typeName.isNull()) {
       record.noteType = NoteTypeFromName(typeName.asCString());
       if (record.noteType == NoteTypeNone)
@@ -192,7 +193,7 @@ bool NoteStore::RecordFromJson(const Json::Value& element, const BvString& noteF
     if (numericId && IsIdentifyingId(*numericId)) {
       record.localId = std::to_wstring(*numericId);
     } else {
-      const Json::Value& localId = element["localId"];
+      const Json::Value& localId = element[NoteJson::kLocalId];
       if (!localId.isNull()) {
         const char* text = localId.asCString();
         record.localId = FromUtf8(text);
@@ -200,17 +201,17 @@ bool NoteStore::RecordFromJson(const Json::Value& element, const BvString& noteF
       }
     }
 
-    const Json::Value& userId = element["userId"];
+    const Json::Value& userId = element[NoteJson::kUserId];
     if (!userId.isNull())
       record.userId = userId.asInt64();
     std::int32_t state = record.state;
-    readInt(element, "state", state);
+    readInt(element, NoteJson::kState, state);
     record.state = static_cast<NoteState>(state);
-    readInt(element, "noteVersion", record.noteVersion);
+    readInt(element, NoteJson::kNoteVersion, record.noteVersion);
 
-    const Json::Value& content = element["content"];
-    readString(content, "spacename", record.spacename);
-    readString(content, "layoutname", record.layoutname);
+    const Json::Value& content = element[NoteJson::kContent];
+    readString(content, NoteJson::kSpacename, record.spacename);
+    readString(content, NoteJson::kLayoutname, record.layoutname);
     if (IsMediaNoteType(record.noteType)) {
       if (!readMediaContent(content, noteFolder, record))
         return true;

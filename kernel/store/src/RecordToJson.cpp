@@ -1,4 +1,5 @@
 // Writing a NoteRecord into a note object of the data file, keeping the members it does not write.
+#include <store/NoteJsonMembers.h>
 #include <store/NoteStore.h>
 
 #include <json/value.h>
@@ -15,40 +16,40 @@ Json::Value colorValue(std::uint16_t color) { return Json::Value(static_cast<Jso
 
 void writeContent(Json::Value& content, const NoteRecord& record) {
   const NoteType type = record.noteType;
-  content["spacename"] = utf8Value(record.spacename);
-  content["layoutname"] = utf8Value(record.layoutname);
+  content[NoteJson::kSpacename] = utf8Value(record.spacename);
+  content[NoteJson::kLayoutname] = utf8Value(record.layoutname);
   if (!IsMediaNoteType(type)) {
-    content["lineweight"] = Json::Value(record.lineweight);
-    content["linetype"] = utf8Value(record.linetype);
-    content["linecolor"] = colorValue(record.linecolor);
+    content[NoteJson::kLineweight] = Json::Value(record.lineweight);
+    content[NoteJson::kLinetype] = utf8Value(record.linetype);
+    content[NoteJson::kLinecolor] = colorValue(record.linecolor);
   }
   if (IsNoteTypeIn(type, {NoteTypeText, NoteTypeRect, NoteTypeEllipse, NoteTypeLeader})) {
-    content["hatchcolor"] = colorValue(record.hatchcolor);
-    content["drawbackground"] = Json::Value(record.drawbackground);
+    content[NoteJson::kHatchcolor] = colorValue(record.hatchcolor);
+    content[NoteJson::kDrawbackground] = Json::Value(record.drawbackground);
   }
   if (IsNoteTypeIn(type, {NoteTypeLine, NoteTypeArrow, NoteTypeRect, NoteTypeEllipse, NoteTypeLeader})) {
-    content["ptstart"] = pointValue(record.ptstart);
-    content["ptend"] = pointValue(record.ptend);
+    content[NoteJson::kPtstart] = pointValue(record.ptstart);
+    content[NoteJson::kPtend] = pointValue(record.ptend);
   }
   if (IsNoteTypeIn(type, {NoteTypeText, NoteTypeRect, NoteTypeEllipse}))
-    content["rotation"] = Json::Value(record.rotation);
+    content[NoteJson::kRotation] = Json::Value(record.rotation);
   if (IsNoteTypeIn(type, {NoteTypeText, NoteTypeLeader})) {
-    content["textcolor"] = colorValue(record.textcolor);
-    content["textsize"] = Json::Value(record.textsize);
-    content["textposition"] = pointValue(record.textposition);
-    content["text"] = utf8Value(record.text);
+    content[NoteJson::kTextcolor] = colorValue(record.textcolor);
+    content[NoteJson::kTextsize] = Json::Value(record.textsize);
+    content[NoteJson::kTextposition] = pointValue(record.textposition);
+    content[NoteJson::kText] = utf8Value(record.text);
   }
   if (IsNoteTypeIn(type, {NoteTypeHandDrawLine, NoteTypeCloudLine}))
-    content["closed"] = Json::Value(record.closed);
+    content[NoteJson::kClosed] = Json::Value(record.closed);
   if (IsMediaNoteType(type)) {
-    content["position"] = pointValue(record.ptstart);
-    content["linecolor"] = colorValue(record.hatchcolor);
+    content[NoteJson::kPosition] = pointValue(record.ptstart);
+    content[NoteJson::kLinecolor] = colorValue(record.hatchcolor);
   }
   if (!record.ptlist.isEmpty()) {
     Json::Value points(Json::arrayValue);
     for (const BvGePoint3d& point : record.ptlist)
       points.append(pointValue(point));
-    content["ptlist"] = std::move(points);
+    content[NoteJson::kPtlist] = std::move(points);
   }
 }
 
@@ -58,14 +59,14 @@ void NoteStore::RecordToJson(Json::Value& object, const NoteRecord& record) {
   assert((object.isNull() || object.isObject()) && "RecordToJson writes into an object");
   if (!object.isNull() && !object.isObject())
     return;
-  object["noteType"] = Json::Value(std::string(NoteTypeName(record.noteType)));
-  object["userId"] = Json::Value(static_cast<Json::Int64>(record.userId));
-  object["state"] = Json::Value(static_cast<Json::Int>(record.state));
-  object["noteVersion"] = Json::Value(record.noteVersion);
+  object[NoteJson::kNoteType] = Json::Value(std::string(NoteTypeName(record.noteType)));
+  object[NoteJson::kUserId] = Json::Value(static_cast<Json::Int64>(record.userId));
+  object[NoteJson::kState] = Json::Value(static_cast<Json::Int>(record.state));
+  object[NoteJson::kNoteVersion] = Json::Value(record.noteVersion);
 
   // The inner media array and members of other programs survive in the copy.
-  const Json::Value& oldContent = object["content"];
+  const Json::Value& oldContent = object[NoteJson::kContent];
   Json::Value content = oldContent.isObject() ? oldContent : Json::Value(Json::objectValue);
   writeContent(content, record);
-  object["content"] = std::move(content);
+  object[NoteJson::kContent] = std::move(content);
 }
