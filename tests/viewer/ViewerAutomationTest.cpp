@@ -21,7 +21,7 @@ TEST_F(ViewerAutomationTest, DialogLinesActInTheOpenDialog) {
                                          "@dialog ok two\\nlines", "TDIALOG", "@dialog cancel"});
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(result.linesStartingWith("[testmodule] TDIALOG"),
-            (std::vector<std::string>{R"([testmodule] TDIALOG result 1 text "two\nlines")",
+            (std::vector<std::string>{R"([testmodule] TDIALOG result 1 text "two\r\nlines")",
                                       "[testmodule] TDIALOG result 2 text \"\""}))
       << result.out;
 }

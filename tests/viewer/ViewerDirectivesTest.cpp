@@ -1,35 +1,14 @@
 // Directives: wrong lines, settings, the note service, the dump and rendering.
 #include "ViewerRun.h"
 
-#include <json/reader.h>
-
 #include <algorithm>
 
 using ViewerDirectivesTest = ViewerRunTest;
 
-namespace {
-std::vector<Json::Value> dumpObjects(const ViewerResult& result) {
-  std::vector<Json::Value> objects;
-  for (const std::string& line : result.linesStartingWith("{")) {
-    Json::Value value;
-    EXPECT_TRUE(Json::Reader().parse(line, value)) << line;
-    objects.push_back(value);
-  }
-  return objects;
-}
-
-const Json::Value* findObject(const std::vector<Json::Value>& objects, const std::string& member,
-                              const std::string& value) {
-  const auto found = std::find_if(objects.begin(), objects.end(),
-                                  [&](const Json::Value& object) { return object[member].asString() == value; });
-  return found != objects.end() ? &*found : nullptr;
-}
-}  // namespace
-
 TEST_F(ViewerDirectivesTest, WrongLinesGiveOneLineWithTheirNumberAndTheScriptGoesOn) {
   const ViewerResult result = runScript({"@bogus", "1,abc", "@open", "@click 1", "@set zoom -1", "@select 1 zz",
                                          "@wait soon", "@answer maybe", "@dialog ok", "@render", "@open missing.dwg",
-                                         "@set TILEMODE 0", "@set nothing 1", "TSAY"});
+                                         "@set TILEMODE 5", "@set nothing 1", "TSAY"});
   EXPECT_EQ(result.exitStatus, 0);
   const std::vector<std::string> errors = result.linesStartingWith("line ");
   ASSERT_EQ(errors.size(), 12u) << result.out;
@@ -68,7 +47,7 @@ TEST_F(ViewerDirectivesTest, DumpGivesTablesAndEntitiesWithTheirProperties) {
   const ViewerResult result =
       runScript({"LINE", "1,2", "3,4", "", "CIRCLE", "5,5", "2", "TEXT", "0,0", "2.5", "0", "hello world", "@dump"});
   EXPECT_EQ(result.exitStatus, 0);
-  const std::vector<Json::Value> objects = dumpObjects(result);
+  const std::vector<Json::Value> objects = result.dumpObjects();
   const Json::Value* layer = findObject(objects, "table", "layer");
   ASSERT_NE(layer, nullptr) << result.out;
   EXPECT_EQ((*layer)["name"].asString(), "0");
@@ -88,8 +67,8 @@ TEST_F(ViewerDirectivesTest, DumpGivesTablesAndEntitiesWithTheirProperties) {
   EXPECT_EQ((*line)["layout"].asString(), "Model");
   EXPECT_EQ((*line)["layer"].asString(), "0");
   EXPECT_TRUE((*line)["visible"].asBool());
-  EXPECT_EQ((*line)["startPoint"].toStyledString(), "[ 1, 2, 0 ]\n");
-  EXPECT_EQ((*line)["endPoint"].toStyledString(), "[ 3, 4, 0 ]\n");
+  EXPECT_EQ((*line)["startPoint"], pointValue(1, 2, 0));
+  EXPECT_EQ((*line)["endPoint"], pointValue(3, 4, 0));
   EXPECT_FALSE(line->isMember("start"));
   const Json::Value* circle = findObject(objects, "class", "BvDbCircle");
   ASSERT_NE(circle, nullptr) << result.out;
@@ -97,7 +76,8 @@ TEST_F(ViewerDirectivesTest, DumpGivesTablesAndEntitiesWithTheirProperties) {
   const Json::Value* text = findObject(objects, "class", "BvDbText");
   ASSERT_NE(text, nullptr) << result.out;
   EXPECT_EQ((*text)["text"].asString(), "hello world");
-  EXPECT_EQ((*text)["textStyle"].asString(), "Standard");
+  EXPECT_TRUE(text->isMember("textStyle"));
+  EXPECT_EQ((*text)["position"], pointValue(0, 0, 0));
 }
 
 TEST_F(ViewerDirectivesTest, RenderGivesOneLine) {

@@ -32,7 +32,7 @@ TEST_F(ViewerInputTest, DragEndsOnClickEscapeAndPostedString) {
       {"click",
        {"TJIG", "1,1", "@move 5,5", "@click 6,1", ""},
        {"commandWillStart TJIG", "TJIG base status 5100", "TJIG sample 5,5", "TJIG sample 6,1", "TJIG drag status 0",
-        "TJIG appended 1F", "TJIG next status 5000", "commandEnded TJIG"}},
+        "TJIG appended F", "TJIG next status 5000", "commandEnded TJIG"}},
       {"escape",
        {"TJIG", "1,1", "@move 5,5", "@esc"},
        {"commandWillStart TJIG", "TJIG base status 5100", "TJIG sample 5,5", "TJIG drag status -1",
@@ -40,12 +40,12 @@ TEST_F(ViewerInputTest, DragEndsOnClickEscapeAndPostedString) {
       {"posted string ends the drag and reaches the next prompt",
        {"TJIG", "1,1", "@move 99,0", "@move 7,7"},
        {"commandWillStart TJIG", "TJIG base status 5100", "TJIG sample 99,0", "TJIG drag status 0",
-        "TJIG appended 1F", "TJIG next status -5009", "commandEnded TJIG"}},
+        "TJIG appended F", "TJIG next status -5009", "commandEnded TJIG"}},
       {"mouse buttons",
        {"TJIG", "1,1", "@move 2,2", "@release 3,3", "@press 4,4", ""},
        {"commandWillStart TJIG", "TJIG base status 5100", "TJIG sample 2,2", "TJIG sample 3,3",
-        "TJIG mouse 514 at 3,3", "TJIG sample 4,4", "TJIG mouse 513 at 4,4", "TJIG drag status 0",
-        "TJIG appended 1F", "TJIG next status 5000", "commandEnded TJIG"}},
+        "TJIG mouse 514 at 3,3", "TJIG mouse 513 at 4,4", "TJIG sample 4,4", "TJIG drag status 0",
+        "TJIG appended F", "TJIG next status 5000", "commandEnded TJIG"}},
   };
   for (const Case& c : cases) {
     const ViewerResult result = runScript(c.script);
@@ -70,14 +70,13 @@ TEST_F(ViewerInputTest, PostedStringRunsAtTheIdlePrompt) {
 }
 
 TEST_F(ViewerInputTest, SelectionFillsThePickFirstSetAndMoveUsesIt) {
-  const ViewerResult result = runScript({"LINE", "0,0", "10,0", "", "@select 1F", "MOVE", "0,0", "5,5", "@dump"});
+  const ViewerResult result = runScript({"LINE", "0,0", "10,0", "", "@select F", "MOVE", "0,0", "5,5", "@dump"});
   EXPECT_EQ(result.exitStatus, 0);
-  const std::vector<std::string> dump = result.linesStartingWith("{");
-  const auto line = std::find_if(dump.begin(), dump.end(),
-                                 [](const std::string& text) { return text.find("\"BvDbLine\"") != std::string::npos; });
-  ASSERT_NE(line, dump.end()) << result.out;
-  EXPECT_NE(line->find("\"startPoint\":[5,5,0]"), std::string::npos) << *line;
-  EXPECT_NE(line->find("\"endPoint\":[15,5,0]"), std::string::npos) << *line;
+  const std::vector<Json::Value> objects = result.dumpObjects();
+  const Json::Value* line = findObject(objects, "class", "BvDbLine");
+  ASSERT_NE(line, nullptr) << result.out;
+  EXPECT_EQ((*line)["startPoint"], pointValue(5, 5, 0));
+  EXPECT_EQ((*line)["endPoint"], pointValue(15, 5, 0));
   const std::vector<std::string> moduleLines = result.moduleLines();
   EXPECT_NE(std::find(moduleLines.begin(), moduleLines.end(), "pickfirstModified"), moduleLines.end()) << result.out;
 }

@@ -1,7 +1,10 @@
 // Running bvviewer as a child process.
 #include "ViewerRun.h"
 
+#include <json/reader.h>
 #include <sys/wait.h>
+
+#include <algorithm>
 
 #include <cstdlib>
 #include <fstream>
@@ -55,6 +58,32 @@ bool ViewerResult::hasLine(const std::string& line) const {
     if (candidate == line)
       return true;
   return false;
+}
+
+std::vector<Json::Value> ViewerResult::dumpObjects() const {
+  std::vector<Json::Value> objects;
+  for (const std::string& line : linesStartingWith("{")) {
+    Json::Value value;
+    EXPECT_TRUE(Json::Reader().parse(line, value)) << line;
+    objects.push_back(value);
+  }
+  return objects;
+}
+
+const Json::Value* findObject(const std::vector<Json::Value>& objects, const std::string& member,
+                              const std::string& value) {
+  const auto found = std::find_if(objects.begin(), objects.end(), [&](const Json::Value& object) {
+    return object[member].isString() && object[member].asString() == value;
+  });
+  return found != objects.end() ? &*found : nullptr;
+}
+
+Json::Value pointValue(double x, double y, double z) {
+  Json::Value point(Json::arrayValue);
+  point.append(x);
+  point.append(y);
+  point.append(z);
+  return point;
 }
 
 void ViewerRunTest::SetUp() {

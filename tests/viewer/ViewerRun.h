@@ -2,6 +2,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <json/value.h>
 
 #include <filesystem>
 #include <string>
@@ -18,7 +19,14 @@ struct ViewerResult {
   // The lines of the transcript that begin with prefix.
   std::vector<std::string> linesStartingWith(const std::string& prefix) const;
   bool hasLine(const std::string& line) const;
+  // The objects of "@dump" lines (lines that begin with "{").
+  std::vector<Json::Value> dumpObjects() const;
 };
+
+// The first object whose member has that text, or null.
+const Json::Value* findObject(const std::vector<Json::Value>& objects, const std::string& member,
+                              const std::string& value);
+Json::Value pointValue(double x, double y, double z);
 
 // Each test gets its own folder with the script, the settings file, an empty module folder (so
 // that only the modules a test loads are loaded) and the Qt runtime folder.

@@ -17,6 +17,7 @@
 #include <memory>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -70,14 +71,13 @@ public:
   void add(const Json::Value& line) {
     std::ostringstream out;
     writer_->write(line, &out);
-    text_ += out.str();
-    text_ += '\n';
+    lines_.push_back(out.str());
   }
-  std::string text() const { return text_; }
+  std::vector<std::string> lines() { return std::move(lines_); }
 
 private:
   std::unique_ptr<Json::StreamWriter> writer_;
-  std::string text_;
+  std::vector<std::string> lines_;
 };
 
 Json::Value recordLine(const BvDbSymbolTableRecord& record, const char* table) {
@@ -185,12 +185,12 @@ void dumpAllEntities(BvDbDatabase& database, DumpWriter& writer) {
 
 }  // namespace
 
-std::string drawingDump(BvDbDatabase& database) {
+std::vector<std::string> drawingDump(BvDbDatabase& database) {
   DumpWriter writer;
   dumpTable(database.blockTableId(), "block", writer);
   dumpTable(database.layerTableId(), "layer", writer);
   dumpTable(database.linetypeTableId(), "linetype", writer);
   dumpTable(database.textStyleTableId(), "textstyle", writer);
   dumpAllEntities(database, writer);
-  return writer.text();
+  return writer.lines();
 }

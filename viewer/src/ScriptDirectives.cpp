@@ -139,7 +139,8 @@ void ScriptDirectives::runDump(const Call& call) {
   BvApDocument* current = bvDocManagerPtr()->curDocument();
   if (current == nullptr)
     return diagnostics_.report(call.lineNumber, "@dump: no drawing is open");
-  bvTranscriptWrite(drawingDump(*current->database()));
+  for (const std::string& line : drawingDump(*current->database()))
+    bvTranscriptLine(line);
 }
 
 void ScriptDirectives::runRender(const Call& call) {

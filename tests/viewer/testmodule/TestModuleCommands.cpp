@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <numbers>
 #include <stdexcept>
+#include <utility>
 
 namespace testmodule {
 namespace {
@@ -49,11 +50,11 @@ public:
   }
   BvDbEntity* entity() const override { return line_; }
 
-  // The line belongs to the drawing from now on.
+  // The line belongs to the drawing from now on; append leaves it open for write.
   BvDbObjectId appendLine() {
     const BvDbObjectId id = append();
     if (!id.isNull())
-      line_ = nullptr;
+      static_cast<void>(std::exchange(line_, nullptr)->close());
     return id;
   }
 

@@ -72,7 +72,7 @@ void runDialog() {
   const int result = dialog.DoModal();
   std::string text;
   for (const char c : bvToUtf8(dialog.text()))
-    text += c == '\n' ? std::string("\\n") : std::string(1, c);
+    text += c == '\n' ? std::string("\\n") : c == '\r' ? std::string("\\r") : std::string(1, c);
   say("TDIALOG result " + std::to_string(result) + " text \"" + text + "\"");
 }
 

@@ -14,7 +14,10 @@ namespace {
 std::string nameOf(const wchar_t* name) { return bvToUtf8(name != nullptr ? name : L""); }
 
 std::string drawingOf(BvDbDatabase* database) {
-  return database != nullptr ? fileNameOf(database->originalFileName()) : "(none)";
+  BvString fileName;
+  if (database == nullptr || database->getFilename(fileName) != Bvad::eOk)
+    return "(none)";
+  return fileNameOf(fileName.c_str());
 }
 
 class EditorReactor : public BvEditorReactor {
