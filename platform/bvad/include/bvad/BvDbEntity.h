@@ -2,6 +2,7 @@
 #pragma once
 
 #include <bvad/BvDbObject.h>
+#include <bvad/BvDbOpen.h>
 #include <bvad/BvGeMatrix3d.h>
 #include <bvad/BvString.h>
 
@@ -53,3 +54,5 @@ private:
   std::uint16_t colorIndex_ = BvDb::kColorByLayer;
   BvDb::Visibility visibility_ = BvDb::kVisible;
 };
+
+using BvDbEntityPointer = BvDbObjectPointer<BvDbEntity>;

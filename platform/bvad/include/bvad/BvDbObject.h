@@ -73,8 +73,8 @@ private:
   bool erased_ = false;
   bool modified_ = false;
   bool modifyNotified_ = false;
-  // Set while the database files or copies the object, which may read it without opening.
-  mutable bool filing_ = false;
+  // Set while the host files, copies or checks the object without opening it.
+  mutable bool internalAccess_ = false;
   // Set while the database deletes its own objects.
   bool releasedByDatabase_ = false;
   // The modes of the opens not yet closed, the most recent last.

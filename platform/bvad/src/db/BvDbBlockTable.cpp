@@ -1,9 +1,8 @@
 // The block table, its records and their entity iterators.
 #include <bvad/BvDbBlockTable.h>
 
-#include <bvad/BvDbLayout.h>
-
 #include <bvad/BvDbDatabaseReactor.h>
+#include <bvad/BvDbLayout.h>
 #include <bvad/BvDbOpen.h>
 #include <bvad/BvProgrammingError.h>
 

@@ -18,7 +18,7 @@ BvDbObjectId liveRecordNamed(const std::vector<BvDbObjectId>& records, const BvS
     const auto* record = BvDbObjectAccess::objectAs<BvDbSymbolTableRecord>(id);
     if (record == nullptr || record->isErased() || id == except)
       continue;
-    const BvDbObjectAccess::FilingScope filing(*record);
+    const BvDbObjectAccess::InternalAccess access(*record);
     if (bvdbNamesEqual(record->getName(), name))
       return id;
   }
@@ -70,7 +70,7 @@ Bvad::ErrorStatus BvDbSymbolTable::getAt(const wchar_t* name, BvDbObjectId& reco
   if (recordId.isNull() && getErased)
     for (const BvDbObjectId id : records_) {
       const auto* record = BvDbObjectAccess::objectAs<BvDbSymbolTableRecord>(id);
-      const BvDbObjectAccess::FilingScope filing(*record);
+      const BvDbObjectAccess::InternalAccess access(*record);
       if (bvdbNamesEqual(record->getName(), name))
         recordId = id;
     }
