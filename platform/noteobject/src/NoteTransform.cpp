@@ -10,7 +10,18 @@ bool isUsable(const BvGeMatrix3d& transform) {
     for (int column = 0; column < 4; ++column)
       if (!std::isfinite(transform.entry(row, column)))
         return false;
-  return transform.scale() > 0.0;
+  const double a = transform.entry(0, 0);
+  const double b = transform.entry(0, 1);
+  const double c = transform.entry(1, 0);
+  const double d = transform.entry(1, 1);
+  const double area = std::fabs(a * d - b * c);
+  if (!(area > 0.0))
+    return false;
+  // Both plan-view axes keep one length and stay at right angles: sizes and angles then
+  // follow the note.
+  constexpr double kRelativeTolerance = 1e-9;
+  return std::fabs((a * a + c * c) - (b * b + d * d)) <= kRelativeTolerance * area &&
+         std::fabs(a * b + c * d) <= kRelativeTolerance * area;
 }
 
 double transformedAngle(double angle, const BvGeMatrix3d& transform) {

@@ -5,8 +5,8 @@
 
 namespace note_transform {
 
-// True for a transformation with finite entries that keeps plan-view lengths from collapsing
-// (move, rotation, uniform scaling, mirror, and products of them).
+// True for a transformation with finite entries that is a similarity in plan view: a move,
+// rotation, uniform scaling, mirror, or a product of them.
 bool isUsable(const BvGeMatrix3d& transform);
 
 // The angle (radians, from the x axis in the xy plane) that the direction at angle gets:

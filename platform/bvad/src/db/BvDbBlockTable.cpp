@@ -28,7 +28,7 @@ Bvad::ErrorStatus BvDbBlockTableRecord::appendBvDbEntity(BvDbObjectId& entityId,
   entityId = BvDbObjectAccess::adopt(*database(), std::unique_ptr<BvDbObject>(entity), objectId());
   entities_.push_back(entityId);
   {
-    const BvDbObjectAccess::FilingScope appending(*entity);
+    const BvDbObjectAccess::InternalAccess appending(*entity);
     entity->appendedToDatabase();
   }
   BvDbObjectAccess::open(*entity, BvDb::kForWrite);

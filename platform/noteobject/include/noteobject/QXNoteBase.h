@@ -61,8 +61,8 @@ public:
   // GetObjectVersion(), otherwise kVersionStatusCurrent.
   virtual EVersionStatus GetVersionStatus() const;
 
-  // Scales the text size; eInvalidInput (and no change) for a transformation that does not
-  // keep the plan view's shape (a collapse, or entries that are not finite).
+  // Scales the text size; eInvalidInput (and no change) for a transformation that is not a
+  // similarity in plan view (a collapse, a stretch, or entries that are not finite).
   Bvad::ErrorStatus transformBy(const BvGeMatrix3d& transform) override;
   // Puts the note on the note layer when the database has that layer.
   void appendedToDatabase() override;
