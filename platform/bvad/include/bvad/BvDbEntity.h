@@ -38,6 +38,11 @@ public:
   // Moves, turns, scales or mirrors the entity's geometry; needs write access.
   virtual Bvad::ErrorStatus transformBy(const BvGeMatrix3d& transform);
 
+  // Called by BvDbBlockTableRecord::appendBvDbEntity once the entity is resident in its
+  // database, before it is opened for write. What an override changes here is part of the
+  // append: it is not reported as a modification. Does nothing by default.
+  virtual void appendedToDatabase() {}
+
   Bvad::ErrorStatus dwgOutFields(BvDbDwgFiler& filer) const override;
   Bvad::ErrorStatus dwgInFields(BvDbDwgFiler& filer) override;
 

@@ -27,6 +27,10 @@ Bvad::ErrorStatus BvDbBlockTableRecord::appendBvDbEntity(BvDbObjectId& entityId,
   BvDbObjectAccess::setEntityDefaults(*entity, *database());
   entityId = BvDbObjectAccess::adopt(*database(), std::unique_ptr<BvDbObject>(entity), objectId());
   entities_.push_back(entityId);
+  {
+    const BvDbObjectAccess::InternalAccess appending(*entity);
+    entity->appendedToDatabase();
+  }
   BvDbObjectAccess::open(*entity, BvDb::kForWrite);
   BvDbObjectAccess::tellReactors(database(), [entity, this](BvDbDatabaseReactor& reactor) {
     reactor.objectAppended(database(), entity);
