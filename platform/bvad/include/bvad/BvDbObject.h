@@ -40,7 +40,9 @@ public:
   Bvad::ErrorStatus close();
 
   // Erases (or, with false, unerases) the object; needs write access. Erased objects stay
-  // reachable by id but iterators and look-ups by name skip them.
+  // reachable by id but iterators and look-ups by name skip them. What every drawing needs
+  // (its tables, model space, the current layout, the block record of a live layout, layer "0",
+  // linetype "ByLayer") is not erased: eNotApplicable.
   Bvad::ErrorStatus erase(bool erasing = true);
   bool isErased() const { return erased_; }
 

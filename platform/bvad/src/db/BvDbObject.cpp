@@ -57,6 +57,8 @@ Bvad::ErrorStatus BvDbObject::erase(bool erasing) {
   }
   if (erased_ == erasing)
     return erasing ? Bvad::eWasErased : Bvad::eOk;
+  if (erasing && BvDbObjectAccess::isEssential(*this))
+    return Bvad::eNotApplicable;
   erased_ = erasing;
   BvDbObjectAccess::tellReactors(database_, [this, erasing](BvDbDatabaseReactor& reactor) {
     reactor.objectErased(database_, this, erasing);

@@ -76,6 +76,13 @@ public:
   static void setLayoutName(BvDbLayout& layout, const BvString& name) { layout.name_ = name; }
   static void setEntityDefaults(BvDbEntity& entity, BvDbDatabase& database);
 
+  // The objects every drawing file needs: the tables, the layout dictionary, model space and
+  // its layout, the current layout, a block record bound to a live layout, the layer "0" and
+  // the linetype "ByLayer". Erasing them would leave a drawing that cannot be read back.
+  static bool isEssential(const BvDbObject& object);
+  // The records whose names the drawing file needs: model space, layer "0", linetype "ByLayer".
+  static bool hasEssentialName(const BvDbObject& object);
+
   // Called by ~BvDbObject: a resident object deleted by its caller leaves the database.
   static void detachDeleted(BvDbObject& object);
 };

@@ -40,6 +40,8 @@ Bvad::ErrorStatus BvDbSymbolTableRecord::getName(BvString& name) const {
 Bvad::ErrorStatus BvDbSymbolTableRecord::setName(const wchar_t* name) {
   if (name == nullptr || *name == L'\0')
     return Bvad::eInvalidInput;
+  if (BvDbObjectAccess::hasEssentialName(*this) && !bvdbNamesEqual(name_, name))
+    return Bvad::eNotApplicable;
   if (auto* table = BvDbObjectAccess::objectAs<BvDbSymbolTable>(ownerId()))
     if (!liveRecordNamed(BvDbObjectAccess::records(*table), name, objectId()).isNull())
       return Bvad::eDuplicateKey;
