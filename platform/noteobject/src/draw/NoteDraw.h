@@ -37,7 +37,7 @@ void drawLeader(BvGiWorldDraw& draw, const BvGePoint3d& leaderPoint, BvGiText te
 // The marks of media notes, of a fixed size on the device, centred on their position.
 enum class Marker { kPicture, kVoice, kVideo };
 // Marks are this many device pixels wide.
-inline constexpr double kMarkerPixels = 28.0;
+inline constexpr double kMarkerPixels = 32.0;
 void drawMarker(BvGiWorldDraw& draw, Marker marker, const BvGePoint3d& position, std::uint16_t colorIndex);
 
 }  // namespace NoteDraw
