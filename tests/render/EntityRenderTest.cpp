@@ -207,6 +207,15 @@ TEST_F(EntityRenderTest, LayoutShowsItsSheetAndModelSpaceItsExtents) {
   EXPECT_EQ(onSheet, QColor(Qt::white));
 }
 
+TEST_F(EntityRenderTest, GeometryThatIsNotFiniteIsLeftOutAndSpoilsNothingElse) {
+  append(line({std::nan(""), 0, 0}, {50, 50, 0}, 1));
+  append(line({10, 50, 0}, {90, 50, 0}, 3));
+  const auto picture = render();
+  ASSERT_TRUE(picture && picture->hasFrame());
+  EXPECT_EQ(picture->countOf(1), 0);
+  EXPECT_TRUE(picture->showsNear(50, 50, 3));
+}
+
 TEST(RenderErrorsTest, BadArgumentsFailWithAMessage) {
   BvDbDatabase database;
   std::string error;

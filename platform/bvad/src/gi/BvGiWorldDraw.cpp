@@ -24,6 +24,14 @@ constexpr int kArcSegmentsWithoutScale = 72;
 // Blocks inserted deeper than this (a block that contains itself) are not drawn.
 constexpr std::size_t kMaxInsertDepth = 32;
 
+bool isFinite(const BvGePoint3d& point) {
+  return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
+}
+
+bool allFinite(std::span<const BvGePoint3d> points) {
+  return std::all_of(points.begin(), points.end(), [](const BvGePoint3d& point) { return isFinite(point); });
+}
+
 int arcSegmentCount(double radius, double sweep, double deviceUnit) {
   const double fullTurns = std::abs(sweep) / (2.0 * std::numbers::pi);
   if (!(deviceUnit > 0.0))
@@ -87,13 +95,14 @@ std::vector<BvGePoint3d> BvGiWorldDraw::toWorld(std::span<const BvGePoint3d> poi
 }
 
 void BvGiWorldDraw::polyline(std::span<const BvGePoint3d> points, bool closed) {
-  if (points.size() < 2)
+  // Geometry that is not finite has no place on any device.
+  if (points.size() < 2 || !allFinite(points))
     return;
   worldPolyline(toWorld(points), closed);
 }
 
 void BvGiWorldDraw::polygon(std::span<const BvGePoint3d> points) {
-  if (points.size() < 3)
+  if (points.size() < 3 || !allFinite(points))
     return;
   worldPolygon(toWorld(points));
 }
@@ -120,7 +129,7 @@ void BvGiWorldDraw::circularArc(const BvGePoint3d& center, double radius, double
 
 void BvGiWorldDraw::text(const BvGiText& text) {
   if (text.text.empty() || !(text.height > 0.0) || !std::isfinite(text.height) ||
-      !std::isfinite(text.rotation))
+      !std::isfinite(text.rotation) || !isFinite(text.position))
     return;
   const BvGeVector3d along = transform_.applyToVector(std::cos(text.rotation), std::sin(text.rotation));
   const BvGeVector3d up = transform_.applyToVector(-std::sin(text.rotation), std::cos(text.rotation));
@@ -131,7 +140,10 @@ void BvGiWorldDraw::text(const BvGiText& text) {
   world.position = toWorld(text.position);
   world.rotation = std::atan2(along.y, along.x);
   world.height = text.height * heightScale;
-  world.style.widthFactor = text.style.widthFactor * along.length() / heightScale;
+  const double widthFactor = std::isfinite(text.style.widthFactor) && text.style.widthFactor > 0.0
+                                 ? text.style.widthFactor
+                                 : 1.0;
+  world.style.widthFactor = widthFactor * along.length() / heightScale;
   worldText(world);
 }
 
