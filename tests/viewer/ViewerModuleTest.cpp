@@ -2,6 +2,7 @@
 // messages from start to exit.
 #include "ViewerRun.h"
 
+#include <filesystem>
 #include <fstream>
 
 using ViewerModuleTest = ViewerRunTest;
@@ -37,4 +38,24 @@ TEST_F(ViewerModuleTest, ModuleIsInitialisedBeforeTheDrawingAndUnloadedAfterItIs
       "message 2",
   };
   EXPECT_EQ(result.moduleLines(), expected) << result.out;
+}
+
+// The note module is loaded from the module folder; an entity of its classes made by another
+// module through the class tree dumps its filed properties under their getter names.
+TEST_F(ViewerModuleTest, NoteClassesExistOnceAndNotesDumpTheirProperties) {
+  std::filesystem::copy_file(QXN_NOTE_MODULE, path("modules/QXNoteObject.qrx"));
+  const ViewerResult result = runScript({"TMAKE", "QXNoteLine", "TMAKE", "QXNoteText", "@dump"});
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.linesStartingWith("cannot load module ").size(), 1u) << result.out;  // only the kernel
+  const std::vector<Json::Value> objects = result.dumpObjects();
+  const Json::Value* line = findObject(objects, "class", "QXNoteLine");
+  const Json::Value* text = findObject(objects, "class", "QXNoteText");
+  ASSERT_NE(line, nullptr) << result.out;
+  ASSERT_NE(text, nullptr) << result.out;
+  for (const char* member : {"id", "userId", "textColorIndex", "hatchColorIndex", "textSize", "lineWeight",
+                             "drawBackground", "objectVersion", "versionStatus", "textStyle", "startPoint", "endPoint"})
+    EXPECT_TRUE(line->isMember(member)) << member << " in " << result.out;
+  for (const char* member : {"text", "textPosition", "rotation"})
+    EXPECT_TRUE(text->isMember(member)) << member << " in " << result.out;
+  EXPECT_EQ((*line)["block"].asString(), "*Model_Space");
 }
