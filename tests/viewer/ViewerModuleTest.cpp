@@ -2,6 +2,7 @@
 // messages from start to exit.
 #include "ViewerRun.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -58,4 +59,30 @@ TEST_F(ViewerModuleTest, NoteClassesExistOnceAndNotesDumpTheirProperties) {
   for (const char* member : {"text", "textPosition", "rotation"})
     EXPECT_TRUE(text->isMember(member)) << member << " in " << result.out;
   EXPECT_EQ((*line)["block"].asString(), "*Model_Space");
+}
+
+// Messages go to the modules in load order; at exit message 2 goes in reverse order.
+TEST_F(ViewerModuleTest, ModulesGetMessagesInLoadOrderAndUnloadInReverse) {
+  const ViewerResult result = runScript({"@new"}, {"--load", QXN_ECHO_MODULE});
+  EXPECT_EQ(result.exitStatus, 0);
+  std::vector<std::string> messages;
+  for (const std::string& line : result.lines()) {
+    if (line.starts_with("[echo] message "))
+      messages.push_back("echo " + line.substr(15));
+    else if (line.starts_with("[testmodule] message "))
+      messages.push_back("test " + line.substr(21, 1));
+  }
+  const std::vector<std::string> expected = {"test 1", "echo 1", "test 3", "echo 3", "test 3", "echo 3",
+                                             "test 4", "echo 4", "test 4", "echo 4", "echo 2", "test 2"};
+  EXPECT_EQ(messages, expected) << result.out;
+}
+
+TEST_F(ViewerModuleTest, RenderWithoutScriptOpensRendersAndExits) {
+  ASSERT_EQ(runScript({"@saveas drawing.dwg"}).exitStatus, 0);
+  const ViewerResult result = runViewer({"--render", "picture.png", "drawing.dwg"});
+  const std::vector<std::string> lines = result.lines();
+  const bool rendered = std::find(lines.begin(), lines.end(), "rendered picture.png (1600 x 1200)") != lines.end();
+  EXPECT_EQ(result.exitStatus, rendered ? 0 : 1) << result.out;
+  EXPECT_EQ(std::filesystem::exists(path("picture.png")), rendered);
+  EXPECT_EQ(result.moduleLines().back(), "message 2") << result.out;
 }

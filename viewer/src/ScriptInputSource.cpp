@@ -15,8 +15,6 @@ namespace {
 
 using Kind = BvEdInputEvent::Kind;
 
-// What the user typed, as a terminal would show it after the prompt.
-void echo(const std::string& text) { bvTranscriptWrite(text + "\n"); }
 
 std::optional<Kind> mouseKindOf(std::string_view directive) {
   if (directive == "@move")
@@ -33,6 +31,12 @@ std::optional<Kind> mouseKindOf(std::string_view directive) {
 ScriptInputSource::ScriptInputSource(ScriptReader& reader, ScriptDirectives& directives,
                                      ScriptDiagnostics& diagnostics)
     : reader_(reader), directives_(directives), diagnostics_(diagnostics) {}
+
+// What the user typed, as a terminal would show it after the prompt.
+void ScriptInputSource::echo(const std::string& text) const {
+  if (reader_.needsEcho())
+    bvTranscriptWrite(text + "\n");
+}
 
 std::optional<BvEdInputEvent> ScriptInputSource::nextInput() {
   while (std::optional<ScriptLine> line = reader_.next()) {

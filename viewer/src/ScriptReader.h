@@ -29,8 +29,11 @@ public:
 
   static bool isComment(const std::string& text);
 
+  // False for a terminal, which shows what the user types by itself.
+  bool needsEcho() const { return needsEcho_; }
+
 private:
-  ScriptReader(std::unique_ptr<std::istream> owned, std::istream& in, std::filesystem::path folder);
+  ScriptReader(std::unique_ptr<std::istream> owned, std::istream& in, std::filesystem::path folder, bool needsEcho);
   std::optional<ScriptLine> readLine();
 
   std::unique_ptr<std::istream> owned_;
@@ -38,4 +41,5 @@ private:
   std::filesystem::path folder_;
   std::optional<ScriptLine> peeked_;
   int lineNumber_ = 0;
+  bool needsEcho_;
 };
