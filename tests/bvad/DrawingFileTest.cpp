@@ -16,6 +16,7 @@
 #include <json/reader.h>
 #include <json/writer.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -149,6 +150,25 @@ TEST_F(DrawingFileTest, SaveAndReadKeepHandlesOwnersAndData) {
   EXPECT_EQ(fileName, path);
 }
 
+TEST_F(DrawingFileTest, LayoutsKeepTheirRecordsAndTheCurrentOne) {
+  BvDbLayoutManager& manager = *bvdbHostApplicationServices()->layoutManager();
+  BvDbObjectId layoutId;
+  BvDbObjectId blockId;
+  ASSERT_EQ(manager.createLayout(L"Plan", layoutId, blockId, &database), Bvad::eOk);
+  const BvDbObjectId planLine = append(blockId, new BvDbLine());
+  ASSERT_EQ(manager.setCurrentLayoutId(layoutId), Bvad::eOk);
+  const std::wstring path = saved();
+
+  BvDbDatabase read(false);
+  ASSERT_EQ(read.readDwgFile(path.c_str()), Bvad::eOk);
+  EXPECT_EQ(manager.findActiveLayout(true, &read), L"Plan");
+  EXPECT_EQ(manager.countLayouts(&read), 3);
+  BvDbObjectPointer<BvDbLine> line(idOf(read, planLine), BvDb::kForRead);
+  EXPECT_EQ(line->blockId(), manager.getActiveLayoutBTRId(&read));
+  BvDbObjectPointer<BvDbBlockTableRecord> block(line->blockId(), BvDb::kForRead);
+  EXPECT_EQ(block->getLayoutId(), manager.getActiveLayoutId(&read));
+}
+
 TEST_F(DrawingFileTest, DrawingReadTwiceHandsOutTheSameHandles) {
   const std::wstring path = saved();
   BvDbDatabase first(false);
@@ -233,6 +253,19 @@ TEST_F(DrawingFileTest, FailedWriteLeavesTheDiskAsItWas) {
   BvString fileName;
   EXPECT_EQ(database.getFilename(fileName), Bvad::eOk);
   EXPECT_EQ(fileName, path) << "a failed save keeps the file name";
+}
+
+TEST_F(DrawingFileTest, NumberNoFileCanHoldFailsTheSave) {
+  const std::wstring path = saved();
+  const std::string before = readText(path);
+  {
+    BvDbObjectPointer<BvDbLine> line(lineId, BvDb::kForWrite);
+    line->setEndPoint({std::nan(""), 0, 0});
+  }
+  BvString error;
+  EXPECT_EQ(database.saveAs(path.c_str(), &error), Bvad::eInvalidInput);
+  EXPECT_NE(bvToUtf8(error).find("member 'end' is not a finite number"), std::string::npos) << bvToUtf8(error);
+  EXPECT_EQ(readText(path), before);
 }
 
 TEST_F(DrawingFileTest, NumbersDoNotDependOnTheLocale) {
@@ -353,6 +386,9 @@ TEST_F(DrawingFileTest, BrokenFilesAreRefusedWithOneClearLine) {
          recordOf(r, "BvDbLayout", "Layout1")["fields"]["block"] = recordOf(r, "BvDbBlockTableRecord", "Door")["handle"];
        }),
        "does not name it as its layout"},
+      {"layout listed under another name",
+       changed([](Json::Value& r) { recordOf(r, "BvDbDictionary")["fields"]["names"][1] = "Sheet"; }),
+       "not by its name"},
       {"current layout not a layout", changed([](Json::Value& r) { r["currentLayout"] = r["layerTable"]; }),
        "'currentLayout'"},
       {"root of wrong class", changed([](Json::Value& r) { r["blockTable"] = r["layerTable"]; }), "'blockTable'"},
