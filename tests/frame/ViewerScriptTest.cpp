@@ -13,6 +13,8 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -25,6 +27,13 @@ const std::string kReady = "\n초기화는 주석 환경에서 수행됩니다."
 
 class ViewerScriptTest : public ::testing::Test {
 protected:
+  void SetUp() override {
+    const std::filesystem::path runtime = folder_.path() / "runtime";
+    std::filesystem::create_directory(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  }
+
   // Runs the viewer on script (and drawing, when given) and answers what it printed.
   std::string runViewer(const std::string& script, const std::filesystem::path& drawing = {}) {
     const std::filesystem::path scriptFile = folder_.path() / "test.bvs";
@@ -47,17 +56,22 @@ protected:
     return output;
   }
 
-  // The visibility of the notes in the dump that follows marker, by note ID.
+  // The visibility of the notes in the first dump after marker, by note ID.
   static std::map<std::string, bool> dumpedNoteVisibility(const std::string& output, const std::string& marker) {
     std::map<std::string, bool> visible;
-    std::istringstream lines(output.substr(output.find(marker) + marker.size()));
+    const std::size_t start = output.find(marker);
+    if (start == std::string::npos)
+      return visible;
+    std::istringstream lines(output.substr(start + marker.size()));
     Json::Reader reader;
+    bool inDump = false;
     for (std::string line; std::getline(lines, line);) {
-      const std::size_t brace = line.find('{');
       Json::Value object;
-      if (brace == std::string::npos || !reader.parse(line.substr(brace), object) || !object.isObject())
+      const bool isObject = line.starts_with("{") && reader.parse(line, object) && object.isObject();
+      if (!isObject && inDump)
         break;
-      if (object["class"].asString().starts_with("QXNote"))
+      inDump = isObject;
+      if (isObject && object["class"].asString().starts_with("QXNote"))
         visible[object["id"].asString()] = object["visible"].asBool();
     }
     return visible;
@@ -95,13 +109,8 @@ TEST_F(ViewerScriptTest, HideAndShowTheNotesOfADrawing) {
   }
 
   const std::string output = runViewer("QXNHIDE\n@dump\nQXNSHOW\n@dump\nQXNEDITT\n", drawing);
-  const std::size_t hidden = output.find("QXNHIDE");
-  ASSERT_NE(hidden, std::string::npos) << output;
-  const std::size_t shown = output.find("QXNSHOW", hidden);
-  ASSERT_NE(shown, std::string::npos) << output;
-
-  const std::map<std::string, bool> afterHide = dumpedNoteVisibility(output.substr(0, shown), "QXNHIDE");
-  const std::map<std::string, bool> afterShow = dumpedNoteVisibility(output.substr(shown), "QXNSHOW");
+  const std::map<std::string, bool> afterHide = dumpedNoteVisibility(output, "QXNHIDE\n");
+  const std::map<std::string, bool> afterShow = dumpedNoteVisibility(output, "QXNSHOW\n");
   ASSERT_EQ(afterHide.size(), 6u) << output;
   ASSERT_EQ(afterShow.size(), 6u) << output;
   for (const auto& [id, visible] : afterHide)
