@@ -1,0 +1,10 @@
+// Rendering a drawing to a PNG file and saying so on the transcript.
+#pragma once
+
+#include <string>
+
+class BvDbDatabase;
+
+// Prints "rendered SHOWNNAME (W x H)" on success, otherwise the renderer's one line.
+bool renderDrawing(BvDbDatabase& database, const std::string& path, const std::string& shownName, int width,
+                   int height);
