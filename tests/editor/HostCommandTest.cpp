@@ -58,6 +58,13 @@ TEST_F(HostCommandTest, LineDrawsSegmentsUntilEnter) {
   EXPECT_EQ(recorded({"[editor]"}).back(), "[editor] commandEnded LINE");
 }
 
+TEST_F(HostCommandTest, AWordWithBlanksAtTheCommandPromptIsATypedLine) {
+  input.add(BvEdInputEvent::makeWord(L"LINE 0,0 3,0")).enter();
+  runCommandLoop();
+  ASSERT_EQ(currentSpaceEntities().size(), 1u);
+  EXPECT_TRUE(lineStart(currentSpaceEntities()[0]).isEqualTo({0, 0, 0}));
+}
+
 TEST_F(HostCommandTest, LineEndsOnEscapeAsACancelledCommand) {
   input.typed(L"line 0,0 5,5").escape();
   runCommandLoop();
