@@ -74,7 +74,7 @@ TEST_F(ViewerInputTest, SelectionByHandleReachesMove) {
   const std::vector<std::vector<std::string>> selections = {
       {"@select F", "MOVE", "0,0", "5,5"},
       {"MOVE", "@select F", "", "0,0", "5,5"},
-      {"@select F", "@select", "@select F", "MOVE", "0,0", "5,5"},
+      {"@select F", "@select", "@select last", "MOVE", "0,0", "5,5"},
   };
   for (const std::vector<std::string>& selection : selections) {
     std::vector<std::string> script = {"LINE", "0,0", "10,0", ""};
