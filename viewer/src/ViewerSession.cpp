@@ -47,7 +47,8 @@ void openStartDrawing(const ViewerOptions& options) {
 int renderAndExit(const ViewerOptions& options) {
   BvApDocument* document = bvDocManagerPtr()->curDocument();
   const bool rendered =
-      document != nullptr && renderDrawing(*document->database(), *options.renderFile, *options.renderFile, 1600, 1200);
+      document != nullptr && renderDrawing(*document->database(), *options.renderFile, *options.renderFile, kDefaultRenderWidth,
+                                               kDefaultRenderHeight);
   closeDocumentsAndUnloadModules();
   return rendered ? 0 : kExitFailure;
 }
@@ -94,7 +95,8 @@ int runViewer(const ViewerOptions& options, int& argc, char** argv) {
     if (options.renderFile) {
       BvApDocument* document = bvDocManagerPtr()->curDocument();
       if (document != nullptr)
-        static_cast<void>(renderDrawing(*document->database(), *options.renderFile, *options.renderFile, 1600, 1200));
+        static_cast<void>(renderDrawing(*document->database(), *options.renderFile, *options.renderFile, kDefaultRenderWidth,
+                                               kDefaultRenderHeight));
     }
     closeDocumentsAndUnloadModules();
   }

@@ -140,7 +140,8 @@ struct Command {
 };
 constexpr Command kCommands[] = {{L"TJIG", runJig},   {L"TSAY", runSay},          {L"TPOST", runPost},
                                  {L"TFAIL", runFail}, {L"TBOX", runMessageBox},   {L"TDIALOG", runDialog},
-                                 {L"TSTATE", printState}, {L"TMAKE", runMakeEntity}};
+                                 {L"TSTATE", printState}, {L"TMAKE", runMakeEntity},
+                                 {L"TTHREAD", runThreadMessageBox}};
 
 }  // namespace
 

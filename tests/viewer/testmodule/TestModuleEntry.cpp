@@ -24,6 +24,7 @@ void initialise(void* appId) {
 
 void unload() {
   testmodule::say("message 2");
+  testmodule::joinThreads();
   testmodule::removeDialogResources();
   testmodule::removeReactors();
   testmodule::removeCommands();
