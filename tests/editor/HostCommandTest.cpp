@@ -1,6 +1,7 @@
 // The host's commands change the drawing: LINE, CIRCLE, TEXT, MOVE, COPY, ERASE, and the
 // layout and viewport commands.
 #include <bvad/BvDbCircle.h>
+#include <bvad/BvDbLayerTable.h>
 #include <bvad/BvDbLayoutManager.h>
 #include <bvad/BvDbLine.h>
 #include <bvad/BvDbText.h>
@@ -134,6 +135,23 @@ TEST_F(HostCommandTest, CopyAddsMovedCopiesAndEraseErases) {
   runCommandLoop();
   EXPECT_EQ(currentSpaceEntities(), std::vector<BvDbObjectId>{afterCopy[1]});
   EXPECT_TRUE(line.isErased());
+}
+
+TEST_F(HostCommandTest, ObjectsOnALockedLayerAreLeftAsTheyAreWithOneLine) {
+  const BvDbObjectId line = append(new BvDbLine({0, 0, 0}, {1, 0, 0}));
+  {
+    BvDbObjectPointer<BvDbLayerTableRecord> layer(database()->layerZeroId(), BvDb::kForWrite);
+    layer->setIsLocked(true);
+  }
+  input.add(picks({line})).typed(L"MOVE 0,0 5,0").add(picks({line})).typed(L"ERASE");
+  runCommandLoop();
+  EXPECT_TRUE(lineStart(line).isEqualTo({0, 0, 0}));
+  EXPECT_FALSE(line.isErased());
+  const std::string skipped = "\n1 object(s) could not be changed (on a locked layer, or erased).";
+  const std::string text = transcript();
+  const std::size_t first = text.find(skipped);
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_NE(text.find(skipped, first + 1), std::string::npos);
 }
 
 TEST_F(HostCommandTest, LayoutAndViewportCommandsSetTilemodeAndCvport) {

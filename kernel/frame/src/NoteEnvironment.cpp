@@ -2,7 +2,7 @@
 #include <frame/NoteEnvironment.h>
 
 #include "FrameTexts.h"
-#include "NoteFontChoice.h"
+#include "NoteTextStyle.h"
 
 #include <frame/NoteResourceNames.h>
 #include <host/IniFile.h>

@@ -1,5 +1,5 @@
-// The font rules of the note text style: which font a new style gets, and how an existing
-// style's font is chosen again at every drawing load.
+// The note text style: the font rules of a new style and of an existing one at every drawing
+// load, and the creation of the style.
 #pragma once
 
 #include <bvad/BvDbObjectId.h>

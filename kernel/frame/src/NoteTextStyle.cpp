@@ -1,5 +1,5 @@
-// The font rules of the note text style.
-#include "NoteFontChoice.h"
+// The note text style: its font rules and its creation.
+#include "NoteTextStyle.h"
 
 #include "FrameTexts.h"
 
