@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 using ViewerArgumentsTest = ViewerRunTest;
 
@@ -32,11 +33,11 @@ TEST_F(ViewerArgumentsTest, BadArgumentsGiveOneLineAndAFailureStatus) {
 TEST_F(ViewerArgumentsTest, WithoutScriptLinesComeFromStandardInput) {
   writeFile("input.txt", "TSAY\n");
   // runViewer feeds /dev/null; this run feeds a file through the shell instead.
-  const std::string command = "cd '" + folder_.string() + "' && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR='" +
-                              (folder_ / "xdg").string() + "' '" + QXN_VIEWER +
-                              "' --settings settings.ini --module-dir modules --load '" + QXN_TEST_MODULE +
-                              "' <input.txt >out.txt 2>err.txt";
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::ostringstream command;
+  command << "cd '" << folder_.string() << "' && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR='"
+          << (folder_ / "xdg").string() << "' '" << QXN_VIEWER << "' --settings settings.ini --module-dir modules --load '"
+          << QXN_TEST_MODULE << "' <input.txt >out.txt 2>err.txt";
+  ASSERT_EQ(std::system(command.str().c_str()), 0);
   std::ifstream in(path("out.txt"));
   const std::string out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(out.find("[testmodule] TSAY ran"), std::string::npos) << out;

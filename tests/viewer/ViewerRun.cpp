@@ -114,9 +114,11 @@ ViewerResult ViewerRunTest::runViewer(const std::vector<std::string>& arguments,
                         shellQuoted((folder_ / "xdg").string()) + " " + shellQuoted(QXN_VIEWER) +
                         " --settings settings.ini --module-dir modules";
   if (withTestModule)
-    command += " --load " + shellQuoted(QXN_TEST_MODULE);
-  for (const std::string& argument : arguments)
-    command += " " + shellQuoted(argument);
+    command.append(" --load ").append(shellQuoted(QXN_TEST_MODULE));
+  for (const std::string& argument : arguments) {
+    command += ' ';
+    command += shellQuoted(argument);
+  }
   command += " </dev/null >out.txt 2>err.txt";
   ViewerResult result;
   const int status = std::system(command.c_str());
