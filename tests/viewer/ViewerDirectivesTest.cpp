@@ -45,7 +45,8 @@ TEST_F(ViewerDirectivesTest, NotesCallTheNoteServiceCallbacks) {
 
 TEST_F(ViewerDirectivesTest, DumpGivesTablesAndEntitiesWithTheirProperties) {
   const ViewerResult result =
-      runScript({"LINE", "1,2", "3,4", "", "CIRCLE", "5,5", "2", "TEXT", "0,0", "2.5", "0", "hello world", "@dump"});
+      runScript({"LINE", "1,2", "3,4", "", "CIRCLE", "5,5", "2", "TEXT", "0,0", "2.5", "0", "hello world", "TEXT",
+                 "0,0", "2.5", "0", "42", "@dump"});
   EXPECT_EQ(result.exitStatus, 0);
   const std::vector<Json::Value> objects = result.dumpObjects();
   const Json::Value* layer = findObject(objects, "table", "layer");
@@ -77,6 +78,7 @@ TEST_F(ViewerDirectivesTest, DumpGivesTablesAndEntitiesWithTheirProperties) {
   ASSERT_NE(text, nullptr) << result.out;
   EXPECT_EQ((*text)["text"].asString(), "hello world");
   EXPECT_TRUE(text->isMember("textStyle"));
+  EXPECT_NE(findObject(objects, "text", "42"), nullptr) << "a number answers a text prompt as text";
   EXPECT_EQ((*text)["position"], pointValue(0, 0, 0));
 }
 

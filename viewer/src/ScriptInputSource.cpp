@@ -87,9 +87,8 @@ std::optional<BvEdInputEvent> ScriptInputSource::inputOf(const ScriptLine& line)
     echo(std::string(text));
     return BvEdInputEvent::makePoint(*point);
   }
+  // A number stays a word: a number prompt reads it as a number, a text prompt as text.
   echo(std::string(text));
-  if (const std::optional<double> number = script::parseNumber(text))
-    return BvEdInputEvent::makeNumber(*number);
   return BvEdInputEvent::makeWord(bvFromUtf8(text));
 }
 
