@@ -23,6 +23,7 @@ struct BvEdInputEvent {
     Selection,      // objects picked, by handle in the working drawing
     CommandLine,    // a whole typed line: blanks end each answer, as Enter does
     PostedCommand,  // a command string posted with bvedPostCommand
+    Yield,          // from a source: nothing yet, take what is queued first, then ask again
   };
 
   Kind kind = Kind::Enter;
@@ -39,6 +40,7 @@ struct BvEdInputEvent {
   static BvEdInputEvent makeMouse(Kind mouseKind, const BvGePoint3d& worldPoint);
   static BvEdInputEvent makeSelection(std::vector<BvDbHandle> handles);
   static BvEdInputEvent makeCommandLine(const BvString& line);
+  static BvEdInputEvent makeYield();
 };
 
 // Where input comes from when the queue is empty. The source echoes what it hands over (a
@@ -47,7 +49,9 @@ class BvEdInputSource {
 public:
   virtual ~BvEdInputSource() = default;
   // The next input event, or none at the end of the input. A script reader runs the
-  // directives that are not input itself before it answers.
+  // directives that are not input itself before it answers; when one of them queued input
+  // (bvedHasQueuedInput, for instance a command string posted by a double-click), it answers
+  // a Yield event, so that the editor takes that input before the reader goes on.
   virtual std::optional<BvEdInputEvent> nextInput() = 0;
 };
 
@@ -58,6 +62,9 @@ void bvedSetInputSource(BvEdInputSource* source);
 // Adds an event at the end of the queue (the window, a timer, a test). A wait without an input
 // source returns to take it.
 void bvedQueueInput(const BvEdInputEvent& event);
+
+// True when input waits in the queue.
+[[nodiscard]] bool bvedHasQueuedInput();
 
 // Ends the input: what is queued is still taken, then the waiting call and every later one
 // answer as if Escape was given, and the command loop returns. bvedSetInputSource starts the
