@@ -1,5 +1,6 @@
 // The editor's input: one queue of input events, fed by an input source (terminal, script or
-// window), and the idle command loop that takes typed commands from it.
+// window), and the idle command loop that takes typed commands from it. Everything here is
+// called on the user-interface thread; other threads post Qt events to it.
 #pragma once
 
 #include <bvad/BvDbHandle.h>
