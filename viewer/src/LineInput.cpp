@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QSocketNotifier>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,6 +26,9 @@ private:
 // longer reports as readable.
 class StandardInputLines : public LineInput {
 public:
+  // A closed standard input is an empty one.
+  StandardInputLines() : endOfInput_(fcntl(STDIN_FILENO, F_GETFD) == -1) {}
+
   bool readLine(std::string& line) override {
     std::size_t end;
     while ((end = buffer_.find('\n')) == std::string::npos) {
@@ -65,7 +69,7 @@ private:
   }
 
   std::string buffer_;
-  bool endOfInput_ = false;
+  bool endOfInput_;
 };
 
 }  // namespace
