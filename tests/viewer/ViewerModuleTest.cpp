@@ -28,7 +28,7 @@ TEST_F(ViewerModuleTest, ModuleIsInitialisedBeforeTheDrawingAndUnloadedAfterItIs
   const ViewerResult result = runScript({});
   EXPECT_EQ(result.exitStatus, 0);
   const std::vector<std::string> expected = {
-      "message 1: unlocked yes, MDI aware yes, API version 1",
+      "message 1: locked yes, unlocked yes, MDI aware yes, API version 1",
       "documentCreateStarted (untitled)",
       "documentCreated (untitled)",
       "message 3 (untitled)",
