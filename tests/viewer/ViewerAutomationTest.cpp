@@ -1,6 +1,8 @@
 // Message boxes and dialogs answered by the script, and the ones the script leaves unanswered.
 #include "ViewerRun.h"
 
+#include <algorithm>
+
 using ViewerAutomationTest = ViewerRunTest;
 
 TEST_F(ViewerAutomationTest, MessageBoxesTakeQueuedAnswersOrOk) {
@@ -35,4 +37,16 @@ TEST_F(ViewerAutomationTest, DialogWithoutFurtherLinesIsClosedWithEscape) {
       << result.out;
   EXPECT_EQ(result.linesStartingWith("[dialog 200] no further action: esc").size(), 2u) << result.out;
   EXPECT_TRUE(result.hasLine("[testmodule] TSAY ran")) << result.out;
+}
+
+// A box shown from a worker thread waits for the user-interface thread's event loop, which
+// "@wait" runs.
+TEST_F(ViewerAutomationTest, WaitLetsAWorkerThreadShowItsMessageBox) {
+  const ViewerResult result = runScript({"@answer cancel", "TTHREAD", "@wait 300", "TSAY"});
+  EXPECT_EQ(result.exitStatus, 0);
+  const std::vector<std::string> lines = result.moduleLines();
+  const auto answered = std::find(lines.begin(), lines.end(), "TTHREAD answer Cancel");
+  const auto said = std::find(lines.begin(), lines.end(), "TSAY ran");
+  ASSERT_NE(answered, lines.end()) << result.out;
+  EXPECT_LT(answered, said) << result.out;
 }

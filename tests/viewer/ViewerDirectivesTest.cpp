@@ -2,6 +2,7 @@
 #include "ViewerRun.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 using ViewerDirectivesTest = ViewerRunTest;
 
@@ -45,7 +46,8 @@ TEST_F(ViewerDirectivesTest, NotesCallTheNoteServiceCallbacks) {
 
 TEST_F(ViewerDirectivesTest, DumpGivesTablesAndEntitiesWithTheirProperties) {
   const ViewerResult result =
-      runScript({"LINE", "1,2", "3,4", "", "CIRCLE", "5,5", "2", "TEXT", "0,0", "2.5", "0", "hello world", "@dump"});
+      runScript({"LINE", "1,2", "3,4", "", "CIRCLE", "5,5", "2", "TEXT", "0,0", "2.5", "0", "hello world", "TEXT",
+                 "0,0", "2.5", "0", "42", "@dump"});
   EXPECT_EQ(result.exitStatus, 0);
   const std::vector<Json::Value> objects = result.dumpObjects();
   const Json::Value* layer = findObject(objects, "table", "layer");
@@ -77,6 +79,7 @@ TEST_F(ViewerDirectivesTest, DumpGivesTablesAndEntitiesWithTheirProperties) {
   ASSERT_NE(text, nullptr) << result.out;
   EXPECT_EQ((*text)["text"].asString(), "hello world");
   EXPECT_TRUE(text->isMember("textStyle"));
+  EXPECT_NE(findObject(objects, "text", "42"), nullptr) << "a number answers a text prompt as text";
   EXPECT_EQ((*text)["position"], pointValue(0, 0, 0));
 }
 
@@ -89,4 +92,20 @@ TEST_F(ViewerDirectivesTest, RenderGivesOneLine) {
     EXPECT_EQ(result.linesStartingWith("line ").size(), 0u) << result.out;
   else
     EXPECT_TRUE(std::filesystem::exists(path("picture.png")));
+}
+
+// The Qt application takes the user's locale; script numbers and the dump keep decimal points.
+TEST_F(ViewerDirectivesTest, DecimalCommaLocaleChangesNoNumber) {
+  std::filesystem::create_directories(path("locales"));
+  const std::string make = "localedef -i de_DE -f UTF-8 '" + path("locales/de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+  if (std::system(make.c_str()) != 0)
+    GTEST_SKIP() << "localedef could not build de_DE.UTF-8";
+  environment_ = "LOCPATH='" + path("locales").string() + "' LC_ALL=de_DE.UTF-8 ";
+  const ViewerResult result = runScript({"CIRCLE", "1.5,2.25", "0.75", "@dump"});
+  EXPECT_EQ(result.exitStatus, 0);
+  const std::vector<Json::Value> objects = result.dumpObjects();
+  const Json::Value* circle = findObject(objects, "class", "BvDbCircle");
+  ASSERT_NE(circle, nullptr) << result.out;
+  EXPECT_EQ((*circle)["center"], pointValue(1.5, 2.25, 0));
+  EXPECT_EQ((*circle)["radius"].asDouble(), 0.75);
 }

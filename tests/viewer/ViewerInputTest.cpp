@@ -69,14 +69,31 @@ TEST_F(ViewerInputTest, PostedStringRunsAtTheIdlePrompt) {
       << result.out;
 }
 
-TEST_F(ViewerInputTest, SelectionFillsThePickFirstSetAndMoveUsesIt) {
-  const ViewerResult result = runScript({"LINE", "0,0", "10,0", "", "@select F", "MOVE", "0,0", "5,5", "@dump"});
+// "@select" fills the pick-first set at the command prompt and the selection at "Select objects:".
+TEST_F(ViewerInputTest, SelectionByHandleReachesMove) {
+  const std::vector<std::vector<std::string>> selections = {
+      {"@select F", "MOVE", "0,0", "5,5"},
+      {"MOVE", "@select F", "", "0,0", "5,5"},
+      {"@select F", "@select", "@select last", "MOVE", "0,0", "5,5"},
+  };
+  for (const std::vector<std::string>& selection : selections) {
+    std::vector<std::string> script = {"LINE", "0,0", "10,0", ""};
+    script.insert(script.end(), selection.begin(), selection.end());
+    script.push_back("@dump");
+    const ViewerResult result = runScript(script);
+    EXPECT_EQ(result.exitStatus, 0);
+    const std::vector<Json::Value> objects = result.dumpObjects();
+    const Json::Value* line = findObject(objects, "class", "BvDbLine");
+    ASSERT_NE(line, nullptr) << result.out;
+    EXPECT_EQ((*line)["startPoint"], pointValue(5, 5, 0)) << result.out;
+    EXPECT_EQ((*line)["endPoint"], pointValue(15, 5, 0)) << result.out;
+  }
+}
+
+TEST_F(ViewerInputTest, EmptySelectLineEmptiesThePickFirstSet) {
+  const ViewerResult result = runScript({"LINE", "0,0", "10,0", "", "@select F", "@select", "MOVE", "@esc"});
   EXPECT_EQ(result.exitStatus, 0);
-  const std::vector<Json::Value> objects = result.dumpObjects();
-  const Json::Value* line = findObject(objects, "class", "BvDbLine");
-  ASSERT_NE(line, nullptr) << result.out;
-  EXPECT_EQ((*line)["startPoint"], pointValue(5, 5, 0));
-  EXPECT_EQ((*line)["endPoint"], pointValue(15, 5, 0));
-  const std::vector<std::string> moduleLines = result.moduleLines();
-  EXPECT_NE(std::find(moduleLines.begin(), moduleLines.end(), "pickfirstModified"), moduleLines.end()) << result.out;
+  const std::vector<std::string> lines = result.moduleLines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "pickfirstModified"), 2) << result.out;
+  EXPECT_NE(result.out.find("Select objects:"), std::string::npos) << result.out;
 }

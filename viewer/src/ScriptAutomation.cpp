@@ -10,6 +10,13 @@
 namespace {
 constexpr std::string_view kDialogDirective = "@dialog";
 
+// What follows "@dialog" and its blanks, as written: a typed text keeps its trailing blanks.
+std::string_view actionText(std::string_view line) {
+  const std::size_t start = line.find(kDialogDirective) + kDialogDirective.size();
+  const std::size_t action = line.find_first_not_of(" \t", start);
+  return action == std::string_view::npos ? std::string_view() : line.substr(action);
+}
+
 const char* answerText(BvUiMessageAnswer answer) { return answer == BvUiMessageAnswer::Cancel ? "cancel" : "ok"; }
 }  // namespace
 
@@ -41,7 +48,7 @@ std::optional<BvUiDialogAction> ScriptAutomation::nextDialogAction() {
     if (word != kDialogDirective)
       return std::nullopt;
     const ScriptLine taken = *reader_.next();
-    const BvUiDialogActionParse parse = bvuiParseDialogAction(script::splitWord(taken.text).second);
+    const BvUiDialogActionParse parse = bvuiParseDialogAction(actionText(taken.text));
     if (parse.action)
       return parse.action;
     diagnostics_.report(taken.number, "@dialog " + parse.error);

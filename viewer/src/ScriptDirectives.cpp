@@ -21,8 +21,6 @@
 #include <QTimer>
 
 namespace {
-constexpr int kDefaultRenderWidth = 1600;
-constexpr int kDefaultRenderHeight = 1200;
 constexpr int kLongestWait = 600000;
 }  // namespace
 

@@ -6,7 +6,11 @@
 #include "ScriptReader.h"
 #include "ScriptSyntax.h"
 
+#include <bvad/BvDbBlockTable.h>
+#include <bvad/BvDbDatabase.h>
 #include <bvad/BvDbHandle.h>
+#include <bvad/BvDbHostApplicationServices.h>
+#include <bvad/BvDbOpen.h>
 #include <bvad/BvEdView.h>
 #include <bvad/BvTranscript.h>
 #include <bvad/BvUtf8.h>
@@ -15,8 +19,24 @@ namespace {
 
 using Kind = BvEdInputEvent::Kind;
 
-// What the user typed, as a terminal would show it after the prompt.
-void echo(const std::string& text) { bvTranscriptWrite(text + "\n"); }
+
+// "@select last": the newest entity of the current space, whose handle a script cannot know
+// when modules add objects of their own to new drawings.
+constexpr std::string_view kLastEntity = "last";
+
+std::optional<BvDbHandle> lastEntityHandle() {
+  const BvDbDatabase* database = bvdbHostApplicationServices()->workingDatabase();
+  if (database == nullptr)
+    return std::nullopt;
+  BvDbObjectPointer<BvDbBlockTableRecord> space(database->currentSpaceId(), BvDb::kForRead);
+  if (!space)
+    return std::nullopt;
+  const std::vector<BvDbObjectId>& entities = space->entityIds();
+  for (auto entity = entities.rbegin(); entity != entities.rend(); ++entity)
+    if (!entity->isErased())
+      return entity->handle();
+  return std::nullopt;
+}
 
 std::optional<Kind> mouseKindOf(std::string_view directive) {
   if (directive == "@move")
@@ -33,6 +53,12 @@ std::optional<Kind> mouseKindOf(std::string_view directive) {
 ScriptInputSource::ScriptInputSource(ScriptReader& reader, ScriptDirectives& directives,
                                      ScriptDiagnostics& diagnostics)
     : reader_(reader), directives_(directives), diagnostics_(diagnostics) {}
+
+// What the user typed, as a terminal would show it after the prompt.
+void ScriptInputSource::echo(const std::string& text) const {
+  if (reader_.needsEcho())
+    bvTranscriptWrite(text + "\n");
+}
 
 std::optional<BvEdInputEvent> ScriptInputSource::nextInput() {
   while (std::optional<ScriptLine> line = reader_.next()) {
@@ -61,9 +87,8 @@ std::optional<BvEdInputEvent> ScriptInputSource::inputOf(const ScriptLine& line)
     echo(std::string(text));
     return BvEdInputEvent::makePoint(*point);
   }
+  // A number stays a word: a number prompt reads it as a number, a text prompt as text.
   echo(std::string(text));
-  if (const std::optional<double> number = script::parseNumber(text))
-    return BvEdInputEvent::makeNumber(*number);
   return BvEdInputEvent::makeWord(bvFromUtf8(text));
 }
 
@@ -98,9 +123,11 @@ std::optional<BvEdInputEvent> ScriptInputSource::directiveInput(const ScriptLine
   if (directive == "@select" && !argument.empty()) {
     std::vector<BvDbHandle> handles;
     for (const std::string_view word : script::words(argument)) {
-      const std::optional<BvDbHandle> handle = BvDbHandle::fromText(bvFromUtf8(word));
+      const std::optional<BvDbHandle> handle =
+          word == kLastEntity ? lastEntityHandle() : BvDbHandle::fromText(bvFromUtf8(word));
       if (!handle || handle->isNull()) {
-        diagnostics_.report(line.number, "@select: \"" + std::string(word) + "\" is not a handle");
+        diagnostics_.report(line.number, word == kLastEntity ? std::string("@select: the current space has no entity")
+                                                             : "@select: \"" + std::string(word) + "\" is not a handle");
         return std::nullopt;
       }
       handles.push_back(*handle);

@@ -4,6 +4,8 @@
 
 #include <bvad/BvEdInput.h>
 
+#include <string>
+
 class ScriptDirectives;
 class ScriptDiagnostics;
 class ScriptReader;
@@ -21,6 +23,7 @@ private:
   // (reported).
   std::optional<BvEdInputEvent> inputOf(const ScriptLine& line);
   std::optional<BvEdInputEvent> directiveInput(const ScriptLine& line);
+  void echo(const std::string& text) const;
 
   ScriptReader& reader_;
   ScriptDirectives& directives_;

@@ -30,7 +30,11 @@ void closeDocumentsAndUnloadModules() {
   while (documents->documentCount() > 0) {
     BvApDocument* document = documents->curDocument() != nullptr ? documents->curDocument()
                                                                   : documents->documents().back();
-    static_cast<void>(documents->closeDocument(document));
+    if (const Bvad::ErrorStatus status = documents->closeDocument(document); status != Bvad::eOk) {
+      bvTranscriptLine(std::string("cannot close every drawing before the modules are unloaded: ") +
+                       Bvad::errorStatusName(status));
+      break;
+    }
   }
   bvrxDynamicLinker()->unloadAll();
 }

@@ -31,7 +31,8 @@ Script lines (the same from FILE or standard input):
   @click X,Y           a click: answers a point prompt, or ends a drag there
   @press X,Y  @release X,Y
                        left mouse button down and up
-  @select [H ...]      add objects by handle to the selection (alone: empty the pick-first set)
+  @select [H ...]      add objects by handle ("last": the newest entity) to the selection;
+                       alone: empty the pick-first set
   @dialog ok [TEXT] | cancel | close | button ID | type ID TEXT | key esc|return|altf4 | shot FILE
                        act in the open modal dialog
   @answer ok|cancel    the answer to the next message box

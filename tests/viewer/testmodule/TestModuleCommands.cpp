@@ -4,7 +4,11 @@
 #include "TestModuleDialogs.h"
 #include "TestModuleOutput.h"
 
+#include <bvad/BvDbBlockTable.h>
+#include <bvad/BvDbDatabase.h>
+#include <bvad/BvDbHostApplicationServices.h>
 #include <bvad/BvDbLine.h>
+#include <bvad/BvDbOpen.h>
 #include <bvad/BvEdCommandStack.h>
 #include <bvad/BvEdInput.h>
 #include <bvad/BvEdJig.h>
@@ -88,6 +92,30 @@ void runJig() {
 
 void runSay() { say("TSAY ran"); }
 
+// Makes an entity of a class known only by name (a note class of another module) and appends
+// it to model space with its default properties.
+void runMakeEntity() {
+  BvString className;
+  if (bvedGetString(L"\nClass name: ", className) != RTNORM)
+    return;
+  const BvRxClass* entityClass = bvrxFindBvRxClass(className.c_str());
+  BvRxObject* made = entityClass != nullptr ? entityClass->create() : nullptr;
+  BvDbEntity* entity = BvDbEntity::cast(made);
+  if (entity == nullptr) {
+    delete made;
+    return say("TMAKE no entity class " + bvToUtf8(className));
+  }
+  BvDbObjectPointer<BvDbBlockTableRecord> space(
+      bvdbHostApplicationServices()->workingDatabase()->currentSpaceId(), BvDb::kForWrite);
+  BvDbObjectId id;
+  if (!space || space->appendBvDbEntity(id, entity) != Bvad::eOk) {
+    delete entity;
+    return say("TMAKE cannot append");
+  }
+  static_cast<void>(entity->close());
+  say("TMAKE appended " + bvToUtf8(id.handle().toString()));
+}
+
 void runPost() { say("TPOST posted, status " + std::to_string(bvedPostCommand(L"TSAY "))); }
 
 void runFail() { throw std::runtime_error("TFAIL fails on purpose"); }
@@ -112,7 +140,8 @@ struct Command {
 };
 constexpr Command kCommands[] = {{L"TJIG", runJig},   {L"TSAY", runSay},          {L"TPOST", runPost},
                                  {L"TFAIL", runFail}, {L"TBOX", runMessageBox},   {L"TDIALOG", runDialog},
-                                 {L"TSTATE", printState}};
+                                 {L"TSTATE", printState}, {L"TMAKE", runMakeEntity},
+                                 {L"TTHREAD", runThreadMessageBox}};
 
 }  // namespace
 

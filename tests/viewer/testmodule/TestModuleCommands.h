@@ -4,6 +4,8 @@
 //   TSAY   prints that it ran.
 //   TPOST  posts "TSAY " and ends.
 //   TFAIL  throws.
+//   TSTATE prints the view, TILEMODE and the host settings that "@set" changes.
+//   TMAKE  asks a class name and appends a new entity of that class to the current space.
 #pragma once
 
 namespace testmodule {

@@ -10,6 +10,8 @@
 #include <bvad/BvUtf8.h>
 #include <bvad/QxGlSystem.h>
 
+#include <thread>
+
 namespace testmodule {
 namespace {
 
@@ -65,6 +67,24 @@ void removeDialogResources() { bvuiUnregisterResources(resources()); }
 void runMessageBox() {
   const int answer = bvuiMessageBox(nullptr, L"Go on?", L"Test box", BvUiMessageButtons::OkCancel);
   say("TBOX answer " + std::string(answer == IDOK ? "OK" : "Cancel"));
+}
+
+namespace {
+std::thread boxThread;
+}  // namespace
+
+void runThreadMessageBox() {
+  joinThreads();
+  boxThread = std::thread([] {
+    const int answer = bvuiMessageBox(nullptr, L"From a thread", L"Thread box", BvUiMessageButtons::OkCancel);
+    say("TTHREAD answer " + std::string(answer == IDOK ? "OK" : "Cancel"));
+  });
+  say("TTHREAD started");
+}
+
+void joinThreads() {
+  if (boxThread.joinable())
+    boxThread.join();
 }
 
 void runDialog() {

@@ -91,16 +91,19 @@ bool InputDispatcher::waitForInput() {
     if (source_ != nullptr) {
       std::optional<BvEdInputEvent> event = source_->nextInput();
       if (!event) {
+        // What was queued meanwhile is still taken.
         endOfInput_ = true;
-        return false;
+        return !queue_.empty();
       }
-      queue_.push_back({std::move(*event), false});
+      // A source that yields is asked again once what it queued has been taken.
+      if (event->kind != Kind::Yield)
+        queue_.push_back({std::move(*event), false});
       continue;
     }
     if (QCoreApplication::instance() == nullptr) {
       // Nothing can ever deliver input.
       endOfInput_ = true;
-      return false;
+      return !queue_.empty();
     }
     QEventLoop loop;
     QEventLoop* const outer = waitingLoop_;
