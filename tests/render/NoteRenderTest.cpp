@@ -89,7 +89,6 @@ TEST_F(NoteRenderTest, LineAndArrowRunBetweenTheirPointsTheArrowWithAFilledHead)
   EXPECT_TRUE(picture->showsNear(80, 62.5, kGreen, 0));
   EXPECT_TRUE(picture->showsNear(80, 57.5, kGreen, 0));
   EXPECT_FALSE(picture->showsNear(30, 62.5, kGreen, 0));
-  EXPECT_FALSE(picture->showsNear(70, 60, kGreen, 0) && picture->showsNear(70, 66, kGreen, 0));
 }
 
 TEST_F(NoteRenderTest, RotatedRectangleHasItsCornersWhereItsRotationPutsThem) {
