@@ -38,6 +38,13 @@ std::string readFile(const std::string& path) {
   return bytes.str();
 }
 
+// prefix followed by the number.
+std::string numbered(const char* prefix, int number) {
+  std::string text = prefix;
+  text += std::to_string(number);
+  return text;
+}
+
 std::string point(double x, double y) { return NoteStore::FormatPoint({x, y, 0}); }
 
 // One note of each kind in turn, with the members a real drawing's notes have.
@@ -59,11 +66,11 @@ Json::Value makeNote(int index) {
     Json::Value& files = content["content"];
     for (int file = 0; file < (type == NoteTypeVoice ? 1 : 3); ++file) {
       Json::Value entry;
-      entry["path"] = "media" + std::to_string(index) + "_" + std::to_string(file) + ".jpg";
-      entry["fileKey"] = "key-" + std::to_string(index * 10 + file);
-      entry["comment"] = "현장 사진 " + std::to_string(file);
-      entry["coverPath"] = "cover" + std::to_string(file) + ".jpg";
-      entry["coverKey"] = "cover-" + std::to_string(index * 10 + file);
+      entry["path"] = numbered("media", index * 10 + file) + ".jpg";
+      entry["fileKey"] = numbered("key-", index * 10 + file);
+      entry["comment"] = numbered("현장 사진 ", file);
+      entry["coverPath"] = numbered("cover", file) + ".jpg";
+      entry["coverKey"] = numbered("cover-", index * 10 + file);
       entry["second"] = 12.5 + file;
       files.append(entry);
     }
@@ -78,7 +85,7 @@ Json::Value makeNote(int index) {
   content["ptend"] = point(x + 100, 80);
   content["rotation"] = 0.25;
   if (type == NoteTypeText || type == NoteTypeLeader) {
-    content["text"] = "검토 의견 " + std::to_string(index) + ": dimension check";
+    content["text"] = numbered("검토 의견 ", index) + ": dimension check";
     content["textcolor"] = 7;
     content["textsize"] = 3.5;
     content["textposition"] = point(x, 20);
@@ -217,7 +224,7 @@ int main(int argc, char** argv) {
   RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   for (const int count : kNoteCounts) {
-    const std::string suffix = "/" + std::to_string(count);
+    const std::string suffix = numbered("/", count);
     const double ours = reporter.realTimes["BM_ReadNoteFile" + suffix];
     const double reference = reporter.realTimes["BM_JsonCppParse" + suffix];
     std::printf("notes %d data_file_bytes %ju\n", count,

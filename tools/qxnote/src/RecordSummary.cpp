@@ -7,20 +7,29 @@ namespace {
 
 constexpr std::size_t kMaxTextLength = 40;
 
-std::string pointText(const BvGePoint3d& point) { return "(" + NoteStore::FormatPoint(point) + ")"; }
+std::string pointText(const BvGePoint3d& point) {
+  std::string text = "(";
+  text += NoteStore::FormatPoint(point);
+  text += ')';
+  return text;
+}
 
 std::string firstLine(const BvString& text) {
   BvString line = text.substr(0, text.find_first_of(L"\r\n"));
   if (line.size() > kMaxTextLength)
     line = line.substr(0, kMaxTextLength) + L"\u2026";
-  return "\"" + NoteStore::ToUtf8(line) + "\"";
+  std::string quoted = "\"";
+  quoted += NoteStore::ToUtf8(line);
+  quoted += '"';
+  return quoted;
 }
 
 std::string fileList(const NoteRecord& record) {
   std::string files = std::to_string(record.paths.length()) + " file(s)";
   const char* separator = ": ";
   for (const BvString& path : record.paths) {
-    files += separator + NoteStore::ToUtf8(path);
+    files += separator;
+    files += NoteStore::ToUtf8(path);
     separator = ", ";
   }
   return files;

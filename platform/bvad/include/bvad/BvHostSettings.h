@@ -10,6 +10,8 @@ public:
   // The INI file used from now on; by default "bvviewer.ini" in the user's configuration folder.
   void useFile(const std::string& path);
   std::string filePath() const;
+  // $XDG_CONFIG_HOME/bvviewer/bvviewer.ini, or ~/.config/bvviewer/bvviewer.ini.
+  static std::string defaultFilePath();
 
   // Keys are "Group/Name"; values are UTF-8.
   std::string value(const std::string& key, const std::string& fallback = {}) const;

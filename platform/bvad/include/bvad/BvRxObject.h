@@ -28,10 +28,11 @@ public:
   BvRxObject* create() const;
 
   // Attaches extension as the protocolClass extension of this class and returns the previous
-  // one (or null). The class does not own extensions.
-  BvRxObject* addX(const BvRxClass* protocolClass, BvRxObject* extension);
+  // one (or null). The class does not own extensions. Extensions are not part of a class's
+  // identity, so a class reached through desc() takes them.
+  BvRxObject* addX(const BvRxClass* protocolClass, BvRxObject* extension) const;
   // Detaches and returns the protocolClass extension of this class itself (or null).
-  BvRxObject* delX(const BvRxClass* protocolClass);
+  BvRxObject* delX(const BvRxClass* protocolClass) const;
   // The protocolClass extension of this class or of its nearest parent that has one.
   BvRxObject* queryX(const BvRxClass* protocolClass) const;
 
@@ -39,7 +40,7 @@ private:
   const wchar_t* name_;
   const BvRxClass* parent_;
   Constructor constructor_;
-  std::map<const BvRxClass*, BvRxObject*> extensions_;
+  mutable std::map<const BvRxClass*, BvRxObject*> extensions_;
 };
 
 // The root of every class with a run-time class.

@@ -37,16 +37,16 @@ Bvad::ErrorStatus BvDbObject::close() {
     bvReportProgrammingError("close of an object that is not open: " + bvdbDescribe(*this));
     return Bvad::eNotApplicable;
   }
-  const BvDb::OpenMode mode = openModes_.back();
+  // The reactors are told while the object is still open, so that they can read it.
+  if (openModes_.back() == BvDb::kForWrite && modified_) {
+    modified_ = false;
+    modifyNotified_ = false;
+    BvDbObjectAccess::tellReactors(database_, [this](BvDbDatabaseReactor& reactor) {
+      reactor.objectModified(database_, this);
+    });
+  }
   openModes_.pop_back();
   bvdb_internal::noteClosed(this);
-  if (mode != BvDb::kForWrite || !modified_)
-    return Bvad::eOk;
-  modified_ = false;
-  modifyNotified_ = false;
-  BvDbObjectAccess::tellReactors(database_, [this](BvDbDatabaseReactor& reactor) {
-    reactor.objectModified(database_, this);
-  });
   return Bvad::eOk;
 }
 

@@ -8,9 +8,12 @@
 #include <json/reader.h>
 
 #include <cerrno>
+#include <clocale>
 #include <cstring>
 #include <fstream>
+#include <locale>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -30,11 +33,38 @@ std::string oneLine(std::string text) {
   return line;
 }
 
+// JsonCpp reads numbers with a string stream, which follows the global C++ locale; a decimal
+// comma there would misread every fraction. The classic locale is put in place while parsing.
+class ClassicLocaleScope {
+public:
+  ClassicLocaleScope() : changed_(std::locale() != std::locale::classic()) {
+    if (!changed_)
+      return;
+    const char* cLocale = std::setlocale(LC_ALL, nullptr);
+    cLocale_ = cLocale != nullptr ? cLocale : "C";
+    previous_ = std::locale::global(std::locale::classic());
+  }
+  ~ClassicLocaleScope() {
+    if (!changed_)
+      return;
+    std::locale::global(previous_);
+    std::setlocale(LC_ALL, cLocale_.c_str());
+  }
+  ClassicLocaleScope(const ClassicLocaleScope&) = delete;
+  ClassicLocaleScope& operator=(const ClassicLocaleScope&) = delete;
+
+private:
+  bool changed_;
+  std::locale previous_;
+  std::string cLocale_;
+};
+
 bool parse(const std::string& content, Json::Value& root, std::string& error) {
   if (content.empty()) {
     error = "the file is empty";
     return false;
   }
+  const ClassicLocaleScope classicNumbers;
   Json::CharReaderBuilder builder;
   Json::CharReaderBuilder::strictMode(&builder.settings_);
   const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
@@ -66,7 +96,11 @@ Bvad::ErrorStatus BvDbDatabase::readDwgFile(const wchar_t* path, BvString* error
       *errorMessage = name + L": the database to read into is not empty";
     return Bvad::eInvalidInput;
   }
-  std::ifstream file(bvToUtf8(name), std::ios::binary);
+  const std::string narrowName = bvToUtf8(name);
+  struct stat status {};
+  if (::stat(narrowName.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+    return fail(Bvad::eFileAccessErr, "not a regular file");
+  std::ifstream file(narrowName, std::ios::binary);
   if (!file) {
     const int reason = errno;
     return fail(reason == ENOENT ? Bvad::eFileNotFound : Bvad::eFileAccessErr,

@@ -19,7 +19,7 @@ bool BvRxClass::isDerivedFrom(const BvRxClass* other) const {
 
 BvRxObject* BvRxClass::create() const { return constructor_ != nullptr ? constructor_() : nullptr; }
 
-BvRxObject* BvRxClass::addX(const BvRxClass* protocolClass, BvRxObject* extension) {
+BvRxObject* BvRxClass::addX(const BvRxClass* protocolClass, BvRxObject* extension) const {
   BvRxObject*& slot = extensions_[protocolClass];
   BvRxObject* previous = slot;
   slot = extension;
@@ -28,7 +28,7 @@ BvRxObject* BvRxClass::addX(const BvRxClass* protocolClass, BvRxObject* extensio
   return previous;
 }
 
-BvRxObject* BvRxClass::delX(const BvRxClass* protocolClass) {
+BvRxObject* BvRxClass::delX(const BvRxClass* protocolClass) const {
   const auto found = extensions_.find(protocolClass);
   if (found == extensions_.end())
     return nullptr;

@@ -12,8 +12,13 @@ namespace {
 constexpr char kSettingsFolderName[] = "bvviewer";
 constexpr char kSettingsFileName[] = "bvviewer.ini";
 
-// $XDG_CONFIG_HOME/bvviewer/bvviewer.ini, or ~/.config/bvviewer/bvviewer.ini.
-std::string defaultSettingsPath() {
+QSettings openSettings(const std::string& path) {
+  return QSettings(QString::fromStdString(path), QSettings::IniFormat);
+}
+
+}  // namespace
+
+std::string BvHostSettings::defaultFilePath() {
   const char* configHome = std::getenv("XDG_CONFIG_HOME");
   QString folder = configHome != nullptr && configHome[0] != '\0'
                        ? QString::fromLocal8Bit(configHome)
@@ -22,13 +27,7 @@ std::string defaultSettingsPath() {
   return (folder + QLatin1Char('/') + QLatin1String(kSettingsFileName)).toStdString();
 }
 
-QSettings openSettings(const std::string& path) {
-  return QSettings(QString::fromStdString(path), QSettings::IniFormat);
-}
-
-}  // namespace
-
-BvHostSettings::BvHostSettings() : path_(defaultSettingsPath()) {}
+BvHostSettings::BvHostSettings() : path_(defaultFilePath()) {}
 
 BvHostSettings& BvHostSettings::instance() {
   static BvHostSettings settings;

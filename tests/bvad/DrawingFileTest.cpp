@@ -1,0 +1,377 @@
+// Drawing files: what a save keeps, versions, unknown classes, failed writes and broken files.
+#include <bvad/BvDbBlockReference.h>
+#include <bvad/BvDbCircle.h>
+#include <bvad/BvDbHostApplicationServices.h>
+#include <bvad/BvDbLayerTable.h>
+#include <bvad/BvDbLayout.h>
+#include <bvad/BvDbLayoutManager.h>
+#include <bvad/BvDbLine.h>
+#include <bvad/BvDbPolyline.h>
+#include <bvad/BvDbText.h>
+#include <bvad/BvDbTextStyleTable.h>
+#include <bvad/BvUtf8.h>
+
+#include "BvadTestSupport.h"
+
+#include <json/reader.h>
+#include <json/writer.h>
+
+#include <functional>
+#include <memory>
+
+// glibc keeps the composite name of a locale set with setlocale for good; that is not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:__argz_add_sep\n"; }
+
+namespace {
+
+std::string readText(const std::wstring& path) {
+  std::ifstream in(std::filesystem::path(path), std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+void writeText(const std::wstring& path, const std::string& text) {
+  std::ofstream(std::filesystem::path(path), std::ios::binary) << text;
+}
+
+Json::Value parseJson(const std::string& text) {
+  Json::Value root;
+  std::istringstream in(text);
+  std::string errors;
+  EXPECT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &root, &errors)) << errors;
+  return root;
+}
+
+std::string toText(const Json::Value& root) { return Json::writeString(Json::StreamWriterBuilder(), root); }
+
+// The object record of handle in a parsed drawing file.
+Json::Value* objectRecord(Json::Value& root, const BvDbHandle& handle) {
+  for (Json::Value& record : root["objects"])
+    if (record["handle"].asString() == bvToUtf8(handle.toString()))
+      return &record;
+  return nullptr;
+}
+
+class DrawingFileTest : public DatabaseTest {
+protected:
+  // A drawing with a layer, a line in model space, a text in paper space, a block with a circle
+  // and a reference to it, and an erased line.
+  void SetUp() override {
+    BvDbObjectPointer<BvDbLayerTable> layers(database.layerTableId(), BvDb::kForWrite);
+    auto layer = std::make_unique<BvDbLayerTableRecord>();
+    static_cast<void>(layer->setName(L"Walls"));
+    layer->setColorIndex(5);
+    ASSERT_EQ(layers->add(layer.get()), Bvad::eOk);
+    layer.release()->close();
+    layers.close();
+
+    auto* line = new BvDbLine({0.5, 1.25, 0}, {10, 20, 0});
+    lineId = append(modelSpaceOf(database), line);
+    {
+      BvDbObjectPointer<BvDbLine> opened(lineId, BvDb::kForWrite);
+      static_cast<void>(opened->setLayer(L"Walls"));
+      static_cast<void>(opened->setColorIndex(1));
+      static_cast<void>(opened->setVisibility(BvDb::kInvisible));
+    }
+    auto* text = new BvDbText({3, 4, 0}, L"도면 노트", 2.0);
+    textId = append(BvDbSymbolUtilities::servicesPtr106()->blockPaperSpaceId(&database), text);
+
+    BvDbObjectPointer<BvDbBlockTable> blocks(database.blockTableId(), BvDb::kForWrite);
+    auto door = std::make_unique<BvDbBlockTableRecord>();
+    static_cast<void>(door->setName(L"Door"));
+    ASSERT_EQ(blocks->add(doorId, door.get()), Bvad::eOk);
+    door.release()->close();
+    blocks.close();
+    circleId = append(doorId, new BvDbCircle({0, 0, 0}, 2.5));
+    referenceId = append(modelSpaceOf(database), new BvDbBlockReference({7, 7, 0}, doorId));
+
+    erasedId = append(modelSpaceOf(database), new BvDbLine());
+    BvDbObjectPointer<BvDbLine> erased(erasedId, BvDb::kForWrite);
+    ASSERT_EQ(erased->erase(), Bvad::eOk);
+  }
+
+  // Saves the drawing to a file of the folder and returns its path.
+  std::wstring saved(const std::string& name = "plan.dwg") {
+    const std::wstring path = folder.file(name);
+    BvString error;
+    EXPECT_EQ(database.saveAs(path.c_str(), &error), Bvad::eOk) << bvToUtf8(error);
+    return path;
+  }
+
+  static BvDbObjectId idOf(BvDbDatabase& database, BvDbObjectId original) {
+    BvDbObjectId id;
+    EXPECT_EQ(database.getBvDbObjectId(id, false, original.handle()), Bvad::eOk);
+    return id;
+  }
+
+  TemporaryFolder folder;
+  BvDbDatabase database;
+  BvDbObjectId lineId, textId, doorId, circleId, referenceId, erasedId;
+};
+
+TEST_F(DrawingFileTest, SaveAndReadKeepHandlesOwnersAndData) {
+  const std::wstring path = saved();
+  BvDbDatabase read(false);
+  BvString error;
+  ASSERT_EQ(read.readDwgFile(path.c_str(), &error), Bvad::eOk) << bvToUtf8(error);
+
+  {
+    BvDbObjectPointer<BvDbLine> line(idOf(read, lineId), BvDb::kForRead);
+    ASSERT_EQ(line.openStatus(), Bvad::eOk);
+    EXPECT_EQ(line->startPoint(), BvGePoint3d(0.5, 1.25, 0));
+    EXPECT_EQ(line->endPoint(), BvGePoint3d(10, 20, 0));
+    EXPECT_EQ(line->layer(), L"Walls");
+    EXPECT_EQ(line->colorIndex(), 1);
+    EXPECT_EQ(line->visibility(), BvDb::kInvisible);
+    EXPECT_EQ(line->blockId(), modelSpaceOf(read));
+  }
+  {
+    BvDbObjectPointer<BvDbText> text(idOf(read, textId), BvDb::kForRead);
+    EXPECT_EQ(text->textString(), L"도면 노트");
+    EXPECT_EQ(text->blockId().handle(), BvDbSymbolUtilities::servicesPtr106()->blockPaperSpaceId(&database).handle());
+    BvDbObjectPointer<BvDbBlockTableRecord> paper(text->blockId(), BvDb::kForRead);
+    BvDbObjectPointer<BvDbLayout> layout(paper->getLayoutId(), BvDb::kForRead);
+    EXPECT_EQ(layout->getName(), L"Layout1");
+  }
+  {
+    BvDbObjectPointer<BvDbBlockReference> reference(idOf(read, referenceId), BvDb::kForRead);
+    EXPECT_EQ(reference->blockTableRecord(), idOf(read, doorId));
+    BvDbObjectPointer<BvDbCircle> circle(idOf(read, circleId), BvDb::kForRead);
+    EXPECT_EQ(circle->radius(), 2.5);
+    EXPECT_EQ(circle->blockId(), idOf(read, doorId));
+  }
+  BvDbObjectId gone;
+  EXPECT_EQ(read.getBvDbObjectId(gone, false, erasedId.handle()), Bvad::eKeyNotFound) << "erased objects are not written";
+  EXPECT_STREQ(read.originalFileName(), path.c_str());
+  BvString fileName;
+  EXPECT_EQ(read.getFilename(fileName), Bvad::eOk);
+  EXPECT_EQ(fileName, path);
+}
+
+TEST_F(DrawingFileTest, DrawingReadTwiceHandsOutTheSameHandles) {
+  const std::wstring path = saved();
+  BvDbDatabase first(false);
+  BvDbDatabase second(false);
+  ASSERT_EQ(first.readDwgFile(path.c_str()), Bvad::eOk);
+  ASSERT_EQ(second.readDwgFile(path.c_str()), Bvad::eOk);
+  EXPECT_EQ(first.handseed(), database.handseed());
+  for (int i = 0; i < 3; ++i) {
+    const BvDbObjectId a = append(modelSpaceOf(first), new BvDbLine());
+    const BvDbObjectId b = append(modelSpaceOf(second), new BvDbLine());
+    EXPECT_EQ(a.handle(), b.handle());
+    EXPECT_NE(a, b);
+  }
+}
+
+TEST_F(DrawingFileTest, FileVersionIsKept) {
+  database.setOriginalFileVersion(BvDb::kDwgVersion20);
+  const std::wstring path = saved("old.dwg");
+  BvDbDatabase old(false);
+  ASSERT_EQ(old.readDwgFile(path.c_str()), Bvad::eOk);
+  EXPECT_EQ(old.originalFileVersion(), BvDb::kDwgVersion20);
+  EXPECT_LT(old.originalFileVersion(), 22);
+  const std::wstring again = folder.file("again.dwt");
+  ASSERT_EQ(old.saveAs(again.c_str()), Bvad::eOk);
+  EXPECT_EQ(parseJson(readText(again))["version"].asInt(), BvDb::kDwgVersion20);
+}
+
+TEST_F(DrawingFileTest, EntitiesOfClassesNotLoadedSurviveUnchanged) {
+  const std::wstring path = saved();
+  Json::Value root = parseJson(readText(path));
+  const BvDbHandle modelSpace = modelSpaceOf(database).handle();
+  Json::Value note(Json::objectValue);
+  note["class"] = "QXNoteNotLoaded";
+  note["handle"] = "FF0";
+  note["owner"] = bvToUtf8(modelSpace.toString());
+  note["fields"]["id"] = "1044";
+  note["fields"]["layer"] = "FFF";
+  root["objects"].append(note);
+  root["handseed"] = "1000";
+  (*objectRecord(root, modelSpace))["fields"]["entities"].append("FF0");
+  writeText(path, toText(root));
+
+  BvDbDatabase read(false);
+  BvString error;
+  ASSERT_EQ(read.readDwgFile(path.c_str(), &error), Bvad::eOk) << bvToUtf8(error);
+  BvDbObjectId noteId;
+  ASSERT_EQ(read.getBvDbObjectId(noteId, false, BvDbHandle(0xFF0)), Bvad::eOk);
+  {
+    BvDbObjectPointer<BvDbEntity> entity(noteId, BvDb::kForRead);
+    ASSERT_EQ(entity.openStatus(), Bvad::eOk);
+    EXPECT_EQ(BvDbLine::cast(entity.get()), nullptr);
+    EXPECT_EQ(entity->clone(), nullptr);
+  }
+  const std::wstring copy = folder.file("copy.dwg");
+  ASSERT_EQ(read.saveAs(copy.c_str()), Bvad::eOk);
+  Json::Value written = parseJson(readText(copy));
+  const Json::Value* kept = objectRecord(written, BvDbHandle(0xFF0));
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(*kept, note);
+}
+
+TEST_F(DrawingFileTest, FailedWriteLeavesTheDiskAsItWas) {
+  const std::wstring path = saved();
+  const std::string before = readText(path);
+  append(modelSpaceOf(database), new BvDbLine());
+
+  const std::filesystem::path folderInTheWay = folder.path() / "taken.dwg";
+  std::filesystem::create_directory(folderInTheWay);
+  BvString error;
+  EXPECT_EQ(database.saveAs(folderInTheWay.wstring().c_str(), &error), Bvad::eFileAccessErr);
+  EXPECT_EQ(error.rfind(folderInTheWay.wstring() + L": ", 0), 0u) << bvToUtf8(error);
+  EXPECT_TRUE(std::filesystem::is_directory(folderInTheWay));
+  const std::wstring nowhere = folder.file("missing/plan.dwg");
+  EXPECT_EQ(database.saveAs(nowhere.c_str(), &error), Bvad::eFileAccessErr);
+
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"plan.dwg", "taken.dwg"})) << "no temporary file is left";
+  EXPECT_EQ(readText(path), before);
+  BvString fileName;
+  EXPECT_EQ(database.getFilename(fileName), Bvad::eOk);
+  EXPECT_EQ(fileName, path) << "a failed save keeps the file name";
+}
+
+TEST_F(DrawingFileTest, NumbersDoNotDependOnTheLocale) {
+  const std::filesystem::path locales = folder.path() / "locales";
+  std::filesystem::create_directory(locales);
+  const std::string make = "localedef -i de_DE -f UTF-8 " + (locales / "de_DE.UTF-8").string() + " 2>/dev/null";
+  if (std::system(make.c_str()) != 0)
+    GTEST_SKIP() << "cannot make a de_DE locale";
+  ::setenv("LOCPATH", locales.c_str(), 1);
+  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
+  const std::locale previous = std::locale::global(std::locale("de_DE.UTF-8"));
+
+  const std::wstring path = saved();
+  BvDbDatabase read(false);
+  const Bvad::ErrorStatus status = read.readDwgFile(path.c_str());
+
+  std::locale::global(previous);
+  std::setlocale(LC_ALL, "C");
+  ::unsetenv("LOCPATH");
+  EXPECT_NE(readText(path).find("0.5,"), std::string::npos) << readText(path);
+  ASSERT_EQ(status, Bvad::eOk);
+  BvDbObjectPointer<BvDbLine> line(idOf(read, lineId), BvDb::kForRead);
+  EXPECT_EQ(line->startPoint(), BvGePoint3d(0.5, 1.25, 0));
+}
+
+TEST_F(DrawingFileTest, MissingFileAndFolderAreReported) {
+  BvDbDatabase read(false);
+  BvString error;
+  EXPECT_EQ(read.readDwgFile(folder.file("none.dwg").c_str(), &error), Bvad::eFileNotFound);
+  EXPECT_NE(error.find(L"none.dwg: "), BvString::npos);
+  EXPECT_EQ(read.readDwgFile(folder.path().wstring().c_str(), &error), Bvad::eFileAccessErr) << bvToUtf8(error);
+  BvDbDatabase notEmpty;
+  const std::wstring path = saved();
+  EXPECT_EQ(notEmpty.readDwgFile(path.c_str(), &error), Bvad::eInvalidInput);
+}
+
+// The first object record of that class (and name, when given).
+Json::Value& recordOf(Json::Value& root, const char* className, const char* name = nullptr) {
+  for (Json::Value& record : root["objects"])
+    if (record["class"].asString() == className && (name == nullptr || record["fields"]["name"].asString() == name))
+      return record;
+  ADD_FAILURE() << "no object of class " << className;
+  static Json::Value none;
+  return none;
+}
+
+std::string deepNesting() { return std::string(5000, '[') + std::string(5000, ']'); }
+
+// A broken drawing file: text of its own, or a change to a good file, and what the message says.
+struct BrokenFile {
+  const char* name;
+  std::function<std::string(const std::string& good)> text;
+  const char* expected;
+};
+
+std::function<std::string(const std::string&)> changed(std::function<void(Json::Value&)> change) {
+  return [change](const std::string& good) {
+    Json::Value root = parseJson(good);
+    change(root);
+    return toText(root);
+  };
+}
+
+std::function<std::string(const std::string&)> literal(std::string text) {
+  return [text](const std::string&) { return text; };
+}
+
+TEST_F(DrawingFileTest, BrokenFilesAreRefusedWithOneClearLine) {
+  const BrokenFile cases[] = {
+      {"empty", literal(""), "the file is empty"},
+      {"truncated", [](const std::string& good) { return good.substr(0, good.size() / 2); }, "not valid JSON"},
+      {"garbage", literal("\x01\xff garbage"), "not valid JSON"},
+      {"trailing garbage", [](const std::string& good) { return good + "}"; }, "not valid JSON"},
+      {"deep nesting", literal(deepNesting()), "not valid JSON"},
+      {"array root", literal("[]"), "not a JSON object"},
+      {"other format", changed([](Json::Value& r) { r["format"] = "other"; }), "not a drawing file"},
+      {"format version", changed([](Json::Value& r) { r["formatVersion"] = 2; }), "'formatVersion'"},
+      {"newer version", changed([](Json::Value& r) { r["version"] = 99; }), "newer than this host's"},
+      {"version as text", changed([](Json::Value& r) { r["version"] = "26"; }), "'version'"},
+      {"no handle seed", changed([](Json::Value& r) { r.removeMember("handseed"); }), "'handseed'"},
+      {"objects not an array", changed([](Json::Value& r) { r["objects"] = 1; }), "'objects'"},
+      {"object not an object", changed([](Json::Value& r) { r["objects"].append(3); }), "is not a JSON object"},
+      {"bad handle", changed([](Json::Value& r) { recordOf(r, "BvDbLine")["handle"] = "XYZ"; }), "'handle'"},
+      {"handle twice",
+       changed([](Json::Value& r) { recordOf(r, "BvDbCircle")["handle"] = recordOf(r, "BvDbLine")["handle"]; }),
+       "used twice"},
+      {"handle beyond seed", changed([](Json::Value& r) { r["handseed"] = "2"; }), "not below the handle seed"},
+      {"class not creatable", changed([](Json::Value& r) { recordOf(r, "BvDbLine")["class"] = "BvRxDictionary"; }),
+       "cannot be created"},
+      {"member missing", changed([](Json::Value& r) { recordOf(r, "BvDbLine")["fields"].removeMember("start"); }),
+       "member 'start' is missing"},
+      {"member of wrong type", changed([](Json::Value& r) { recordOf(r, "BvDbLine")["fields"]["start"] = "0,0"; }),
+       "member 'start' is not a point"},
+      {"colour out of range", changed([](Json::Value& r) { recordOf(r, "BvDbLine")["fields"]["color"] = 300; }),
+       "'color' is out of range"},
+      {"reference to nothing", changed([](Json::Value& r) { recordOf(r, "BvDbLine")["fields"]["layer"] = "1"; }),
+       "'layer' is not a reference to objects of class BvDbLayerTableRecord"},
+      {"owner unknown", changed([](Json::Value& r) { recordOf(r, "BvDbLine")["owner"] = "FFFF"; }), "its owner"},
+      {"owner not the lister",
+       changed([](Json::Value& r) { recordOf(r, "BvDbLine")["owner"] = recordOf(r, "BvDbLayerTable")["handle"]; }),
+       "which lists it"},
+      {"entity not listed",
+       changed([](Json::Value& r) { recordOf(r, "BvDbBlockTableRecord", "Door")["fields"]["entities"].clear(); }),
+       "is not listed"},
+      {"entity listed twice",
+       changed([](Json::Value& r) {
+         recordOf(r, "BvDbBlockTableRecord", "Door")["fields"]["entities"].append(recordOf(r, "BvDbCircle")["handle"]);
+       }),
+       "listed twice"},
+      {"record name twice",
+       changed([](Json::Value& r) { recordOf(r, "BvDbLayerTableRecord", "Walls")["fields"]["name"] = "0"; }),
+       "used twice"},
+      {"no model space",
+       changed([](Json::Value& r) { recordOf(r, "BvDbBlockTableRecord", "*Model_Space")["fields"]["name"] = "M"; }),
+       "*Model_Space"},
+      {"layout not bound back",
+       changed([](Json::Value& r) {
+         recordOf(r, "BvDbLayout", "Layout1")["fields"]["block"] = recordOf(r, "BvDbBlockTableRecord", "Door")["handle"];
+       }),
+       "does not name it as its layout"},
+      {"current layout not a layout", changed([](Json::Value& r) { r["currentLayout"] = r["layerTable"]; }),
+       "'currentLayout'"},
+      {"root of wrong class", changed([](Json::Value& r) { r["blockTable"] = r["layerTable"]; }), "'blockTable'"},
+  };
+  const std::string good = readText(saved());
+  for (const BrokenFile& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::wstring path = folder.file("broken.dwg");
+    const std::string text = c.text(good);
+    writeText(path, text);
+    BvDbDatabase read(false);
+    BvString error;
+    EXPECT_EQ(read.readDwgFile(path.c_str(), &error), Bvad::eBadDwgFile);
+    EXPECT_EQ(error.rfind(path + L": ", 0), 0u) << bvToUtf8(error);
+    EXPECT_NE(bvToUtf8(error).find(c.expected), std::string::npos) << bvToUtf8(error);
+    EXPECT_EQ(error.find(L'\n'), BvString::npos) << bvToUtf8(error);
+    EXPECT_TRUE(read.blockTableId().isNull()) << "the database stays empty";
+    EXPECT_EQ(readText(path), text) << "reading changes nothing on disk";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+// Transformations and how entities follow them.
+#include <bvad/BvDbBlockReference.h>
+#include <bvad/BvDbCircle.h>
+#include <bvad/BvDbLine.h>
+#include <bvad/BvDbPolyline.h>
+#include <bvad/BvDbText.h>
+#include <bvad/BvGeMatrix3d.h>
+
+#include "BvadTestSupport.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double kQuarterTurn = std::numbers::pi / 2;
+const BvGeVector3d kZAxis{0, 0, 1};
+
+struct MappingCase {
+  const char* name;
+  BvGeMatrix3d matrix;
+  BvGePoint3d from;
+  BvGePoint3d to;
+};
+
+TEST(TransformTest, MatricesMapPoints) {
+  const MappingCase cases[] = {
+      {"translation", BvGeMatrix3d::translation({1, 2, 3}), {1, 1, 1}, {2, 3, 4}},
+      {"rotation about a point", BvGeMatrix3d::rotation(kQuarterTurn, kZAxis, {1, 1, 0}), {2, 1, 0}, {1, 2, 0}},
+      {"scaling about a point", BvGeMatrix3d::scaling(2, {1, 1, 0}), {2, 2, 0}, {3, 3, 0}},
+      {"mirror about a line", BvGeMatrix3d::mirroring({0, 1, 0}, {1, 2, 0}), {1, 1, 0}, {0, 2, 0}},
+      {"composition applies the right factor first",
+       BvGeMatrix3d::translation({10, 0, 0}) * BvGeMatrix3d::rotation(kQuarterTurn, kZAxis), {1, 0, 0}, {10, 1, 0}},
+  };
+  for (const MappingCase& c : cases) {
+    BvGePoint3d point = c.from;
+    point.transformBy(c.matrix);
+    EXPECT_TRUE(point.isEqualTo(c.to)) << c.name << ": " << point.x << ", " << point.y << ", " << point.z;
+  }
+  EXPECT_LT(BvGeMatrix3d::mirroring({0, 0, 0}, {1, 0, 0}).det(), 0.0);
+  EXPECT_DOUBLE_EQ(BvGeMatrix3d::scaling(3).scale(), 3.0);
+  EXPECT_TRUE((BvGeMatrix3d::translation({1, 0, 0}) * BvGeMatrix3d::translation({-1, 0, 0})).isIdentity());
+}
+
+TEST(TransformTest, EntitiesFollowTheirGeometry) {
+  const BvGeMatrix3d turnAndDouble =
+      BvGeMatrix3d::scaling(2) * BvGeMatrix3d::rotation(kQuarterTurn, kZAxis);
+
+  BvDbLine line({1, 0, 0}, {2, 0, 0});
+  ASSERT_EQ(line.transformBy(turnAndDouble), Bvad::eOk);
+  EXPECT_TRUE(line.startPoint().isEqualTo({0, 2, 0}));
+  EXPECT_TRUE(line.endPoint().isEqualTo({0, 4, 0}));
+
+  BvDbCircle circle({1, 0, 0}, 1.5);
+  ASSERT_EQ(circle.transformBy(turnAndDouble), Bvad::eOk);
+  EXPECT_TRUE(circle.center().isEqualTo({0, 2, 0}));
+  EXPECT_DOUBLE_EQ(circle.radius(), 3.0);
+
+  BvDbPolyline polyline;
+  BvArray<BvGePoint3d> points;
+  points.append({1, 0, 0});
+  points.append({0, 1, 0});
+  polyline.setPoints(points);
+  ASSERT_EQ(polyline.transformBy(turnAndDouble), Bvad::eOk);
+  EXPECT_TRUE(polyline.points()[1].isEqualTo({-2, 0, 0}));
+
+  BvDbText text({1, 0, 0}, L"A", 2.0);
+  ASSERT_EQ(text.transformBy(turnAndDouble), Bvad::eOk);
+  EXPECT_TRUE(text.position().isEqualTo({0, 2, 0}));
+  EXPECT_NEAR(text.rotation(), kQuarterTurn, 1e-12);
+  EXPECT_DOUBLE_EQ(text.height(), 4.0);
+
+  BvDbBlockReference reference({1, 0, 0}, BvDbObjectId());
+  ASSERT_EQ(reference.transformBy(BvGeMatrix3d::mirroring({0, 0, 0}, {0, 1, 0})), Bvad::eOk);
+  EXPECT_TRUE(reference.position().isEqualTo({-1, 0, 0}));
+  EXPECT_NEAR(std::fabs(reference.rotation()), std::numbers::pi, 1e-12);
+  EXPECT_DOUBLE_EQ(reference.scaleFactors().y, -1.0) << "a mirrored insertion";
+}
+
+using ResidentTransformTest = DatabaseTest;
+
+TEST_F(ResidentTransformTest, TransformNeedsWriteAccess) {
+  BvDbDatabase database;
+  const BvDbObjectId id = append(modelSpaceOf(database), new BvDbLine({0, 0, 0}, {1, 0, 0}));
+  ProgrammingErrorRecorder errors;
+  {
+    BvDbObjectPointer<BvDbEntity> forRead(id, BvDb::kForRead);
+    static_cast<void>(forRead->transformBy(BvGeMatrix3d::translation({1, 0, 0})));
+  }
+  EXPECT_EQ(errors.take().size(), 1u);
+  BvDbObjectPointer<BvDbEntity> forWrite(id, BvDb::kForWrite);
+  EXPECT_EQ(forWrite->transformBy(BvGeMatrix3d::scaling(0)), Bvad::eOk) << "a line may collapse";
+  EXPECT_TRUE(errors.messages().empty());
+}
+
+}  // namespace
