@@ -10,6 +10,7 @@
 #include <bvad/BvDbLinetypeTable.h>
 #include <bvad/BvDbText.h>
 #include <bvad/BvDbTextStyleTable.h>
+#include <bvad/BvUtf8.h>
 
 #include "BvadTestSupport.h"
 
@@ -42,6 +43,8 @@ BvDbObjectId addLayer(BvDbDatabase& database, const wchar_t* name, Bvad::ErrorSt
     layer.release()->close();
   return id;
 }
+
+std::string classNameOf(const BvDbObject* object) { return bvToUtf8(object->isA()->name()); }
 
 void eraseObject(BvDbObjectId id) {
   BvDbObjectPointer<BvDbObject> object(id, BvDb::kForWrite);
@@ -150,6 +153,32 @@ TEST_F(TableTest, BlockIteratorSkipsErasedEntitiesAndWalksBothWays) {
   for (; !iterator->done(); iterator->step(false))
     backward.push_back(iterator->getEntityId());
   EXPECT_EQ(backward, (std::vector<BvDbObjectId>{ids[3], ids[2], ids[1], ids[0]}));
+}
+
+TEST_F(TableTest, WhatEveryDrawingNeedsIsNotErasedOrRenamed) {
+  BvDbDatabase database;
+  BvDbLayoutManager& layouts = *bvdbHostApplicationServices()->layoutManager();
+  const BvDbObjectId paperSpace = BvDbSymbolUtilities::servicesPtr106()->blockPaperSpaceId(&database);
+  BvDbObjectId layerZero;
+  {
+    BvDbObjectPointer<BvDbLayerTable> layers(database.layerTableId(), BvDb::kForRead);
+    ASSERT_EQ(layers->getAt(L"0", layerZero), Bvad::eOk);
+  }
+  const BvDbObjectId essential[] = {database.blockTableId(), database.layerTableId(), database.layoutDictionaryId(),
+                                    modelSpaceOf(database), paperSpace, layouts.getActiveLayoutId(&database),
+                                    layerZero, database.byLayerLinetypeId()};
+  for (const BvDbObjectId id : essential) {
+    BvDbObjectPointer<BvDbObject> object(id, BvDb::kForWrite);
+    ASSERT_EQ(object.openStatus(), Bvad::eOk);
+    EXPECT_EQ(object->erase(), Bvad::eNotApplicable) << classNameOf(object.get());
+  }
+  {
+    BvDbObjectPointer<BvDbLayerTableRecord> layer(layerZero, BvDb::kForWrite);
+    EXPECT_EQ(layer->setName(L"Zero"), Bvad::eNotApplicable);
+  }
+  // Once its layout is erased, a paper-space record may go too.
+  eraseObject(layouts.findLayoutNamed(L"Layout1", &database));
+  eraseObject(paperSpace);
 }
 
 using IdentityTest = DatabaseTest;

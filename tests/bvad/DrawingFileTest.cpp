@@ -16,6 +16,7 @@
 #include <json/reader.h>
 #include <json/writer.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -233,6 +234,19 @@ TEST_F(DrawingFileTest, FailedWriteLeavesTheDiskAsItWas) {
   BvString fileName;
   EXPECT_EQ(database.getFilename(fileName), Bvad::eOk);
   EXPECT_EQ(fileName, path) << "a failed save keeps the file name";
+}
+
+TEST_F(DrawingFileTest, NumberNoFileCanHoldFailsTheSave) {
+  const std::wstring path = saved();
+  const std::string before = readText(path);
+  {
+    BvDbObjectPointer<BvDbLine> line(lineId, BvDb::kForWrite);
+    line->setEndPoint({std::nan(""), 0, 0});
+  }
+  BvString error;
+  EXPECT_EQ(database.saveAs(path.c_str(), &error), Bvad::eInvalidInput);
+  EXPECT_NE(bvToUtf8(error).find("member 'end' is not a finite number"), std::string::npos) << bvToUtf8(error);
+  EXPECT_EQ(readText(path), before);
 }
 
 TEST_F(DrawingFileTest, NumbersDoNotDependOnTheLocale) {

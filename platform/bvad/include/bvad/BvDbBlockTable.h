@@ -61,3 +61,6 @@ public:
   [[nodiscard]] Bvad::ErrorStatus getEntity(BvDbEntity*& entity, BvDb::OpenMode mode,
                                             bool openErased = false) const;
 };
+
+using BvDbBlockTablePointer = BvDbObjectPointer<BvDbBlockTable>;
+using BvDbBlockTableRecordPointer = BvDbObjectPointer<BvDbBlockTableRecord>;

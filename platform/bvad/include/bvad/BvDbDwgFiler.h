@@ -18,7 +18,8 @@
 // Each class writes its fields in dwgOutFields and reads them back in dwgInFields, under
 // member names that are unique along its class chain. A read of a missing member or of a
 // member of another type fails, keeps the target unchanged and is remembered: the first
-// failure is reported by status() and error(). Object ids are filed as handles in a drawing
+// failure is reported by status() and error(). Writing a number that is not finite is a
+// failure too, since no file could hold it. Object ids are filed as handles in a drawing
 // file and as themselves in a copy (clone).
 class BvDbDwgFiler {
 public:
@@ -70,6 +71,7 @@ public:
 private:
   // The member of that name; null (and the failure remembered) when missing or after a failure.
   const Json::Value* member(const char* name);
+  void checkWritable(const char* name, double value);
   bool mapId(const Json::Value& value, const BvRxClass* expectedClass, BvDbObjectId& id) const;
 
   Json::Value& fields_;

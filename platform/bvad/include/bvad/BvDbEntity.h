@@ -2,6 +2,7 @@
 #pragma once
 
 #include <bvad/BvDbObject.h>
+#include <bvad/BvDbOpen.h>
 #include <bvad/BvGeMatrix3d.h>
 #include <bvad/BvString.h>
 
@@ -37,6 +38,11 @@ public:
   // Moves, turns, scales or mirrors the entity's geometry; needs write access.
   virtual Bvad::ErrorStatus transformBy(const BvGeMatrix3d& transform);
 
+  // Called by BvDbBlockTableRecord::appendBvDbEntity once the entity is resident in its
+  // database, before it is opened for write. What an override changes here is part of the
+  // append: it is not reported as a modification. Does nothing by default.
+  virtual void appendedToDatabase() {}
+
   Bvad::ErrorStatus dwgOutFields(BvDbDwgFiler& filer) const override;
   Bvad::ErrorStatus dwgInFields(BvDbDwgFiler& filer) override;
 
@@ -48,3 +54,5 @@ private:
   std::uint16_t colorIndex_ = BvDb::kColorByLayer;
   BvDb::Visibility visibility_ = BvDb::kVisible;
 };
+
+using BvDbEntityPointer = BvDbObjectPointer<BvDbEntity>;

@@ -41,3 +41,6 @@ public:
 };
 
 using BvDbLayerTableIterator = BvDbSymbolTableIterator;
+
+using BvDbLayerTablePointer = BvDbObjectPointer<BvDbLayerTable>;
+using BvDbLayerTableRecordPointer = BvDbObjectPointer<BvDbLayerTableRecord>;

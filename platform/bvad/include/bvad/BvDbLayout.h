@@ -2,6 +2,7 @@
 #pragma once
 
 #include <bvad/BvDbObject.h>
+#include <bvad/BvDbOpen.h>
 #include <bvad/BvString.h>
 
 inline constexpr const wchar_t* kBvDbModelLayout = L"Model";
@@ -29,3 +30,5 @@ private:
   BvDbObjectId blockTableRecordId_;
   int tabOrder_ = 0;
 };
+
+using BvDbLayoutPointer = BvDbObjectPointer<BvDbLayout>;

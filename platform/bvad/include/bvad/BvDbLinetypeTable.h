@@ -39,3 +39,6 @@ public:
 };
 
 using BvDbLinetypeTableIterator = BvDbSymbolTableIterator;
+
+using BvDbLinetypeTablePointer = BvDbObjectPointer<BvDbLinetypeTable>;
+using BvDbLinetypeTableRecordPointer = BvDbObjectPointer<BvDbLinetypeTableRecord>;

@@ -40,7 +40,9 @@ public:
   Bvad::ErrorStatus close();
 
   // Erases (or, with false, unerases) the object; needs write access. Erased objects stay
-  // reachable by id but iterators and look-ups by name skip them.
+  // reachable by id but iterators and look-ups by name skip them. What every drawing needs
+  // (its tables, model space, the current layout, the block record of a live layout, layer "0",
+  // linetype "ByLayer") is not erased: eNotApplicable.
   Bvad::ErrorStatus erase(bool erasing = true);
   bool isErased() const { return erased_; }
 
@@ -73,8 +75,8 @@ private:
   bool erased_ = false;
   bool modified_ = false;
   bool modifyNotified_ = false;
-  // Set while the database files or copies the object, which may read it without opening.
-  mutable bool filing_ = false;
+  // Set while the host files, copies or checks the object without opening it.
+  mutable bool internalAccess_ = false;
   // Set while the database deletes its own objects.
   bool releasedByDatabase_ = false;
   // The modes of the opens not yet closed, the most recent last.

@@ -19,7 +19,7 @@ public:
   BvString getName() const;
   Bvad::ErrorStatus getName(BvString& name) const;
   // Fails with eDuplicateKey when another record of the table has that name, eInvalidInput
-  // for an empty name.
+  // for an empty name, eNotApplicable for renaming model space, layer "0" or linetype "ByLayer".
   Bvad::ErrorStatus setName(const wchar_t* name);
 
   Bvad::ErrorStatus dwgOutFields(BvDbDwgFiler& filer) const override;

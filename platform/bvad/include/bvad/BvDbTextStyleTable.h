@@ -50,3 +50,6 @@ public:
 };
 
 using BvDbTextStyleTableIterator = BvDbSymbolTableIterator;
+
+using BvDbTextStyleTablePointer = BvDbObjectPointer<BvDbTextStyleTable>;
+using BvDbTextStyleTableRecordPointer = BvDbObjectPointer<BvDbTextStyleTableRecord>;

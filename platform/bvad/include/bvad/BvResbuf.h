@@ -1,4 +1,4 @@
-// BvResbuf: a result buffer, the typed value of a system variable.
+// BvResbuf: a result buffer, the typed value of a system variable or a selection set name.
 #pragma once
 
 #include <bvad/BvGePoint3d.h>
@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-enum class BvResbufType { kNone, kInt16, kInt32, kReal, kPoint, kString };
+enum class BvResbufType { kNone, kInt16, kInt32, kReal, kPoint, kString, kPickSet };
 
 struct BvResbuf {
   BvResbufType type = BvResbufType::kNone;
@@ -15,4 +15,6 @@ struct BvResbuf {
   double real = 0.0;
   BvGePoint3d point;
   BvString string;
+  std::int64_t name[2] = {0, 0};  // kPickSet: the selection set name
+  BvResbuf* next = nullptr;       // the next buffer of a chain the host made
 };

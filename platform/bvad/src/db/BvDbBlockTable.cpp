@@ -1,9 +1,8 @@
 // The block table, its records and their entity iterators.
 #include <bvad/BvDbBlockTable.h>
 
-#include <bvad/BvDbLayout.h>
-
 #include <bvad/BvDbDatabaseReactor.h>
+#include <bvad/BvDbLayout.h>
 #include <bvad/BvDbOpen.h>
 #include <bvad/BvProgrammingError.h>
 
@@ -28,6 +27,10 @@ Bvad::ErrorStatus BvDbBlockTableRecord::appendBvDbEntity(BvDbObjectId& entityId,
   BvDbObjectAccess::setEntityDefaults(*entity, *database());
   entityId = BvDbObjectAccess::adopt(*database(), std::unique_ptr<BvDbObject>(entity), objectId());
   entities_.push_back(entityId);
+  {
+    const BvDbObjectAccess::InternalAccess appending(*entity);
+    entity->appendedToDatabase();
+  }
   BvDbObjectAccess::open(*entity, BvDb::kForWrite);
   BvDbObjectAccess::tellReactors(database(), [entity, this](BvDbDatabaseReactor& reactor) {
     reactor.objectAppended(database(), entity);

@@ -51,11 +51,11 @@ void buildDefaultDrawing(BvDbDatabase& database, BvDbDatabase::Impl& state) {
   const BvDbObjectId continuous =
       addDefaultRecord<BvDbLinetypeTableRecord>(database, state.linetypeTable, kBvDbContinuous);
   auto* continuousRecord = BvDbObjectAccess::objectAs<BvDbLinetypeTableRecord>(continuous);
-  const BvDbObjectAccess::FilingScope continuousSetUp(*continuousRecord);
+  const BvDbObjectAccess::InternalAccess continuousSetUp(*continuousRecord);
   continuousRecord->setComments(L"Solid line");
   const BvDbObjectId layerZero = addDefaultRecord<BvDbLayerTableRecord>(database, state.layerTable, L"0");
   auto* layerZeroRecord = BvDbObjectAccess::objectAs<BvDbLayerTableRecord>(layerZero);
-  const BvDbObjectAccess::FilingScope layerZeroSetUp(*layerZeroRecord);
+  const BvDbObjectAccess::InternalAccess layerZeroSetUp(*layerZeroRecord);
   layerZeroRecord->setLinetypeObjectId(continuous);
   addDefaultRecord<BvDbTextStyleTableRecord>(database, state.textStyleTable, kBvDbStandardTextStyle);
 
@@ -64,7 +64,7 @@ void buildDefaultDrawing(BvDbDatabase& database, BvDbDatabase::Impl& state) {
   addDefaultLayout(database, modelSpace, kBvDbModelLayout, 0);
   addDefaultLayout(database, paperSpace, L"Layout1", 1);
   const auto* modelSpaceRecord = BvDbObjectAccess::objectAs<BvDbBlockTableRecord>(modelSpace);
-  const BvDbObjectAccess::FilingScope modelSpaceRead(*modelSpaceRecord);
+  const BvDbObjectAccess::InternalAccess modelSpaceRead(*modelSpaceRecord);
   state.currentLayout = modelSpaceRecord->getLayoutId();
 }
 
@@ -88,7 +88,7 @@ void BvDbDatabase::Impl::clear() {
   blockTable = layerTable = linetypeTable = textStyleTable = layoutDictionary = currentLayout = BvDbObjectId();
 }
 
-BvDbDatabase::BvDbDatabase(bool buildDefaultDrawing) : impl_(std::make_unique<Impl>(this)) {
+BvDbDatabase::BvDbDatabase(bool buildDefaultDrawing) : impl_(std::make_unique<Impl>()) {
   if (buildDefaultDrawing)
     ::buildDefaultDrawing(*this, *impl_);
 }
@@ -136,7 +136,7 @@ BvDbObjectId BvDbDatabase::currentSpaceId() const {
   const auto* layout = BvDbObjectAccess::objectAs<BvDbLayout>(impl_->currentLayout);
   if (layout == nullptr)
     return {};
-  const BvDbObjectAccess::FilingScope filing(*layout);
+  const BvDbObjectAccess::InternalAccess access(*layout);
   return layout->getBlockTableRecordId();
 }
 
@@ -146,7 +146,7 @@ BvDbObjectId recordNamed(BvDbObjectId tableId, const wchar_t* name) {
   const auto* table = BvDbObjectAccess::objectAs<BvDbSymbolTable>(tableId);
   if (table == nullptr)
     return {};
-  const BvDbObjectAccess::FilingScope filing(*table);
+  const BvDbObjectAccess::InternalAccess access(*table);
   BvDbObjectId id;
   return table->getAt(name, id) == Bvad::eOk ? id : BvDbObjectId();
 }

@@ -11,9 +11,6 @@
 #include <vector>
 
 struct BvDbDatabase::Impl {
-  explicit Impl(BvDbDatabase* owner) : self(owner) {}
-
-  BvDbDatabase* self;
   // The resident objects by handle value.
   std::map<std::uint64_t, std::unique_ptr<BvDbObject>> objects;
   // Ids handed out for handles that have no object.

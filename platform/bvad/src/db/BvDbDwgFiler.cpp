@@ -36,21 +36,38 @@ BvDbDwgFiler::BvDbDwgFiler(Json::Value& fields, IdMapping mapping) : fields_(fie
 
 void BvDbDwgFiler::writeBool(const char* name, bool value) { fields_[name] = value; }
 void BvDbDwgFiler::writeInt(const char* name, std::int64_t value) { fields_[name] = Json::Int64(value); }
-void BvDbDwgFiler::writeDouble(const char* name, double value) { fields_[name] = value; }
+void BvDbDwgFiler::checkWritable(const char* name, double value) {
+  if (!std::isfinite(value))
+    setError(std::string("member '") + name + "' is not a finite number");
+}
+
+void BvDbDwgFiler::writeDouble(const char* name, double value) {
+  checkWritable(name, value);
+  fields_[name] = value;
+}
 void BvDbDwgFiler::writeString(const char* name, const BvString& value) { fields_[name] = bvToUtf8(value); }
-void BvDbDwgFiler::writePoint(const char* name, const BvGePoint3d& value) { fields_[name] = pointValue(value); }
+void BvDbDwgFiler::writePoint(const char* name, const BvGePoint3d& value) {
+  for (const double coordinate : {value.x, value.y, value.z})
+    checkWritable(name, coordinate);
+  fields_[name] = pointValue(value);
+}
 
 void BvDbDwgFiler::writePoints(const char* name, const BvArray<BvGePoint3d>& values) {
   Json::Value array(Json::arrayValue);
-  for (const BvGePoint3d& point : values)
+  for (const BvGePoint3d& point : values) {
+    for (const double coordinate : {point.x, point.y, point.z})
+      checkWritable(name, coordinate);
     array.append(pointValue(point));
+  }
   fields_[name] = array;
 }
 
 void BvDbDwgFiler::writeDoubles(const char* name, const BvArray<double>& values) {
   Json::Value array(Json::arrayValue);
-  for (const double value : values)
+  for (const double value : values) {
+    checkWritable(name, value);
     array.append(value);
+  }
   fields_[name] = array;
 }
 

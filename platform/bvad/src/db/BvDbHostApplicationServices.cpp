@@ -27,7 +27,7 @@ BvDbObjectId blockNamed(const BvDbDatabase* database, const wchar_t* name) {
   const auto* table = BvDbObjectAccess::objectAs<BvDbBlockTable>(database->blockTableId());
   if (table == nullptr)
     return {};
-  const BvDbObjectAccess::FilingScope filing(*table);
+  const BvDbObjectAccess::InternalAccess access(*table);
   BvDbObjectId id;
   return table->getAt(name, id) == Bvad::eOk ? id : BvDbObjectId();
 }

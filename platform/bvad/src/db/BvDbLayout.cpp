@@ -2,7 +2,6 @@
 #include <bvad/BvDbLayout.h>
 
 #include <bvad/BvDbBlockTable.h>
-
 #include <bvad/BvDbDictionary.h>
 
 #include "db/BvDbObjectAccess.h"
@@ -24,7 +23,7 @@ Bvad::ErrorStatus BvDbLayout::setName(const wchar_t* name) {
     return Bvad::eInvalidInput;
   auto* dictionary = BvDbObjectAccess::objectAs<BvDbDictionary>(ownerId());
   if (dictionary != nullptr) {
-    const BvDbObjectAccess::FilingScope filing(*dictionary);
+    const BvDbObjectAccess::InternalAccess access(*dictionary);
     BvDbObjectId other;
     if (dictionary->getAt(name, other) == Bvad::eOk && other != objectId())
       return Bvad::eDuplicateKey;

@@ -28,7 +28,7 @@ const BvDbLayout* liveLayout(BvDbObjectId id) {
 }
 
 BvString layoutName(const BvDbLayout& layout) {
-  const BvDbObjectAccess::FilingScope filing(layout);
+  const BvDbObjectAccess::InternalAccess access(layout);
   return layout.getName();
 }
 
@@ -93,7 +93,7 @@ std::vector<BvDbObjectId> BvDbLayoutManager::layoutIds(const BvDbDatabase* datab
   std::vector<std::pair<int, BvDbObjectId>> ordered;
   for (const auto& [name, id] : BvDbObjectAccess::entries(*dictionary))
     if (const BvDbLayout* layout = liveLayout(id)) {
-      const BvDbObjectAccess::FilingScope filing(*layout);
+      const BvDbObjectAccess::InternalAccess access(*layout);
       ordered.emplace_back(layout->getTabOrder(), id);
     }
   std::stable_sort(ordered.begin(), ordered.end(),
@@ -123,7 +123,7 @@ Bvad::ErrorStatus BvDbLayoutManager::createLayout(const wchar_t* name, BvDbObjec
   BvString blockName;
   for (int n = 0;; ++n) {
     blockName = kBvDbPaperSpace + std::to_wstring(n);
-    const BvDbObjectAccess::FilingScope filing(*table);
+    const BvDbObjectAccess::InternalAccess access(*table);
     if (!table->has(blockName.c_str()))
       break;
   }

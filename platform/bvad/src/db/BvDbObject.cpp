@@ -57,6 +57,8 @@ Bvad::ErrorStatus BvDbObject::erase(bool erasing) {
   }
   if (erased_ == erasing)
     return erasing ? Bvad::eWasErased : Bvad::eOk;
+  if (erasing && BvDbObjectAccess::isEssential(*this))
+    return Bvad::eNotApplicable;
   erased_ = erasing;
   BvDbObjectAccess::tellReactors(database_, [this, erasing](BvDbDatabaseReactor& reactor) {
     reactor.objectErased(database_, this, erasing);
@@ -64,10 +66,10 @@ Bvad::ErrorStatus BvDbObject::erase(bool erasing) {
   return Bvad::eOk;
 }
 
-bool BvDbObject::isReadEnabled() const { return database_ == nullptr || filing_ || !openModes_.empty(); }
+bool BvDbObject::isReadEnabled() const { return database_ == nullptr || internalAccess_ || !openModes_.empty(); }
 
 bool BvDbObject::isWriteEnabled() const {
-  return database_ == nullptr || filing_ || hasMode(openModes_, BvDb::kForWrite);
+  return database_ == nullptr || internalAccess_ || hasMode(openModes_, BvDb::kForWrite);
 }
 
 bool BvDbObject::isNotifyEnabled() const { return database_ == nullptr || hasMode(openModes_, BvDb::kForNotify); }
@@ -78,7 +80,7 @@ void BvDbObject::assertReadEnabled() const {
 }
 
 void BvDbObject::assertWriteEnabled() {
-  if (database_ == nullptr || filing_)
+  if (database_ == nullptr || internalAccess_)
     return;
   if (!hasMode(openModes_, BvDb::kForWrite)) {
     bvReportProgrammingError("change of an object not open for write: " + bvdbDescribe(*this));
@@ -113,7 +115,7 @@ BvRxObject* BvDbObject::clone() const {
   Json::Value fields(Json::objectValue);
   BvDbDwgFiler out(fields, sameIds);
   {
-    const BvDbObjectAccess::FilingScope filing(*this);
+    const BvDbObjectAccess::InternalAccess access(*this);
     static_cast<void>(dwgOutFields(out));
   }
   BvDbDwgFiler in(fields, sameIds);

@@ -3,6 +3,7 @@
 
 #include <bvad/BvDbLayerTable.h>
 #include <bvad/BvDbLinetypeTable.h>
+#include <bvad/BvDbSymbolUtilities.h>
 #include <bvad/BvUtf8.h>
 
 #include "db/BvDbObjectRegistry.h"
@@ -69,6 +70,31 @@ void BvDbObjectAccess::setEntityDefaults(BvDbEntity& entity, BvDbDatabase& datab
   };
   entity.layerId_ = sameNameIn(entity.layerId_, database.layerTableId(), database.layerZeroId());
   entity.linetypeId_ = sameNameIn(entity.linetypeId_, database.linetypeTableId(), database.byLayerLinetypeId());
+}
+
+bool BvDbObjectAccess::hasEssentialName(const BvDbObject& object) {
+  const BvDbDatabase* database = object.database();
+  if (database == nullptr)
+    return false;
+  const BvDbObjectId id = object.objectId();
+  return id == database->layerZeroId() || id == database->byLayerLinetypeId() ||
+         id == BvDbSymbolUtilities::servicesPtr106()->blockModelSpaceId(database);
+}
+
+bool BvDbObjectAccess::isEssential(const BvDbObject& object) {
+  const BvDbDatabase* database = object.database();
+  if (database == nullptr)
+    return false;
+  const BvDbDatabase::Impl& state = impl(*database);
+  const BvDbObjectId id = object.objectId();
+  if (id == state.blockTable || id == state.layerTable || id == state.linetypeTable || id == state.textStyleTable ||
+      id == state.layoutDictionary || id == state.currentLayout || hasEssentialName(object))
+    return true;
+  if (const auto* block = BvDbBlockTableRecord::cast(&object))
+    return !block->layoutId_.isNull() && !block->layoutId_.isErased();
+  if (const auto* layout = BvDbLayout::cast(&object))
+    return layout->blockTableRecordId_ == BvDbSymbolUtilities::servicesPtr106()->blockModelSpaceId(database);
+  return false;
 }
 
 void BvDbObjectAccess::detachDeleted(BvDbObject& object) {

@@ -43,20 +43,19 @@ public:
       notify(*reactor);
   }
 
-  // Lets the database file or copy object while it is not open.
-  class FilingScope {
+  // Lets the host read and change object without opening it: to file, copy or check it.
+  class InternalAccess {
   public:
-    explicit FilingScope(const BvDbObject& object) : object_(object) { object_.filing_ = true; }
-    ~FilingScope() { object_.filing_ = false; }
-    FilingScope(const FilingScope&) = delete;
-    FilingScope& operator=(const FilingScope&) = delete;
+    explicit InternalAccess(const BvDbObject& object) : object_(object) { object_.internalAccess_ = true; }
+    ~InternalAccess() { object_.internalAccess_ = false; }
+    InternalAccess(const InternalAccess&) = delete;
+    InternalAccess& operator=(const InternalAccess&) = delete;
 
   private:
     const BvDbObject& object_;
   };
 
   static void releaseByDatabase(BvDbObject& object) { object.releasedByDatabase_ = true; }
-  static void setErased(BvDbObject& object, bool erased) { object.erased_ = erased; }
   static void setOwner(BvDbObject& object, BvDbObjectId ownerId) { object.ownerId_ = ownerId; }
   static const std::vector<BvDb::OpenMode>& openModes(const BvDbObject& object) {
     return object.openModes_;
@@ -76,6 +75,13 @@ public:
   }
   static void setLayoutName(BvDbLayout& layout, const BvString& name) { layout.name_ = name; }
   static void setEntityDefaults(BvDbEntity& entity, BvDbDatabase& database);
+
+  // The objects every drawing file needs: the tables, the layout dictionary, model space and
+  // its layout, the current layout, a block record bound to a live layout, the layer "0" and
+  // the linetype "ByLayer". Erasing them would leave a drawing that cannot be read back.
+  static bool isEssential(const BvDbObject& object);
+  // The records whose names the drawing file needs: model space, layer "0", linetype "ByLayer".
+  static bool hasEssentialName(const BvDbObject& object);
 
   // Called by ~BvDbObject: a resident object deleted by its caller leaves the database.
   static void detachDeleted(BvDbObject& object);

@@ -16,11 +16,11 @@ bool isOnLockedLayer(const BvDbObject& object) {
   const BvDbEntity* entity = BvDbEntity::cast(&object);
   if (entity == nullptr)
     return false;
-  const BvDbObjectAccess::FilingScope filing(*entity);
+  const BvDbObjectAccess::InternalAccess access(*entity);
   const auto* layer = BvDbObjectAccess::objectAs<BvDbLayerTableRecord>(entity->layerId());
   if (layer == nullptr)
     return false;
-  const BvDbObjectAccess::FilingScope layerFiling(*layer);
+  const BvDbObjectAccess::InternalAccess layerAccess(*layer);
   return layer->isLocked();
 }
 

@@ -18,7 +18,7 @@ BvDbObjectId liveRecordNamed(const std::vector<BvDbObjectId>& records, const BvS
     const auto* record = BvDbObjectAccess::objectAs<BvDbSymbolTableRecord>(id);
     if (record == nullptr || record->isErased() || id == except)
       continue;
-    const BvDbObjectAccess::FilingScope filing(*record);
+    const BvDbObjectAccess::InternalAccess access(*record);
     if (bvdbNamesEqual(record->getName(), name))
       return id;
   }
@@ -40,6 +40,8 @@ Bvad::ErrorStatus BvDbSymbolTableRecord::getName(BvString& name) const {
 Bvad::ErrorStatus BvDbSymbolTableRecord::setName(const wchar_t* name) {
   if (name == nullptr || *name == L'\0')
     return Bvad::eInvalidInput;
+  if (BvDbObjectAccess::hasEssentialName(*this) && !bvdbNamesEqual(name_, name))
+    return Bvad::eNotApplicable;
   if (auto* table = BvDbObjectAccess::objectAs<BvDbSymbolTable>(ownerId()))
     if (!liveRecordNamed(BvDbObjectAccess::records(*table), name, objectId()).isNull())
       return Bvad::eDuplicateKey;
@@ -70,7 +72,7 @@ Bvad::ErrorStatus BvDbSymbolTable::getAt(const wchar_t* name, BvDbObjectId& reco
   if (recordId.isNull() && getErased)
     for (const BvDbObjectId id : records_) {
       const auto* record = BvDbObjectAccess::objectAs<BvDbSymbolTableRecord>(id);
-      const BvDbObjectAccess::FilingScope filing(*record);
+      const BvDbObjectAccess::InternalAccess access(*record);
       if (bvdbNamesEqual(record->getName(), name))
         recordId = id;
     }

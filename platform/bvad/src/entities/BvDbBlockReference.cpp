@@ -31,7 +31,7 @@ Bvad::ErrorStatus BvDbBlockReference::setBlockName(const wchar_t* name) {
     return Bvad::eNoDatabase;
   BvDbObjectId id;
   {
-    const BvDbObjectAccess::FilingScope filing(*table);
+    const BvDbObjectAccess::InternalAccess access(*table);
     if (const Bvad::ErrorStatus status = table->getAt(name, id); status != Bvad::eOk)
       return status;
   }

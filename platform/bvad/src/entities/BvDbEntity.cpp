@@ -25,7 +25,7 @@ BvDbObjectId recordNamed(const BvDbEntity& entity, const wchar_t* name, TableId 
   const auto* table = BvDbObjectAccess::objectAs<BvDbSymbolTable>(tableOf(*database));
   if (table == nullptr)
     return {};
-  const BvDbObjectAccess::FilingScope filing(*table);
+  const BvDbObjectAccess::InternalAccess access(*table);
   BvDbObjectId id;
   return table->getAt(name, id) == Bvad::eOk ? id : BvDbObjectId();
 }
@@ -34,7 +34,7 @@ BvString recordName(BvDbObjectId id) {
   const auto* record = BvDbObjectAccess::objectAs<BvDbSymbolTableRecord>(id);
   if (record == nullptr)
     return {};
-  const BvDbObjectAccess::FilingScope filing(*record);
+  const BvDbObjectAccess::InternalAccess access(*record);
   return record->getName();
 }
 

@@ -143,7 +143,7 @@ private:
       if (dynamic_cast<BvDbProxyEntity*>(&object) != nullptr)
         continue;
       BvDbDwgFiler filer(record[kFields], ids);
-      const BvDbObjectAccess::FilingScope filing(object);
+      const BvDbObjectAccess::InternalAccess access(object);
       if (object.dwgInFields(filer) != Bvad::eOk || filer.status() != Bvad::eOk)
         return fail(objectName(handle) + " (" + bvToUtf8(object.isA()->name()) + "): " +
                     (filer.error().empty() ? std::string("its fields cannot be read") : filer.error()));
@@ -189,7 +189,7 @@ private:
         if (!list(tableId, recordId))
           return false;
         const auto& record = *BvDbObjectAccess::objectAs<BvDbSymbolTableRecord>(recordId);
-        const BvDbObjectAccess::FilingScope filing(record);
+        const BvDbObjectAccess::InternalAccess access(record);
         for (const BvString& name : names)
           if (bvdbNamesEqual(name, record.getName()))
             return fail(objectName(record.handle()) + ": the name \"" + bvToUtf8(name) + "\" is used twice");
@@ -223,7 +223,7 @@ private:
       const auto* layout = BvDbObjectAccess::objectAs<BvDbLayout>(layoutId);
       if (layout == nullptr)
         return fail(objectName(layoutId.handle()) + " in the layouts is not a layout");
-      const BvDbObjectAccess::FilingScope filing(*layout);
+      const BvDbObjectAccess::InternalAccess access(*layout);
       for (const BvString& name : names)
         if (bvdbNamesEqual(name, layout->getName()))
           return fail(objectName(layout->handle()) + ": the layout name \"" + bvToUtf8(name) + "\" is used twice");
@@ -232,7 +232,7 @@ private:
       const auto* block = BvDbObjectAccess::objectAs<BvDbBlockTableRecord>(layout->getBlockTableRecordId());
       if (block == nullptr)
         return fail(objectName(layout->handle()) + ": the layout has no block table record");
-      const BvDbObjectAccess::FilingScope blockFiling(*block);
+      const BvDbObjectAccess::InternalAccess blockAccess(*block);
       if (block->getLayoutId() != layoutId)
         return fail(objectName(layout->handle()) + ": its block table record " + handleText(block->handle()) +
                     " does not name it as its layout");
@@ -240,11 +240,11 @@ private:
     for (const BvDbObjectId recordId :
          BvDbObjectAccess::records(*BvDbObjectAccess::objectAs<BvDbSymbolTable>(state_.blockTable))) {
       const auto& block = *BvDbObjectAccess::objectAs<BvDbBlockTableRecord>(recordId);
-      const BvDbObjectAccess::FilingScope filing(block);
+      const BvDbObjectAccess::InternalAccess access(block);
       const auto* layout = BvDbObjectAccess::objectAs<BvDbLayout>(block.getLayoutId());
       if (layout == nullptr)
         continue;
-      const BvDbObjectAccess::FilingScope layoutFiling(*layout);
+      const BvDbObjectAccess::InternalAccess layoutAccess(*layout);
       if (layout->getBlockTableRecordId() != recordId || layout->ownerId() != state_.layoutDictionary)
         return fail(objectName(block.handle()) + ": its layout " + handleText(layout->handle()) +
                     " is not a layout of this block");
@@ -267,7 +267,7 @@ private:
 
   BvDbObjectId modelSpaceId() const {
     const auto& table = *BvDbObjectAccess::objectAs<BvDbBlockTable>(state_.blockTable);
-    const BvDbObjectAccess::FilingScope filing(table);
+    const BvDbObjectAccess::InternalAccess access(table);
     BvDbObjectId id;
     return table.getAt(kBvDbModelSpace, id) == Bvad::eOk ? id : BvDbObjectId();
   }

@@ -49,22 +49,28 @@ std::vector<const BvDbObject*> objectsToWrite(const BvDbDatabase& database) {
   return objects;
 }
 
-Json::Value objectRecord(const BvDbObject& object, const BvDbDwgFiler::IdMapping& mapping) {
-  Json::Value record(Json::objectValue);
+// The object's record; false with error set when the object cannot be filed.
+bool objectRecord(const BvDbObject& object, const BvDbDwgFiler::IdMapping& mapping, Json::Value& record,
+                  std::string& error) {
+  record = Json::Value(Json::objectValue);
   record[kHandle] = handleText(object.handle());
   record[kOwner] = mapping.toJson(object.ownerId());
   if (const auto* proxy = dynamic_cast<const BvDbProxyEntity*>(&object)) {
     record[kClass] = proxy->originalClassName();
     record[kFields] = proxy->originalFields();
-    return record;
+    return true;
   }
   record[kClass] = bvToUtf8(object.isA()->name());
   Json::Value fields(Json::objectValue);
   BvDbDwgFiler filer(fields, mapping);
-  const BvDbObjectAccess::FilingScope filing(object);
-  static_cast<void>(object.dwgOutFields(filer));
+  const BvDbObjectAccess::InternalAccess access(object);
+  if (object.dwgOutFields(filer) != Bvad::eOk || filer.status() != Bvad::eOk) {
+    error = "object " + handleText(object.handle()) + " (" + bvToUtf8(object.isA()->name()) +
+            ") cannot be written: " + (filer.error().empty() ? std::string("its class refused") : filer.error());
+    return false;
+  }
   record[kFields] = fields;
-  return record;
+  return true;
 }
 
 }  // namespace
@@ -102,13 +108,18 @@ Bvad::ErrorStatus BvDbDatabase::saveAs(const wchar_t* path, BvString* errorMessa
   root[kTextStyleTable] = mapping.toJson(impl_->textStyleTable);
   root[kLayouts] = mapping.toJson(impl_->layoutDictionary);
   root[kCurrentLayout] = mapping.toJson(impl_->currentLayout);
+  std::string error;
   Json::Value& records = root[kObjects] = Json::Value(Json::arrayValue);
-  for (const BvDbObject* object : objects)
-    records.append(objectRecord(*object, mapping));
+  for (const BvDbObject* object : objects) {
+    Json::Value record;
+    if (!objectRecord(*object, mapping, record, error))
+      return fail(Bvad::eInvalidInput, error);
+    records.append(record);
+  }
 
   Json::StreamWriterBuilder builder;
   builder["indentation"] = " ";
-  std::string error;
+  builder["emitUTF8"] = true;
   if (!bvdb_file::writeFileAtomically(bvToUtf8(path), Json::writeString(builder, root) + "\n", error))
     return fail(Bvad::eFileAccessErr, error);
   impl_->fileName = path;

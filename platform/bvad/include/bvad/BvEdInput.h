@@ -1,0 +1,78 @@
+// The editor's input: one queue of input events, fed by an input source (terminal, script or
+// window), and the idle command loop that takes typed commands from it.
+#pragma once
+
+#include <bvad/BvDbHandle.h>
+#include <bvad/BvGePoint3d.h>
+#include <bvad/BvString.h>
+
+#include <optional>
+#include <vector>
+
+// One piece of input, as the user gave it.
+struct BvEdInputEvent {
+  enum class Kind {
+    Point,          // a picked or typed point, user coordinates
+    Number,         // a number (a distance, a height, an angle in degrees)
+    Word,           // a keyword, a text, or at the command prompt a command name
+    Enter,          // Enter (an empty answer)
+    Escape,         // Escape (cancel)
+    MousePress,     // left button down, world coordinates
+    MouseMove,      // the cursor moved, world coordinates
+    MouseRelease,   // left button up, world coordinates
+    Selection,      // objects picked, by handle in the working drawing
+    CommandLine,    // a whole typed line: blanks end each answer, as Enter does
+    PostedCommand,  // a command string posted with bvedPostCommand
+  };
+
+  Kind kind = Kind::Enter;
+  BvGePoint3d point;                // Point, MousePress, MouseMove, MouseRelease
+  double number = 0.0;              // Number
+  BvString text;                    // Word, CommandLine, PostedCommand
+  std::vector<BvDbHandle> handles;  // Selection
+
+  static BvEdInputEvent makePoint(const BvGePoint3d& userPoint);
+  static BvEdInputEvent makeNumber(double value);
+  static BvEdInputEvent makeWord(const BvString& word);
+  static BvEdInputEvent makeEnter();
+  static BvEdInputEvent makeEscape();
+  static BvEdInputEvent makeMouse(Kind mouseKind, const BvGePoint3d& worldPoint);
+  static BvEdInputEvent makeSelection(std::vector<BvDbHandle> handles);
+  static BvEdInputEvent makeCommandLine(const BvString& line);
+};
+
+// Where input comes from when the queue is empty. The source echoes what it hands over (a
+// terminal does so by itself). Called on the user-interface thread, from the editor's wait.
+class BvEdInputSource {
+public:
+  virtual ~BvEdInputSource() = default;
+  // The next input event, or none at the end of the input. A script reader runs the
+  // directives that are not input itself before it answers.
+  virtual std::optional<BvEdInputEvent> nextInput() = 0;
+};
+
+// Installs the input source (not owned; null for none) and clears the end of input.
+void bvedSetInputSource(BvEdInputSource* source);
+[[nodiscard]] BvEdInputSource* bvedInputSource();
+
+// Adds an event at the end of the queue (the window, a timer, a test). A wait without an input
+// source returns to take it.
+void bvedQueueInput(const BvEdInputEvent& event);
+
+// Ends the input: the waiting call and every later one answer as if Escape was given, and the
+// command loop returns. bvedSetInputSource starts the input again.
+void bvedEndInput();
+[[nodiscard]] bool bvedIsEndOfInput();
+
+// Empties the queue, for a fresh start (tests, a new script).
+void bvedClearInput();
+
+// Posts a command string: it waits in the queue. A running drag ends with its normal status
+// after the current sample and leaves it queued; a point prompt that waits, or the next one,
+// takes it and answers RTPOSTED; at the command prompt it runs as typed input, and an unknown
+// command posted so is dropped without a message. Answers RTNORM, or RTERROR for null.
+int bvedPostCommand(const wchar_t* commandString);
+
+// The idle loop: prints "Command: ", takes the next input and runs a typed command, until the
+// end of the input. Picks at the command prompt add to the pick-first set, Escape empties it.
+void bvedRunCommandLoop();

@@ -1,0 +1,75 @@
+// LINE, CIRCLE and TEXT: new entities in the current space of the working drawing.
+#include "commands/HostCommands.h"
+
+#include <bvad/BvDbCircle.h>
+#include <bvad/BvDbLine.h>
+#include <bvad/BvDbText.h>
+#include <bvad/BvEdPrintf.h>
+#include <bvad/BvEdPrompt.h>
+#include <bvad/BvEdView.h>
+
+#include <numbers>
+
+namespace bvad_commands {
+
+namespace {
+constexpr double kDefaultTextHeight = 2.5;
+
+BvGePoint3d toWorld(const BvGePoint3d& userPoint) { return BvEdView::current().ucsToWcs(userPoint); }
+}  // namespace
+
+// Lines from point to point until Enter or Escape.
+void lineCommand() {
+  BvGePoint3d from;
+  if (bvedGetPoint(nullptr, L"\nSpecify first point: ", from) != RTNORM)
+    return;
+  BvGePoint3d to;
+  while (bvedGetPoint(&from, L"\nSpecify next point: ", to) == RTNORM) {
+    (void)appendEntity(std::make_unique<BvDbLine>(toWorld(from), toWorld(to)));
+    from = to;
+  }
+}
+
+void circleCommand() {
+  BvGePoint3d center;
+  if (bvedGetPoint(nullptr, L"\nSpecify center point: ", center) != RTNORM)
+    return;
+  double radius = 0.0;
+  if (bvedGetDist(&center, L"\nSpecify radius: ", radius) != RTNORM)
+    return;
+  if (radius <= 0.0) {
+    bvutPrintf(L"\nThe radius must be greater than 0.");
+    return;
+  }
+  (void)appendEntity(std::make_unique<BvDbCircle>(toWorld(center), radius));
+}
+
+void textCommand() {
+  BvGePoint3d position;
+  if (bvedGetPoint(nullptr, L"\nSpecify start point of text: ", position) != RTNORM)
+    return;
+  double height = kDefaultTextHeight;
+  const int heightStatus = bvedGetDist(&position, L"\nSpecify height <2.5>: ", height);
+  if (heightStatus == RTNONE)
+    height = kDefaultTextHeight;
+  else if (heightStatus != RTNORM)
+    return;
+  if (height <= 0.0) {
+    bvutPrintf(L"\nThe height must be greater than 0.");
+    return;
+  }
+  double degrees = 0.0;
+  const int rotationStatus = bvedGetReal(L"\nSpecify rotation angle of text <0>: ", degrees);
+  if (rotationStatus == RTNONE)
+    degrees = 0.0;
+  else if (rotationStatus != RTNORM)
+    return;
+  BvString text;
+  if (bvedGetString(L"\nEnter text: ", text) != RTNORM || text.empty())
+    return;
+  auto entity = std::make_unique<BvDbText>(toWorld(position), text.c_str(), height);
+  entity->setRotation(degrees * std::numbers::pi / 180.0 + BvEdView::current().ucsAngle());
+  (void)appendEntity(std::move(entity));
+}
+
+}  // namespace bvad_commands

@@ -1,0 +1,36 @@
+// Registers the host's own commands in their group, which modules cannot remove.
+#include <bvad/BvEdCommandStack.h>
+
+#include "commands/HostCommands.h"
+
+#include <cassert>
+
+namespace {
+
+struct HostCommand {
+  const wchar_t* name;
+  BvRxFunctionPtr handler;
+};
+
+bool registerHostCommands() {
+  static constexpr HostCommand kCommands[] = {
+      {L"LINE", bvad_commands::lineCommand},     {L"CIRCLE", bvad_commands::circleCommand},
+      {L"TEXT", bvad_commands::textCommand},     {L"MOVE", bvad_commands::moveCommand},
+      {L"COPY", bvad_commands::copyCommand},     {L"ERASE", bvad_commands::eraseCommand},
+      {L"LAYOUT", bvad_commands::layoutCommand}, {L"MODEL", bvad_commands::modelCommand},
+      {L"MSPACE", bvad_commands::mspaceCommand}, {L"PSPACE", bvad_commands::pspaceCommand},
+  };
+  BvEdCommandStack* stack = bvedCommandStack();
+  for (const HostCommand& command : kCommands) {
+    [[maybe_unused]] const Bvad::ErrorStatus status =
+        stack->addCommand(BvEdCommandStack::kHostGroupName, command.name, command.name,
+                          kBvEdCommandModal, command.handler);
+    assert(status == Bvad::eOk && "host command registered twice");
+  }
+  return true;
+}
+
+// The host's commands exist as soon as the library is loaded.
+[[maybe_unused]] const bool hostCommandsRegistered = registerHostCommands();
+
+}  // namespace

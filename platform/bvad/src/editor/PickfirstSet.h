@@ -1,0 +1,23 @@
+// Changes to the pick-first set of a document, and picks passed through its selection filters.
+#pragma once
+
+#include <bvad/BvArray.h>
+#include <bvad/BvDbHandle.h>
+#include <bvad/BvDbObjectId.h>
+
+#include <vector>
+
+class BvApDocument;
+
+namespace bved_internal {
+
+// Makes ids the document's pick-first set; pickfirstModified when that changed it.
+void replacePickfirst(BvApDocument& document, const BvArray<BvDbObjectId>& ids);
+
+// The objects of picked handles in the document's drawing that are not in alreadySelected,
+// after every selection filter of the document. Unknown handles print one line each.
+[[nodiscard]] BvArray<BvDbObjectId> filterPicks(BvApDocument& document,
+                                                const std::vector<BvDbHandle>& handles,
+                                                const BvArray<BvDbObjectId>& alreadySelected);
+
+}  // namespace bved_internal

@@ -1,0 +1,4 @@
+// The message-filter state shared with the kernel.
+#include <noteobject/MsgCallbackData.h>
+
+QXNoteMsgCallbackData g_stuMsgCallbackData;

@@ -1,0 +1,12 @@
+// The note version of the running note module.
+#pragma once
+
+namespace note_version {
+
+// The host setting that raises the module's note version (for trying out a newer module).
+inline constexpr const char* kSettingKey = "NoteModule/Version";
+
+// 1, or the setting when it is a higher number.
+int moduleVersion();
+
+}  // namespace note_version
