@@ -150,6 +150,25 @@ TEST_F(DrawingFileTest, SaveAndReadKeepHandlesOwnersAndData) {
   EXPECT_EQ(fileName, path);
 }
 
+TEST_F(DrawingFileTest, LayoutsKeepTheirRecordsAndTheCurrentOne) {
+  BvDbLayoutManager& manager = *bvdbHostApplicationServices()->layoutManager();
+  BvDbObjectId layoutId;
+  BvDbObjectId blockId;
+  ASSERT_EQ(manager.createLayout(L"Plan", layoutId, blockId, &database), Bvad::eOk);
+  const BvDbObjectId planLine = append(blockId, new BvDbLine());
+  ASSERT_EQ(manager.setCurrentLayoutId(layoutId), Bvad::eOk);
+  const std::wstring path = saved();
+
+  BvDbDatabase read(false);
+  ASSERT_EQ(read.readDwgFile(path.c_str()), Bvad::eOk);
+  EXPECT_EQ(manager.findActiveLayout(true, &read), L"Plan");
+  EXPECT_EQ(manager.countLayouts(&read), 3);
+  BvDbObjectPointer<BvDbLine> line(idOf(read, planLine), BvDb::kForRead);
+  EXPECT_EQ(line->blockId(), manager.getActiveLayoutBTRId(&read));
+  BvDbObjectPointer<BvDbBlockTableRecord> block(line->blockId(), BvDb::kForRead);
+  EXPECT_EQ(block->getLayoutId(), manager.getActiveLayoutId(&read));
+}
+
 TEST_F(DrawingFileTest, DrawingReadTwiceHandsOutTheSameHandles) {
   const std::wstring path = saved();
   BvDbDatabase first(false);
@@ -367,6 +386,9 @@ TEST_F(DrawingFileTest, BrokenFilesAreRefusedWithOneClearLine) {
          recordOf(r, "BvDbLayout", "Layout1")["fields"]["block"] = recordOf(r, "BvDbBlockTableRecord", "Door")["handle"];
        }),
        "does not name it as its layout"},
+      {"layout listed under another name",
+       changed([](Json::Value& r) { recordOf(r, "BvDbDictionary")["fields"]["names"][1] = "Sheet"; }),
+       "not by its name"},
       {"current layout not a layout", changed([](Json::Value& r) { r["currentLayout"] = r["layerTable"]; }),
        "'currentLayout'"},
       {"root of wrong class", changed([](Json::Value& r) { r["blockTable"] = r["layerTable"]; }), "'blockTable'"},

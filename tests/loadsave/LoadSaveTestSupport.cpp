@@ -8,7 +8,7 @@
 
 #include <json/reader.h>
 
-#include "../../kernel/store/src/NoteFrameCalls.h"
+#include <frame/NoteCollection.h>
 
 BvUiMessageAnswer MessageAnswers::nextMessageAnswer() {
   ++asked;

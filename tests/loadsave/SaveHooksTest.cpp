@@ -15,7 +15,7 @@
 #include <bvad/BvEditor.h>
 #include <bvad/BvTranscript.h>
 
-#include "../../kernel/store/src/NoteFrameCalls.h"
+#include <frame/NoteCollection.h>
 
 #include <algorithm>
 #include <filesystem>

@@ -150,8 +150,8 @@ void expectSameNote(const QXNoteBase& expected, const QXNoteBase& actual) {
   if (const auto* rect = QXNoteRect::cast(&expected)) {
     const auto* other = QXNoteRect::cast(&actual);
     BvGePoint3d first, second, otherFirst, otherSecond;
-    rect->GetPoint(first, second);
-    other->GetPoint(otherFirst, otherSecond);
+    rect->GetPoint(&first, &second);
+    other->GetPoint(&otherFirst, &otherSecond);
     expectSamePoint(first, otherFirst, "first corner");
     expectSamePoint(second, otherSecond, "second corner");
     EXPECT_DOUBLE_EQ(rect->GetRotation(), other->GetRotation());

@@ -65,7 +65,7 @@ std::vector<BvGePoint3d> pointsOf(const QXNoteBase& note) {
     points = {line->GetStartPoint(), line->GetEndPoint()};
   if (const auto* rect = QXNoteRect::cast(&note)) {
     BvGePoint3d first, second;
-    rect->GetPoint(first, second);
+    rect->GetPoint(&first, &second);
     points = {first, second};
   }
   if (const auto* stroke = QXNoteHandDrawLine::cast(&note)) {

@@ -77,7 +77,7 @@ std::vector<AccessCase> getterCases() {
       on<QXNoteLine>("GetStartPoint", [](auto& n) { static_cast<void>(n.GetStartPoint()); }),
       on<QXNoteLine>("GetEndPoint", [](auto& n) { static_cast<void>(n.GetEndPoint()); }),
       on<QXNoteArrow>("GetArrowSize", [](auto& n) { static_cast<void>(n.GetArrowSize()); }),
-      on<QXNoteRect>("GetPoint", [](auto& n) { BvGePoint3d a, b; n.GetPoint(a, b); }),
+      on<QXNoteRect>("GetPoint", [](auto& n) { BvGePoint3d a, b; n.GetPoint(&a, &b); }),
       on<QXNoteRect>("GetRotation", [](auto& n) { static_cast<void>(n.GetRotation()); }),
       on<QXNoteHandDrawLine>("GetPointList", [](auto& n) { static_cast<void>(n.GetPointList()); }),
       on<QXNoteHandDrawLine>("IsClosed", [](auto& n) { static_cast<void>(n.IsClosed()); }),

@@ -10,7 +10,7 @@
 #include <bvad/BvDbHostApplicationServices.h>
 #include <bvad/BvDbOpen.h>
 
-#include "ReactorFrameCalls.h"
+#include <frame/NoteCollection.h>
 
 namespace {
 

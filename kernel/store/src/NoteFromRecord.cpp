@@ -2,7 +2,7 @@
 #include <store/NoteStore.h>
 
 #include "NoteClasses.h"
-#include "NoteFrameCalls.h"
+#include <frame/NoteEnvironment.h>
 
 #include <noteobject/NoteViewFunctions.h>
 

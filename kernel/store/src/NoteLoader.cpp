@@ -2,7 +2,7 @@
 #include <store/NoteStore.h>
 
 #include "NoteClasses.h"
-#include "NoteFrameCalls.h"
+#include <frame/NoteCollection.h>
 
 #include <noteobject/NoteViewFunctions.h>
 

@@ -2,7 +2,7 @@
 #include <store/NoteStore.h>
 
 #include "NoteClasses.h"
-#include "NoteFrameCalls.h"
+#include <frame/NoteCollection.h>
 
 #include <bvad/BvDbBlockTable.h>
 #include <bvad/BvDbHostApplicationServices.h>
@@ -47,7 +47,7 @@ void readLine(const QXNoteLine* line, NoteRecord& record) {
 }
 
 void readRect(const QXNoteRect* rect, NoteRecord& record) {
-  rect->GetPoint(record.ptstart, record.ptend);
+  rect->GetPoint(&record.ptstart, &record.ptend);
   record.rotation = rect->GetRotation();
 }
 

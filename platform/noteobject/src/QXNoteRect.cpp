@@ -5,6 +5,8 @@
 #include "NoteTransform.h"
 #include "NoteValues.h"
 
+#include <cassert>
+
 BVRX_DEFINE_MEMBERS(QXNoteRect, QXNoteBase)
 
 QXNoteRect::QXNoteRect() = default;
@@ -18,10 +20,13 @@ void QXNoteRect::SetPoint(const BvGePoint3d& first, const BvGePoint3d& second) {
   point2_ = second;
 }
 
-void QXNoteRect::GetPoint(BvGePoint3d& first, BvGePoint3d& second) const {
+void QXNoteRect::GetPoint(BvGePoint3d* first, BvGePoint3d* second) const {
+  assert(first != nullptr && second != nullptr && "QXNoteRect::GetPoint needs both corners to fill");
   assertReadEnabled();
-  first = point1_;
-  second = point2_;
+  if (first != nullptr)
+    *first = point1_;
+  if (second != nullptr)
+    *second = point2_;
 }
 
 double QXNoteRect::GetRotation() const {

@@ -17,9 +17,8 @@ public:
   BvDbObjectId getActiveLayoutId(const BvDbDatabase* database = nullptr) const;
 
   // Makes the layout current; eKeyNotFound for an unknown or erased layout.
-  [[nodiscard]] Bvad::ErrorStatus setCurrentLayoutId(BvDbObjectId layoutId);
-  [[nodiscard]] Bvad::ErrorStatus setCurrentLayout(const wchar_t* name,
-                                                   BvDbDatabase* database = nullptr);
+  Bvad::ErrorStatus setCurrentLayoutId(BvDbObjectId layoutId);
+  Bvad::ErrorStatus setCurrentLayout(const wchar_t* name, BvDbDatabase* database = nullptr);
 
   // The layout of that name (letter case ignored), or the null id.
   BvDbObjectId findLayoutNamed(const wchar_t* name, const BvDbDatabase* database = nullptr) const;

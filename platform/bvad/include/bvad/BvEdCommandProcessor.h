@@ -4,7 +4,7 @@
 enum class BvEdCommandResult {
   Ended,      // the handler returned
   Cancelled,  // the user cancelled a prompt of the command (or the input ended)
-  Failed,     // the handler threw, or the document could not be locked
+  Failed,     // the handler threw; or the document could not be locked (nothing was told)
   Unknown,    // no command of that name
   NoDocument, // a modal command while no document is open
 };

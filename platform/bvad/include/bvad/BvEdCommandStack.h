@@ -77,8 +77,6 @@ public:
   // Removes every command of the group; eKeyNotFound for an unknown group, eNotApplicable for
   // the host's own group.
   Bvad::ErrorStatus removeGroup(const wchar_t* groupName);
-  // Removes one command of the group by global name.
-  Bvad::ErrorStatus removeCmd(const wchar_t* groupName, const wchar_t* globalName);
 
   // The command of that name, or null.
   BvEdCommand* lookupGlobalCmd(const wchar_t* globalName) const;
@@ -90,6 +88,9 @@ public:
   std::vector<const BvEdCommand*> commands() const;
 
 private:
+  BvEdCommand* findByName(const wchar_t* name,
+                          const BvString& (BvEdCommand::*nameOf)() const) const;
+
   std::vector<std::unique_ptr<BvEdCommand>> commands_;
 };
 

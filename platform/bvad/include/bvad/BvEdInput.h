@@ -59,8 +59,9 @@ void bvedSetInputSource(BvEdInputSource* source);
 // source returns to take it.
 void bvedQueueInput(const BvEdInputEvent& event);
 
-// Ends the input: the waiting call and every later one answer as if Escape was given, and the
-// command loop returns. bvedSetInputSource starts the input again.
+// Ends the input: what is queued is still taken, then the waiting call and every later one
+// answer as if Escape was given, and the command loop returns. bvedSetInputSource starts the
+// input again.
 void bvedEndInput();
 [[nodiscard]] bool bvedIsEndOfInput();
 
@@ -74,5 +75,7 @@ void bvedClearInput();
 int bvedPostCommand(const wchar_t* commandString);
 
 // The idle loop: prints "Command: ", takes the next input and runs a typed command, until the
-// end of the input. Picks at the command prompt add to the pick-first set, Escape empties it.
+// end of the input. A word with blanks is a typed line (the command, then its answers). Picks at
+// the command prompt add to the pick-first set (through the document's selection filters),
+// Escape empties it.
 void bvedRunCommandLoop();

@@ -14,7 +14,6 @@ public:
   enum DragStatus {
     kNormal = 0,     // a new point (sampler, acquirePoint); the drag ended with a point
     kCancel = -1,    // Escape, or the end of the input
-    kOther = -2,     // the sampler could not take the input
     kNull = -5,      // Enter, when a null response is accepted
     kNoChange = -6,  // the point equals the last one acquired
   };

@@ -30,10 +30,6 @@ int bvedSSLength(const bv_name selectionSet, int* length);
 int bvedSSDel(const bv_name entityName, const bv_name selectionSet);
 // Frees the set: RTNORM, or RTERROR for an unknown set.
 int bvedSSFree(const bv_name selectionSet);
-// A new empty selection set, to fill with bvedSSAdd. RTNORM.
-int bvedSSNew(bv_name selectionSet);
-// Adds an object (not twice). RTNORM, RTERROR for an unknown set or a null id.
-int bvedSSAdd(BvDbObjectId id, const bv_name selectionSet);
 
 // The object id of an entity name.
 [[nodiscard]] Bvad::ErrorStatus bvdbGetObjectId(BvDbObjectId& id, const bv_name entityName);

@@ -28,7 +28,7 @@ public:
   virtual void commandEnded(const wchar_t* commandName);
   // The user cancelled a prompt of the command, and its handler returned.
   virtual void commandCancelled(const wchar_t* commandName);
-  // The handler failed (it threw, or the document could not be locked).
+  // The handler failed (it threw).
   virtual void commandFailed(const wchar_t* commandName);
 
   // The pick-first set of the current document changed.

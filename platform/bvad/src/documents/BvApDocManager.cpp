@@ -2,6 +2,7 @@
 #include <bvad/BvApDocManager.h>
 
 #include <bvad/BvDbHostApplicationServices.h>
+#include <bvad/BvDbOpen.h>
 #include <bvad/BvEdSSGetFilter.h>
 
 #include "documents/DocManagerImpl.h"
@@ -131,6 +132,12 @@ Bvad::ErrorStatus BvApDocManager::removeSSgetFilterInputContextReactor(BvApDocum
 }
 
 BvApDocManager* bvDocManagerPtr() {
-  static BvApDocManager manager;
-  return &manager;
+  static BvApDocManager* const manager = [] {
+    // Documents still open at exit are destroyed with the manager; the database's object
+    // registry must outlive them, so it is made first (and is therefore destroyed later).
+    (void)bvdbOpenObjectCount();
+    static BvApDocManager instance;
+    return &instance;
+  }();
+  return manager;
 }

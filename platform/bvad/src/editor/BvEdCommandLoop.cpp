@@ -40,6 +40,12 @@ void bvedRunCommandLoop() {
     const BvEdInputEvent& event = next->event;
     switch (event.kind) {
     case Kind::Word:
+      if (event.text.find(L' ') != BvString::npos) {
+        // A word with blanks is a typed line: the command and its first answers.
+        input.prepend({BvEdInputEvent::makeCommandLine(event.text), next->posted});
+        showPrompt = false;
+        break;
+      }
       // A command posted by a module that is not a command (such as "CANCELCMD") is dropped.
       (void)bvedRunCommand(event.text.c_str(), next->posted);
       break;

@@ -59,32 +59,20 @@ Bvad::ErrorStatus BvEdCommandStack::removeGroup(const wchar_t* groupName) {
   return removed > 0 ? Bvad::eOk : Bvad::eKeyNotFound;
 }
 
-Bvad::ErrorStatus BvEdCommandStack::removeCmd(const wchar_t* groupName, const wchar_t* globalName) {
-  if (isBlank(groupName) || isBlank(globalName))
-    return Bvad::eInvalidInput;
-  if (equalsIgnoringCase(groupName, kHostGroupName))
-    return Bvad::eNotApplicable;
-  const auto removed = std::erase_if(commands_, [&](const auto& command) {
-    return equalsIgnoringCase(command->groupName(), groupName) &&
-           equalsIgnoringCase(command->globalName(), globalName);
-  });
-  return removed > 0 ? Bvad::eOk : Bvad::eKeyNotFound;
-}
-
 BvEdCommand* BvEdCommandStack::lookupGlobalCmd(const wchar_t* globalName) const {
-  if (isBlank(globalName))
-    return nullptr;
-  const auto found = std::find_if(commands_.begin(), commands_.end(), [globalName](const auto& c) {
-    return equalsIgnoringCase(c->globalName(), globalName);
-  });
-  return found != commands_.end() ? found->get() : nullptr;
+  return findByName(globalName, &BvEdCommand::globalName);
 }
 
 BvEdCommand* BvEdCommandStack::lookupLocalCmd(const wchar_t* localName) const {
-  if (isBlank(localName))
+  return findByName(localName, &BvEdCommand::localName);
+}
+
+BvEdCommand* BvEdCommandStack::findByName(const wchar_t* name,
+                                          const BvString& (BvEdCommand::*nameOf)() const) const {
+  if (isBlank(name))
     return nullptr;
-  const auto found = std::find_if(commands_.begin(), commands_.end(), [localName](const auto& c) {
-    return equalsIgnoringCase(c->localName(), localName);
+  const auto found = std::find_if(commands_.begin(), commands_.end(), [&](const auto& command) {
+    return equalsIgnoringCase(((*command).*nameOf)(), name);
   });
   return found != commands_.end() ? found->get() : nullptr;
 }

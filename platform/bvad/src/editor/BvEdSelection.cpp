@@ -107,22 +107,6 @@ int bvedSSFree(const bv_name selectionSet) {
   return RTNORM;
 }
 
-int bvedSSNew(bv_name selectionSet) {
-  if (selectionSet == nullptr)
-    return RTERROR;
-  makeSet(BvArray<BvDbObjectId>(), selectionSet);
-  return RTNORM;
-}
-
-int bvedSSAdd(BvDbObjectId id, const bv_name selectionSet) {
-  BvArray<BvDbObjectId>* members = findSet(selectionSet);
-  if (members == nullptr || id.isNull())
-    return RTERROR;
-  if (std::find(members->begin(), members->end(), id) == members->end())
-    members->append(id);
-  return RTNORM;
-}
-
 Bvad::ErrorStatus bvdbGetObjectId(BvDbObjectId& id, const bv_name entityName) {
   id = BvDbObjectId::kNull;
   if (entityName == nullptr || entityName[1] != kEntityTag || entityName[0] <= 0)

@@ -91,8 +91,9 @@ bool InputDispatcher::waitForInput() {
     if (source_ != nullptr) {
       std::optional<BvEdInputEvent> event = source_->nextInput();
       if (!event) {
+        // What was queued meanwhile is still taken.
         endOfInput_ = true;
-        return false;
+        return !queue_.empty();
       }
       queue_.push_back({std::move(*event), false});
       continue;
@@ -100,7 +101,7 @@ bool InputDispatcher::waitForInput() {
     if (QCoreApplication::instance() == nullptr) {
       // Nothing can ever deliver input.
       endOfInput_ = true;
-      return false;
+      return !queue_.empty();
     }
     QEventLoop loop;
     QEventLoop* const outer = waitingLoop_;

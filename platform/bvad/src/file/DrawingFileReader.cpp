@@ -12,10 +12,9 @@
 #include "db/BvDbObjectAccess.h"
 #include "entities/BvDbProxyEntity.h"
 #include "file/DrawingFileFormat.h"
+#include "file/DrawingStructureCheck.h"
 
-#include <map>
 #include <optional>
-#include <set>
 
 namespace bvdb_file {
 namespace {
@@ -35,7 +34,7 @@ public:
 
   bool build(Json::Value& root) {
     return readHeader(root) && createObjects(root[kObjects]) && readObjects(root[kObjects]) && readRoots(root) &&
-           checkContainment() && checkLayouts() && checkDefaults() && giveEntitiesDefaults();
+           checkDrawingStructure(database_, error_) && giveEntitiesDefaults();
   }
 
 private:
@@ -168,108 +167,6 @@ private:
            readRoot<BvDbTextStyleTable>(root, kTextStyleTable, state_.textStyleTable) &&
            readRoot<BvDbDictionary>(root, kLayouts, state_.layoutDictionary) &&
            readRoot<BvDbLayout>(root, kCurrentLayout, state_.currentLayout);
-  }
-
-  // Every object but the roots is listed by exactly one container, which is its owner.
-  bool checkContainment() {
-    std::set<BvDbObjectId> listed;
-    const auto list = [&](BvDbObjectId containerId, const BvDbObjectId& childId) {
-      const BvDbObject& child = *BvDbObjectAccess::objectFor(childId);
-      if (!listed.insert(childId).second)
-        return fail(objectName(child.handle()) + " is listed twice");
-      if (child.ownerId() != containerId)
-        return fail(objectName(child.handle()) + ": its owner is not " +
-                    objectName(BvDbObjectAccess::objectFor(containerId)->handle()) + ", which lists it");
-      return true;
-    };
-    for (const BvDbObjectId tableId : {state_.blockTable, state_.layerTable, state_.linetypeTable, state_.textStyleTable}) {
-      const auto& table = *BvDbObjectAccess::objectAs<BvDbSymbolTable>(tableId);
-      std::vector<BvString> names;
-      for (const BvDbObjectId recordId : BvDbObjectAccess::records(table)) {
-        if (!list(tableId, recordId))
-          return false;
-        const auto& record = *BvDbObjectAccess::objectAs<BvDbSymbolTableRecord>(recordId);
-        const BvDbObjectAccess::InternalAccess access(record);
-        for (const BvString& name : names)
-          if (bvdbNamesEqual(name, record.getName()))
-            return fail(objectName(record.handle()) + ": the name \"" + bvToUtf8(name) + "\" is used twice");
-        names.push_back(record.getName());
-        if (const auto* block = BvDbBlockTableRecord::cast(&record))
-          for (const BvDbObjectId entityId : BvDbObjectAccess::entities(*block))
-            if (!list(recordId, entityId))
-              return false;
-      }
-    }
-    auto& layouts = *BvDbObjectAccess::objectAs<BvDbDictionary>(state_.layoutDictionary);
-    for (const auto& [name, layoutId] : BvDbObjectAccess::entries(layouts))
-      if (!list(state_.layoutDictionary, layoutId))
-        return false;
-    for (const auto& [handle, object] : state_.objects) {
-      const bool isRoot = object->ownerId().isNull() &&
-                          (object->objectId() == state_.blockTable || object->objectId() == state_.layerTable ||
-                           object->objectId() == state_.linetypeTable || object->objectId() == state_.textStyleTable ||
-                           object->objectId() == state_.layoutDictionary);
-      if (!isRoot && listed.count(object->objectId()) == 0)
-        return fail(objectName(object->handle()) + " is not listed by any table, block or dictionary");
-    }
-    return true;
-  }
-
-  // Layouts are named uniquely and bound both ways to block table records.
-  bool checkLayouts() {
-    auto& layouts = *BvDbObjectAccess::objectAs<BvDbDictionary>(state_.layoutDictionary);
-    std::vector<BvString> names;
-    for (auto& [entryName, layoutId] : BvDbObjectAccess::entries(layouts)) {
-      const auto* layout = BvDbObjectAccess::objectAs<BvDbLayout>(layoutId);
-      if (layout == nullptr)
-        return fail(objectName(layoutId.handle()) + " in the layouts is not a layout");
-      const BvDbObjectAccess::InternalAccess access(*layout);
-      for (const BvString& name : names)
-        if (bvdbNamesEqual(name, layout->getName()))
-          return fail(objectName(layout->handle()) + ": the layout name \"" + bvToUtf8(name) + "\" is used twice");
-      names.push_back(layout->getName());
-      entryName = layout->getName();
-      const auto* block = BvDbObjectAccess::objectAs<BvDbBlockTableRecord>(layout->getBlockTableRecordId());
-      if (block == nullptr)
-        return fail(objectName(layout->handle()) + ": the layout has no block table record");
-      const BvDbObjectAccess::InternalAccess blockAccess(*block);
-      if (block->getLayoutId() != layoutId)
-        return fail(objectName(layout->handle()) + ": its block table record " + handleText(block->handle()) +
-                    " does not name it as its layout");
-    }
-    for (const BvDbObjectId recordId :
-         BvDbObjectAccess::records(*BvDbObjectAccess::objectAs<BvDbSymbolTable>(state_.blockTable))) {
-      const auto& block = *BvDbObjectAccess::objectAs<BvDbBlockTableRecord>(recordId);
-      const BvDbObjectAccess::InternalAccess access(block);
-      const auto* layout = BvDbObjectAccess::objectAs<BvDbLayout>(block.getLayoutId());
-      if (layout == nullptr)
-        continue;
-      const BvDbObjectAccess::InternalAccess layoutAccess(*layout);
-      if (layout->getBlockTableRecordId() != recordId || layout->ownerId() != state_.layoutDictionary)
-        return fail(objectName(block.handle()) + ": its layout " + handleText(layout->handle()) +
-                    " is not a layout of this block");
-    }
-    if (BvDbObjectAccess::objectFor(state_.currentLayout)->ownerId() != state_.layoutDictionary)
-      return fail(std::string("member '") + kCurrentLayout + "' names a layout that is not in the layouts");
-    return true;
-  }
-
-  // The records every drawing has and new entities fall back on.
-  bool checkDefaults() {
-    if (modelSpaceId().isNull())
-      return fail(std::string("the block table has no \"") + bvToUtf8(kBvDbModelSpace) + "\"");
-    if (database_.layerZeroId().isNull())
-      return fail("the layer table has no layer \"0\"");
-    if (database_.byLayerLinetypeId().isNull())
-      return fail(std::string("the linetype table has no \"") + bvToUtf8(kBvDbByLayer) + "\"");
-    return true;
-  }
-
-  BvDbObjectId modelSpaceId() const {
-    const auto& table = *BvDbObjectAccess::objectAs<BvDbBlockTable>(state_.blockTable);
-    const BvDbObjectAccess::InternalAccess access(table);
-    BvDbObjectId id;
-    return table.getAt(kBvDbModelSpace, id) == Bvad::eOk ? id : BvDbObjectId();
   }
 
   // Entities written without a layer or linetype get the defaults.

@@ -12,9 +12,9 @@ public:
   QXNoteRect();
   ~QXNoteRect() override;
 
-  // Two opposite corners, world coordinates.
+  // Two opposite corners, world coordinates. GetPoint fills the points it is given.
   void SetPoint(const BvGePoint3d& first, const BvGePoint3d& second);
-  void GetPoint(BvGePoint3d& first, BvGePoint3d& second) const;
+  void GetPoint(BvGePoint3d* first, BvGePoint3d* second) const;
 
   // The direction of the first side, radians counter-clockwise from the world x axis.
   double GetRotation() const;

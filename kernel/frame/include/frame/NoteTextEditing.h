@@ -1,0 +1,9 @@
+// Editing the text of a text or leader note in the text edit dialog.
+#pragma once
+
+class QXNoteText;
+
+// Runs the text edit dialog on the note's text. True when the user confirmed and the note,
+// open for write, now holds the confirmed text (which may be empty); false otherwise, the note
+// unchanged. A null note gives false without a dialog.
+[[nodiscard]] bool EditNoteText(QXNoteText* note);

@@ -1,0 +1,51 @@
+// The command table: every command of the module with its flags and handler, registered in
+// this order. A handler's exception is reported here and never reaches the host.
+#include <frame/NoteCommands.h>
+
+#include "CommandHandlers.h"
+#include "ModuleFault.h"
+
+#include <bvad/BvEdCommandStack.h>
+#include <bvad/BvRxDictionary.h>
+
+namespace {
+
+struct NoteCommand {
+  const wchar_t* name;  // both the global and the local name
+  int flags;
+  BvRxFunctionPtr handler;
+};
+
+template <void (*Handler)()>
+void guarded() noexcept {
+  RunGuarded("command", Handler);
+}
+
+constexpr NoteCommand kNoteCommands[] = {
+    {L"QXNHIDE", kBvEdCommandSession, &guarded<&HideAllNotesCommand>},
+    {L"QXNSHOW", kBvEdCommandSession, &guarded<&ShowAllNotesCommand>},
+    {L"QXNEDITT", kBvEdCommandModal, &guarded<&EditNoteTextCommand>},
+};
+
+BvEdCommandStack* commandStack() {
+  return BvEdCommandStack::cast(bvrxSysRegistry()->at(L"ACRX_REGISTERED_COMMANDS"));
+}
+
+}  // namespace
+
+void RegisterNoteCommands() {
+  for (const NoteCommand& command : kNoteCommands) {
+    BvEdCommandStack* stack = commandStack();
+    if (stack == nullptr)
+      return;
+    // The host reports a name in use itself; the module goes on with the next command.
+    [[maybe_unused]] const Bvad::ErrorStatus added =
+        stack->addCommand(kNoteCommandGroup, command.name, command.name, command.flags, command.handler, nullptr,
+                          -1, BvRxResourceInstance(), nullptr);
+  }
+}
+
+void RemoveNoteCommands() {
+  if (BvEdCommandStack* stack = commandStack(); stack != nullptr)
+    stack->removeGroup(kNoteCommandGroup);
+}

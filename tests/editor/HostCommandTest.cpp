@@ -1,0 +1,191 @@
+// The host's commands change the drawing: LINE, CIRCLE, TEXT, MOVE, COPY, ERASE, and the
+// layout and viewport commands.
+#include <bvad/BvDbCircle.h>
+#include <bvad/BvDbLayerTable.h>
+#include <bvad/BvDbLayoutManager.h>
+#include <bvad/BvDbLine.h>
+#include <bvad/BvDbText.h>
+#include <bvad/BvEdSelection.h>
+#include <bvad/BvEdSysVars.h>
+
+#include "EditorTestSupport.h"
+
+namespace {
+
+class HostCommandTest : public EditorTest {
+protected:
+  template <typename T>
+  static std::vector<T*> entitiesOf(std::vector<BvDbObjectPointer<T>>& opened) {
+    std::vector<T*> entities;
+    for (const BvDbObjectId& id : currentSpaceEntities()) {
+      BvDbObjectPointer<T> entity(id, BvDb::kForRead);
+      if (entity) {
+        entities.push_back(entity.get());
+        opened.push_back(std::move(entity));
+      }
+    }
+    return entities;
+  }
+
+  static BvEdInputEvent picks(std::initializer_list<BvDbObjectId> ids) {
+    std::vector<BvDbHandle> handles;
+    for (const BvDbObjectId& id : ids)
+      handles.push_back(id.handle());
+    return BvEdInputEvent::makeSelection(handles);
+  }
+
+  static int variable(const wchar_t* name) {
+    BvResbuf value;
+    EXPECT_EQ(bvedGetVar(name, &value), RTNORM);
+    return value.int16;
+  }
+
+  static BvGePoint3d lineStart(BvDbObjectId id) {
+    BvDbObjectPointer<BvDbLine> line(id, BvDb::kForRead);
+    return line->startPoint();
+  }
+};
+
+TEST_F(HostCommandTest, LineDrawsSegmentsUntilEnter) {
+  input.typed(L"LINE 0,0 10,0 10,10 ");
+  input.enter();
+  runCommandLoop();
+  std::vector<BvDbObjectPointer<BvDbLine>> opened;
+  const std::vector<BvDbLine*> lines = entitiesOf(opened);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(lines[0]->startPoint().isEqualTo({0, 0, 0}));
+  EXPECT_TRUE(lines[0]->endPoint().isEqualTo({10, 0, 0}));
+  EXPECT_TRUE(lines[1]->endPoint().isEqualTo({10, 10, 0}));
+  EXPECT_EQ(recorded({"[editor]"}).back(), "[editor] commandEnded LINE");
+}
+
+TEST_F(HostCommandTest, AWordWithBlanksAtTheCommandPromptIsATypedLine) {
+  input.add(BvEdInputEvent::makeWord(L"LINE 0,0 3,0")).enter();
+  runCommandLoop();
+  ASSERT_EQ(currentSpaceEntities().size(), 1u);
+  EXPECT_TRUE(lineStart(currentSpaceEntities()[0]).isEqualTo({0, 0, 0}));
+}
+
+TEST_F(HostCommandTest, LineEndsOnEscapeAsACancelledCommand) {
+  input.typed(L"line 0,0 5,5").escape();
+  runCommandLoop();
+  EXPECT_EQ(currentSpaceEntities().size(), 1u);
+  EXPECT_EQ(recorded({"[editor]"}).back(), "[editor] commandCancelled LINE");
+}
+
+TEST_F(HostCommandTest, CircleTakesTheRadiusAsANumberOrAPoint) {
+  input.typed(L"CIRCLE 1,1 2.5").typed(L"CIRCLE 0,0 3,4").typed(L"CIRCLE 0,0 0");
+  runCommandLoop();
+  std::vector<BvDbObjectPointer<BvDbCircle>> opened;
+  const std::vector<BvDbCircle*> circles = entitiesOf(opened);
+  ASSERT_EQ(circles.size(), 2u);
+  EXPECT_TRUE(circles[0]->center().isEqualTo({1, 1, 0}));
+  EXPECT_DOUBLE_EQ(circles[0]->radius(), 2.5);
+  EXPECT_DOUBLE_EQ(circles[1]->radius(), 5.0);
+  EXPECT_NE(transcript().find("\nThe radius must be greater than 0."), std::string::npos);
+}
+
+TEST_F(HostCommandTest, TextTakesPositionHeightRotationAndAText) {
+  input.typed(L"TEXT 1,2").enter().enter().typed(L"주석 메모");
+  input.typed(L"TEXT 0,0 5 90 A");
+  runCommandLoop();
+  std::vector<BvDbObjectPointer<BvDbText>> opened;
+  const std::vector<BvDbText*> texts = entitiesOf(opened);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_TRUE(texts[0]->position().isEqualTo({1, 2, 0}));
+  EXPECT_DOUBLE_EQ(texts[0]->height(), 2.5);
+  EXPECT_DOUBLE_EQ(texts[0]->rotation(), 0.0);
+  EXPECT_EQ(texts[0]->textString(), L"주석 메모");
+  EXPECT_DOUBLE_EQ(texts[1]->height(), 5.0);
+  EXPECT_NEAR(texts[1]->rotation(), 1.5707963, 1e-6);
+}
+
+TEST_F(HostCommandTest, MoveWorksOnThePickfirstSetAndEmptiesIt) {
+  const BvDbObjectId line = append(new BvDbLine({0, 0, 0}, {1, 0, 0}));
+  const BvDbObjectId other = append(new BvDbLine({0, 1, 0}, {1, 1, 0}));
+  input.add(picks({line})).typed(L"MOVE 0,0 5,0");
+  runCommandLoop();
+  EXPECT_TRUE(lineStart(line).isEqualTo({5, 0, 0}));
+  EXPECT_TRUE(lineStart(other).isEqualTo({0, 1, 0}));
+  EXPECT_TRUE(bvedPickfirstIds().isEmpty());
+  EXPECT_EQ(transcript().find("Select objects:"), std::string::npos);
+  EXPECT_EQ(recorded({"[editor]"}),
+            (std::vector<std::string>{"[editor] pickfirstModified", "[editor] commandWillStart MOVE",
+                                      "[editor] pickfirstModified", "[editor] commandEnded MOVE"}));
+}
+
+TEST_F(HostCommandTest, MoveAsksForObjectsWithoutAPickfirstSet) {
+  const BvDbObjectId line = append(new BvDbLine({0, 0, 0}, {1, 0, 0}));
+  input.typed(L"MOVE").add(picks({line})).enter().typed(L"1,1 @0,3");
+  runCommandLoop();
+  EXPECT_TRUE(lineStart(line).isEqualTo({0, 3, 0}));
+  EXPECT_NE(transcript().find("\nSelect objects: "), std::string::npos);
+}
+
+TEST_F(HostCommandTest, CopyAddsMovedCopiesAndEraseErases) {
+  const BvDbObjectId line = append(new BvDbLine({0, 0, 0}, {1, 0, 0}));
+  input.add(picks({line})).typed(L"COPY 0,0 0,2");
+  runCommandLoop();
+  const std::vector<BvDbObjectId> afterCopy = currentSpaceEntities();
+  ASSERT_EQ(afterCopy.size(), 2u);
+  EXPECT_TRUE(lineStart(line).isEqualTo({0, 0, 0}));
+  EXPECT_TRUE(lineStart(afterCopy[1]).isEqualTo({0, 2, 0}));
+
+  input.add(picks({line})).typed(L"ERASE");
+  runCommandLoop();
+  EXPECT_EQ(currentSpaceEntities(), std::vector<BvDbObjectId>{afterCopy[1]});
+  EXPECT_TRUE(line.isErased());
+}
+
+TEST_F(HostCommandTest, ObjectsOnALockedLayerAreLeftAsTheyAreWithOneLine) {
+  const BvDbObjectId line = append(new BvDbLine({0, 0, 0}, {1, 0, 0}));
+  {
+    BvDbObjectPointer<BvDbLayerTableRecord> layer(database()->layerZeroId(), BvDb::kForWrite);
+    layer->setIsLocked(true);
+  }
+  input.add(picks({line})).typed(L"MOVE 0,0 5,0").add(picks({line})).typed(L"ERASE");
+  runCommandLoop();
+  EXPECT_TRUE(lineStart(line).isEqualTo({0, 0, 0}));
+  EXPECT_FALSE(line.isErased());
+  const std::string skipped = "\n1 object(s) could not be changed (on a locked layer, or erased).";
+  const std::string text = transcript();
+  const std::size_t first = text.find(skipped);
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_NE(text.find(skipped, first + 1), std::string::npos);
+}
+
+TEST_F(HostCommandTest, LayoutAndViewportCommandsSetTilemodeAndCvport) {
+  struct Step {
+    const wchar_t* typed;
+    int tilemode;
+    int cvport;
+  };
+  const Step steps[] = {
+      {L"LAYOUT Layout1", 0, 1}, {L"MSPACE", 0, 2}, {L"PSPACE", 0, 1},
+      {L"MODEL", 1, 2},          {L"LAYOUT layout1", 0, 1}, {L"LAYOUT Model", 1, 2},
+  };
+  for (const Step& step : steps) {
+    input.typed(step.typed);
+    runCommandLoop();
+    EXPECT_EQ(variable(L"TILEMODE"), step.tilemode) << bvToUtf8(step.typed);
+    EXPECT_EQ(variable(L"CVPORT"), step.cvport) << bvToUtf8(step.typed);
+  }
+  input.typed(L"LAYOUT Nowhere");
+  runCommandLoop();
+  EXPECT_NE(transcript().find("\nNo layout named \"Nowhere\"."), std::string::npos);
+  EXPECT_EQ(variable(L"TILEMODE"), 1);
+}
+
+TEST_F(HostCommandTest, PostedStringsAtTheCommandPromptRunAsTypedInput) {
+  input.then([] { (void)bvedPostCommand(L"LINE "); }).typed(L"0,0 1,1 ");
+  input.enter();
+  input.then([] { (void)bvedPostCommand(L"CANCELCMD"); });
+  runCommandLoop();
+  EXPECT_EQ(currentSpaceEntities().size(), 1u);
+  EXPECT_EQ(transcript().find("Unknown command"), std::string::npos);
+  input.typed(L"CANCELCMD");
+  runCommandLoop();
+  EXPECT_NE(transcript().find("\nUnknown command \"CANCELCMD\"."), std::string::npos);
+}
+
+}  // namespace

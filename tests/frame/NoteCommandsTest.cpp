@@ -1,0 +1,123 @@
+// QXNHIDE and QXNSHOW over the notes of every block, under the document's write lock.
+#include "FrameTestSupport.h"
+
+#include <noteobject/MsgCallbackData.h>
+#include <noteobject/QXNoteLine.h>
+#include <noteobject/QXNoteText.h>
+
+#include <bvad/BvDbDatabaseReactor.h>
+#include <bvad/BvDbLine.h>
+#include <bvad/BvEdCommandProcessor.h>
+#include <bvad/QxGlSystem.h>
+
+#include <vector>
+
+namespace {
+
+// Records the document's lock count whenever a changed object is closed.
+class LockWitness : public BvDbDatabaseReactor {
+public:
+  explicit LockWitness(BvApDocument* document) : document_(document) {}
+  void objectModified(const BvDbDatabase*, const BvDbObject*) override { lockCounts.push_back(document_->lockCount()); }
+  std::vector<int> lockCounts;
+
+private:
+  BvApDocument* document_;
+};
+
+class NoteVisibilityCommandsTest : public ModuleDocumentTest {
+protected:
+  void SetUp() override {
+    ModuleDocumentTest::SetUp();
+    bvapHideQXNotes(false);
+    g_stuMsgCallbackData.notesHiddenByCommand = 0;
+  }
+  void TearDown() override {
+    bvapHideQXNotes(false);
+    ModuleDocumentTest::TearDown();
+  }
+
+  // Notes in model space, paper space and a named block, and an ordinary line.
+  void addNotesInSeveralBlocks() {
+    const BvDbObjectId door = AddNamedBlock(database(), L"DOOR");
+    notes_ = {AppendEntity(ModelSpaceOf(database()), new QXNoteLine()),
+              AppendEntity(PaperSpaceOf(database()), new QXNoteText()),
+              AppendEntity(door, new QXNoteLine()), AppendEntity(door, new QXNoteText())};
+    line_ = AppendEntity(ModelSpaceOf(database()), new BvDbLine());
+  }
+
+  static BvDb::Visibility visibilityOf(BvDbObjectId id) {
+    BvDbObjectPointer<BvDbEntity> entity(id, BvDb::kForRead);
+    EXPECT_TRUE(entity);
+    return entity ? entity->visibility() : BvDb::kVisible;
+  }
+  static void setVisibility(BvDbObjectId id, BvDb::Visibility visibility) {
+    BvDbObjectPointer<BvDbEntity> entity(id, BvDb::kForWrite);
+    ASSERT_TRUE(entity);
+    entity->setVisibility(visibility);
+  }
+  void expectNotes(BvDb::Visibility visibility) {
+    for (const BvDbObjectId id : notes_)
+      EXPECT_EQ(visibilityOf(id), visibility);
+  }
+
+  std::vector<BvDbObjectId> notes_;
+  BvDbObjectId line_;
+};
+
+TEST_F(NoteVisibilityCommandsTest, HideThenShowEveryNoteOfEveryBlock) {
+  addNotesInSeveralBlocks();
+  setVisibility(notes_[2], BvDb::kInvisible);
+  LockWitness witness(document_);
+  database().addReactor(&witness);
+
+  EXPECT_EQ(bvedRunCommand(L"QXNHIDE"), BvEdCommandResult::Ended);
+  expectNotes(BvDb::kInvisible);
+  EXPECT_EQ(visibilityOf(line_), BvDb::kVisible);
+  EXPECT_TRUE(bvapIsHideQXNotes());
+  EXPECT_EQ(g_stuMsgCallbackData.notesHiddenByCommand, 1);
+
+  EXPECT_EQ(bvedRunCommand(L"qxnshow"), BvEdCommandResult::Ended);
+  expectNotes(BvDb::kVisible);
+  EXPECT_FALSE(bvapIsHideQXNotes());
+  EXPECT_EQ(g_stuMsgCallbackData.notesHiddenByCommand, 1) << "only QXNHIDE touches the flag";
+
+  database().removeReactor(&witness);
+  EXPECT_EQ(witness.lockCounts, std::vector<int>(notes_.size() * 2, 1)) << "each change under one lock";
+  EXPECT_EQ(document_->lockCount(), 0);
+}
+
+TEST_F(NoteVisibilityCommandsTest, HideWithoutNotesStillSetsTheHiddenState) {
+  EXPECT_EQ(bvedRunCommand(L"QXNHIDE"), BvEdCommandResult::Ended);
+  EXPECT_TRUE(bvapIsHideQXNotes());
+  EXPECT_EQ(document_->lockCount(), 0);
+}
+
+TEST_F(NoteVisibilityCommandsTest, NotesOnALockedLayerKeepTheirVisibility) {
+  PrepareNoteEnvironmentQuietly();
+  addNotesInSeveralBlocks();
+  const BvDbObjectId noteLayer = FindNoteLayer(database());
+  // One note moved to layer "0"; the others lie on the note layer, which is then locked.
+  {
+    BvDbObjectPointer<BvDbEntity> note(notes_[0], BvDb::kForWrite);
+    ASSERT_EQ(note->setLayer(database().layerZeroId()), Bvad::eOk);
+  }
+  SetLayerLocked(noteLayer, true);
+
+  EXPECT_EQ(bvedRunCommand(L"QXNHIDE"), BvEdCommandResult::Ended);
+  EXPECT_EQ(visibilityOf(notes_[0]), BvDb::kInvisible);
+  for (std::size_t index = 1; index < notes_.size(); ++index)
+    EXPECT_EQ(visibilityOf(notes_[index]), BvDb::kVisible);
+  EXPECT_TRUE(bvapIsHideQXNotes());
+
+  SetLayerLocked(noteLayer, false);
+  EXPECT_EQ(bvedRunCommand(L"QXNHIDE"), BvEdCommandResult::Ended);
+  SetLayerLocked(noteLayer, true);
+  EXPECT_EQ(bvedRunCommand(L"QXNSHOW"), BvEdCommandResult::Ended);
+  EXPECT_EQ(visibilityOf(notes_[0]), BvDb::kVisible);
+  for (std::size_t index = 1; index < notes_.size(); ++index)
+    EXPECT_EQ(visibilityOf(notes_[index]), BvDb::kInvisible);
+  EXPECT_FALSE(bvapIsHideQXNotes());
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+// Message-box answers and dialog actions taken from the script ("@answer", "@dialog").
+#pragma once
+
+#include <bvad/BvUiAutomation.h>
+
+#include <deque>
+
+class ScriptReader;
+class ScriptDiagnostics;
+
+class ScriptAutomation : public BvUiAutomation {
+public:
+  ScriptAutomation(ScriptReader& reader, ScriptDiagnostics& diagnostics);
+
+  // "@answer ok|cancel" on line lineNumber: waits for the next message box.
+  void queueAnswer(BvUiMessageAnswer answer, int lineNumber);
+  // Reports the answers that no message box took.
+  void reportUnusedAnswers();
+
+  BvUiMessageAnswer nextMessageAnswer() override;
+  // The "@dialog" lines that follow in the script, one at a time; a line of another kind is
+  // left for the command line, and the dialog is closed.
+  std::optional<BvUiDialogAction> nextDialogAction() override;
+
+private:
+  struct QueuedAnswer {
+    BvUiMessageAnswer answer;
+    int lineNumber;
+  };
+
+  ScriptReader& reader_;
+  ScriptDiagnostics& diagnostics_;
+  std::deque<QueuedAnswer> answers_;
+};

@@ -1,0 +1,163 @@
+// Running the directives that are not input.
+#include "ScriptDirectives.h"
+
+#include "DrawingDump.h"
+#include "DrawingRender.h"
+#include "ScriptAutomation.h"
+#include "ScriptDiagnostics.h"
+#include "ScriptReader.h"
+#include "ScriptSettings.h"
+#include "ScriptSyntax.h"
+
+#include <bvad/BvApDocManager.h>
+#include <bvad/BvEdSelection.h>
+#include <bvad/BvTranscript.h>
+#include <bvad/BvUtf8.h>
+#include <bvad/QxGlSystem.h>
+
+#include <vector>
+
+#include <QEventLoop>
+#include <QTimer>
+
+namespace {
+constexpr int kLongestWait = 600000;
+}  // namespace
+
+struct ScriptDirectives::Call {
+  int lineNumber;
+  std::string_view name;
+  std::string_view argument;
+};
+
+ScriptDirectives::ScriptDirectives(ScriptReader& reader, ScriptAutomation& automation, ScriptDiagnostics& diagnostics)
+    : reader_(reader), automation_(automation), diagnostics_(diagnostics) {}
+
+void ScriptDirectives::run(const ScriptLine& line) {
+  const auto [name, argument] = script::splitWord(line.text);
+  const Call call{line.number, name, argument};
+  if (name == "@new" || name == "@open" || name == "@save" || name == "@saveas" || name == "@close")
+    return runFileMenu(call);
+  if (name == "@select") {
+    bvedClearPickfirst();
+    return;
+  }
+  if (name == "@answer")
+    return runAnswer(call);
+  if (name == "@dialog")
+    return diagnostics_.report(line.number, "@dialog: no dialog is open");
+  if (name == "@notes")
+    return runNotes(call);
+  if (name == "@set") {
+    const auto [setting, value] = script::splitWord(argument);
+    if (const std::string error = applyScriptSetting(setting, value); !error.empty())
+      diagnostics_.report(line.number, error);
+    return;
+  }
+  if (name == "@wait")
+    return runWait(call);
+  if (name == "@dump")
+    return runDump(call);
+  if (name == "@render")
+    return runRender(call);
+  diagnostics_.report(line.number, "unknown directive \"" + std::string(name) + "\"");
+}
+
+void ScriptDirectives::runFileMenu(const Call& call) {
+  BvApDocManager* documents = bvDocManagerPtr();
+  const bool needsPath = call.name == "@open" || call.name == "@saveas";
+  const bool takesPath = needsPath || call.name == "@close";
+  if (needsPath && call.argument.empty())
+    return diagnostics_.report(call.lineNumber, std::string(call.name) + ": missing PATH");
+  if (!takesPath && !call.argument.empty())
+    return diagnostics_.report(call.lineNumber, std::string(call.name) + " takes no argument");
+  const BvString path = call.argument.empty() ? BvString() : bvFromUtf8(reader_.resolve(std::string(call.argument)));
+
+  if (call.name == "@new") {
+    static_cast<void>(documents->newDocument());
+    return;
+  }
+  if (call.name == "@open") {
+    static_cast<void>(documents->openDocument(path.c_str()));
+    return;
+  }
+  if (call.name == "@close" && !path.empty()) {
+    BvApDocument* document = documents->findDocument(path.c_str());
+    if (document == nullptr)
+      return diagnostics_.report(call.lineNumber, "@close: \"" + std::string(call.argument) + "\" is not open");
+    static_cast<void>(documents->closeDocument(document));
+    return;
+  }
+  BvApDocument* current = documents->curDocument();
+  if (current == nullptr)
+    return diagnostics_.report(call.lineNumber, std::string(call.name) + ": no drawing is open");
+  if (call.name == "@save")
+    static_cast<void>(documents->saveDocument(current));
+  else if (call.name == "@saveas")
+    static_cast<void>(documents->saveDocumentAs(current, path.c_str()));
+  else
+    static_cast<void>(documents->closeDocument(current));
+}
+
+void ScriptDirectives::runAnswer(const Call& call) {
+  if (call.argument == "ok")
+    return automation_.queueAnswer(BvUiMessageAnswer::Ok, call.lineNumber);
+  if (call.argument == "cancel")
+    return automation_.queueAnswer(BvUiMessageAnswer::Cancel, call.lineNumber);
+  diagnostics_.report(call.lineNumber, "@answer: expected ok or cancel, got \"" + std::string(call.argument) + "\"");
+}
+
+void ScriptDirectives::runNotes(const Call& call) {
+  const bool load = call.argument == "load";
+  if (!load && call.argument != "save")
+    return diagnostics_.report(call.lineNumber, "@notes: expected load or save, got \"" + std::string(call.argument) + "\"");
+  const std::string what = load ? "notes load" : "notes save";
+  CQxNoteService* service = bvNoteService();
+  if (service == nullptr)
+    return bvTranscriptLine(what + ": no viewer service");
+  const CQxNoteService::NotesCallback callback = load ? service->loadNotesCallback() : service->saveNotesCallback();
+  if (callback == nullptr)
+    return bvTranscriptLine(what + ": no callback registered");
+  bvTranscriptLine(what + ": " + (callback() ? "succeeded" : "failed"));
+}
+
+// A nested event loop for that long: posted messages, timers and threads reporting back run.
+void ScriptDirectives::runWait(const Call& call) {
+  const std::optional<int> milliseconds = script::parseInteger(call.argument);
+  if (!milliseconds || *milliseconds < 0 || *milliseconds > kLongestWait)
+    return diagnostics_.report(call.lineNumber, "@wait: expected milliseconds from 0 to " +
+                                                    std::to_string(kLongestWait) + ", got \"" +
+                                                    std::string(call.argument) + "\"");
+  QEventLoop loop;
+  QTimer::singleShot(*milliseconds, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+void ScriptDirectives::runDump(const Call& call) {
+  BvApDocument* current = bvDocManagerPtr()->curDocument();
+  if (current == nullptr)
+    return diagnostics_.report(call.lineNumber, "@dump: no drawing is open");
+  for (const std::string& line : drawingDump(*current->database()))
+    bvTranscriptLine(line);
+}
+
+void ScriptDirectives::runRender(const Call& call) {
+  const std::vector<std::string_view> arguments = script::words(call.argument);
+  if (arguments.size() != 1 && arguments.size() != 3)
+    return diagnostics_.report(call.lineNumber, "@render: expected FILE.png [W H]");
+  int width = kDefaultRenderWidth;
+  int height = kDefaultRenderHeight;
+  if (arguments.size() == 3) {
+    const std::optional<int> w = script::parseInteger(arguments[1]);
+    const std::optional<int> h = script::parseInteger(arguments[2]);
+    if (!w || !h || *w <= 0 || *h <= 0)
+      return diagnostics_.report(call.lineNumber, "@render: the size must be two positive whole numbers");
+    width = *w;
+    height = *h;
+  }
+  BvApDocument* current = bvDocManagerPtr()->curDocument();
+  if (current == nullptr)
+    return diagnostics_.report(call.lineNumber, "@render: no drawing is open");
+  renderDrawing(*current->database(), reader_.resolve(std::string(arguments[0])), std::string(arguments[0]),
+                width, height);
+}

@@ -1,0 +1,74 @@
+// Reading script lines.
+#include "ScriptReader.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <iostream>
+#include <system_error>
+#include <utility>
+
+ScriptReader::ScriptReader(std::unique_ptr<std::istream> owned, std::istream& in, std::filesystem::path folder,
+                           bool needsEcho)
+    : owned_(std::move(owned)), in_(in), folder_(std::move(folder)), needsEcho_(needsEcho) {}
+
+std::unique_ptr<ScriptReader> ScriptReader::openFile(const std::string& file, std::string& error) {
+  std::error_code code;
+  if (!std::filesystem::is_regular_file(file, code)) {
+    error = "cannot read script \"" + file + "\": no such file";
+    return nullptr;
+  }
+  auto stream = std::make_unique<std::ifstream>(file, std::ios::binary);
+  if (!*stream) {
+    error = "cannot read script \"" + file + "\": it cannot be opened";
+    return nullptr;
+  }
+  std::istream& in = *stream;
+  const std::filesystem::path folder = std::filesystem::absolute(file, code).parent_path();
+  return std::unique_ptr<ScriptReader>(new ScriptReader(std::move(stream), in, folder, true));
+}
+
+std::unique_ptr<ScriptReader> ScriptReader::standardInput() {
+  std::error_code code;
+  return std::unique_ptr<ScriptReader>(new ScriptReader(nullptr, std::cin, std::filesystem::current_path(code), isatty(STDIN_FILENO) == 0));
+}
+
+std::optional<ScriptLine> ScriptReader::readLine() {
+  std::string text;
+  if (!std::getline(in_, text))
+    return std::nullopt;
+  ++lineNumber_;
+  if (!text.empty() && text.back() == '\r')
+    text.pop_back();
+  if (lineNumber_ == 1 && text.starts_with("\xEF\xBB\xBF"))
+    text.erase(0, 3);
+  return ScriptLine{lineNumber_, std::move(text)};
+}
+
+std::optional<ScriptLine> ScriptReader::next() {
+  if (peeked_)
+    return std::exchange(peeked_, std::nullopt);
+  return readLine();
+}
+
+const ScriptLine* ScriptReader::peekPastComments() {
+  while (true) {
+    if (!peeked_)
+      peeked_ = readLine();
+    if (!peeked_)
+      return nullptr;
+    if (!isComment(peeked_->text))
+      return &*peeked_;
+    peeked_.reset();
+  }
+}
+
+std::string ScriptReader::resolve(const std::string& path) const {
+  const std::filesystem::path given(path);
+  return (given.is_absolute() ? given : folder_ / given).lexically_normal().string();
+}
+
+bool ScriptReader::isComment(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  return first != std::string::npos && text[first] == '#';
+}

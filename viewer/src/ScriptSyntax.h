@@ -1,0 +1,26 @@
+// The small pieces of script syntax: words, numbers and points.
+#pragma once
+
+#include <bvad/BvGePoint3d.h>
+
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace script {
+
+std::string_view trim(std::string_view text);
+// The first blank-separated word and the rest after it (trimmed).
+std::pair<std::string_view, std::string_view> splitWord(std::string_view text);
+std::vector<std::string_view> words(std::string_view text);
+
+// A finite decimal number, whatever the process locale.
+std::optional<double> parseNumber(std::string_view text);
+std::optional<int> parseInteger(std::string_view text);
+// "X,Y" (z is 0) or "X,Y,Z".
+std::optional<BvGePoint3d> parsePoint(std::string_view text);
+// A line meant as a point: it starts like a number and has a comma, and no blank.
+bool looksLikePoint(std::string_view text);
+
+}  // namespace script

@@ -1,0 +1,105 @@
+// A viewer run: settings, application, modules, the drawing, the command line, and shut-down.
+#include "ViewerSession.h"
+
+#include "DrawingRender.h"
+#include "ScriptAutomation.h"
+#include "ScriptDiagnostics.h"
+#include "ScriptDirectives.h"
+#include "ScriptInputSource.h"
+#include "ScriptReader.h"
+#include "ViewerModules.h"
+#include "ViewerOptions.h"
+
+#include <bvad/BvApDocManager.h>
+#include <bvad/BvEdInput.h>
+#include <bvad/BvHostSettings.h>
+#include <bvad/BvUiAutomation.h>
+#include <bvad/BvUtf8.h>
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kExitFailure = 1;
+
+// Without a display, or from a script, Qt runs on its offscreen platform; it must be chosen
+// before the application object exists. A platform the user chose is kept.
+void chooseQtPlatform(const ViewerOptions& options) {
+  if (std::getenv("QT_QPA_PLATFORM") != nullptr)
+    return;
+  const bool hasDisplay = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+  if (options.scriptFile || options.renderFile || !hasDisplay)
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
+// The drawing of the command line, or a new one.
+void openStartDrawing(const ViewerOptions& options) {
+  BvApDocManager* documents = bvDocManagerPtr();
+  if (options.drawing)
+    static_cast<void>(documents->openDocument(bvFromUtf8(*options.drawing).c_str()));
+  else
+    static_cast<void>(documents->newDocument());
+}
+
+int renderAndExit(const ViewerOptions& options) {
+  BvApDocument* document = bvDocManagerPtr()->curDocument();
+  const bool rendered =
+      document != nullptr && renderDrawing(*document->database(), *options.renderFile, *options.renderFile, kDefaultRenderWidth,
+                                               kDefaultRenderHeight);
+  closeDocumentsAndUnloadModules();
+  return rendered ? 0 : kExitFailure;
+}
+
+}  // namespace
+
+int runViewer(const ViewerOptions& options, int& argc, char** argv) {
+  std::unique_ptr<ScriptReader> reader;
+  if (options.scriptFile) {
+    std::string error;
+    reader = ScriptReader::openFile(*options.scriptFile, error);
+    if (!reader) {
+      std::fprintf(stderr, "bvviewer: %s\n", error.c_str());
+      return kExitFailure;
+    }
+  } else {
+    reader = ScriptReader::standardInput();
+  }
+  if (options.settingsFile)
+    BvHostSettings::instance().useFile(*options.settingsFile);
+
+  chooseQtPlatform(options);
+  QApplication application(argc, argv);
+
+  ScriptDiagnostics diagnostics;
+  ScriptAutomation automation(*reader, diagnostics);
+  bvuiSetAutomation(&automation);
+
+  const std::string moduleDir =
+      options.moduleDir ? *options.moduleDir : QCoreApplication::applicationDirPath().toStdString();
+  loadViewerModules(moduleDir, options.extraModules);
+  openStartDrawing(options);
+
+  int status = 0;
+  if (options.renderFile && !options.scriptFile) {
+    status = renderAndExit(options);
+  } else {
+    ScriptDirectives directives(*reader, automation, diagnostics);
+    ScriptInputSource source(*reader, directives, diagnostics);
+    bvedSetInputSource(&source);
+    bvedRunCommandLoop();
+    bvedSetInputSource(nullptr);
+    automation.reportUnusedAnswers();
+    if (options.renderFile) {
+      BvApDocument* document = bvDocManagerPtr()->curDocument();
+      if (document != nullptr)
+        static_cast<void>(renderDrawing(*document->database(), *options.renderFile, *options.renderFile, kDefaultRenderWidth,
+                                               kDefaultRenderHeight));
+    }
+    closeDocumentsAndUnloadModules();
+  }
+  bvuiSetAutomation(nullptr);
+  return status;
+}

@@ -1,0 +1,20 @@
+// bvviewer: the drawing viewer host.
+#include "ViewerOptions.h"
+#include "ViewerSession.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+  const ViewerOptionsParse parse = parseViewerOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parse.error.empty()) {
+    std::fprintf(stderr, "bvviewer: %s\n", parse.error.c_str());
+    return 2;
+  }
+  if (parse.options.help) {
+    std::fputs(viewerUsage().c_str(), stdout);
+    return 0;
+  }
+  return runViewer(parse.options, argc, argv);
+}
