@@ -125,6 +125,19 @@ TEST_F(PromptAndJigTest, APostedStringEndsTheNextPromptWhichTakesIt) {
   EXPECT_TRUE(point.isEqualTo({1, 1, 0}));
 }
 
+TEST_F(PromptAndJigTest, ASourceThatYieldsHasWhatItQueuedTakenBeforeItReadsOn) {
+  bool readOn = false;
+  input.then([] { (void)bvedPostCommand(L"QXNEDITT "); })
+      .add(BvEdInputEvent::makeYield())
+      .then([&readOn] { readOn = true; })
+      .point(1, 1);
+  BvGePoint3d point;
+  EXPECT_EQ(getPoint(point), RTPOSTED);
+  EXPECT_FALSE(readOn);
+  EXPECT_EQ(getPoint(point), RTNORM);
+  EXPECT_TRUE(readOn);
+}
+
 TEST_F(PromptAndJigTest, AWaitingPromptRunsTheEventLoopAndTakesAStringPostedMeanwhile) {
   bvedSetInputSource(nullptr);
   // Later than the events handled before the wait, so that the nested loop has to wait for it.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 using ViewerArgumentsTest = ViewerRunTest;
 
@@ -29,15 +30,19 @@ TEST_F(ViewerArgumentsTest, BadArgumentsGiveOneLineAndAFailureStatus) {
   }
 }
 
+// While the viewer waits for the next line of standard input its event loop runs: a message box
+// that a worker thread shows appears before the next line arrives.
 TEST_F(ViewerArgumentsTest, WithoutScriptLinesComeFromStandardInput) {
-  writeFile("input.txt", "TSAY\n");
-  // runViewer feeds /dev/null; this run feeds a file through the shell instead.
-  const std::string command = "cd '" + folder_.string() + "' && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR='" +
-                              (folder_ / "xdg").string() + "' '" + QXN_VIEWER +
-                              "' --settings settings.ini --module-dir modules --load '" + QXN_TEST_MODULE +
-                              "' <input.txt >out.txt 2>err.txt";
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  writeFile("input.sh", "echo '@answer cancel'; echo TTHREAD; sleep 1; echo TSAY\n");
+  // runViewer feeds /dev/null; this run feeds a pipe through the shell instead.
+  std::ostringstream command;
+  command << "cd '" << folder_.string() << "' && sh input.sh | QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR='"
+          << (folder_ / "xdg").string() << "' '" << QXN_VIEWER << "' --settings settings.ini --module-dir modules --load '"
+          << QXN_TEST_MODULE << "' >out.txt 2>err.txt";
+  ASSERT_EQ(std::system(command.str().c_str()), 0);
   std::ifstream in(path("out.txt"));
   const std::string out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_NE(out.find("[testmodule] TSAY ran"), std::string::npos) << out;
+  const std::size_t answered = out.find("[testmodule] TTHREAD answer Cancel");
+  ASSERT_NE(answered, std::string::npos) << out;
+  EXPECT_LT(answered, out.find("[testmodule] TSAY ran")) << out;
 }

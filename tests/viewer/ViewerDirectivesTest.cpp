@@ -2,6 +2,7 @@
 #include "ViewerRun.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 using ViewerDirectivesTest = ViewerRunTest;
 
@@ -91,4 +92,20 @@ TEST_F(ViewerDirectivesTest, RenderGivesOneLine) {
     EXPECT_EQ(result.linesStartingWith("line ").size(), 0u) << result.out;
   else
     EXPECT_TRUE(std::filesystem::exists(path("picture.png")));
+}
+
+// The Qt application takes the user's locale; script numbers and the dump keep decimal points.
+TEST_F(ViewerDirectivesTest, DecimalCommaLocaleChangesNoNumber) {
+  std::filesystem::create_directories(path("locales"));
+  const std::string make = "localedef -i de_DE -f UTF-8 '" + path("locales/de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+  if (std::system(make.c_str()) != 0)
+    GTEST_SKIP() << "localedef could not build de_DE.UTF-8";
+  environment_ = "LOCPATH='" + path("locales").string() + "' LC_ALL=de_DE.UTF-8 ";
+  const ViewerResult result = runScript({"CIRCLE", "1.5,2.25", "0.75", "@dump"});
+  EXPECT_EQ(result.exitStatus, 0);
+  const std::vector<Json::Value> objects = result.dumpObjects();
+  const Json::Value* circle = findObject(objects, "class", "BvDbCircle");
+  ASSERT_NE(circle, nullptr) << result.out;
+  EXPECT_EQ((*circle)["center"], pointValue(1.5, 2.25, 0));
+  EXPECT_EQ((*circle)["radius"].asDouble(), 0.75);
 }

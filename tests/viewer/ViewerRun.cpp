@@ -110,13 +110,16 @@ void ViewerRunTest::writeFile(const std::string& name, const std::string& text) 
 }
 
 ViewerResult ViewerRunTest::runViewer(const std::vector<std::string>& arguments, bool withTestModule) const {
-  std::string command = "cd " + shellQuoted(folder_.string()) + " && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" +
+  std::string command = "cd " + shellQuoted(folder_.string()) + " && " + environment_ +
+                        "QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" +
                         shellQuoted((folder_ / "xdg").string()) + " " + shellQuoted(QXN_VIEWER) +
                         " --settings settings.ini --module-dir modules";
   if (withTestModule)
-    command += " --load " + shellQuoted(QXN_TEST_MODULE);
-  for (const std::string& argument : arguments)
-    command += " " + shellQuoted(argument);
+    command.append(" --load ").append(shellQuoted(QXN_TEST_MODULE));
+  for (const std::string& argument : arguments) {
+    command += ' ';
+    command += shellQuoted(argument);
+  }
   command += " </dev/null >out.txt 2>err.txt";
   ViewerResult result;
   const int status = std::system(command.c_str());

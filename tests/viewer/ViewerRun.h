@@ -45,4 +45,6 @@ protected:
   ViewerResult runScript(const std::vector<std::string>& scriptLines, const std::vector<std::string>& arguments = {}) const;
 
   std::filesystem::path folder_;
+  // Variables set for the viewer's process, e.g. "LC_ALL=de_DE.UTF-8 ".
+  std::string environment_;
 };

@@ -4,13 +4,11 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <iostream>
 #include <system_error>
 #include <utility>
 
-ScriptReader::ScriptReader(std::unique_ptr<std::istream> owned, std::istream& in, std::filesystem::path folder,
-                           bool needsEcho)
-    : owned_(std::move(owned)), in_(in), folder_(std::move(folder)), needsEcho_(needsEcho) {}
+ScriptReader::ScriptReader(std::unique_ptr<LineInput> input, std::filesystem::path folder, bool needsEcho)
+    : input_(std::move(input)), folder_(std::move(folder)), needsEcho_(needsEcho) {}
 
 std::unique_ptr<ScriptReader> ScriptReader::openFile(const std::string& file, std::string& error) {
   std::error_code code;
@@ -23,19 +21,18 @@ std::unique_ptr<ScriptReader> ScriptReader::openFile(const std::string& file, st
     error = "cannot read script \"" + file + "\": it cannot be opened";
     return nullptr;
   }
-  std::istream& in = *stream;
   const std::filesystem::path folder = std::filesystem::absolute(file, code).parent_path();
-  return std::unique_ptr<ScriptReader>(new ScriptReader(std::move(stream), in, folder, true));
+  return std::unique_ptr<ScriptReader>(new ScriptReader(fileLineInput(std::move(stream)), folder, true));
 }
 
 std::unique_ptr<ScriptReader> ScriptReader::standardInput() {
   std::error_code code;
-  return std::unique_ptr<ScriptReader>(new ScriptReader(nullptr, std::cin, std::filesystem::current_path(code), isatty(STDIN_FILENO) == 0));
+  return std::unique_ptr<ScriptReader>(new ScriptReader(standardInputLines(), std::filesystem::current_path(code), isatty(STDIN_FILENO) == 0));
 }
 
 std::optional<ScriptLine> ScriptReader::readLine() {
   std::string text;
-  if (!std::getline(in_, text))
+  if (!input_->readLine(text))
     return std::nullopt;
   ++lineNumber_;
   if (!text.empty() && text.back() == '\r')

@@ -1,8 +1,9 @@
 // The lines of a script, from a file or from standard input, with their numbers.
 #pragma once
 
+#include "LineInput.h"
+
 #include <filesystem>
-#include <istream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,11 +34,10 @@ public:
   bool needsEcho() const { return needsEcho_; }
 
 private:
-  ScriptReader(std::unique_ptr<std::istream> owned, std::istream& in, std::filesystem::path folder, bool needsEcho);
+  ScriptReader(std::unique_ptr<LineInput> input, std::filesystem::path folder, bool needsEcho);
   std::optional<ScriptLine> readLine();
 
-  std::unique_ptr<std::istream> owned_;
-  std::istream& in_;
+  std::unique_ptr<LineInput> input_;
   std::filesystem::path folder_;
   std::optional<ScriptLine> peeked_;
   int lineNumber_ = 0;

@@ -20,7 +20,12 @@ namespace {
 
 constexpr const char* kNoteModuleVersionKey = "NoteModule/Version";
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string quoted(std::string_view text) {
+  std::string result(1, '"');
+  result.append(text);
+  result += '"';
+  return result;
+}
 
 // TILEMODE 1 makes the model layout current, 0 the first paper layout.
 std::string setTileMode(std::string_view value) {

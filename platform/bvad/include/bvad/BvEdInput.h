@@ -1,5 +1,6 @@
 // The editor's input: one queue of input events, fed by an input source (terminal, script or
-// window), and the idle command loop that takes typed commands from it.
+// window), and the idle command loop that takes typed commands from it. Everything here is
+// called on the user-interface thread; other threads post Qt events to it.
 #pragma once
 
 #include <bvad/BvDbHandle.h>
@@ -23,6 +24,7 @@ struct BvEdInputEvent {
     Selection,      // objects picked, by handle in the working drawing
     CommandLine,    // a whole typed line: blanks end each answer, as Enter does
     PostedCommand,  // a command string posted with bvedPostCommand
+    Yield,          // from a source: nothing yet, take what is queued first, then ask again
   };
 
   Kind kind = Kind::Enter;
@@ -39,6 +41,7 @@ struct BvEdInputEvent {
   static BvEdInputEvent makeMouse(Kind mouseKind, const BvGePoint3d& worldPoint);
   static BvEdInputEvent makeSelection(std::vector<BvDbHandle> handles);
   static BvEdInputEvent makeCommandLine(const BvString& line);
+  static BvEdInputEvent makeYield();
 };
 
 // Where input comes from when the queue is empty. The source echoes what it hands over (a
@@ -47,7 +50,9 @@ class BvEdInputSource {
 public:
   virtual ~BvEdInputSource() = default;
   // The next input event, or none at the end of the input. A script reader runs the
-  // directives that are not input itself before it answers.
+  // directives that are not input itself before it answers; when one of them queued input
+  // (bvedHasQueuedInput, for instance a command string posted by a double-click), it answers
+  // a Yield event, so that the editor takes that input before the reader goes on.
   virtual std::optional<BvEdInputEvent> nextInput() = 0;
 };
 
@@ -58,6 +63,9 @@ void bvedSetInputSource(BvEdInputSource* source);
 // Adds an event at the end of the queue (the window, a timer, a test). A wait without an input
 // source returns to take it.
 void bvedQueueInput(const BvEdInputEvent& event);
+
+// True when input waits in the queue.
+[[nodiscard]] bool bvedHasQueuedInput();
 
 // Ends the input: what is queued is still taken, then the waiting call and every later one
 // answer as if Escape was given, and the command loop returns. bvedSetInputSource starts the

@@ -57,6 +57,12 @@ BvEdInputEvent BvEdInputEvent::makeCommandLine(const BvString& line) {
   return event;
 }
 
+BvEdInputEvent BvEdInputEvent::makeYield() {
+  BvEdInputEvent event;
+  event.kind = Kind::Yield;
+  return event;
+}
+
 void bvedSetInputSource(BvEdInputSource* source) { InputDispatcher::instance().setSource(source); }
 
 BvEdInputSource* bvedInputSource() { return InputDispatcher::instance().source(); }
@@ -64,6 +70,8 @@ BvEdInputSource* bvedInputSource() { return InputDispatcher::instance().source()
 void bvedQueueInput(const BvEdInputEvent& event) {
   InputDispatcher::instance().append({event, false});
 }
+
+bool bvedHasQueuedInput() { return InputDispatcher::instance().hasQueuedInput(); }
 
 void bvedEndInput() { InputDispatcher::instance().endInput(); }
 

@@ -95,7 +95,9 @@ bool InputDispatcher::waitForInput() {
         endOfInput_ = true;
         return !queue_.empty();
       }
-      queue_.push_back({std::move(*event), false});
+      // A source that yields is asked again once what it queued has been taken.
+      if (event->kind != Kind::Yield)
+        queue_.push_back({std::move(*event), false});
       continue;
     }
     if (QCoreApplication::instance() == nullptr) {

@@ -35,6 +35,7 @@ public:
   void endInput();
   bool isEndOfInput() const { return endOfInput_; }
   void clear() { queue_.clear(); }
+  bool hasQueuedInput() const { return !queue_.empty(); }
 
   // True when the next input waiting in the queue is a posted command string.
   bool postedCommandWaits() const;
