@@ -50,12 +50,18 @@ void appendUnmetRecords(Json::Value& root, const std::vector<NoteRecord>& record
 
 bool ApplyRecordsToDocument(Json::Value& root, const std::vector<NoteRecord>& records) {
   RecordIdIndex pending(records);
-  Json::Value result(Json::arrayValue);
+  // Elements that stay move down over the ones removed; the array is cut to size at the end.
+  Json::ArrayIndex kept = 0;
+  auto keep = [&root, &kept](Json::ArrayIndex index) {
+    if (kept != index)
+      root[kept] = std::move(root[index]);
+    ++kept;
+  };
   try {
     for (Json::ArrayIndex i = 0; i < root.size(); ++i) {
       Json::Value& element = root[i];
       if (!isKnownNoteElement(element)) {
-        result.append(std::move(element));
+        keep(i);
         continue;
       }
       bool hasNumericId = false;
@@ -63,7 +69,7 @@ bool ApplyRecordsToDocument(Json::Value& root, const std::vector<NoteRecord>& re
       const std::optional<std::size_t> match = pending.takeFirst(identity);
       if (!match) {
         element[NoteJson::kState] = Json::Value(static_cast<Json::Int>(NoteStateDeleted));
-        result.append(std::move(element));
+        keep(i);
         continue;
       }
       const NoteRecord& record = records[*match];
@@ -72,13 +78,13 @@ bool ApplyRecordsToDocument(Json::Value& root, const std::vector<NoteRecord>& re
       if (record.state == NoteStateAdded || record.state == NoteStateModified ||
           record.state == NoteStateDeleted)
         NoteStore::RecordToJson(element, record);
-      result.append(std::move(element));
+      keep(i);
     }
   } catch (const Json::Exception&) {
     return false;
   }
-  appendUnmetRecords(result, records, pending);
-  root.swap(result);
+  root.resize(kept);
+  appendUnmetRecords(root, records, pending);
   return true;
 }
 
