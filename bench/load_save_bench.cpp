@@ -267,18 +267,19 @@ int main(int argc, char** argv) {
         return realTime;
     return 0.0;
   };
+  // The figures of the large drawing carry the plain names; those of the small one end in _10k.
   for (const int count : {kSmall, kLarge}) {
-    const double roundTrip = time("BM_JsonParse", count) + time("BM_JsonWrite", count);
+    const char* suffix = count == kSmall ? "_10k" : "";
+    const double parse = time("BM_JsonParse", count);
+    const double roundTrip = parse + time("BM_JsonWrite", count);
     std::printf("notes %d data_file_bytes %zu\n", count, g_drawings[count].firstSaveBytes.size());
     if (roundTrip > 0)
-      std::printf("ratio save_vs_json_roundtrip %.3f (%d notes)\n", time("BM_SaveChanged", count) / roundTrip, count);
-    if (time("BM_JsonParse", count) > 0)
-      std::printf("ratio load_vs_json_parse %.3f (%d notes)\n",
-                  time("BM_LoadNotes", count) / time("BM_JsonParse", count), count);
+      std::printf("ratio save_vs_json_roundtrip%s %.3f\n", suffix, time("BM_SaveChanged", count) / roundTrip);
+    if (parse > 0)
+      std::printf("ratio load_vs_json_parse%s %.3f\n", suffix, time("BM_LoadNotes", count) / parse);
   }
   if (time("BM_SaveChanged", kSmall) > 0)
-    std::printf("ratio save_growth_10x %.3f\n",
-                time("BM_SaveChanged", kLarge) / time("BM_SaveChanged", kSmall));
+    std::printf("ratio save_growth_10x %.3f\n", time("BM_SaveChanged", kLarge) / time("BM_SaveChanged", kSmall));
   bvdbHostApplicationServices()->setWorkingDatabase(nullptr);
   g_drawings.clear();
   std::filesystem::remove_all(g_folder);
