@@ -44,13 +44,21 @@ void openStartDrawing(const ViewerOptions& options) {
     static_cast<void>(documents->newDocument());
 }
 
-int renderAndExit(const ViewerOptions& options) {
+// The current drawing to file, at the default size; false (with its line) when that fails.
+bool renderCurrentDrawing(const std::string& file) {
   BvApDocument* document = bvDocManagerPtr()->curDocument();
-  const bool rendered =
-      document != nullptr && renderDrawing(*document->database(), *options.renderFile, *options.renderFile, kDefaultRenderWidth,
-                                               kDefaultRenderHeight);
-  closeDocumentsAndUnloadModules();
-  return rendered ? 0 : kExitFailure;
+  return document != nullptr &&
+         renderDrawing(*document->database(), file, file, kDefaultRenderWidth, kDefaultRenderHeight);
+}
+
+// The command line on the script's lines until they end.
+void runScript(ScriptReader& reader, ScriptAutomation& automation, ScriptDiagnostics& diagnostics) {
+  ScriptDirectives directives(reader, automation, diagnostics);
+  ScriptInputSource source(reader, directives, diagnostics);
+  bvedSetInputSource(&source);
+  bvedRunCommandLoop();
+  bvedSetInputSource(nullptr);
+  automation.reportUnusedAnswers();
 }
 
 }  // namespace
@@ -84,22 +92,13 @@ int runViewer(const ViewerOptions& options, int& argc, char** argv) {
 
   int status = 0;
   if (options.renderFile && !options.scriptFile) {
-    status = renderAndExit(options);
+    status = renderCurrentDrawing(*options.renderFile) ? 0 : kExitFailure;
   } else {
-    ScriptDirectives directives(*reader, automation, diagnostics);
-    ScriptInputSource source(*reader, directives, diagnostics);
-    bvedSetInputSource(&source);
-    bvedRunCommandLoop();
-    bvedSetInputSource(nullptr);
-    automation.reportUnusedAnswers();
-    if (options.renderFile) {
-      BvApDocument* document = bvDocManagerPtr()->curDocument();
-      if (document != nullptr)
-        static_cast<void>(renderDrawing(*document->database(), *options.renderFile, *options.renderFile, kDefaultRenderWidth,
-                                               kDefaultRenderHeight));
-    }
-    closeDocumentsAndUnloadModules();
+    runScript(*reader, automation, diagnostics);
+    if (options.renderFile)
+      static_cast<void>(renderCurrentDrawing(*options.renderFile));
   }
+  closeDocumentsAndUnloadModules();
   bvuiSetAutomation(nullptr);
   return status;
 }

@@ -11,11 +11,16 @@
 namespace {
 
 void initialise(void* appId) {
-  const bool unlocked = bvrxUnlockApplication(appId);
   auto* linker = BvRxDynamicLinker::cast(bvrxSysRegistry()->at(L"DynamicLinker"));
-  const bool mdiAware = linker != nullptr && linker->registerAppMDIAware(appId);
-  testmodule::say(std::string("message 1: unlocked ") + (unlocked ? "yes" : "no") + ", MDI aware " +
-                  (mdiAware ? "yes" : "no") + ", API version " + std::to_string(BvRx::bvrxGetApiVersion()));
+  if (linker == nullptr)
+    return testmodule::say("message 1: no dynamic linker");
+  const bool lockedAtFirst = linker->isApplicationLocked(appId);
+  const bool unlocked = bvrxUnlockApplication(appId) && !linker->isApplicationLocked(appId);
+  const bool mdiAware = !linker->isAppMDIAware(appId) && linker->registerAppMDIAware(appId) &&
+                        linker->isAppMDIAware(appId);
+  testmodule::say(std::string("message 1: locked ") + (lockedAtFirst ? "yes" : "no") + ", unlocked " +
+                  (unlocked ? "yes" : "no") + ", MDI aware " + (mdiAware ? "yes" : "no") + ", API version " +
+                  std::to_string(BvRx::bvrxGetApiVersion()));
   testmodule::addCommands();
   testmodule::addReactors();
   testmodule::addDialogResources();
