@@ -264,7 +264,7 @@ TEST_F(DrawingFileTest, NumberNoFileCanHoldFailsTheSave) {
   }
   BvString error;
   EXPECT_EQ(database.saveAs(path.c_str(), &error), Bvad::eInvalidInput);
-  EXPECT_NE(bvToUtf8(error).find("member 'end' is not a finite number"), std::string::npos) << bvToUtf8(error);
+  EXPECT_NE(bvToUtf8(error).find("member 'endPoint' is not a finite number"), std::string::npos) << bvToUtf8(error);
   EXPECT_EQ(readText(path), before);
 }
 
@@ -355,10 +355,10 @@ TEST_F(DrawingFileTest, BrokenFilesAreRefusedWithOneClearLine) {
       {"handle beyond seed", changed([](Json::Value& r) { r["handseed"] = "2"; }), "not below the handle seed"},
       {"class not creatable", changed([](Json::Value& r) { recordOf(r, "BvDbLine")["class"] = "BvRxDictionary"; }),
        "cannot be created"},
-      {"member missing", changed([](Json::Value& r) { recordOf(r, "BvDbLine")["fields"].removeMember("start"); }),
-       "member 'start' is missing"},
-      {"member of wrong type", changed([](Json::Value& r) { recordOf(r, "BvDbLine")["fields"]["start"] = "0,0"; }),
-       "member 'start' is not a point"},
+      {"member missing", changed([](Json::Value& r) { recordOf(r, "BvDbLine")["fields"].removeMember("startPoint"); }),
+       "member 'startPoint' is missing"},
+      {"member of wrong type", changed([](Json::Value& r) { recordOf(r, "BvDbLine")["fields"]["startPoint"] = "0,0"; }),
+       "member 'startPoint' is not a point"},
       {"colour out of range", changed([](Json::Value& r) { recordOf(r, "BvDbLine")["fields"]["color"] = 300; }),
        "'color' is out of range"},
       {"reference to nothing", changed([](Json::Value& r) { recordOf(r, "BvDbLine")["fields"]["layer"] = "1"; }),

@@ -21,6 +21,21 @@ TEST_F(ViewerDirectivesTest, WrongLinesGiveOneLineWithTheirNumberAndTheScriptGoe
   EXPECT_TRUE(result.hasLine("[testmodule] TSAY ran")) << result.out;
 }
 
+// The drawing stays locked while a command runs: the file menu is refused then, and the
+// command and the script go on.
+TEST_F(ViewerDirectivesTest, FileMenuWaitsUntilTheRunningCommandHasEnded) {
+  const ViewerResult result = runScript({"LINE", "0,0", "@save", "@close", "@saveas other.dwg", "10,0", "",
+                                         "@saveas drawing.dwg", "@close"});
+  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  const std::vector<std::string> errors = result.linesStartingWith("line ");
+  ASSERT_EQ(errors.size(), 3u) << result.out;
+  EXPECT_EQ(errors[0], "line 3: @save: a command is in progress (end it first, e.g. with @esc)");
+  EXPECT_TRUE(errors[1].starts_with("line 4: @close: a command is in progress")) << errors[1];
+  EXPECT_TRUE(errors[2].starts_with("line 5: @saveas: a command is in progress")) << errors[2];
+  EXPECT_FALSE(std::filesystem::exists(path("other.dwg")));
+  EXPECT_TRUE(std::filesystem::exists(path("drawing.dwg")));
+}
+
 TEST_F(ViewerDirectivesTest, SettingsChangeTheViewAndTheHostSettings) {
   const ViewerResult result = runScript({"TSTATE", "@set view 3d", "@set ucs 90 2,3", "@set zoom 4.5",
                                          "@set CVPORT 1", "@set viewerservice off", "@set notemodule-version 7",

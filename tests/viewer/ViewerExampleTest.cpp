@@ -3,12 +3,34 @@
 #include "ViewerRun.h"
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// The example writes its drawing to a fixed file; each run gets a copy of the script that
+// writes into its own folder, so that runs side by side do not share the drawing.
+std::string exampleWritingInto(const std::filesystem::path& folder) {
+  std::ifstream file(std::string(QXN_EXAMPLES_DIR) + "/host-tour.bvs");
+  std::ostringstream text;
+  text << file.rdbuf();
+  std::string script = text.str();
+  const std::string fixedDrawing = "/tmp/bvviewer-host-tour.dwg";
+  const std::string ownDrawing = (folder / "host-tour.dwg").string();
+  for (std::size_t at = script.find(fixedDrawing); at != std::string::npos;
+       at = script.find(fixedDrawing, at + ownDrawing.size()))
+    script.replace(at, fixedDrawing.size(), ownDrawing);
+  return script;
+}
+
+}  // namespace
 
 
 class ViewerExampleTest : public ViewerRunTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(ViewerExampleTest, HostTourRunsToItsEnd) {
-  std::vector<std::string> arguments = {"--script", std::string(QXN_EXAMPLES_DIR) + "/host-tour.bvs"};
+  writeFile("host-tour.bvs", exampleWritingInto(folder_));
+  std::vector<std::string> arguments = {"--script", path("host-tour.bvs").string()};
   if (GetParam())
     arguments.insert(arguments.end(), {"--module-dir", std::filesystem::path(QXN_VIEWER).parent_path().string()});
   const ViewerResult result = runViewer(arguments, false);

@@ -86,3 +86,24 @@ TEST_F(ViewerModuleTest, RenderWithoutScriptOpensRendersAndExits) {
   EXPECT_EQ(std::filesystem::exists(path("picture.png")), rendered);
   EXPECT_EQ(result.moduleLines().back(), "message 2") << result.out;
 }
+
+// A module that refuses message 1 is unloaded again; an exception from an entry point gives one
+// line and the viewer goes on.
+TEST_F(ViewerModuleTest, RefusedInitialisationAndExceptionsFromEntryPoints) {
+  environment_ = "VIEWER_ECHO_REFUSE=1 ";
+  ViewerResult result = runScript({"TSAY"}, {"--load", QXN_ECHO_MODULE});
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.linesStartingWith("[echo] "), std::vector<std::string>{"[echo] message 1"}) << result.out;
+  const std::vector<std::string> refused = result.linesStartingWith("cannot load module \"" + std::string(QXN_ECHO_MODULE));
+  ASSERT_EQ(refused.size(), 1u) << result.out;
+  EXPECT_NE(refused[0].find("initialisation refused (entry point answered 1)"), std::string::npos) << refused[0];
+
+  environment_ = "VIEWER_ECHO_THROW=3 ";
+  result = runScript({"TSAY"}, {"--load", QXN_ECHO_MODULE});
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.linesStartingWith("module \"").size(), 1u) << result.out;
+  EXPECT_NE(result.out.find("message 3 ended in an exception: echo module fails on purpose"), std::string::npos)
+      << result.out;
+  EXPECT_TRUE(result.hasLine("[testmodule] TSAY ran")) << result.out;
+  EXPECT_TRUE(result.hasLine("[echo] message 2")) << result.out;
+}

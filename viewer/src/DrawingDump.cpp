@@ -21,16 +21,14 @@
 
 namespace {
 
-// Filed member names of the host's own entities that differ from their property names.
+// Filed member names of the host's own entities that differ from their property names: a block
+// reference files the block it shows as "block", which in a dump is the block that owns it.
 struct RenamedMember {
   const wchar_t* className;
   const char* filedName;
   const char* propertyName;
 };
 constexpr RenamedMember kRenamedMembers[] = {
-    {L"BvDbLine", "start", "startPoint"},
-    {L"BvDbLine", "end", "endPoint"},
-    {L"BvDbText", "style", "textStyle"},
     {L"BvDbBlockReference", "block", "name"},
 };
 

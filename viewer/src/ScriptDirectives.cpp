@@ -11,6 +11,7 @@
 
 #include <bvad/BvApDocManager.h>
 #include <bvad/BvEdSelection.h>
+#include <bvad/BvEdView.h>
 #include <bvad/BvTranscript.h>
 #include <bvad/BvUtf8.h>
 #include <bvad/QxGlSystem.h>
@@ -64,6 +65,9 @@ void ScriptDirectives::run(const ScriptLine& line) {
 }
 
 void ScriptDirectives::runFileMenu(const Call& call) {
+  // A running command holds its drawing locked; the file menu waits until it has ended.
+  if (!BvEdView::current().commandNames().empty())
+    return diagnostics_.report(call.lineNumber, std::string(call.name) + ": a command is in progress (end it first, e.g. with @esc)");
   BvApDocManager* documents = bvDocManagerPtr();
   const bool needsPath = call.name == "@open" || call.name == "@saveas";
   const bool takesPath = needsPath || call.name == "@close";

@@ -57,7 +57,7 @@ ScriptInputSource::ScriptInputSource(ScriptReader& reader, ScriptDirectives& dir
 // What the user typed, as a terminal would show it after the prompt.
 void ScriptInputSource::echo(const std::string& text) const {
   if (reader_.needsEcho())
-    bvTranscriptWrite(text + "\n");
+    bvTranscriptWrite(text);
 }
 
 std::optional<BvEdInputEvent> ScriptInputSource::nextInput() {

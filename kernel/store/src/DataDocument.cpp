@@ -5,6 +5,7 @@
 
 #include "ClassicLocaleScope.h"
 #include "DataFileNames.h"
+#include "TextCompare.h"
 
 #include <bvad/QxGlSystem.h>
 #include <bvad/QxNoteService.h>
@@ -13,28 +14,19 @@
 #include <json/writer.h>
 
 #include <cerrno>
-#include <cwctype>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-bool sameIgnoringCase(const BvString& a, const BvString& b) {
-  if (a.size() != b.size())
-    return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::towlower(a[i]) != std::towlower(b[i]))
-      return false;
-  }
-  return true;
-}
+using store_detail::EqualIgnoringCase;
 
 // A path whose name ends in "note.b", in any letter case, holds the encoded form.
 bool isEncodedPath(const BvString& path) {
   const BvString encodedName = store_detail::kEncodedDataFileName;
   return path.size() >= encodedName.size() &&
-         sameIgnoringCase(path.substr(path.size() - encodedName.size()), encodedName);
+         EqualIgnoringCase(path.substr(path.size() - encodedName.size()), encodedName);
 }
 
 bool readWholeFile(const BvString& path, std::string& bytes) {
@@ -95,7 +87,7 @@ bool isArrayOfObjects(const Json::Value& root) {
 
 // The legacy file is only ever the "note.a" beside a "note.b".
 void deleteLegacyFileBeside(const BvString& path) {
-  if (!sameIgnoringCase(FileNameOfPath(path), store_detail::kEncodedDataFileName))
+  if (!EqualIgnoringCase(FileNameOfPath(path), store_detail::kEncodedDataFileName))
     return;
   const BvString legacy = FolderOfPath(path) + store_detail::kLegacyDataFileName;
   unlink(NoteStore::ToUtf8(legacy).c_str());

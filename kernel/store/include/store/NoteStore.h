@@ -20,6 +20,8 @@
 #include <vector>
 
 class BvDbDatabase;
+class BvDbObjectId;
+class QXNoteBase;
 
 class NoteStore {
 public:
@@ -82,6 +84,46 @@ public:
   // The same with the media paths made local against noteFolder.
   [[nodiscard]] bool ReadNoteFile(std::vector<NoteRecord>& records, const BvString& path,
                                   const BvString& noteFolder);
+  // ReadNoteFile that also hands back the document read. While a save source is set, the media
+  // records are filed under it and made local to its own drawing's note folder.
+  [[nodiscard]] bool ReadNoteFileDocument(std::vector<NoteRecord>& records, const BvString& path,
+                                          Json::Value& root);
+
+  // --- Loading ---
+
+  // Loads the current drawing's notes in a 2D view, with a line before and one after.
+  void ReloadDrawingNotes();
+  // Replaces every note of the working drawing by the notes of the data file (empty path: the
+  // current drawing's). False when the file could not be read: the drawing then has no notes.
+  [[nodiscard]] bool LoadNotes(const BvString& drawingPath);
+  // Gives a note that is not in a database the record's properties.
+  static void NoteFromRecord(const NoteRecord& record, QXNoteBase* note);
+  // Append the note to the block record the record's handle names, or to the block record of
+  // the layout it names; true when the note became resident.
+  [[nodiscard]] bool AppendByHandle(const NoteRecord& record, QXNoteBase* note);
+  [[nodiscard]] bool AppendByLayoutName(const NoteRecord& record, QXNoteBase* note);
+  // True when the object could be opened for write (and was erased).
+  [[nodiscard]] static bool EraseNote(BvDbObjectId id);
+  // Whether the last load created a note that needs a newer note module.
+  [[nodiscard]] bool NewerVersionFound() const { return newerVersionFound; }
+
+  // --- Saving ---
+
+  // Brings the data file of a drawing file (empty: the current drawing's) up to date with the
+  // notes of the save source. False when nothing had to be written, the user cancelled the
+  // version warning, or writing failed.
+  [[nodiscard]] bool SaveNotes(const BvString& drawingPath);
+  // One record per note of the save source (or the working database); true when there is one.
+  bool CollectRecords(std::vector<NoteRecord>& records) const;
+  // The record of a note opened for read.
+  [[nodiscard]] static NoteRecord RecordFromNote(const QXNoteBase* note);
+  // Whether a note counts as unchanged between file and drawing.
+  [[nodiscard]] static bool RecordsEqual(const NoteRecord& a, const NoteRecord& b);
+  // The file record takes the drawing's fields but its user number and state, unless the file's
+  // note version is the higher one.
+  static void MergeRecord(NoteRecord& fileRecord, const NoteRecord& drawingRecord);
+  // Applies records to the data file at path (empty: the current drawing's) element by element.
+  [[nodiscard]] bool WriteNoteFile(const std::vector<NoteRecord>& records, const BvString& path);
 
   // --- Store state ---
 
@@ -100,6 +142,13 @@ public:
 
 private:
   void RaiseHighestNoteId(std::int32_t id);
+  // Reads a data file's document and the records the reader keeps from it, without touching
+  // the media cache; false and nothing changed when the reader refuses the file.
+  [[nodiscard]] bool ReadNoteDocument(const BvString& path, const BvString& noteFolder,
+                                      Json::Value& root, std::vector<NoteRecord>& records);
+  [[nodiscard]] bool ReadNoteFileInto(std::vector<NoteRecord>& records, const BvString& path,
+                                      const BvString& noteFolder, BvDbDatabase* mediaOwner,
+                                      Json::Value& root);
 
   std::map<BvDbDatabase*, std::vector<NoteRecord>> mediaRecords;
   std::int32_t highestNoteId = 0;

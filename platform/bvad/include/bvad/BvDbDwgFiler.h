@@ -63,7 +63,7 @@ public:
 
   // eOk, or eBadDwgFile after the first failed read.
   Bvad::ErrorStatus status() const { return error_.empty() ? Bvad::eOk : Bvad::eBadDwgFile; }
-  // The first failure, e.g. "member 'start' is missing or not a point".
+  // The first failure, e.g. "member 'startPoint' is missing or not a point".
   const std::string& error() const { return error_; }
   // Records a failure of the caller's own checks (the first one counts).
   void setError(const std::string& message);

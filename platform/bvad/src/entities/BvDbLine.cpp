@@ -32,13 +32,13 @@ Bvad::ErrorStatus BvDbLine::transformBy(const BvGeMatrix3d& transform) {
 
 Bvad::ErrorStatus BvDbLine::dwgOutFields(BvDbDwgFiler& filer) const {
   BvDbEntity::dwgOutFields(filer);
-  filer.writePoint("start", start_);
-  filer.writePoint("end", end_);
+  filer.writePoint("startPoint", start_);
+  filer.writePoint("endPoint", end_);
   return filer.status();
 }
 
 Bvad::ErrorStatus BvDbLine::dwgInFields(BvDbDwgFiler& filer) {
   BvDbEntity::dwgInFields(filer);
-  static_cast<void>(filer.readPoint("start", start_) && filer.readPoint("end", end_));
+  static_cast<void>(filer.readPoint("startPoint", start_) && filer.readPoint("endPoint", end_));
   return filer.status();
 }

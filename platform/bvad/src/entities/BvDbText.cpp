@@ -76,7 +76,7 @@ Bvad::ErrorStatus BvDbText::dwgOutFields(BvDbDwgFiler& filer) const {
   filer.writeString("text", text_);
   filer.writeDouble("height", height_);
   filer.writeDouble("rotation", rotation_);
-  filer.writeObjectId("style", textStyleId_);
+  filer.writeObjectId("textStyle", textStyleId_);
   return filer.status();
 }
 
@@ -84,7 +84,7 @@ Bvad::ErrorStatus BvDbText::dwgInFields(BvDbDwgFiler& filer) {
   BvDbEntity::dwgInFields(filer);
   if (filer.readPoint("position", position_) && filer.readString("text", text_) &&
       filer.readDouble("height", height_) && filer.readDouble("rotation", rotation_) &&
-      filer.readObjectId("style", textStyleId_, BvDbTextStyleTableRecord::desc()) && !(height_ > 0.0))
+      filer.readObjectId("textStyle", textStyleId_, BvDbTextStyleTableRecord::desc()) && !(height_ > 0.0))
     filer.setError("member 'height' is not positive");
   return filer.status();
 }

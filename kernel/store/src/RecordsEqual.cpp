@@ -1,0 +1,84 @@
+// Whether a note changed between the data file and the drawing, and taking over its changes.
+#include <store/NoteStore.h>
+
+#include "TextCompare.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kNumberTolerance = 0.001;
+constexpr BvGeTol kPointTolerance(0.0001, 0.0001);
+
+bool nearlyEqual(double a, double b) { return std::fabs(a - b) <= kNumberTolerance; }
+
+bool samePoint(const BvGePoint3d& a, const BvGePoint3d& b) { return a.isEqualTo(b, kPointTolerance); }
+
+bool samePointList(const BvArray<BvGePoint3d>& a, const BvArray<BvGePoint3d>& b) {
+  if (a.length() != b.length())
+    return false;
+  for (int i = 0; i < a.length(); ++i) {
+    if (!samePoint(a[i], b[i]))
+      return false;
+  }
+  return true;
+}
+
+bool sameStroke(const NoteRecord& a, const NoteRecord& b) {
+  return nearlyEqual(a.lineweight, b.lineweight) &&
+         store_detail::EqualIgnoringCase(a.linetype, b.linetype) && a.linecolor == b.linecolor;
+}
+
+bool sameBackground(const NoteRecord& a, const NoteRecord& b) {
+  return a.hatchcolor == b.hatchcolor && a.drawbackground == b.drawbackground;
+}
+
+bool sameTextBody(const NoteRecord& a, const NoteRecord& b) {
+  return nearlyEqual(a.rotation, b.rotation) && a.textcolor == b.textcolor &&
+         nearlyEqual(a.textsize, b.textsize) && a.text == b.text &&
+         samePoint(a.textposition, b.textposition);
+}
+
+}  // namespace
+
+bool NoteStore::RecordsEqual(const NoteRecord& a, const NoteRecord& b) {
+  if (a.localId != b.localId || a.noteType != b.noteType)
+    return false;
+  switch (a.noteType) {
+    case NoteTypeLine:
+      return sameStroke(a, b) && samePoint(a.ptstart, b.ptstart) && samePoint(a.ptend, b.ptend);
+    case NoteTypeArrow:
+      return sameStroke(a, b) && nearlyEqual(a.arrowsize, b.arrowsize) &&
+             samePoint(a.ptstart, b.ptstart) && samePoint(a.ptend, b.ptend);
+    case NoteTypeRect:
+    case NoteTypeEllipse:
+      return sameStroke(a, b) && sameBackground(a, b) && samePoint(a.ptstart, b.ptstart) &&
+             samePoint(a.ptend, b.ptend) && nearlyEqual(a.rotation, b.rotation);
+    case NoteTypeHandDrawLine:
+    case NoteTypeCloudLine:
+      return sameStroke(a, b) && a.closed == b.closed && samePointList(a.ptlist, b.ptlist);
+    case NoteTypeText:
+      return sameStroke(a, b) && sameBackground(a, b) && sameTextBody(a, b);
+    case NoteTypeLeader:
+      // The leader's linetype and end point are not compared.
+      return nearlyEqual(a.lineweight, b.lineweight) && samePoint(a.ptstart, b.ptstart) &&
+             a.linecolor == b.linecolor && sameBackground(a, b) && sameTextBody(a, b);
+    case NoteTypePicture:
+    case NoteTypeVoice:
+    case NoteTypeVideo:
+      return samePoint(a.ptstart, b.ptstart) && a.hatchcolor == b.hatchcolor;
+    default:
+      return true;
+  }
+}
+
+void NoteStore::MergeRecord(NoteRecord& fileRecord, const NoteRecord& drawingRecord) {
+  // A note written by a newer note version keeps the file's values.
+  if (fileRecord.noteVersion > drawingRecord.noteVersion)
+    return;
+  const std::int64_t userId = fileRecord.userId;
+  const NoteState state = fileRecord.state;
+  fileRecord = drawingRecord;
+  fileRecord.userId = userId;
+  fileRecord.state = state;
+}

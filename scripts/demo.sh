@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Builds the viewer and the modules in Release and runs the notes round trip headless:
+# examples/notes-round-trip.bvs, on a drawing and data file made here. Prints where the
+# rendered PNG is.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake -S . -B build/demo -DCMAKE_BUILD_TYPE=Release -DQXN_TESTS=OFF
+cmake --build build/demo -j "$(nproc)"
+
+bin=build/demo/bin
+demo=/tmp/qxn-notes-demo
+settings="$demo/bvviewer.ini"
+rm -rf "$demo"
+mkdir -p "$demo"
+
+# The empty drawing, and the handles of its model space and of "Layout1" from its dump.
+"$bin/bvviewer" --settings "$settings" --script examples/notes-demo-drawing.bvs > "$demo/drawing.log"
+model=$(sed -n 's/.*"handle":"\([0-9A-F]*\)","layout":"Model".*/\1/p' "$demo/drawing.log" | head -n 1)
+layout=$(sed -n 's/.*"handle":"\([0-9A-F]*\)","layout":"Layout1".*/\1/p' "$demo/drawing.log" | head -n 1)
+if [ -z "$model" ] || [ -z "$layout" ]; then
+  echo "demo: the drawing's block handles were not found in $demo/drawing.log" >&2
+  exit 1
+fi
+
+# Its data file: the example notes placed in those blocks, encoded with the demo's settings.
+sed -e "s/@MODEL@/$model/g" -e "s/@LAYOUT1@/$layout/g" examples/notes-round-trip.json > "$demo/notes.json"
+data=$("$bin/qxnote" --settings "$settings" path "$demo/plan.dwg")
+mkdir -p "$(dirname "$data")"
+"$bin/qxnote" --settings "$settings" encode "$demo/notes.json" "$data"
+
+# The round trip.
+"$bin/bvviewer" --settings "$settings" --script examples/notes-round-trip.bvs | tee "$demo/round-trip.log"
+
+# The data file after the save: the moved rectangle "13" is marked modified (state 2).
+echo
+"$bin/qxnote" --settings "$settings" list "$data"
+echo
+echo "Data file: $data"
+echo "Rendered drawing: $demo/plan.png"

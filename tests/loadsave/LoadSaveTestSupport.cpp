@@ -1,0 +1,87 @@
+// Shared helpers of the load and save tests.
+#include "LoadSaveTestSupport.h"
+
+#include <bvad/BvDbBlockTable.h>
+#include <bvad/BvDbHostApplicationServices.h>
+#include <bvad/BvDbOpen.h>
+#include <bvad/BvDbSymbolUtilities.h>
+
+#include <json/reader.h>
+
+#include <frame/NoteCollection.h>
+
+BvUiMessageAnswer MessageAnswers::nextMessageAnswer() {
+  ++asked;
+  if (answers.empty())
+    return BvUiMessageAnswer::None;
+  const BvUiMessageAnswer answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+Json::Value ParseJson(const std::string& text) {
+  Json::Value root;
+  Json::Reader reader;
+  EXPECT_TRUE(reader.parse(text, root)) << text;
+  return root;
+}
+
+void NoteDrawingTest::SetUp() {
+  StoreTest::SetUp();
+  database_ = std::make_unique<BvDbDatabase>();
+  drawingPath_ = folder_.path() + "plan.dwg";
+  ASSERT_EQ(database_->saveAs(NoteStore::FromUtf8(drawingPath_).c_str()), Bvad::eOk);
+  bvdbHostApplicationServices()->setWorkingDatabase(database_.get());
+}
+
+void NoteDrawingTest::TearDown() {
+  bvdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  database_.reset();
+  StoreTest::TearDown();
+}
+
+BvDbObjectId NoteDrawingTest::modelSpace() const {
+  return BvDbSymbolUtilities::servicesPtr106()->blockModelSpaceId(database_.get());
+}
+
+BvDbObjectId NoteDrawingTest::layoutSpace() const {
+  return BvDbSymbolUtilities::servicesPtr106()->blockPaperSpaceId(database_.get());
+}
+
+BvDbObjectId NoteDrawingTest::addNote(BvDbObjectId block, const wchar_t* id,
+                                      std::unique_ptr<QXNoteBase> note) {
+  note->SetID(id);
+  BvDbObjectPointer<BvDbBlockTableRecord> owner(block, BvDb::kForWrite);
+  EXPECT_TRUE(owner);
+  BvDbObjectId noteId;
+  if (!owner || owner->appendBvDbEntity(noteId, note.get()) != Bvad::eOk) {
+    ADD_FAILURE() << "the note could not be appended";
+    return {};
+  }
+  (void)note.release()->close();
+  return noteId;
+}
+
+std::string NoteDrawingTest::dataFile() const {
+  return NoteStore::ToUtf8(NoteStore::DataFilePathFor(NoteStore::FromUtf8(drawingPath_)));
+}
+
+Json::Value NoteDrawingTest::dataDocument() const {
+  Json::Value root;
+  EXPECT_TRUE(NoteStore::ReadDataDocument(NoteStore::FromUtf8(dataFile()), root));
+  return root;
+}
+
+void NoteDrawingTest::writeDataDocument(const std::string& jsonText) const {
+  WriteEncodedFile(dataFile(), jsonText);
+}
+
+std::vector<NoteRecord> NoteDrawingTest::drawingRecords() const {
+  std::vector<NoteRecord> records;
+  for (const BvDbObjectId& noteId : CollectNotes(database_.get())) {
+    const BvDbObjectPointer<QXNoteBase> note(noteId, BvDb::kForRead);
+    if (note)
+      records.push_back(NoteStore::RecordFromNote(note.get()));
+  }
+  return records;
+}

@@ -1,0 +1,193 @@
+// The editor reactor's save hooks on the host's documents: notes go to the data file, the
+// drawing file is written without them, and they are back afterwards.
+#include "LoadSaveTestSupport.h"
+
+#include <reactors/NoteEditorReactor.h>
+
+#include <noteobject/QXNoteLine.h>
+
+#include <bvad/BvApDocManager.h>
+#include <bvad/BvDbBlockTable.h>
+#include <bvad/BvDbHostApplicationServices.h>
+#include <bvad/BvDbOpen.h>
+#include <bvad/BvDbSymbolUtilities.h>
+#include <bvad/BvEdView.h>
+#include <bvad/BvEditor.h>
+#include <bvad/BvTranscript.h>
+
+#include <frame/NoteCollection.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+BvApDocManager& documents() { return *bvDocManagerPtr(); }
+BvDbDatabase* working() { return bvdbHostApplicationServices()->workingDatabase(); }
+
+class SaveHooksTest : public StoreTest {
+protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    const BvTranscriptCapture quiet;
+    ASSERT_EQ(documents().newDocument(), Bvad::eOk);
+    bvedEditor()->addReactor(&reactor_);
+  }
+
+  void TearDown() override {
+    bvedEditor()->removeReactor(&reactor_);
+    BvEdView::current().set2D(true);
+    {
+      const BvTranscriptCapture quiet;
+      while (BvApDocument* document = documents().curDocument())
+        (void)documents().closeDocument(document);
+    }
+    EXPECT_EQ(bvdbOpenObjectCount(), 0u);
+    StoreTest::TearDown();
+  }
+
+  static BvDbObjectId space(bool layout) {
+    const auto* services = BvDbSymbolUtilities::servicesPtr106();
+    return layout ? services->blockPaperSpaceId(working()) : services->blockModelSpaceId(working());
+  }
+
+  static void addLine(bool layout, const wchar_t* id) {
+    auto note = std::make_unique<QXNoteLine>();
+    note->SetID(id);
+    note->SetEndPoint(BvGePoint3d(5, 5, 0));
+    BvDbObjectPointer<BvDbBlockTableRecord> block(space(layout), BvDb::kForWrite);
+    ASSERT_EQ(block->appendBvDbEntity(note.get()), Bvad::eOk);
+    (void)note.release()->close();
+  }
+
+  // The ID and owner of each note of database, sorted (restored copies come back in the
+  // order they were taken out).
+  static std::vector<std::pair<BvString, BvDbObjectId>> notesOf(BvDbDatabase* database) {
+    std::vector<std::pair<BvString, BvDbObjectId>> notes;
+    for (const BvDbObjectId& id : CollectNotes(database)) {
+      const BvDbObjectPointer<QXNoteBase> note(id, BvDb::kForRead);
+      notes.emplace_back(note->GetID(), note->blockId());
+    }
+    std::sort(notes.begin(), notes.end());
+    return notes;
+  }
+
+  // The notes kept in a drawing file.
+  static std::size_t notesInDrawingFile(const std::string& path) {
+    BvDbDatabase read(false);
+    EXPECT_EQ(read.readDwgFile(NoteStore::FromUtf8(path).c_str()), Bvad::eOk);
+    return static_cast<std::size_t>(CollectNotes(&read).length());
+  }
+
+  static std::size_t notesInDataFile(const std::string& drawingPath) {
+    Json::Value root;
+    if (!NoteStore::ReadDataDocument(NoteStore::DataFilePathFor(NoteStore::FromUtf8(drawingPath)), root))
+      return 0;
+    return root.size();
+  }
+
+  NoteEditorReactor reactor_;
+};
+
+TEST_F(SaveHooksTest, TheDrawingFileIsWrittenWithoutNotesAndTheDrawingKeepsThem) {
+  addLine(false, L"1");
+  addLine(true, L"2");
+  addLine(false, L"3");
+  const auto before = notesOf(working());
+  const std::string path = folder_.path() + "plan.dwg";
+  ASSERT_EQ(documents().saveDocumentAs(documents().curDocument(), NoteStore::FromUtf8(path).c_str()), Bvad::eOk);
+  EXPECT_EQ(notesInDataFile(path), 3u);
+  EXPECT_EQ(notesInDrawingFile(path), 0u);
+  EXPECT_EQ(notesOf(working()), before) << "the same IDs in the same blocks";
+  EXPECT_TRUE(reactor_.heldCopies().empty());
+}
+
+TEST_F(SaveHooksTest, InA3DViewNotesStayInTheDrawingFile) {
+  addLine(false, L"1");
+  BvEdView::current().set2D(false);
+  const std::string path = folder_.path() + "plan.dwg";
+  ASSERT_EQ(documents().saveDocumentAs(documents().curDocument(), NoteStore::FromUtf8(path).c_str()), Bvad::eOk);
+  EXPECT_EQ(notesInDataFile(path), 0u);
+  EXPECT_EQ(notesInDrawingFile(path), 1u);
+}
+
+TEST_F(SaveHooksTest, AnAbortedSaveGivesTheNotesBack) {
+  addLine(false, L"1");
+  addLine(true, L"2");
+  const auto before = notesOf(working());
+  const std::string path = folder_.path() + "missing/folder/plan.dwg";
+  const BvTranscriptCapture quiet;
+  EXPECT_NE(documents().saveDocumentAs(documents().curDocument(), NoteStore::FromUtf8(path).c_str()), Bvad::eOk);
+  EXPECT_EQ(notesOf(working()), before);
+  EXPECT_TRUE(reactor_.heldCopies().empty());
+}
+
+TEST_F(SaveHooksTest, ASaveOfAnotherDatabaseIsNotTouched) {
+  addLine(false, L"1");
+  BvDbDatabase other;
+  reactor_.beginSave(&other, NoteStore::FromUtf8(folder_.path() + "other.dwg").c_str());
+  EXPECT_TRUE(reactor_.heldCopies().empty());
+  EXPECT_EQ(notesOf(working()).size(), 1u);
+}
+
+TEST_F(SaveHooksTest, ClosingWritesTheDataFileOfTitledDrawingsOnlyAndForgetsTheirMedia) {
+  struct Case {
+    const char* name;  // empty: never saved
+    bool savesOnClose;
+  };
+  const Case cases[] = {{"plan.dwg", true}, {"template.dwt", false}, {"", false}};
+  constexpr char kPicture[] =
+      R"([{"noteType":"QXNotePicture","localId":"5","content":{"content":[{"path":"a.png","fileKey":"k"}]}}])";
+  for (const Case& c : cases) {
+    const BvTranscriptCapture quiet;
+    const std::string path = folder_.path() + c.name;
+    ASSERT_EQ(documents().newDocument(), Bvad::eOk);
+    addLine(false, L"7");
+    BvDbDatabase* database = working();
+    if (*c.name != '\0') {
+      bvedEditor()->removeReactor(&reactor_);  // a plain save, so that the line stays unsaved
+      ASSERT_EQ(documents().saveDocumentAs(documents().curDocument(), NoteStore::FromUtf8(path).c_str()), Bvad::eOk);
+      bvedEditor()->addReactor(&reactor_);
+      WriteEncodedFile(NoteStore::ToUtf8(NoteStore::DataFilePathFor(NoteStore::FromUtf8(path))), kPicture);
+      std::vector<NoteRecord> records;
+      ASSERT_TRUE(GetNoteStore().ReadNoteFile(records, {}));
+      ASSERT_EQ(GetNoteStore().GetMediaRecords(database).size(), 1u);
+    }
+    ASSERT_EQ(documents().closeDocument(documents().curDocument()), Bvad::eOk);
+    EXPECT_TRUE(GetNoteStore().GetMediaRecords(database).empty()) << c.name;
+    if (*c.name != '\0') {
+      // A save replaces the picture, which is not in the drawing, by the line.
+      Json::Value root;
+      ASSERT_TRUE(NoteStore::ReadDataDocument(NoteStore::DataFilePathFor(NoteStore::FromUtf8(path)), root));
+      ASSERT_EQ(root.size(), 1u) << c.name;
+      EXPECT_EQ(root[0u]["localId"].asString(), c.savesOnClose ? "7" : "5") << c.name;
+    }
+  }
+}
+
+// A closing drawing that is not the working one saves its own notes into its own data file.
+TEST_F(SaveHooksTest, CloseNotificationSavesTheClosingDrawingAndRestoresTheSaveSource) {
+  BvDbDatabase closing;
+  const std::string path = folder_.path() + "closing.dwg";
+  {
+    auto note = std::make_unique<QXNoteLine>();
+    note->SetID(L"42");
+    BvDbObjectPointer<BvDbBlockTableRecord> block(
+        BvDbSymbolUtilities::servicesPtr106()->blockModelSpaceId(&closing), BvDb::kForWrite);
+    ASSERT_EQ(block->appendBvDbEntity(note.get()), Bvad::eOk);
+    (void)note.release()->close();
+  }
+  ASSERT_EQ(closing.saveAs(NoteStore::FromUtf8(path).c_str()), Bvad::eOk);
+  addLine(false, L"1");  // a note of the working drawing that must not go there
+
+  BvDbDatabase marker;
+  GetNoteStore().SetSaveSource(&marker);
+  reactor_.beginDocClose(&closing);
+  EXPECT_EQ(GetNoteStore().SetSaveSource(nullptr), &marker);
+  Json::Value root;
+  ASSERT_TRUE(NoteStore::ReadDataDocument(NoteStore::DataFilePathFor(NoteStore::FromUtf8(path)), root));
+  ASSERT_EQ(root.size(), 1u);
+  EXPECT_EQ(root[0u]["localId"].asString(), "42");
+}
+
+}  // namespace

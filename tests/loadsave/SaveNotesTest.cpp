@@ -1,0 +1,287 @@
+// Saving a drawing's notes into its data file: states, identities, what survives, the
+// version warning, and the files a save reads and writes.
+#include "LoadSaveTestSupport.h"
+
+#include <noteobject/QXNoteArrow.h>
+#include <noteobject/QXNoteLine.h>
+#include <noteobject/QXNotePictrue.h>
+#include <noteobject/QXNoteRect.h>
+
+#include <store/PathParts.h>
+
+#include <bvad/BvDbBlockTable.h>
+#include <bvad/BvDbOpen.h>
+#include <bvad/BvHostSettings.h>
+
+#include <json/writer.h>
+
+#include <filesystem>
+
+namespace {
+
+std::unique_ptr<QXNoteBase> line(double x) {
+  auto note = std::make_unique<QXNoteLine>();
+  note->SetStartPoint(BvGePoint3d(x, 0, 0));
+  note->SetEndPoint(BvGePoint3d(x + 10, 0, 0));
+  return note;
+}
+
+void moveLine(BvDbObjectId id, double x) {
+  BvDbObjectPointer<QXNoteLine> note(id, BvDb::kForWrite);
+  ASSERT_TRUE(note);
+  note->SetStartPoint(BvGePoint3d(x, 0, 0));
+}
+
+// The element of the document whose member name has that string value.
+const Json::Value* findElement(const Json::Value& root, const char* member, const char* value) {
+  for (const Json::Value& element : root) {
+    if (element.isMember(member) && element[member].isString() && element[member].asString() == value)
+      return &element;
+  }
+  return nullptr;
+}
+
+class SaveNotesTest : public NoteDrawingTest {};
+
+TEST_F(SaveNotesTest, FirstSaveAddsEveryNoteAndASecondSaveWritesNothing) {
+  addNote(modelSpace(), L"5", line(1));
+  auto rect = std::make_unique<QXNoteRect>();
+  rect->SetPoint(BvGePoint3d(0, 0, 0), BvGePoint3d(5, 5, 0));
+  addNote(layoutSpace(), L"6", std::move(rect));
+
+  ASSERT_TRUE(store_.SaveNotes({}));
+  const Json::Value root = dataDocument();
+  ASSERT_EQ(root.size(), 2u);
+  EXPECT_EQ(root[0u]["localId"].asString(), "5");
+  EXPECT_EQ(root[0u]["state"].asInt(), 1);
+  EXPECT_EQ(root[0u]["content"]["layoutname"].asString(), "Model");
+  EXPECT_EQ(root[1u]["noteType"].asString(), "QXNoteRect");
+  EXPECT_EQ(root[1u]["content"]["layoutname"].asString(), "Layout1");
+  EXPECT_EQ(root[1u]["content"]["spacename"].asString(), NoteStore::ToUtf8(layoutSpace().handle().toString()));
+
+  const std::string written = ReadBytes(dataFile());
+  EXPECT_FALSE(store_.SaveNotes({})) << "nothing changed";
+  EXPECT_EQ(ReadBytes(dataFile()), written);
+}
+
+TEST_F(SaveNotesTest, NoNotesAndNoFileWritesNothing) {
+  EXPECT_FALSE(store_.SaveNotes({}));
+  EXPECT_FALSE(FileExists(dataFile()));
+}
+
+TEST_F(SaveNotesTest, MovedDeletedAndAddedNotesKeepWhatTheModuleDoesNotWrite) {
+  const BvDbObjectId moved = addNote(modelSpace(), L"1044", line(0));
+  addNote(modelSpace(), L"7", line(70));
+  ASSERT_TRUE(store_.SaveNotes({}));
+  Json::Value root = dataDocument();
+  // Another program numbered the first note and added members; a foreign element and an element
+  // without a type sit beside them; two elements stand for notes no longer in the drawing.
+  root[0u]["id"] = 1044;
+  root[0u]["state"] = 0;
+  root[0u]["content"]["other"] = "kept";
+  root[0u]["extra"] = true;
+  root[1u].removeMember("noteType");
+  root.append(ParseJson(R"({"noteType":"QXNoteRect","id":77,"state":0})"));
+  root.append(ParseJson(R"({"noteType":"QXNoteLine","localId":"6","state":0})"));
+  root.append(ParseJson(R"({"noteType":"QXNoteFoo","localId":"7","state":0})"));
+  WriteEncodedFile(dataFile(), Json::FastWriter().write(root));
+
+  moveLine(moved, 3);
+  addNote(layoutSpace(), L"8", line(80));
+  ASSERT_TRUE(store_.SaveNotes({}));
+  root = dataDocument();
+  ASSERT_EQ(root.size(), 6u);
+  EXPECT_EQ(root[0u]["id"].asInt(), 1044);
+  EXPECT_EQ(root[0u]["state"].asInt(), 2);
+  EXPECT_EQ(root[0u]["content"]["ptstart"].asString(), "3.0000,0.0000,0.0000");
+  EXPECT_EQ(root[0u]["content"]["other"].asString(), "kept");
+  EXPECT_TRUE(root[0u]["extra"].asBool());
+  EXPECT_TRUE(root[1u].isMember("noteType") && root[1u]["noteType"].isNull()) << "the looked-at trace";
+  EXPECT_EQ(root[1u]["localId"].asString(), "7");
+  EXPECT_EQ(root[1u]["state"].asInt(), 1) << "the untyped element stays as it was";
+  EXPECT_EQ(root[2u]["id"].asInt(), 77);
+  EXPECT_EQ(root[2u]["state"].asInt(), 3) << "a deleted note with a numeric id stays as a marker";
+  EXPECT_EQ(root[3u]["noteType"].asString(), "QXNoteFoo");
+  EXPECT_EQ(root[3u]["state"].asInt(), 0) << "an unknown type is never touched";
+  EXPECT_EQ(findElement(root, "localId", "6"), nullptr) << "a deleted note with a local id leaves";
+  EXPECT_EQ(root[4u]["localId"].asString(), "7") << "the untyped element's note is added again";
+  EXPECT_EQ(root[4u]["noteType"].asString(), "QXNoteLine");
+  EXPECT_EQ(root[5u]["localId"].asString(), "8");
+  EXPECT_EQ(root[5u]["state"].asInt(), 1);
+  EXPECT_EQ(root[5u]["content"]["layoutname"].asString(), "Layout1");
+
+  // The deleted marker is marked again, so every later save rewrites the file; it never
+  // comes back as an added note.
+  ASSERT_TRUE(store_.SaveNotes({}));
+  EXPECT_EQ(dataDocument().size(), 6u);
+}
+
+TEST_F(SaveNotesTest, DuplicateIdsInDrawingAndFile) {
+  addNote(modelSpace(), L"5", line(1));
+  addNote(modelSpace(), L"5", line(2));
+  ASSERT_TRUE(store_.SaveNotes({}));
+  Json::Value root = dataDocument();
+  ASSERT_EQ(root.size(), 2u);
+  EXPECT_EQ(root[1u]["localId"].asString(), "5");
+
+  // The file gains a third element "5": the first two match the drawing's notes in order, the
+  // third stands for a deleted note without a numeric id and leaves the file.
+  root.append(root[0u]);
+  WriteEncodedFile(dataFile(), Json::FastWriter().write(root));
+  ASSERT_TRUE(store_.SaveNotes({}));
+  root = dataDocument();
+  ASSERT_EQ(root.size(), 2u);
+  EXPECT_EQ(root[0u]["content"]["ptstart"].asString(), "1.0000,0.0000,0.0000");
+  EXPECT_EQ(root[1u]["content"]["ptstart"].asString(), "2.0000,0.0000,0.0000");
+}
+
+TEST_F(SaveNotesTest, VersionWarningAnsweredBothWays) {
+  const BvDbObjectId note = addNote(modelSpace(), L"5", line(1));
+  ASSERT_TRUE(store_.SaveNotes({}));
+  BvHostSettings::instance().setValue("NoteModule/Version", "2");
+  moveLine(note, 4);
+  const std::string before = ReadBytes(dataFile());
+  {
+    MessageAnswers answers;
+    answers.answers = {BvUiMessageAnswer::Cancel};
+    EXPECT_FALSE(store_.SaveNotes({}));
+    EXPECT_EQ(answers.asked, 1);
+    EXPECT_EQ(ReadBytes(dataFile()), before);
+  }
+  MessageAnswers answers;
+  answers.answers = {BvUiMessageAnswer::Ok};
+  ASSERT_TRUE(store_.SaveNotes({}));
+  EXPECT_EQ(answers.asked, 1);
+  EXPECT_EQ(dataDocument()[0u]["noteVersion"].asInt(), 2);
+  EXPECT_EQ(dataDocument()[0u]["content"]["ptstart"].asString(), "4.0000,0.0000,0.0000");
+}
+
+TEST_F(SaveNotesTest, ANoteOfANewerVersionKeepsTheFilesValues) {
+  const BvDbObjectId note = addNote(modelSpace(), L"5", line(1));
+  ASSERT_TRUE(store_.SaveNotes({}));
+  Json::Value root = dataDocument();
+  root[0u]["noteVersion"] = 3;
+  WriteEncodedFile(dataFile(), Json::FastWriter().write(root));
+  moveLine(note, 9);
+  MessageAnswers answers;
+  ASSERT_TRUE(store_.SaveNotes({}));
+  EXPECT_EQ(answers.asked, 0) << "no warning for a note the file has in a newer version";
+  root = dataDocument();
+  EXPECT_EQ(root[0u]["state"].asInt(), 1) << "an added note stays added";
+  EXPECT_EQ(root[0u]["noteVersion"].asInt(), 3);
+  EXPECT_EQ(root[0u]["content"]["ptstart"].asString(), "1.0000,0.0000,0.0000");
+}
+
+TEST_F(SaveNotesTest, AnArrowWithItsOwnHeadSizeIsRewrittenAtEverySave) {
+  auto arrow = std::make_unique<QXNoteArrow>();
+  arrow->SetArrowSize(30.0);
+  addNote(modelSpace(), L"5", std::move(arrow));
+  ASSERT_TRUE(store_.SaveNotes({}));
+  EXPECT_TRUE(store_.SaveNotes({}));
+  EXPECT_TRUE(store_.SaveNotes({}));
+}
+
+TEST_F(SaveNotesTest, PictureCommentsDoNotCountButItsPositionDoes) {
+  writeDataDocument(
+      R"([{"noteType":"QXNotePicture","localId":"5","state":0,"content":{"position":"1,1,0","layoutname":"Model",)"
+      R"("content":[{"path":"a.png","comment":"old","fileKey":"k1"}]}}])");
+  ASSERT_TRUE(store_.LoadNotes({}));
+  EXPECT_FALSE(store_.SaveNotes({}));
+  BvDbObjectId picture;
+  {
+    BvDbObjectPointer<BvDbBlockTableRecord> model(modelSpace(), BvDb::kForRead);
+    for (const BvDbObjectId& id : model->entityIds())
+      if (!id.isErased())
+        picture = id;
+  }
+  {
+    BvDbObjectPointer<QXNotePictrue> note(picture, BvDb::kForWrite);
+    ASSERT_TRUE(note);
+    note->AddFile(L"/elsewhere/b.png", L"a new comment");  // not compared
+  }
+  EXPECT_FALSE(store_.SaveNotes({}));
+  {
+    BvDbObjectPointer<QXNotePictrue> note(picture, BvDb::kForWrite);
+    note->SetPosition(BvGePoint3d(2, 2, 0));
+  }
+  ASSERT_TRUE(store_.SaveNotes({}));
+  const Json::Value root = dataDocument();
+  EXPECT_EQ(root[0u]["state"].asInt(), 2);
+  EXPECT_EQ(root[0u]["content"]["position"].asString(), "2.0000,2.0000,0.0000");
+  EXPECT_EQ(root[0u]["content"]["content"],
+            ParseJson(R"([{"path":"a.png","comment":"old","fileKey":"k1"}])"));
+}
+
+TEST_F(SaveNotesTest, SaveUnderANewNameWritesTheNewNamesFileOnly) {
+  addNote(modelSpace(), L"5", line(1));
+  writeDataDocument(R"([{"noteType":"QXNoteLine","id":1044,"state":3}])");
+  const std::string newDrawing = folder_.path() + "other/copy.dwg";
+  std::filesystem::create_directories(folder_.path() + "other");
+  ASSERT_TRUE(store_.SaveNotes(NoteStore::FromUtf8(newDrawing)));
+  Json::Value root;
+  ASSERT_TRUE(NoteStore::ReadDataDocument(NoteStore::DataFilePathFor(NoteStore::FromUtf8(newDrawing)), root));
+  ASSERT_EQ(root.size(), 1u);
+  EXPECT_EQ(root[0u]["localId"].asString(), "5");
+  EXPECT_EQ(root[0u]["state"].asInt(), 1);
+  EXPECT_EQ(dataDocument().size(), 1u) << "the old name's file is not touched";
+}
+
+TEST_F(SaveNotesTest, ANamedDrawingsLegacyFileIsMergedAndThenRemoved) {
+  addNote(modelSpace(), L"1044", line(1));
+  const std::string legacy = std::filesystem::path(dataFile()).replace_filename("note.a").string();
+  WriteBytes(legacy, R"([{"noteType":"QXNoteLine","id":1044,"program":"kept","state":0},)"
+                     R"({"noteType":"QXNoteFoo","localId":"3"}])");
+  ASSERT_TRUE(store_.SaveNotes(NoteStore::FromUtf8(drawingPath_)));
+  const Json::Value root = dataDocument();
+  ASSERT_EQ(root.size(), 2u);
+  EXPECT_EQ(root[0u]["id"].asInt(), 1044);
+  EXPECT_EQ(root[0u]["program"].asString(), "kept");
+  EXPECT_EQ(root[0u]["state"].asInt(), 2);
+  EXPECT_EQ(root[1u]["noteType"].asString(), "QXNoteFoo");
+  EXPECT_FALSE(FileExists(legacy));
+}
+
+TEST_F(SaveNotesTest, AFileTheReaderRefusesIsKeptAndReplaced) {
+  addNote(modelSpace(), L"5", line(1));
+  const std::string refused = R"([{"noteType":"QXNoteLine","localId":"9","userId":"not a number"}])";
+  writeDataDocument(refused);
+  const std::string before = ReadBytes(dataFile());
+  ASSERT_TRUE(store_.SaveNotes({}));
+  ASSERT_EQ(dataDocument().size(), 1u);
+  EXPECT_EQ(dataDocument()[0u]["localId"].asString(), "5");
+  int copies = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(dataFile()).parent_path())) {
+    if (entry.path().filename().string().starts_with("note.b.unreadable-")) {
+      ++copies;
+      EXPECT_EQ(ReadBytes(entry.path().string()), before);
+    }
+  }
+  EXPECT_EQ(copies, 1);
+}
+
+// A save for another drawing than the current one files its media records under that drawing.
+TEST_F(SaveNotesTest, SaveSourceGetsTheMediaRecordsOfItsOwnFile) {
+  BvDbDatabase other;
+  const std::string otherPath = folder_.path() + "other.dwg";
+  ASSERT_EQ(other.saveAs(NoteStore::FromUtf8(otherPath).c_str()), Bvad::eOk);
+  const BvString otherFile = NoteStore::DataFilePathFor(NoteStore::FromUtf8(otherPath));
+  WriteEncodedFile(NoteStore::ToUtf8(otherFile),
+                   R"([{"noteType":"QXNotePicture","localId":"5","content":{"content":[{"path":"a.png","fileKey":"k"}]}}])");
+  writeDataDocument(
+      R"([{"noteType":"QXNotePicture","localId":"6","content":{"content":[{"path":"b.png","fileKey":"k"}]}}])");
+  std::vector<NoteRecord> records;
+  ASSERT_TRUE(store_.ReadNoteFile(records, {}));
+
+  BvDbDatabase* previous = store_.SetSaveSource(&other);
+  (void)store_.SaveNotes(NoteStore::FromUtf8(otherPath));
+  store_.SetSaveSource(previous);
+
+  const std::vector<NoteRecord> otherMedia = store_.GetMediaRecords(&other);
+  ASSERT_EQ(otherMedia.size(), 1u);
+  EXPECT_EQ(otherMedia[0].localPaths[0], FolderOfPath(otherFile) + L"a.png");
+  const std::vector<NoteRecord> currentMedia = store_.GetMediaRecords(database_.get());
+  ASSERT_EQ(currentMedia.size(), 1u);
+  EXPECT_EQ(currentMedia[0].localId, L"6");
+}
+
+}  // namespace
