@@ -17,6 +17,7 @@ public:
   Bvad::ErrorStatus setRadius(double radius);
 
   Bvad::ErrorStatus transformBy(const BvGeMatrix3d& transform) override;
+  void worldDraw(BvGiWorldDraw& draw) const override;
   Bvad::ErrorStatus dwgOutFields(BvDbDwgFiler& filer) const override;
   Bvad::ErrorStatus dwgInFields(BvDbDwgFiler& filer) override;
 

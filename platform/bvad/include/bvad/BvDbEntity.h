@@ -8,6 +8,9 @@
 
 #include <cstdint>
 
+class BvDbExtents;
+class BvGiWorldDraw;
+
 // Layer and linetype are kept as ids of their table records. Set by name, the name is looked
 // up in the entity's database, or in the host's working database while the entity is not
 // resident. An entity appended without them gets the layer "0" and the linetype "ByLayer".
@@ -42,6 +45,13 @@ public:
   // database, before it is opened for write. What an override changes here is part of the
   // append: it is not reported as a modification. Does nothing by default.
   virtual void appendedToDatabase() {}
+
+  // Draws the entity's geometry through draw, which has set its traits from the entity's
+  // colour, linetype and layer; needs read access. Draws nothing by default.
+  virtual void worldDraw(BvGiWorldDraw& draw) const;
+  // The box around what worldDraw draws (marks of a fixed size on the screen count as their
+  // position); eNotApplicable when it draws nothing.
+  Bvad::ErrorStatus getGeomExtents(BvDbExtents& extents) const;
 
   Bvad::ErrorStatus dwgOutFields(BvDbDwgFiler& filer) const override;
   Bvad::ErrorStatus dwgInFields(BvDbDwgFiler& filer) override;

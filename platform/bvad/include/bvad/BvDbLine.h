@@ -16,6 +16,7 @@ public:
   void setEndPoint(const BvGePoint3d& point);
 
   Bvad::ErrorStatus transformBy(const BvGeMatrix3d& transform) override;
+  void worldDraw(BvGiWorldDraw& draw) const override;
   Bvad::ErrorStatus dwgOutFields(BvDbDwgFiler& filer) const override;
   Bvad::ErrorStatus dwgInFields(BvDbDwgFiler& filer) override;
 

@@ -15,6 +15,7 @@ public:
   void SetArrowSize(double arrowSize);
 
   Bvad::ErrorStatus transformBy(const BvGeMatrix3d& transform) override;
+  void worldDraw(BvGiWorldDraw& draw) const override;
   Bvad::ErrorStatus dwgOutFields(BvDbDwgFiler& filer) const override;
   Bvad::ErrorStatus dwgInFields(BvDbDwgFiler& filer) override;
 

@@ -9,4 +9,6 @@ class QXNOTEOBJECT_API QXNoteCloudLine : public QXNoteHandDrawLine {
 public:
   QXNoteCloudLine();
   ~QXNoteCloudLine() override;
+
+  void worldDraw(BvGiWorldDraw& draw) const override;
 };

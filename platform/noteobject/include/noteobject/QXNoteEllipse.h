@@ -9,4 +9,6 @@ class QXNOTEOBJECT_API QXNoteEllipse : public QXNoteRect {
 public:
   QXNoteEllipse();
   ~QXNoteEllipse() override;
+
+  void worldDraw(BvGiWorldDraw& draw) const override;
 };

@@ -21,6 +21,7 @@ public:
   void SetRotation(double rotation);
 
   Bvad::ErrorStatus transformBy(const BvGeMatrix3d& transform) override;
+  void worldDraw(BvGiWorldDraw& draw) const override;
   Bvad::ErrorStatus dwgOutFields(BvDbDwgFiler& filer) const override;
   Bvad::ErrorStatus dwgInFields(BvDbDwgFiler& filer) override;
 

@@ -34,6 +34,7 @@ public:
   void SetPosition(const BvGePoint3d& position);
 
   Bvad::ErrorStatus transformBy(const BvGeMatrix3d& transform) override;
+  void worldDraw(BvGiWorldDraw& draw) const override;
   Bvad::ErrorStatus dwgOutFields(BvDbDwgFiler& filer) const override;
   Bvad::ErrorStatus dwgInFields(BvDbDwgFiler& filer) override;
 

@@ -19,6 +19,7 @@ public:
   // The recording: the first file, empty when the note has none.
   BvString GetVoiceFile() const;
 
+  void worldDraw(BvGiWorldDraw& draw) const override;
   Bvad::ErrorStatus dwgOutFields(BvDbDwgFiler& filer) const override;
   Bvad::ErrorStatus dwgInFields(BvDbDwgFiler& filer) override;
 
