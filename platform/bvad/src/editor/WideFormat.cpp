@@ -102,12 +102,18 @@ void appendPadded(BvString& out, const BvString& text, const Conversion& convers
 }
 
 std::string narrowSpec(const Conversion& conversion, char type) {
-  std::string spec = "%" + conversion.flags;
+  // Appended piece by piece: GCC 12 misreads `"." + std::to_string(...)` as an overlapping copy.
+  std::string spec = "%";
+  spec += conversion.flags;
   if (conversion.width >= 0)
     spec += std::to_string(conversion.width);
-  if (conversion.precision >= 0)
-    spec += "." + std::to_string(conversion.precision);
-  return spec + conversion.length + type;
+  if (conversion.precision >= 0) {
+    spec += '.';
+    spec += std::to_string(conversion.precision);
+  }
+  spec += conversion.length;
+  spec += type;
+  return spec;
 }
 
 template <typename T>
