@@ -7,6 +7,8 @@
 #include <bvad/BvDbSymbolUtilities.h>
 #include <bvad/BvProgrammingError.h>
 
+#include <TemporaryFolder.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -33,28 +35,6 @@ public:
 private:
   BvProgrammingErrorHandler previous_;
   std::vector<std::string> messages_;
-};
-
-// A fresh folder under the system's temporary folder, removed with the object.
-class TemporaryFolder {
-public:
-  TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "bvad-test-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ignored);
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-  std::wstring file(const std::string& name) const { return (path_ / name).wstring(); }
-
-private:
-  std::filesystem::path path_;
 };
 
 // Every test leaves no object open.

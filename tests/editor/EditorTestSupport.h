@@ -14,6 +14,8 @@
 #include <bvad/BvTranscript.h>
 #include <bvad/BvUtf8.h>
 
+#include <TemporaryFolder.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -105,26 +107,6 @@ public:
 
 private:
   static void record(const std::string& text) { bvTranscriptLine("[docs] " + text); }
-};
-
-// A fresh folder under the system's temporary folder, removed with the object.
-class TemporaryFolder {
-public:
-  TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "bvad-editor-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-  std::wstring file(const std::string& name) const { return (path_ / name).wstring(); }
-
-private:
-  std::filesystem::path path_;
 };
 
 // A new drawing is open and current, input comes from input, notifications are recorded in the

@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QRect>
 
+#include <TemporaryFolder.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,25 +22,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-
-// A fresh folder under the system's temporary folder, removed with the object.
-class RenderFolder {
-public:
-  RenderFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "render-test-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~RenderFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  RenderFolder(const RenderFolder&) = delete;
-  RenderFolder& operator=(const RenderFolder&) = delete;
-  std::filesystem::path file(const std::string& name) const { return path_ / name; }
-
-private:
-  std::filesystem::path path_;
-};
 
 // A rendered picture of a drawing whose model space holds the reference frame: the square
 // from (0, 0) to (100, 100) in colour 250. Drawing points are found on the picture through it.
@@ -152,7 +135,7 @@ protected:
 
   // Renders the current layout; fails the test when rendering fails.
   std::optional<RenderedPicture> render(int width = 400, int height = 400, const std::string& keepAs = {}) {
-    const std::filesystem::path path = keepAs.empty() ? folder_.file("picture.png")
+    const std::filesystem::path path = keepAs.empty() ? folder_.path() / "picture.png"
                                                       : std::filesystem::path(QXN_RENDER_TEST_OUTPUT_DIR) / keepAs;
     std::string error;
     if (!bvgiRenderToPng(&database_, path.string(), width, height, error)) {
@@ -165,5 +148,5 @@ protected:
   }
 
   BvDbDatabase database_;
-  RenderFolder folder_;
+  TemporaryFolder folder_;
 };

@@ -25,20 +25,20 @@ TEST_F(ViewerRenderTest, RenderOptionDrawsTheDrawingFileWithItsNotes) {
   voice->SetPosition({50, 70, 0});
   voice->SetHatchColorIndex(3);
   append(voice);
-  const std::filesystem::path drawing = folder_.file("plan.dwg");
+  const std::filesystem::path drawing = folder_.path() / "plan.dwg";
   BvString error;
   ASSERT_EQ(database_.saveAs(drawing.wstring().c_str(), &error), Bvad::eOk) << bvToUtf8(error);
 
-  const std::filesystem::path picturePath = folder_.file("plan.png");
-  std::filesystem::create_directories(folder_.file("xdg"));
-  std::filesystem::permissions(folder_.file("xdg"), std::filesystem::perms::owner_all);
+  const std::filesystem::path picturePath = folder_.path() / "plan.png";
+  std::filesystem::create_directories(folder_.path() / "xdg");
+  std::filesystem::permissions(folder_.path() / "xdg", std::filesystem::perms::owner_all);
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("QT_QPA_PLATFORM", "offscreen");
-  environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(folder_.file("xdg").string()));
+  environment.insert("XDG_RUNTIME_DIR", QString::fromStdString((folder_.path() / "xdg").string()));
   QProcess viewer;
   viewer.setProcessEnvironment(environment);
-  viewer.setWorkingDirectory(QString::fromStdString(folder_.file("").string()));
-  viewer.start(QXN_VIEWER, {"--settings", QString::fromStdString(folder_.file("settings.ini").string()), "--render",
+  viewer.setWorkingDirectory(QString::fromStdString(folder_.path().string()));
+  viewer.start(QXN_VIEWER, {"--settings", QString::fromStdString((folder_.path() / "settings.ini").string()), "--render",
                             QString::fromStdString(picturePath.string()), QString::fromStdString(drawing.string())});
   ASSERT_TRUE(viewer.waitForFinished(60000));
   const QString output = viewer.readAllStandardOutput() + viewer.readAllStandardError();
