@@ -11,6 +11,6 @@ namespace bvdb_file {
 
 // Fills the empty database from root. On failure returns false with error set to what is wrong;
 // the database may then hold part of the drawing and must be cleared by the caller.
-bool buildDatabase(BvDbDatabase& database, Json::Value& root, std::string& error);
+[[nodiscard]] bool buildDatabase(BvDbDatabase& database, Json::Value& root, std::string& error);
 
 }  // namespace bvdb_file

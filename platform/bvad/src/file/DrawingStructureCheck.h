@@ -10,6 +10,6 @@ namespace bvdb_file {
 // Every object but the roots is listed by exactly one container that is also its owner, names
 // are unique, layouts and block records are bound both ways, and the records every drawing
 // needs exist. False with error set to the first fault.
-bool checkDrawingStructure(const BvDbDatabase& database, std::string& error);
+[[nodiscard]] bool checkDrawingStructure(const BvDbDatabase& database, std::string& error);
 
 }  // namespace bvdb_file
