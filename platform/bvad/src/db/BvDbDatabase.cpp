@@ -140,21 +140,10 @@ BvDbObjectId BvDbDatabase::currentSpaceId() const {
   return layout->getBlockTableRecordId();
 }
 
-namespace {
-
-BvDbObjectId recordNamed(BvDbObjectId tableId, const wchar_t* name) {
-  const auto* table = BvDbObjectAccess::objectAs<BvDbSymbolTable>(tableId);
-  if (table == nullptr)
-    return {};
-  const BvDbObjectAccess::InternalAccess access(*table);
-  BvDbObjectId id;
-  return table->getAt(name, id) == Bvad::eOk ? id : BvDbObjectId();
+BvDbObjectId BvDbDatabase::layerZeroId() const { return BvDbObjectAccess::recordNamed(impl_->layerTable, L"0"); }
+BvDbObjectId BvDbDatabase::byLayerLinetypeId() const {
+  return BvDbObjectAccess::recordNamed(impl_->linetypeTable, kBvDbByLayer);
 }
-
-}  // namespace
-
-BvDbObjectId BvDbDatabase::layerZeroId() const { return recordNamed(impl_->layerTable, L"0"); }
-BvDbObjectId BvDbDatabase::byLayerLinetypeId() const { return recordNamed(impl_->linetypeTable, kBvDbByLayer); }
 
 Bvad::ErrorStatus BvDbDatabase::getBvDbObjectId(BvDbObjectId& id, bool createIfNotFound, const BvDbHandle& handle) {
   id = BvDbObjectId();

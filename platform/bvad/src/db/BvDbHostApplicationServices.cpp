@@ -22,14 +22,7 @@ namespace BvDbSymbolUtilities {
 namespace {
 
 BvDbObjectId blockNamed(const BvDbDatabase* database, const wchar_t* name) {
-  if (database == nullptr)
-    return {};
-  const auto* table = BvDbObjectAccess::objectAs<BvDbBlockTable>(database->blockTableId());
-  if (table == nullptr)
-    return {};
-  const BvDbObjectAccess::InternalAccess access(*table);
-  BvDbObjectId id;
-  return table->getAt(name, id) == Bvad::eOk ? id : BvDbObjectId();
+  return database != nullptr ? BvDbObjectAccess::recordNamed(database->blockTableId(), name) : BvDbObjectId();
 }
 
 }  // namespace

@@ -17,6 +17,15 @@ BvDbObject* BvDbObjectAccess::objectFor(BvDbObjectId id) {
   return entry != nullptr ? entry->object : nullptr;
 }
 
+BvDbObjectId BvDbObjectAccess::recordNamed(BvDbObjectId tableId, const wchar_t* name) {
+  const auto* table = objectAs<BvDbSymbolTable>(tableId);
+  if (table == nullptr || name == nullptr)
+    return {};
+  const InternalAccess access(*table);
+  BvDbObjectId id;
+  return table->getAt(name, id) == Bvad::eOk ? id : BvDbObjectId();
+}
+
 BvDbObjectId BvDbObjectAccess::adopt(BvDbDatabase& database, std::unique_ptr<BvDbObject> object,
                                      BvDbObjectId ownerId, BvDbHandle handle) {
   BvDbDatabase::Impl& state = impl(database);

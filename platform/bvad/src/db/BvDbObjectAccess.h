@@ -21,6 +21,9 @@ public:
 
   // The object of id without opening it; null when there is none.
   static BvDbObject* objectFor(BvDbObjectId id);
+  // The live record named name (ignoring letter case) of the symbol table tableId, looked up
+  // without opening the table; null when there is none.
+  static BvDbObjectId recordNamed(BvDbObjectId tableId, const wchar_t* name);
   template <typename T>
   static T* objectAs(BvDbObjectId id) {
     BvDbObject* object = objectFor(id);

@@ -16,20 +16,6 @@ BvDbDatabase* lookupDatabase(const BvDbEntity& entity) {
   return entity.database() != nullptr ? entity.database() : bvdbHostApplicationServices()->workingDatabase();
 }
 
-// The record named name of the table tableOf(database), or the null id.
-template <typename TableId>
-BvDbObjectId recordNamed(const BvDbEntity& entity, const wchar_t* name, TableId tableOf) {
-  BvDbDatabase* database = lookupDatabase(entity);
-  if (database == nullptr || name == nullptr)
-    return {};
-  const auto* table = BvDbObjectAccess::objectAs<BvDbSymbolTable>(tableOf(*database));
-  if (table == nullptr)
-    return {};
-  const BvDbObjectAccess::InternalAccess access(*table);
-  BvDbObjectId id;
-  return table->getAt(name, id) == Bvad::eOk ? id : BvDbObjectId();
-}
-
 BvString recordName(BvDbObjectId id) {
   const auto* record = BvDbObjectAccess::objectAs<BvDbSymbolTableRecord>(id);
   if (record == nullptr)
@@ -59,9 +45,10 @@ BvDbObjectId BvDbEntity::layerId() const {
 }
 
 Bvad::ErrorStatus BvDbEntity::setLayer(const wchar_t* name, bool doSubents) {
-  if (lookupDatabase(*this) == nullptr)
+  const BvDbDatabase* database = lookupDatabase(*this);
+  if (database == nullptr)
     return Bvad::eNoDatabase;
-  const BvDbObjectId id = recordNamed(*this, name, [](const BvDbDatabase& db) { return db.layerTableId(); });
+  const BvDbObjectId id = BvDbObjectAccess::recordNamed(database->layerTableId(), name);
   return id.isNull() ? Bvad::eKeyNotFound : setLayer(id, doSubents);
 }
 
@@ -97,9 +84,10 @@ BvDbObjectId BvDbEntity::linetypeId() const {
 }
 
 Bvad::ErrorStatus BvDbEntity::setLinetype(const wchar_t* name, bool doSubents) {
-  if (lookupDatabase(*this) == nullptr)
+  const BvDbDatabase* database = lookupDatabase(*this);
+  if (database == nullptr)
     return Bvad::eNoDatabase;
-  const BvDbObjectId id = recordNamed(*this, name, [](const BvDbDatabase& db) { return db.linetypeTableId(); });
+  const BvDbObjectId id = BvDbObjectAccess::recordNamed(database->linetypeTableId(), name);
   return id.isNull() ? Bvad::eKeyNotFound : setLinetype(id, doSubents);
 }
 
