@@ -8,6 +8,9 @@
 #include <bvad/BvEdView.h>
 #include <bvad/BvGeMatrix3d.h>
 
+#include <optional>
+#include <utility>
+
 namespace bvad_commands {
 
 namespace {
@@ -25,7 +28,30 @@ std::optional<BvGeMatrix3d> askDisplacement() {
   return BvGeMatrix3d::translation(view.ucsToWcs(second) - view.ucsToWcs(base));
 }
 
-void reportSkipped(int skipped) {
+// The objects of a move or copy and how far they go; none when the user gave up.
+struct Displacement {
+  BvArray<BvDbObjectId> ids;
+  BvGeMatrix3d transform;
+};
+
+std::optional<Displacement> askObjectsAndDisplacement() {
+  BvArray<BvDbObjectId> ids = objectsToEdit();
+  if (ids.isEmpty())
+    return std::nullopt;
+  const std::optional<BvGeMatrix3d> transform = askDisplacement();
+  if (!transform)
+    return std::nullopt;
+  return Displacement{std::move(ids), *transform};
+}
+
+// Applies edit (true when it changed the object) to each object, then tells the user how many
+// objects could not be changed.
+template <typename Edit>
+void editEach(const BvArray<BvDbObjectId>& ids, Edit edit) {
+  int skipped = 0;
+  for (const BvDbObjectId& id : ids)
+    if (!edit(id))
+      ++skipped;
   if (skipped > 0)
     bvutPrintf(L"\n%d object(s) could not be changed (on a locked layer, or erased).", skipped);
 }
@@ -33,55 +59,39 @@ void reportSkipped(int skipped) {
 }  // namespace
 
 void moveCommand() {
-  const BvArray<BvDbObjectId> ids = objectsToEdit();
-  if (ids.isEmpty())
+  const std::optional<Displacement> move = askObjectsAndDisplacement();
+  if (!move)
     return;
-  const std::optional<BvGeMatrix3d> displacement = askDisplacement();
-  if (!displacement)
-    return;
-  int skipped = 0;
-  for (const BvDbObjectId& id : ids) {
+  editEach(move->ids, [&](BvDbObjectId id) {
     BvDbObjectPointer<BvDbEntity> entity(id, BvDb::kForWrite);
-    if (!entity || entity->transformBy(*displacement) != Bvad::eOk)
-      ++skipped;
-  }
-  reportSkipped(skipped);
+    return entity && entity->transformBy(move->transform) == Bvad::eOk;
+  });
 }
 
 void copyCommand() {
-  const BvArray<BvDbObjectId> ids = objectsToEdit();
-  if (ids.isEmpty())
+  const std::optional<Displacement> copy = askObjectsAndDisplacement();
+  if (!copy)
     return;
-  const std::optional<BvGeMatrix3d> displacement = askDisplacement();
-  if (!displacement)
-    return;
-  int skipped = 0;
-  for (const BvDbObjectId& id : ids) {
-    std::unique_ptr<BvDbEntity> copy;
+  editEach(copy->ids, [&](BvDbObjectId id) {
+    std::unique_ptr<BvDbEntity> duplicate;
     BvDbObjectId blockId;
     {
       BvDbObjectPointer<BvDbEntity> original(id, BvDb::kForRead);
       if (original) {
-        copy.reset(BvDbEntity::cast(original->clone()));
+        duplicate.reset(BvDbEntity::cast(original->clone()));
         blockId = original->blockId();
       }
     }
-    if (copy == nullptr || copy->transformBy(*displacement) != Bvad::eOk ||
-        appendEntity(std::move(copy), blockId).isNull())
-      ++skipped;
-  }
-  reportSkipped(skipped);
+    return duplicate != nullptr && duplicate->transformBy(copy->transform) == Bvad::eOk &&
+           !appendEntity(std::move(duplicate), blockId).isNull();
+  });
 }
 
 void eraseCommand() {
-  const BvArray<BvDbObjectId> ids = objectsToEdit();
-  int skipped = 0;
-  for (const BvDbObjectId& id : ids) {
+  editEach(objectsToEdit(), [](BvDbObjectId id) {
     BvDbObjectPointer<BvDbEntity> entity(id, BvDb::kForWrite);
-    if (!entity || entity->erase() != Bvad::eOk)
-      ++skipped;
-  }
-  reportSkipped(skipped);
+    return entity && entity->erase() == Bvad::eOk;
+  });
 }
 
 }  // namespace bvad_commands
