@@ -19,7 +19,6 @@ namespace {
 
 using Kind = BvEdInputEvent::Kind;
 
-
 // "@select last": the newest entity of the current space, whose handle a script cannot know
 // when modules add objects of their own to new drawings.
 constexpr std::string_view kLastEntity = "last";
