@@ -3,6 +3,8 @@
 
 #include <bvad/BvHostSettings.h>
 
+#include <TemporaryFolder.h>
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -36,18 +38,11 @@ void writeFile(const std::string& path, const std::string& bytes) {
 class QxnoteToolTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("qxnote-test-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
     settings_ = path("settings.ini");
     BvHostSettings::instance().useFile(settings_);
     BvHostSettings::instance().setValue("NoteService/Secret", "tool test secret");
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
-  std::string path(const std::string& name) const { return (folder_ / name).string(); }
+  std::string path(const std::string& name) const { return (folder_.path() / name).string(); }
 
   // Runs qxnote with the test's settings file before the given arguments.
   RunResult run(const std::string& arguments, bool withSettings = true) const {
@@ -67,7 +62,7 @@ protected:
     return result;
   }
 
-  std::filesystem::path folder_;
+  TemporaryFolder folder_;
   std::string settings_;
 };
 
