@@ -49,7 +49,7 @@ bool isDataFileName(const BvString& path) {
 }
 
 // Reads and checks a data file; prints the reason and answers false when it is unusable.
-bool readChecked(const std::string& path, std::string& text) {
+[[nodiscard]] bool readChecked(const std::string& path, std::string& text) {
   DataReadStatus status = NoteStore::ReadDataText(wide(path), text);
   Json::Value root;
   if (status == DataReadStatus::kOk)
