@@ -14,7 +14,7 @@
 
 namespace {
 
-const std::vector<std::wstring> kCommandNames = {L"QXNHIDE", L"QXNSHOW", L"QXNEDITT"};
+const std::vector<std::wstring> kCommandNames = {L"QXNHIDE", L"QXNSHOW", L"QXNLOAD", L"QXNSAVE", L"QXNEDITT"};
 
 std::vector<const BvEdCommand*> moduleCommands() {
   std::vector<const BvEdCommand*> commands;
@@ -27,13 +27,17 @@ std::vector<const BvEdCommand*> moduleCommands() {
 
 const std::string kEnvironmentStart = "\n주석 환경 초기화중...";
 const std::string kEnvironmentEnd = "\n주석 도면층 스타일 생성\n초기화는 주석 환경에서 수행됩니다.";
+// A drawing with a file name then loads its notes; this one has no data file.
+const std::string kNotesNotLoaded =
+    "\n로컬 주석 데이터를 읽고 주석 객체를 생성하는 중입니다. 잠시만 기다려 주십시오…"
+    "\n도면 주석 객체는 새로고침 되지 않습니다.";
 
 class ModuleEntryPointTest : public ModuleDocumentTest {};
 
 TEST_F(ModuleEntryPointTest, InitialisationRegistersTheCommandTableInOrder) {
   const std::vector<const BvEdCommand*> commands = moduleCommands();
   ASSERT_EQ(commands.size(), kCommandNames.size());
-  const int expectedFlags[] = {0x200000, 0x200000, 0};
+  const int expectedFlags[] = {0x200000, 0x200000, 0, 0, 0};
   for (std::size_t index = 0; index < commands.size(); ++index) {
     EXPECT_EQ(commands[index]->globalName(), kCommandNames[index]);
     EXPECT_EQ(commands[index]->localName(), kCommandNames[index]);
@@ -69,7 +73,8 @@ TEST_F(ModuleEntryPointTest, LoadedDrawingIsPreparedWithOrWithoutAFileName) {
     const BvTranscriptCapture transcript;
     EXPECT_EQ(ModuleEntryPoint(BvRx::kLoadDwgMsg, appId()), 0);
     EXPECT_EQ(transcript.text().rfind(kEnvironmentStart, 0), 0u) << transcript.text();
-    EXPECT_TRUE(transcript.text().ends_with(kEnvironmentEnd)) << transcript.text();
+    EXPECT_TRUE(transcript.text().ends_with(withFileName ? kEnvironmentEnd + kNotesNotLoaded : kEnvironmentEnd))
+        << transcript.text();
     EXPECT_FALSE(FindNoteLayer(database()).isNull());
   }
 }

@@ -5,7 +5,11 @@
 #include <noteobject/QXNoteLine.h>
 #include <noteobject/QXNoteText.h>
 
+#include <store/NoteStore.h>
+
+#include <bvad/BvDbHostApplicationServices.h>
 #include <bvad/BvDbLine.h>
+#include <bvad/BvHostSettings.h>
 #include <bvad/BvUtf8.h>
 
 #include <json/reader.h>
@@ -106,6 +110,12 @@ TEST_F(ViewerScriptTest, HideAndShowTheNotesOfADrawing) {
     }
     AppendEntity(blocks[0], new BvDbLine());
     ASSERT_EQ(database.saveAs(drawing.wstring().c_str()), Bvad::eOk);
+    // The notes come back from the data file when the viewer opens the drawing.
+    BvHostSettings::instance().useFile((folder_.path() / "bvviewer.ini").string());
+    bvdbHostApplicationServices()->setWorkingDatabase(&database);
+    const bool saved = NoteStore().SaveNotes(drawing.wstring());
+    bvdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    ASSERT_TRUE(saved);
   }
 
   const std::string output = runViewer("QXNHIDE\n@dump\nQXNSHOW\n@dump\nQXNEDITT\n", drawing);

@@ -3,7 +3,12 @@
 
 #include "RenderTestSupport.h"
 
+#include <store/NoteStore.h>
+
+#include <bvad/BvHostSettings.h>
 #include <bvad/BvUtf8.h>
+
+#include <json/reader.h>
 
 #include <noteobject/QXNoteLine.h>
 #include <noteobject/QXNoteVoice.h>
@@ -28,6 +33,18 @@ TEST_F(ViewerRenderTest, RenderOptionDrawsTheDrawingFileWithItsNotes) {
   const std::filesystem::path drawing = folder_.path() / "plan.dwg";
   BvString error;
   ASSERT_EQ(database_.saveAs(drawing.wstring().c_str(), &error), Bvad::eOk) << bvToUtf8(error);
+  // Opening the drawing loads its notes from its data file: the same two notes.
+  BvHostSettings::instance().useFile((folder_.path() / "settings.ini").string());
+  const BvString dataFile = NoteStore::DataFilePathFor(drawing.wstring());
+  std::filesystem::create_directories(std::filesystem::path(dataFile).parent_path());
+  Json::Value notes;
+  ASSERT_TRUE(Json::Reader().parse(
+      R"([{"noteType":"QXNoteLine","localId":"1","content":{"layoutname":"Model","linecolor":1,)"
+      R"("linetype":"Continuous","ptstart":"10,30,0","ptend":"90,30,0"}},)"
+      R"({"noteType":"QXNoteVoice","localId":"2","content":{"layoutname":"Model","linecolor":3,"position":"50,70,0",)"
+      R"("content":[{"path":"v.wav","fileKey":"k","second":1}]}}])",
+      notes));
+  ASSERT_TRUE(NoteStore::WriteDataDocument(dataFile, notes));
 
   const std::filesystem::path picturePath = folder_.path() / "plan.png";
   std::filesystem::create_directories(folder_.path() / "xdg");

@@ -3,7 +3,9 @@
 #include <frame/NoteCommands.h>
 
 #include "CommandHandlers.h"
-#include "ModuleFault.h"
+
+#include <frame/LoadSaveCommands.h>
+#include <frame/ModuleFault.h>
 
 #include <bvad/BvEdCommandStack.h>
 #include <bvad/BvRxDictionary.h>
@@ -24,6 +26,8 @@ void guarded() noexcept {
 constexpr NoteCommand kNoteCommands[] = {
     {L"QXNHIDE", kBvEdCommandSession, &guarded<&HideAllNotesCommand>},
     {L"QXNSHOW", kBvEdCommandSession, &guarded<&ShowAllNotesCommand>},
+    {L"QXNLOAD", kBvEdCommandModal, &guarded<&LoadNotesCommand>},
+    {L"QXNSAVE", kBvEdCommandModal, &guarded<&SaveNotesCommand>},
     {L"QXNEDITT", kBvEdCommandModal, &guarded<&EditNoteTextCommand>},
 };
 

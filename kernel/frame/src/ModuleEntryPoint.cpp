@@ -1,15 +1,39 @@
 // The host's messages to the module, each handled in the order of its steps.
 #include <frame/ModuleEntryPoint.h>
 
-#include "ModuleFault.h"
+#include <frame/ModuleFault.h>
 
+#include <frame/LoadSaveCommands.h>
+#include <frame/ModuleGlobals.h>
 #include <frame/NoteCommands.h>
 #include <frame/NoteEnvironment.h>
+#include <reactors/NoteDocMagReactor.h>
+#include <reactors/NoteEditorReactor.h>
+#include <store/NoteStore.h>
 
+#include <bvad/BvApDocManager.h>
+#include <bvad/BvEdSysVars.h>
+#include <bvad/BvEditor.h>
 #include <bvad/BvRxDictionary.h>
 #include <bvad/BvRxDynamicLinker.h>
+#include <bvad/BvUiFrame.h>
+#include <bvad/BvUiMessageBox.h>
+#include <bvad/QxGlSystem.h>
 
 namespace {
+
+constexpr wchar_t kVersionNoticeTitle[] = L"버전 알림";
+constexpr wchar_t kNewerNotesNotice[] =
+    L"현재 CAD뷰어 버전이 낮아 일부 주석 보기 및 편집이 제한될 수 있습니다. 전체 주석을 보려면 최신 "
+    L"버전으로 업데이트 하십시오!";
+
+BvEditor* hostEditor() { return BvEditor::cast(bvrxSysRegistry()->at(L"BvEditor")); }
+
+// Whether the working drawing has a file name.
+bool drawingIsTitled() {
+  BvResbuf titled;
+  return bvedGetVar(L"DWGTITLED", &titled) == RTNORM && titled.int16 != 0;
+}
 
 void initApplication(void* appId) {
   bvrxUnlockApplication(appId);
@@ -17,11 +41,31 @@ void initApplication(void* appId) {
     [[maybe_unused]] const bool registered = linker->registerAppMDIAware(appId);
   }
   RegisterNoteCommands();
+  if (CQxNoteService* service = bvNoteService(); service != nullptr) {
+    service->SetLoadNotesCallback(&LoadNotesCallback);
+    service->SetSaveNotesCallback(&SaveNotesCallback);
+  }
+  if (BvEditor* editor = hostEditor(); editor != nullptr)
+    editor->addReactor(&g_noteEditorReactor);
+  bvDocManagerPtr()->addReactor(&g_noteDocMagReactor);
 }
 
-void unloadApplication() { RemoveNoteCommands(); }
+void unloadApplication() {
+  if (BvEditor* editor = hostEditor(); editor != nullptr)
+    editor->removeReactor(&g_noteEditorReactor);
+  bvDocManagerPtr()->removeReactor(&g_noteDocMagReactor);
+  RemoveNoteCommands();
+}
 
-void drawingLoaded() { InitNoteEnvironment(); }
+void drawingLoaded() {
+  InitNoteEnvironment();
+  if (!drawingIsTitled())
+    return;
+  NoteStore& store = GetNoteStore();
+  store.ReloadDrawingNotes();
+  if (store.NewerVersionFound())
+    (void)bvuiMessageBox(kpsw_bvadMainWnd(), kNewerNotesNotice, kVersionNoticeTitle, BvUiMessageButtons::Ok);
+}
 
 }  // namespace
 

@@ -1,5 +1,5 @@
 // Faults caught at the module's boundary go to the standard error stream.
-#include "ModuleFault.h"
+#include <frame/ModuleFault.h>
 
 #include <cstdio>
 

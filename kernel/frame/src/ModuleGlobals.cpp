@@ -3,9 +3,12 @@
 // the host's user interface after all the others exist, and detaches it before they go.
 #include <frame/ModuleGlobals.h>
 
-#include "ModuleFault.h"
+#include <frame/ModuleFault.h>
 
 #include <host/ModuleFile.h>
+#include <reactors/CNoteDatabaseReactor.h>
+#include <reactors/NoteDocMagReactor.h>
+#include <reactors/NoteEditorReactor.h>
 #include <ui/ModuleDialogTemplates.h>
 
 #include <bvad/BvUiFrame.h>
@@ -24,7 +27,13 @@ ModuleResourceRecord g_moduleResources;
 
 }  // namespace
 
+// The database reactor is constructed last; the document-manager reactor only keeps its address.
+NoteDocMagReactor g_noteDocMagReactor(g_noteDatabaseReactor);
+NoteEditorReactor g_noteEditorReactor;
+
 BvDbObjectId g_editNoteId;
+
+CNoteDatabaseReactor g_noteDatabaseReactor;
 
 namespace {
 

@@ -7,6 +7,8 @@
 
 #include "ReactorClassQuery.h"
 
+#include <frame/ModuleFault.h>
+
 #include <bvad/BvApDocument.h>
 #include <bvad/BvDbDatabase.h>
 
@@ -20,7 +22,7 @@ void NoteDocMagReactor::documentCreated(BvApDocument* document) {
   BvDbDatabase* database = document != nullptr ? document->database() : nullptr;
   if (database == nullptr)
     return;
-  (void)GetNoteStore().EnsureSelectState(database);
+  RunGuarded("preparing a new document", [database] { (void)GetNoteStore().EnsureSelectState(database); });
   database->addReactor(&databaseReactor_);
 }
 

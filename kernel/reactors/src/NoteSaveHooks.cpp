@@ -10,6 +10,7 @@
 #include <bvad/BvDbHostApplicationServices.h>
 #include <bvad/BvDbOpen.h>
 
+#include <frame/ModuleFault.h>
 #include <frame/NoteCollection.h>
 
 namespace {
@@ -22,21 +23,25 @@ bool isWorkingDrawingIn2D(const BvDbDatabase* database) {
 
 }  // namespace
 
+// Each notification runs guarded: no exception of the module reaches the host.
+
 void NoteEditorReactor::beginSave(BvDbDatabase* database, const wchar_t* fileName) {
   if (!isWorkingDrawingIn2D(database))
     return;
-  (void)GetNoteStore().SaveNotes(fileName != nullptr ? BvString(fileName) : BvString());
-  holdAndEraseNotes();
+  RunGuarded("saving the notes", [fileName] {
+    (void)GetNoteStore().SaveNotes(fileName != nullptr ? BvString(fileName) : BvString());
+  });
+  RunGuarded("taking the notes out of the drawing", [this] { holdAndEraseNotes(); });
 }
 
 void NoteEditorReactor::saveComplete(BvDbDatabase* database, const wchar_t* /*fileName*/) {
   if (isWorkingDrawingIn2D(database))
-    restoreHeldCopies();
+    RunGuarded("restoring the notes", [this] { restoreHeldCopies(); });
 }
 
 void NoteEditorReactor::saveAborted(BvDbDatabase* database) {
   if (isWorkingDrawingIn2D(database))
-    restoreHeldCopies();
+    RunGuarded("restoring the notes", [this] { restoreHeldCopies(); });
 }
 
 void NoteEditorReactor::beginDocClose(BvDbDatabase* database) {
@@ -46,7 +51,7 @@ void NoteEditorReactor::beginDocClose(BvDbDatabase* database) {
   NoteStore& store = GetNoteStore();
   if (!fileName.empty() && fileName.find(kTemplateExtension) == BvString::npos) {
     BvDbDatabase* previous = store.SetSaveSource(database);
-    (void)store.SaveNotes(fileName);
+    RunGuarded("saving the notes of a closing drawing", [&store, &fileName] { (void)store.SaveNotes(fileName); });
     store.SetSaveSource(previous);
   }
   store.ForgetMediaRecords(database);

@@ -4,6 +4,15 @@
 #include <bvad/BvDbObjectId.h>
 #include <bvad/BvUiTypes.h>
 
+class CNoteDatabaseReactor;
+class NoteDocMagReactor;
+class NoteEditorReactor;
+
+// The document-manager, editor and database reactors the module adds to the host.
+extern NoteDocMagReactor g_noteDocMagReactor;
+extern NoteEditorReactor g_noteEditorReactor;
+extern CNoteDatabaseReactor g_noteDatabaseReactor;
+
 // The text or leader note whose text QXNEDITT edits; the double-click on such a note sets it.
 extern BvDbObjectId g_editNoteId;
 
