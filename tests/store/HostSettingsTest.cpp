@@ -31,7 +31,9 @@ TEST_F(HostSettingsTest, ValuesFallBackWhenMissingOrWrong) {
   EXPECT_EQ(settings.intValue("Group/Name", -1), -1);
   settings.setValue("Group/Number", " 17 ");
   EXPECT_EQ(settings.intValue("Group/Number", -1), 17);
+  // A file spoilt by another program is read when it is taken into use again.
   WriteBytes(settings.filePath(), "\xff\xfe garbage [[[\n=\n");
+  settings.useFile(settings.filePath());
   EXPECT_EQ(settings.value("Group/Name", "fallback"), "fallback");
 }
 

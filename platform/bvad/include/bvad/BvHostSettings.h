@@ -1,13 +1,19 @@
 // BvHostSettings: the host's settings, one INI file (the registry of the host lives there too).
 #pragma once
 
+#include <memory>
+#include <mutex>
 #include <string>
+
+class QSettings;
 
 class BvHostSettings {
 public:
   static BvHostSettings& instance();
 
   // The INI file used from now on; by default "bvviewer.ini" in the user's configuration folder.
+  // It is read when first used; what other programs write into it meanwhile is seen after the
+  // next useFile.
   void useFile(const std::string& path);
   std::string filePath() const;
   // $XDG_CONFIG_HOME/bvviewer/bvviewer.ini, or ~/.config/bvviewer/bvviewer.ini.
@@ -21,5 +27,12 @@ public:
 
 private:
   BvHostSettings();
+  ~BvHostSettings();
+  // The open settings of the file in use, opened on first use; settings are read on hot paths
+  // (every note asks for the note module's version), so the file is not opened anew each time.
+  QSettings& settings() const;
+
+  mutable std::mutex mutex_;
   std::string path_;
+  mutable std::unique_ptr<QSettings> settings_;
 };

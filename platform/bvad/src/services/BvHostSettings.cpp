@@ -12,10 +12,6 @@ namespace {
 constexpr char kSettingsFolderName[] = "bvviewer";
 constexpr char kSettingsFileName[] = "bvviewer.ini";
 
-QSettings openSettings(const std::string& path) {
-  return QSettings(QString::fromStdString(path), QSettings::IniFormat);
-}
-
 }  // namespace
 
 std::string BvHostSettings::defaultFilePath() {
@@ -29,17 +25,33 @@ std::string BvHostSettings::defaultFilePath() {
 
 BvHostSettings::BvHostSettings() : path_(defaultFilePath()) {}
 
+BvHostSettings::~BvHostSettings() = default;
+
 BvHostSettings& BvHostSettings::instance() {
   static BvHostSettings settings;
   return settings;
 }
 
-void BvHostSettings::useFile(const std::string& path) { path_ = path; }
+QSettings& BvHostSettings::settings() const {
+  if (settings_ == nullptr)
+    settings_ = std::make_unique<QSettings>(QString::fromStdString(path_), QSettings::IniFormat);
+  return *settings_;
+}
 
-std::string BvHostSettings::filePath() const { return path_; }
+void BvHostSettings::useFile(const std::string& path) {
+  const std::lock_guard lock(mutex_);
+  path_ = path;
+  settings_.reset();
+}
+
+std::string BvHostSettings::filePath() const {
+  const std::lock_guard lock(mutex_);
+  return path_;
+}
 
 std::string BvHostSettings::value(const std::string& key, const std::string& fallback) const {
-  const QVariant stored = openSettings(path_).value(QString::fromStdString(key));
+  const std::lock_guard lock(mutex_);
+  const QVariant stored = settings().value(QString::fromStdString(key));
   if (!stored.isValid())
     return fallback;
   return stored.toString().toStdString();
@@ -52,11 +64,12 @@ int BvHostSettings::intValue(const std::string& key, int fallback) const {
 }
 
 void BvHostSettings::setValue(const std::string& key, const std::string& value) {
-  QSettings settings = openSettings(path_);
-  settings.setValue(QString::fromStdString(key), QString::fromStdString(value));
-  settings.sync();
+  const std::lock_guard lock(mutex_);
+  settings().setValue(QString::fromStdString(key), QString::fromStdString(value));
+  settings().sync();
 }
 
 bool BvHostSettings::contains(const std::string& key) const {
-  return openSettings(path_).contains(QString::fromStdString(key));
+  const std::lock_guard lock(mutex_);
+  return settings().contains(QString::fromStdString(key));
 }
