@@ -1,6 +1,7 @@
 // The module in the real viewer: bvviewer loads it from the build's module folder and runs
 // scripts on drawings that this test writes with the host and the note classes.
 #include "FrameTestSupport.h"
+#include "ProcessOutput.h"
 
 #include <noteobject/QXNoteLine.h>
 #include <noteobject/QXNoteText.h>
@@ -15,8 +16,6 @@
 #include <json/reader.h>
 #include <json/value.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -48,16 +47,7 @@ protected:
     if (!drawing.empty())
       command += " '" + drawing.string() + "'";
     command += " 2>&1";
-    FILE* viewer = popen(command.c_str(), "r");
-    EXPECT_NE(viewer, nullptr) << command;
-    if (viewer == nullptr)
-      return {};
-    std::string output;
-    std::array<char, 4096> buffer{};
-    for (std::size_t read; (read = std::fread(buffer.data(), 1, buffer.size(), viewer)) > 0;)
-      output.append(buffer.data(), read);
-    EXPECT_EQ(pclose(viewer), 0) << output;
-    return output;
+    return RunForOutput(command);
   }
 
   // The visibility of the notes in the first dump after marker, by note ID.

@@ -2,6 +2,7 @@
 // print their lines, a save leaves the drawing file without notes, and the note service's
 // callbacks are the store's.
 #include "StoreTestSupport.h"
+#include "ProcessOutput.h"
 
 #include <store/NoteStore.h>
 
@@ -10,8 +11,6 @@
 #include <bvad/BvDbDatabase.h>
 #include <bvad/BvHostSettings.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 
 namespace {
@@ -55,16 +54,7 @@ protected:
     WriteBytes(scriptFile, script);
     const std::string command = std::string(QXN_VIEWER_PROGRAM) + " --script '" + scriptFile + "' --module-dir '" +
                                 QXN_MODULE_DIR + "' --settings '" + folder_.path() + "settings.ini' 2>&1";
-    FILE* viewer = popen(command.c_str(), "r");
-    EXPECT_NE(viewer, nullptr) << command;
-    if (viewer == nullptr)
-      return {};
-    std::string output;
-    std::array<char, 4096> buffer{};
-    for (std::size_t read; (read = std::fread(buffer.data(), 1, buffer.size(), viewer)) > 0;)
-      output.append(buffer.data(), read);
-    EXPECT_EQ(pclose(viewer), 0) << output;
-    return output;
+    return RunForOutput(command);
   }
 };
 
