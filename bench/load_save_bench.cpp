@@ -1,6 +1,8 @@
 // SaveNotes and LoadNotes on drawings of 10 000 and 100 000 notes in model space and layouts,
 // against bare JsonCpp parsing and compact writing of the same data file's JSON text. The
 // timed save is the second one, after 1 % of the notes moved; the timed load reads that file.
+#include "RecordingReporter.h"
+
 #include <store/NoteStore.h>
 
 #include <noteobject/QXNoteArrow.h>
@@ -235,17 +237,6 @@ BENCHMARK(BM_JsonParse)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_JsonWrite)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveChanged)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_LoadNotes)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// Keeps the real time of every run by name, besides printing the usual table.
-class RecordingReporter : public benchmark::ConsoleReporter {
-public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      realTimes[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> realTimes;
-};
 
 }  // namespace
 

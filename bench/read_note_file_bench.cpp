@@ -1,6 +1,8 @@
 // ReadNoteFile on data files of 10 000 and 100 000 mixed notes, against a bare JsonCpp parse
 // of the same JSON text; prints the time ratio and the peak memory of each, measured in a
 // process of its own.
+#include "RecordingReporter.h"
+
 #include <store/NoteStore.h>
 
 #include <bvad/BvHostSettings.h>
@@ -139,17 +141,6 @@ void BM_JsonCppParse(benchmark::State& state) {
 
 BENCHMARK(BM_ReadNoteFile)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JsonCppParse)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-
-// Keeps the real time of every run by name, besides printing the usual table.
-class RecordingReporter : public benchmark::ConsoleReporter {
-public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      realTimes[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> realTimes;
-};
 
 long peakResidentKilobytes() {
   std::ifstream status("/proc/self/status");
