@@ -1,7 +1,7 @@
 // Collecting the notes of a drawing: every block, block order then entity order, nothing erased.
 #include "FrameTestSupport.h"
 
-#include <frame/NoteCollection.h>
+#include <drawing/NoteCollection.h>
 
 #include <noteobject/QXNoteLine.h>
 #include <noteobject/QXNoteText.h>

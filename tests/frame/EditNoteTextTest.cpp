@@ -3,7 +3,7 @@
 #include "ScriptedDialogs.h"
 
 #include <frame/ModuleGlobals.h>
-#include <frame/NoteTextEditing.h>
+#include <dialogs/NoteTextEditing.h>
 
 #include <noteobject/QXNoteLeader.h>
 #include <noteobject/QXNoteLine.h>

@@ -2,8 +2,8 @@
 #include "FrameTestSupport.h"
 
 #include <frame/ModuleEntryPoint.h>
-#include <frame/NoteEnvironment.h>
-#include <frame/NoteResourceNames.h>
+#include <drawing/NoteEnvironment.h>
+#include <drawing/NoteResourceNames.h>
 
 #include <bvad/BvDbLayerTable.h>
 #include <bvad/BvDbLayout.h>

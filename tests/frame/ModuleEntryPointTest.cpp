@@ -4,7 +4,7 @@
 
 #include <frame/ModuleEntryPoint.h>
 #include <frame/ModuleGlobals.h>
-#include <frame/ModuleResourceScope.h>
+#include <host/ModuleResourceScope.h>
 
 #include <bvad/BvEdCommandProcessor.h>
 #include <bvad/BvEdCommandStack.h>

@@ -2,8 +2,8 @@
 // is reported when a table cannot be opened.
 #include "FrameTestSupport.h"
 
-#include <frame/NoteEnvironment.h>
-#include <frame/NoteResourceNames.h>
+#include <drawing/NoteEnvironment.h>
+#include <drawing/NoteResourceNames.h>
 
 #include <bvad/BvDbLayerTable.h>
 #include <bvad/BvDbLinetypeTable.h>

@@ -4,7 +4,7 @@
 // the preferred face a copy of DejaVu Sans renamed "Arial Unicode MS".
 #include "FrameTestSupport.h"
 
-#include <frame/NoteEnvironment.h>
+#include <drawing/NoteEnvironment.h>
 #include <host/FontCatalog.h>
 #include <host/ModuleFile.h>
 

@@ -1,8 +1,8 @@
 // Unlocking the note layer for a moment and locking it again.
 #include "FrameTestSupport.h"
 
-#include <frame/NoteEnvironment.h>
-#include <frame/NoteLayerLock.h>
+#include <drawing/NoteEnvironment.h>
+#include <drawing/NoteLayerLock.h>
 
 #include <bvad/BvTranscript.h>
 
@@ -33,6 +33,25 @@ TEST_F(NoteLayerLockTest, UnlockedLayerGivesNullAndStaysUnlocked) {
   EXPECT_TRUE(unlocked.isNull());
   RelockNoteLayer(unlocked);
   EXPECT_FALSE(IsLayerLocked(layerId));
+}
+
+TEST_F(NoteLayerLockTest, GuardRelocksOnlyWhatItUnlocked) {
+  const BvDbObjectId layerId = prepareNoteLayer();
+  SetLayerLocked(layerId, true);
+  {
+    const NoteLayerUnlock guard;
+    EXPECT_TRUE(guard.unlocked());
+    EXPECT_FALSE(IsLayerLocked(layerId));
+  }
+  EXPECT_TRUE(IsLayerLocked(layerId));
+
+  {
+    NoteLayerUnlock first;
+    { const NoteLayerUnlock moved(std::move(first)); }
+    EXPECT_TRUE(IsLayerLocked(layerId));  // relocked by the guard it moved to
+    SetLayerLocked(layerId, false);
+  }
+  EXPECT_FALSE(IsLayerLocked(layerId));  // the moved-from guard relocks nothing
 }
 
 TEST_F(NoteLayerLockTest, MissingLayerGivesNull) { EXPECT_TRUE(UnlockNoteLayer().isNull()); }

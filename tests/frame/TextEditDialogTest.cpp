@@ -4,9 +4,9 @@
 #include "ScriptedDialogs.h"
 
 #include <frame/ModuleGlobals.h>
-#include <frame/ModuleResourceScope.h>
-#include <ui/ModuleDialogTemplates.h>
-#include <ui/QXUiNoteTextEditDlg.h>
+#include <host/ModuleResourceScope.h>
+#include <dialogs/ModuleDialogTemplates.h>
+#include <dialogs/QXUiNoteTextEditDlg.h>
 
 #include <bvad/BvTranscript.h>
 #include <bvad/BvUiFrame.h>

@@ -1,8 +1,8 @@
 // The document and database reactors: every new drawing follows its notes' visibility.
 #include "LoadSaveTestSupport.h"
 
-#include <reactors/CNoteDatabaseReactor.h>
-#include <reactors/NoteDocMagReactor.h>
+#include <hooks/CNoteDatabaseReactor.h>
+#include <hooks/NoteDocMagReactor.h>
 
 #include <noteobject/QXNoteLine.h>
 

@@ -8,7 +8,7 @@
 
 #include <json/reader.h>
 
-#include <frame/NoteCollection.h>
+#include <drawing/NoteCollection.h>
 
 BvUiMessageAnswer MessageAnswers::nextMessageAnswer() {
   ++asked;

@@ -2,7 +2,7 @@
 // drawing file is written without them, and they are back afterwards.
 #include "LoadSaveTestSupport.h"
 
-#include <reactors/NoteEditorReactor.h>
+#include <hooks/NoteEditorReactor.h>
 
 #include <noteobject/QXNoteLine.h>
 
@@ -15,7 +15,7 @@
 #include <bvad/BvEditor.h>
 #include <bvad/BvTranscript.h>
 
-#include <frame/NoteCollection.h>
+#include <drawing/NoteCollection.h>
 
 #include <algorithm>
 #include <filesystem>

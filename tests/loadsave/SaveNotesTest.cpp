@@ -7,7 +7,7 @@
 #include <noteobject/QXNotePictrue.h>
 #include <noteobject/QXNoteRect.h>
 
-#include <store/PathParts.h>
+#include <store/datafile/PathParts.h>
 
 #include <bvad/BvDbBlockTable.h>
 #include <bvad/BvDbOpen.h>

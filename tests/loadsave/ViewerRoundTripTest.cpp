@@ -6,7 +6,7 @@
 
 #include <store/NoteStore.h>
 
-#include <frame/NoteCollection.h>
+#include <drawing/NoteCollection.h>
 
 #include <bvad/BvDbDatabase.h>
 #include <bvad/BvHostSettings.h>

@@ -1,7 +1,7 @@
 // Reading and writing data files: the two forms, which one is read, and safe replacement.
 #include "StoreTestSupport.h"
 
-#include <store/AtomicFileWrite.h>
+#include <store/datafile/AtomicFileWrite.h>
 #include <store/NoteStore.h>
 
 #include <bvad/QxGlSystem.h>

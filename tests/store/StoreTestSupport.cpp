@@ -1,7 +1,7 @@
 // Shared helpers of the store tests.
 #include "StoreTestSupport.h"
 
-#include <store/AtomicFileWrite.h>
+#include <store/datafile/AtomicFileWrite.h>
 #include <store/NoteStore.h>
 
 #include <bvad/BvHostSettings.h>

@@ -5,7 +5,7 @@
 #include "CommandHandlers.h"
 
 #include <frame/LoadSaveCommands.h>
-#include <frame/ModuleFault.h>
+#include <host/ModuleFault.h>
 
 #include <bvad/BvEdCommandStack.h>
 #include <bvad/BvRxDictionary.h>

@@ -2,7 +2,7 @@
 #include "CommandHandlers.h"
 
 #include <frame/ModuleGlobals.h>
-#include <frame/NoteTextEditing.h>
+#include <dialogs/NoteTextEditing.h>
 
 #include <noteobject/QXNoteText.h>
 

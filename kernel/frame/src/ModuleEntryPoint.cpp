@@ -1,14 +1,14 @@
 // The host's messages to the module, each handled in the order of its steps.
 #include <frame/ModuleEntryPoint.h>
 
-#include <frame/ModuleFault.h>
+#include <host/ModuleFault.h>
 
 #include <frame/LoadSaveCommands.h>
 #include <frame/ModuleGlobals.h>
 #include <frame/NoteCommands.h>
-#include <frame/NoteEnvironment.h>
-#include <reactors/NoteDocMagReactor.h>
-#include <reactors/NoteEditorReactor.h>
+#include <drawing/NoteEnvironment.h>
+#include <hooks/NoteDocMagReactor.h>
+#include <hooks/NoteEditorReactor.h>
 #include <store/NoteStore.h>
 
 #include <bvad/BvApDocManager.h>

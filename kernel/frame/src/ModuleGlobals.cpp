@@ -3,29 +3,16 @@
 // the host's user interface after all the others exist, and detaches it before they go.
 #include <frame/ModuleGlobals.h>
 
-#include <frame/ModuleFault.h>
-
+#include <dialogs/ModuleDialogTemplates.h>
+#include <hooks/CNoteDatabaseReactor.h>
+#include <hooks/NoteDocMagReactor.h>
+#include <hooks/NoteEditorReactor.h>
+#include <host/ModuleFault.h>
 #include <host/ModuleFile.h>
-#include <reactors/CNoteDatabaseReactor.h>
-#include <reactors/NoteDocMagReactor.h>
-#include <reactors/NoteEditorReactor.h>
-#include <ui/ModuleDialogTemplates.h>
+#include <host/ModuleResourceScope.h>
 
 #include <bvad/BvUiFrame.h>
 #include <bvad/BvUiResource.h>
-
-namespace {
-
-// The module's registration with the host's user interface.
-struct ModuleResourceRecord {
-  bool attached = false;
-  // The handle the module's own dialog templates are registered under.
-  HINSTANCE moduleResourceHandle = nullptr;
-};
-
-ModuleResourceRecord g_moduleResources;
-
-}  // namespace
 
 // The database reactor is constructed last; the document-manager reactor only keeps its address.
 NoteDocMagReactor g_noteDocMagReactor(g_noteDatabaseReactor);
@@ -41,17 +28,18 @@ void attachModule() noexcept {
   RunGuarded("registering the dialog resources", [] {
     if (const HINSTANCE instance = ModuleInstanceHandle(); instance != nullptr) {
       bvuiRegisterResources(instance, ModuleDialogTemplates());
-      g_moduleResources = {true, instance};
+      SetModuleResourceHandle(instance);
     }
   });
   InitBvUiDLL();
 }
 
 void detachModule() noexcept {
-  if (!g_moduleResources.attached)
+  const HINSTANCE registered = ModuleResourceHandle();
+  if (registered == nullptr)
     return;
-  bvuiUnregisterResources(g_moduleResources.moduleResourceHandle);
-  g_moduleResources.attached = false;
+  bvuiUnregisterResources(registered);
+  SetModuleResourceHandle(nullptr);
 }
 
 // Attaches when the library is loaded and detaches when it is unloaded.
@@ -65,5 +53,3 @@ struct ProcessAttachment {
 const ProcessAttachment g_processAttachment;
 
 }  // namespace
-
-HINSTANCE ModuleResourceHandle() { return g_moduleResources.moduleResourceHandle; }

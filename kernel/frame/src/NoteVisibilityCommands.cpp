@@ -2,7 +2,7 @@
 // document's write lock (both commands run in the application context).
 #include "CommandHandlers.h"
 
-#include <frame/NoteCollection.h>
+#include <drawing/NoteCollection.h>
 
 #include <noteobject/MsgCallbackData.h>
 #include <noteobject/QXNoteBase.h>

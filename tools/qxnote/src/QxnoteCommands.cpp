@@ -4,7 +4,7 @@
 #include "RecordSummary.h"
 
 #include <store/NoteStore.h>
-#include <store/PathParts.h>
+#include <store/datafile/PathParts.h>
 
 #include <cwctype>
 #include <fstream>

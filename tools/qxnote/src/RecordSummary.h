@@ -1,7 +1,7 @@
 // A short human-readable summary of a note record, for listings.
 #pragma once
 
-#include <store/NoteRecord.h>
+#include <store/record/NoteRecord.h>
 
 #include <string>
 

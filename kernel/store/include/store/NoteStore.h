@@ -2,9 +2,11 @@
 // state that outlives a single command.
 #pragma once
 
-#include <store/DataReadStatus.h>
-#include <store/NoteRecord.h>
+#include <store/datafile/DataReadStatus.h>
+#include <store/record/NoteRecord.h>
 #include <store/NoteSelectState.h>
+
+#include <drawing/WorkingDatabase.h>
 
 #include <bvad/BvGePoint3d.h>
 #include <bvad/BvString.h>
@@ -138,7 +140,7 @@ public:
   void DropSelectState(BvDbDatabase* database);
 
   // The current drawing's database; null when there is none.
-  [[nodiscard]] static BvDbDatabase* curDatabase();
+  [[nodiscard]] static BvDbDatabase* curDatabase() { return WorkingDatabase(); }
 
 private:
   void RaiseHighestNoteId(std::int32_t id);

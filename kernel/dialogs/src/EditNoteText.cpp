@@ -1,0 +1,20 @@
+// Editing a note's text: the dialog runs with the module's own resources switched in.
+#include <dialogs/NoteTextEditing.h>
+
+#include <host/ModuleResourceScope.h>
+#include <dialogs/QXUiNoteTextEditDlg.h>
+
+#include <noteobject/QXNoteText.h>
+
+#include <bvad/BvUiFrame.h>
+
+bool EditNoteText(QXNoteText* note) {
+  if (note == nullptr)
+    return false;
+  const ModuleResourceScope moduleResources;
+  QXUiNoteTextEditDlg dialog(note->GetText(), bvedGetBvadFrame());
+  if (dialog.DoModal() != IDOK || !note->isWriteEnabled())
+    return false;
+  note->SetText(dialog.GetText());
+  return true;
+}

@@ -1,0 +1,30 @@
+// The text edit dialog: the stored text fills the edit box and comes back from it on OK.
+#include <dialogs/QXUiNoteTextEditDlg.h>
+
+#include <dialogs/DialogResourceIds.h>
+
+#include <utility>
+
+QXUiNoteTextEditDlg::QXUiNoteTextEditDlg(BvString text, CBvUiWnd* parent)
+    : CBvUiDialog(IDD_NOTE_TEXT_EDIT_KO, parent, nullptr), text_(std::move(text)) {}
+
+BvString QXUiNoteTextEditDlg::GetText() const {
+  return GetSafeHwnd() != nullptr ? edit_.GetWindowText() : text_;
+}
+
+void QXUiNoteTextEditDlg::DoDataExchange(CBvUiDataExchange* exchange) {
+  CBvUiDialog::DoDataExchange(exchange);
+  DDX_Control(exchange, IDC_NOTE_TEXT_EDIT, edit_);
+}
+
+bool QXUiNoteTextEditDlg::OnInitDialog() {
+  CBvUiDialog::OnInitDialog();
+  edit_.SetWindowText(text_);
+  edit_.SetFocus();
+  return true;
+}
+
+void QXUiNoteTextEditDlg::OnOK() {
+  text_ = edit_.GetWindowText();
+  CBvUiDialog::OnOK();
+}

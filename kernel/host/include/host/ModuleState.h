@@ -1,0 +1,9 @@
+// Module-wide state that the commands and the reactors share. The frame's global-order file
+// defines each one; rooms below the frame receive them by reference when their objects are
+// constructed, so no lower room reaches up to the frame.
+#pragma once
+
+#include <bvad/BvDbObjectId.h>
+
+// The text or leader note whose text QXNEDITT edits; the double-click on such a note sets it.
+extern BvDbObjectId g_editNoteId;

@@ -1,0 +1,146 @@
+// Reading and writing a data file as a JSON document, encoded through the host's note service.
+#include <store/datafile/AtomicFileWrite.h>
+#include <store/NoteStore.h>
+#include <store/datafile/PathParts.h>
+
+#include "datafile/ClassicLocaleScope.h"
+#include "datafile/DataFileNames.h"
+#include "TextCompare.h"
+
+#include <bvad/QxGlSystem.h>
+#include <bvad/QxNoteService.h>
+
+#include <json/reader.h>
+#include <json/writer.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using store_detail::EqualIgnoringCase;
+
+// A path whose name ends in "note.b", in any letter case, holds the encoded form.
+bool isEncodedPath(const BvString& path) {
+  const BvString encodedName = store_detail::kEncodedDataFileName;
+  return path.size() >= encodedName.size() &&
+         EqualIgnoringCase(path.substr(path.size() - encodedName.size()), encodedName);
+}
+
+bool readWholeFile(const BvString& path, std::string& bytes) {
+  const int fd = open(NoteStore::ToUtf8(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  std::string content;
+  struct stat status {};
+  if (fstat(fd, &status) == 0 && status.st_size > 0)
+    content.reserve(static_cast<std::size_t>(status.st_size));
+  char buffer[1 << 16];
+  bool complete = true;
+  for (;;) {
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got == 0)
+      break;
+    if (got < 0 && errno == EINTR)
+      continue;
+    if (got < 0) {
+      complete = false;
+      break;
+    }
+    content.append(buffer, static_cast<std::size_t>(got));
+  }
+  close(fd);
+  if (!complete)
+    return false;
+  bytes = std::move(content);
+  return true;
+}
+
+// Consumes bytes: the header is cut off in place so that a large file is not copied.
+DataReadStatus decode(std::string& bytes, std::string& text) {
+  constexpr std::size_t kHeaderSize = CQxNoteService::kHeaderSize;
+  if (bytes.size() < kHeaderSize)
+    return DataReadStatus::kTooShort;
+  const CQxNoteService* service = bvNoteService();
+  if (service == nullptr)
+    return DataReadStatus::kNoNoteService;
+  std::string key;
+  if (!service->KeyFromHeader(bytes.substr(0, kHeaderSize), key))
+    return DataReadStatus::kUndecodable;
+  bytes.erase(0, kHeaderSize);
+  if (!service->DecodeBody(bytes, key, text))
+    return DataReadStatus::kUndecodable;
+  return DataReadStatus::kOk;
+}
+
+bool isArrayOfObjects(const Json::Value& root) {
+  if (!root.isArray())
+    return false;
+  for (const Json::Value& element : root) {
+    if (!element.isObject())
+      return false;
+  }
+  return true;
+}
+
+// The legacy file is only ever the "note.a" beside a "note.b".
+void deleteLegacyFileBeside(const BvString& path) {
+  if (!EqualIgnoringCase(FileNameOfPath(path), store_detail::kEncodedDataFileName))
+    return;
+  const BvString legacy = FolderOfPath(path) + store_detail::kLegacyDataFileName;
+  unlink(NoteStore::ToUtf8(legacy).c_str());
+}
+
+}  // namespace
+
+DataReadStatus NoteStore::ReadDataText(const BvString& path, std::string& text) {
+  std::string bytes;
+  if (!readWholeFile(path, bytes))
+    return DataReadStatus::kCannotOpen;
+  if (!isEncodedPath(path)) {
+    text = std::move(bytes);
+    return DataReadStatus::kOk;
+  }
+  return decode(bytes, text);
+}
+
+DataReadStatus NoteStore::ParseDataDocument(const std::string& text, Json::Value& root) {
+  Json::Value parsed;
+  try {
+    // The reader reads numbers through a stream of the global C++ locale.
+    const store_detail::ClassicLocaleScope classicLocale;
+    Json::Reader reader;
+    if (!reader.parse(text.data(), text.data() + text.size(), parsed, false))
+      return DataReadStatus::kNotJson;
+  } catch (const Json::Exception&) {
+    // The reader throws instead of reporting beyond its nesting limit.
+    return DataReadStatus::kNotJson;
+  }
+  if (!isArrayOfObjects(parsed))
+    return DataReadStatus::kNotNoteArray;
+  root.swap(parsed);
+  return DataReadStatus::kOk;
+}
+
+bool NoteStore::ReadDataDocument(const BvString& path, Json::Value& root) {
+  std::string text;
+  if (ReadDataText(path, text) != DataReadStatus::kOk)
+    return false;
+  return ParseDataDocument(text, root) == DataReadStatus::kOk;
+}
+
+bool NoteStore::WriteDataDocument(const BvString& path, const Json::Value& root) {
+  const std::string text = Json::FastWriter().write(root);
+  const CQxNoteService* service = bvNoteService();
+  if (service == nullptr)
+    return false;
+  std::string header, key, body;
+  if (!service->NewHeaderAndKey(header, key) || !service->EncodeBody(text, key, body))
+    return false;
+  if (!WriteFileAtomically(ToUtf8(path), header + body))
+    return false;
+  deleteLegacyFileBeside(path);
+  return true;
+}

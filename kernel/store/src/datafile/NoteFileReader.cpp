@@ -1,0 +1,79 @@
+// Reading the records of a data file, shared by loading and saving.
+#include <store/NoteStore.h>
+#include <store/datafile/PathParts.h>
+
+#include <bvad/BvDbDatabase.h>
+
+#include <json/value.h>
+
+namespace {
+
+// The note folder of the drawing file of database; the current drawing's when it has none.
+BvString noteFolderOfDrawing(BvDbDatabase* database) {
+  BvString fileName;
+  if (database->getFilename(fileName) != Bvad::eOk || fileName.empty())
+    return NoteStore::GetNoteFolder();
+  return FolderOfPath(NoteStore::DataFilePathFor(fileName));
+}
+
+}  // namespace
+
+bool NoteStore::ReadNoteFile(std::vector<NoteRecord>& records, const BvString& path) {
+  Json::Value root;
+  return ReadNoteFileDocument(records, path, root);
+}
+
+bool NoteStore::ReadNoteFileDocument(std::vector<NoteRecord>& records, const BvString& path,
+                                     Json::Value& root) {
+  // A save for a drawing that is not the current one (a closing document) files the media
+  // records under that drawing and makes them local to its own note folder.
+  if (saveSource != nullptr)
+    return ReadNoteFileInto(records, path, noteFolderOfDrawing(saveSource), saveSource, root);
+  return ReadNoteFileInto(records, path, GetNoteFolder(), curDatabase(), root);
+}
+
+bool NoteStore::ReadNoteFile(std::vector<NoteRecord>& records, const BvString& path,
+                             const BvString& noteFolder) {
+  Json::Value root;
+  return ReadNoteFileInto(records, path, noteFolder, curDatabase(), root);
+}
+
+bool NoteStore::ReadNoteFileInto(std::vector<NoteRecord>& records, const BvString& path,
+                                 const BvString& noteFolder, BvDbDatabase* mediaOwner,
+                                 Json::Value& root) {
+  std::vector<NoteRecord> read;
+  if (!ReadNoteDocument(path.empty() ? GetDataFilePath(true) : path, noteFolder, root, read))
+    return false;
+  std::vector<NoteRecord> media;
+  for (const NoteRecord& record : read) {
+    if (IsMediaNoteType(record.noteType))
+      media.push_back(record);
+  }
+  records = std::move(read);
+  mediaRecords[mediaOwner] = std::move(media);
+  return true;
+}
+
+bool NoteStore::ReadNoteDocument(const BvString& path, const BvString& noteFolder,
+                                 Json::Value& root, std::vector<NoteRecord>& records) {
+  Json::Value document;
+  if (!ReadDataDocument(path, document))
+    return false;
+
+  // Read into a fresh list so that a malformed element changes nothing, not even the highest ID.
+  const std::int32_t highestBefore = highestNoteId;
+  std::vector<NoteRecord> read;
+  read.reserve(document.size());
+  for (const Json::Value& element : document) {
+    std::optional<NoteRecord> record;
+    if (!RecordFromJson(element, noteFolder, record)) {
+      highestNoteId = highestBefore;
+      return false;
+    }
+    if (record)
+      read.push_back(std::move(*record));
+  }
+  records = std::move(read);
+  root.swap(document);
+  return true;
+}

@@ -1,0 +1,72 @@
+// Where the data file of a drawing lives: a folder named by the MD5 of the drawing's file
+// name, beside the drawing.
+#include <store/NoteStore.h>
+#include <store/datafile/PathParts.h>
+
+#include "datafile/DataFileNames.h"
+
+#include <bvad/BvEdSysVars.h>
+
+#include <openssl/evp.h>
+
+#include <array>
+#include <cassert>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+struct DigestDeleter {
+  void operator()(EVP_MD* digest) const { EVP_MD_free(digest); }
+};
+
+BvString stringVariable(const wchar_t* name) {
+  BvResbuf value;
+  if (bvedGetVar(name, &value) != RTNORM || value.type != BvResbufType::kString)
+    return {};
+  return value.string;
+}
+
+bool fileExists(const BvString& path) {
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::path(NoteStore::ToUtf8(path)), error);
+}
+
+}  // namespace
+
+BvString NoteStore::NoteFolderName(const BvString& fileName) {
+  const std::string bytes = ToUtf8(fileName);
+  const std::unique_ptr<EVP_MD, DigestDeleter> md5(EVP_MD_fetch(nullptr, "MD5", nullptr));
+  std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+  unsigned int digestSize = 0;
+  const bool digested = md5 && EVP_Digest(bytes.data(), bytes.size(), digest.data(), &digestSize,
+                                          md5.get(), nullptr) == 1;
+  assert(digested && "MD5 must be available in the crypto library");
+  if (!digested)
+    return {};
+  constexpr wchar_t kHexDigits[] = L"0123456789abcdef";
+  BvString name;
+  for (unsigned int i = 0; i < digestSize; ++i) {
+    name += kHexDigits[digest[i] >> 4];
+    name += kHexDigits[digest[i] & 0x0f];
+  }
+  return name;
+}
+
+BvString NoteStore::GetNoteFolder() {
+  const BvString folder = stringVariable(L"DWGPREFIX");
+  return JoinPath(folder, NoteFolderName(stringVariable(L"DWGNAME"))) + kPathSeparator;
+}
+
+BvString NoteStore::GetDataFilePath(bool allowLegacy) {
+  const BvString noteFolder = GetNoteFolder();
+  const BvString encoded = noteFolder + store_detail::kEncodedDataFileName;
+  if (allowLegacy && !fileExists(encoded))
+    return noteFolder + store_detail::kLegacyDataFileName;
+  return encoded;
+}
+
+BvString NoteStore::DataFilePathFor(const BvString& drawingPath) {
+  const BvString noteFolder = FolderOfPath(drawingPath) + NoteFolderName(FileNameOfPath(drawingPath));
+  return noteFolder + kPathSeparator + store_detail::kEncodedDataFileName;
+}

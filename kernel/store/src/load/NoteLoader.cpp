@@ -1,0 +1,95 @@
+// Replacing the notes of the working drawing by the notes of its data file.
+#include <store/NoteStore.h>
+
+#include "NoteClasses.h"
+#include <drawing/NoteCollection.h>
+#include <drawing/WorkingDatabase.h>
+
+#include <noteobject/NoteViewFunctions.h>
+
+#include <bvad/BvDbDatabase.h>
+#include <bvad/BvDbHostApplicationServices.h>
+#include <bvad/BvDbLayoutManager.h>
+#include <bvad/BvDbSymbolUtilities.h>
+#include <bvad/BvEdPrintf.h>
+
+#include <memory>
+
+namespace {
+
+constexpr wchar_t kLoadingNotes[] =
+    L"\n로컬 주석 데이터를 읽고 주석 객체를 생성하는 중입니다. 잠시만 기다려 주십시오\u2026";
+constexpr wchar_t kNotesRefreshed[] = L"\n도면 주석 객체가 성공적으로 새로고침 되었습니다.";
+constexpr wchar_t kNotesNotRefreshed[] = L"\n도면 주석 객체는 새로고침 되지 않습니다.";
+
+// Drawings of older file versions name their notes' blocks reliably only by layout name.
+constexpr BvDb::BvDbDwgVersion kHandlePlacementVersion = BvDb::kDwgVersion22;
+
+// A new note of the record's class; null for a record without a known type.
+std::unique_ptr<QXNoteBase> newNoteOfType(NoteType type) {
+  switch (type) {
+    case NoteTypeLine: return std::make_unique<QXNoteLine>();
+    case NoteTypeArrow: return std::make_unique<QXNoteArrow>();
+    case NoteTypeRect: return std::make_unique<QXNoteRect>();
+    case NoteTypeEllipse: return std::make_unique<QXNoteEllipse>();
+    case NoteTypeHandDrawLine: return std::make_unique<QXNoteHandDrawLine>();
+    case NoteTypeCloudLine: return std::make_unique<QXNoteCloudLine>();
+    case NoteTypeText: return std::make_unique<QXNoteText>();
+    case NoteTypeLeader: return std::make_unique<QXNoteLeader>();
+    case NoteTypePicture: return std::make_unique<QXNotePictrue>();
+    case NoteTypeVoice: return std::make_unique<QXNoteVoice>();
+    case NoteTypeVideo: return std::make_unique<QXNoteVideo>();
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+void NoteStore::ReloadDrawingNotes() {
+  if (Is2DView() == 0)
+    return;
+  bvutPrintf(L"%ls", kLoadingNotes);
+  const bool loaded = LoadNotes({});
+  bvutPrintf(L"%ls", loaded ? kNotesRefreshed : kNotesNotRefreshed);
+}
+
+bool NoteStore::LoadNotes(const BvString& drawingPath) {
+  BvDbDatabase* database = WorkingDatabase();
+  for (const BvDbObjectId& noteId : CollectNotes(database))
+    (void)EraseNote(noteId);
+  newerVersionFound = false;
+
+  std::vector<NoteRecord> records;
+  if (!ReadNoteFile(records, drawingPath.empty() ? BvString() : DataFilePathFor(drawingPath)))
+    return false;
+  if (database == nullptr)
+    return true;
+
+  BvDbLayoutManager& layouts = *bvdbHostApplicationServices()->layoutManager();
+  modelSpaceCurrent = layouts.getActiveLayoutBTRId() ==
+                      BvDbSymbolUtilities::servicesPtr106()->blockModelSpaceId(database);
+  const BvString startLayout = layouts.findActiveLayout(true);
+  const bool byLayoutNameFirst = database->originalFileVersion() < kHandlePlacementVersion;
+
+  for (const NoteRecord& record : records) {
+    if (record.state == NoteStateDeleted)
+      continue;
+    std::unique_ptr<QXNoteBase> note = newNoteOfType(record.noteType);
+    if (!note)
+      continue;
+    NoteFromRecord(record, note.get());
+    if (byLayoutNameFirst)
+      (void)(AppendByLayoutName(record, note.get()) || AppendByHandle(record, note.get()));
+    else
+      (void)(AppendByHandle(record, note.get()) || AppendByLayoutName(record, note.get()));
+    if (note->objectId().isNull())
+      continue;  // placed nowhere: the note is deleted here
+    // Appended notes belong to the database from here on and stay open until closed.
+    QXNoteBase* resident = note.release();
+    if (resident->GetVersionStatus() == kVersionStatusNeedsNewerModule)
+      newerVersionFound = true;
+    (void)resident->close();
+  }
+  (void)layouts.setCurrentLayout(startLayout.c_str());
+  return true;
+}

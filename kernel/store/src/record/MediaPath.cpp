@@ -1,0 +1,33 @@
+// Local paths of media files, kept inside the note folder.
+#include "record/MediaPath.h"
+
+#include <store/datafile/PathParts.h>
+
+namespace store_detail {
+namespace {
+
+constexpr wchar_t kVoiceExtension[] = L".wav";
+
+bool staysInFolder(const BvString& storedPath) {
+  return !storedPath.empty() && storedPath.find(kPathSeparator) == BvString::npos &&
+         storedPath.find(L'\\') == BvString::npos && storedPath.find(L"..") == BvString::npos;
+}
+
+}  // namespace
+
+BvString LocalMediaPath(const BvString& noteFolder, const BvString& storedPath) {
+  if (!staysInFolder(storedPath))
+    return {};
+  return JoinPath(noteFolder, storedPath);
+}
+
+BvString LocalVoicePath(const BvString& noteFolder, const BvString& storedPath) {
+  if (!staysInFolder(storedPath))
+    return {};
+  const std::size_t point = storedPath.rfind(L'.');
+  if (point == BvString::npos)
+    return JoinPath(noteFolder, storedPath);
+  return JoinPath(noteFolder, storedPath.substr(0, point) + kVoiceExtension);
+}
+
+}  // namespace store_detail

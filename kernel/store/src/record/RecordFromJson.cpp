@@ -1,0 +1,226 @@
+// Reading one note object of the data file into a NoteRecord.
+#include <store/record/NoteJsonMembers.h>
+#include <store/NoteStore.h>
+
+#include "record/LeadingNumber.h"
+#include "record/MediaPath.h"
+
+#include <json/value.h>
+
+#include <string>
+
+namespace {
+
+// Each reader leaves the field alone when the member is absent or null, and converts a present
+// member with the JSON library's accessor, which throws Json::LogicError for a wrong type.
+
+void readString(const Json::Value& object, const char* name, BvString& field) {
+  const Json::Value& member = object[name];
+  if (!member.isNull())
+    field = NoteStore::FromUtf8(member.asCString());
+}
+
+void readInt(const Json::Value& object, const char* name, std::int32_t& field) {
+  const Json::Value& member = object[name];
+  if (!member.isNull())
+    field = member.asInt();
+}
+
+void readColor(const Json::Value& object, const char* name, std::uint16_t& field) {
+  const Json::Value& member = object[name];
+  if (!member.isNull())
+    field = static_cast<std::uint16_t>(member.asUInt());
+}
+
+void readDouble(const Json::Value& object, const char* name, double& field) {
+  const Json::Value& member = object[name];
+  if (!member.isNull())
+    field = member.asDouble();
+}
+
+// An empty point text leaves the point as it is.
+void readPoint(const Json::Value& object, const char* name, BvGePoint3d& field) {
+  const Json::Value& member = object[name];
+  if (member.isNull())
+    return;
+  const std::string_view text = member.asCString();
+  if (!text.empty())
+    field = NoteStore::ParsePoint(text);
+}
+
+void readPointList(const Json::Value& content, BvArray<BvGePoint3d>& points) {
+  const Json::Value& list = content[NoteJson::kPtlist];
+  for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+    const Json::Value& item = list[i];
+    if (item.isNull())
+      continue;
+    const std::string_view text = item.asCString();
+    if (!text.empty())
+      points.append(NoteStore::ParsePoint(text));
+  }
+}
+
+// The styles of the drawn notes and of records without a type.
+void readShapeContent(const Json::Value& content, NoteRecord& record) {
+  const NoteType type = record.noteType;
+  readDouble(content, NoteJson::kLineweight, record.lineweight);
+  readString(content, NoteJson::kLinetype, record.linetype);
+  readColor(content, NoteJson::kLinecolor, record.linecolor);
+  if (IsNoteTypeIn(type, {NoteTypeRect, NoteTypeEllipse, NoteTypeText, NoteTypeLeader})) {
+    readColor(content, NoteJson::kHatchcolor, record.hatchcolor);
+    readInt(content, NoteJson::kDrawbackground, record.drawbackground);
+  }
+  if (IsNoteTypeIn(type, {NoteTypeLine, NoteTypeArrow, NoteTypeRect, NoteTypeEllipse, NoteTypeLeader})) {
+    readPoint(content, NoteJson::kPtstart, record.ptstart);
+    readPoint(content, NoteJson::kPtend, record.ptend);
+  }
+  if (IsNoteTypeIn(type, {NoteTypeRect, NoteTypeEllipse, NoteTypeText}))
+    readDouble(content, NoteJson::kRotation, record.rotation);
+  if (IsNoteTypeIn(type, {NoteTypeText, NoteTypeLeader})) {
+    readColor(content, NoteJson::kTextcolor, record.textcolor);
+    readDouble(content, NoteJson::kTextsize, record.textsize);
+    readString(content, NoteJson::kText, record.text);
+    readPoint(content, NoteJson::kTextposition, record.textposition);
+  }
+  if (IsNoteTypeIn(type, {NoteTypeHandDrawLine, NoteTypeCloudLine})) {
+    readInt(content, NoteJson::kClosed, record.closed);
+    readPointList(content, record.ptlist);
+  }
+}
+
+// The first element of the inner array gives the one file; false when it has no key.
+bool readVoiceFiles(const Json::Value& files, const BvString& noteFolder, NoteRecord& record) {
+  const Json::Value& first = files[0u];
+  double second = 0.0;
+  readDouble(first, NoteJson::kSecond, second);
+  record.seconds.append(second);
+  BvString path;
+  readString(first, NoteJson::kPath, path);
+  record.paths.append(path);
+  record.localPaths.append(store_detail::LocalVoicePath(noteFolder, path));
+  BvString key;
+  readString(first, NoteJson::kFileKey, key);
+  if (key.empty())
+    return false;
+  record.fileKeys.append(key);
+  return true;
+}
+
+// Every element with a key gives one file; false when none did.
+bool readPictureFiles(const Json::Value& files, const BvString& noteFolder, NoteRecord& record) {
+  for (Json::ArrayIndex i = 0; i < files.size(); ++i) {
+    const Json::Value& file = files[i];
+    BvString path, comment, key;
+    readString(file, NoteJson::kPath, path);
+    readString(file, NoteJson::kComment, comment);
+    readString(file, NoteJson::kFileKey, key);
+    if (key.empty())
+      continue;
+    record.fileKeys.append(key);
+    record.paths.append(path);
+    record.localPaths.append(store_detail::LocalMediaPath(noteFolder, path));
+    record.comments.append(comment);
+  }
+  return !record.fileKeys.isEmpty();
+}
+
+// Every element with both keys gives one clip; false when none did.
+bool readVideoFiles(const Json::Value& files, const BvString& noteFolder, NoteRecord& record) {
+  for (Json::ArrayIndex i = 0; i < files.size(); ++i) {
+    const Json::Value& file = files[i];
+    BvString comment, coverPath, coverKey, path, key;
+    double second = 0.0;
+    readString(file, NoteJson::kComment, comment);
+    readString(file, NoteJson::kCoverPath, coverPath);
+    readString(file, NoteJson::kCoverKey, coverKey);
+    readString(file, NoteJson::kPath, path);
+    readString(file, NoteJson::kFileKey, key);
+    readDouble(file, NoteJson::kSecond, second);
+    if (coverKey.empty() || key.empty())
+      continue;
+    record.coverKeys.append(coverKey);
+    record.fileKeys.append(key);
+    record.comments.append(comment);
+    record.coverPaths.append(coverPath);
+    record.coverLocalPaths.append(store_detail::LocalMediaPath(noteFolder, coverPath));
+    record.paths.append(path);
+    record.localPaths.append(store_detail::LocalMediaPath(noteFolder, path));
+    record.seconds.append(second);
+  }
+  return !record.fileKeys.isEmpty();
+}
+
+// False when the note has no usable file and is skipped.
+bool readMediaContent(const Json::Value& content, const BvString& noteFolder, NoteRecord& record) {
+  record.drawbackground = 1;
+  readPoint(content, NoteJson::kPosition, record.ptstart);
+  readColor(content, NoteJson::kLinecolor, record.hatchcolor);
+  const Json::Value& files = content[NoteJson::kContent];
+  switch (record.noteType) {
+    case NoteTypeVoice:
+      return readVoiceFiles(files, noteFolder, record);
+    case NoteTypePicture:
+      return readPictureFiles(files, noteFolder, record);
+    default:
+      return readVideoFiles(files, noteFolder, record);
+  }
+}
+
+}  // namespace
+
+std::optional<int> NoteStore::ReadNumericId(const Json::Value& element) {
+  const Json::Value& id = element[NoteJson::kId];
+  if (id.isNull())
+    return std::nullopt;
+  return id.asInt();
+}
+
+bool NoteStore::RecordFromJson(const Json::Value& element, const BvString& noteFolder,
+                               std::optional<NoteRecord>& result) {
+  result.reset();
+  try {
+    NoteRecord record;
+    const Json::Value& typeName = element[NoteJson::kNoteType];
+    if (!typeName.isNull()) {
+      record.noteType = NoteTypeFromName(typeName.asCString());
+      if (record.noteType == NoteTypeNone)
+        return true;
+    }
+
+    const std::optional<int> numericId = ReadNumericId(element);
+    if (numericId)
+      RaiseHighestNoteId(*numericId);
+    if (numericId && IsIdentifyingId(*numericId)) {
+      record.localId = std::to_wstring(*numericId);
+    } else {
+      const Json::Value& localId = element[NoteJson::kLocalId];
+      if (!localId.isNull()) {
+        const char* text = localId.asCString();
+        record.localId = FromUtf8(text);
+        RaiseHighestNoteId(store_detail::LeadingInt(text));
+      }
+    }
+
+    const Json::Value& userId = element[NoteJson::kUserId];
+    if (!userId.isNull())
+      record.userId = userId.asInt64();
+    std::int32_t state = record.state;
+    readInt(element, NoteJson::kState, state);
+    record.state = static_cast<NoteState>(state);
+    readInt(element, NoteJson::kNoteVersion, record.noteVersion);
+
+    const Json::Value& content = element[NoteJson::kContent];
+    readString(content, NoteJson::kSpacename, record.spacename);
+    readString(content, NoteJson::kLayoutname, record.layoutname);
+    if (IsMediaNoteType(record.noteType)) {
+      if (!readMediaContent(content, noteFolder, record))
+        return true;
+    } else {
+      readShapeContent(content, record);
+    }
+    result = std::move(record);
+    return true;
+  } catch (const Json::Exception&) {
+    return false;
+  }
+}

@@ -1,0 +1,72 @@
+// Writing a NoteRecord into a note object of the data file, keeping the members it does not write.
+#include <store/record/NoteJsonMembers.h>
+#include <store/NoteStore.h>
+
+#include <json/value.h>
+
+#include <cassert>
+
+namespace {
+
+Json::Value utf8Value(const BvString& text) { return Json::Value(NoteStore::ToUtf8(text)); }
+
+Json::Value pointValue(const BvGePoint3d& point) { return Json::Value(NoteStore::FormatPoint(point)); }
+
+Json::Value colorValue(std::uint16_t color) { return Json::Value(static_cast<Json::UInt>(color)); }
+
+void writeContent(Json::Value& content, const NoteRecord& record) {
+  const NoteType type = record.noteType;
+  content[NoteJson::kSpacename] = utf8Value(record.spacename);
+  content[NoteJson::kLayoutname] = utf8Value(record.layoutname);
+  if (!IsMediaNoteType(type)) {
+    content[NoteJson::kLineweight] = Json::Value(record.lineweight);
+    content[NoteJson::kLinetype] = utf8Value(record.linetype);
+    content[NoteJson::kLinecolor] = colorValue(record.linecolor);
+  }
+  if (IsNoteTypeIn(type, {NoteTypeText, NoteTypeRect, NoteTypeEllipse, NoteTypeLeader})) {
+    content[NoteJson::kHatchcolor] = colorValue(record.hatchcolor);
+    content[NoteJson::kDrawbackground] = Json::Value(record.drawbackground);
+  }
+  if (IsNoteTypeIn(type, {NoteTypeLine, NoteTypeArrow, NoteTypeRect, NoteTypeEllipse, NoteTypeLeader})) {
+    content[NoteJson::kPtstart] = pointValue(record.ptstart);
+    content[NoteJson::kPtend] = pointValue(record.ptend);
+  }
+  if (IsNoteTypeIn(type, {NoteTypeText, NoteTypeRect, NoteTypeEllipse}))
+    content[NoteJson::kRotation] = Json::Value(record.rotation);
+  if (IsNoteTypeIn(type, {NoteTypeText, NoteTypeLeader})) {
+    content[NoteJson::kTextcolor] = colorValue(record.textcolor);
+    content[NoteJson::kTextsize] = Json::Value(record.textsize);
+    content[NoteJson::kTextposition] = pointValue(record.textposition);
+    content[NoteJson::kText] = utf8Value(record.text);
+  }
+  if (IsNoteTypeIn(type, {NoteTypeHandDrawLine, NoteTypeCloudLine}))
+    content[NoteJson::kClosed] = Json::Value(record.closed);
+  if (IsMediaNoteType(type)) {
+    content[NoteJson::kPosition] = pointValue(record.ptstart);
+    content[NoteJson::kLinecolor] = colorValue(record.hatchcolor);
+  }
+  if (!record.ptlist.isEmpty()) {
+    Json::Value points(Json::arrayValue);
+    for (const BvGePoint3d& point : record.ptlist)
+      points.append(pointValue(point));
+    content[NoteJson::kPtlist] = std::move(points);
+  }
+}
+
+}  // namespace
+
+void NoteStore::RecordToJson(Json::Value& object, const NoteRecord& record) {
+  assert((object.isNull() || object.isObject()) && "RecordToJson writes into an object");
+  if (!object.isNull() && !object.isObject())
+    return;
+  object[NoteJson::kNoteType] = Json::Value(std::string(NoteTypeName(record.noteType)));
+  object[NoteJson::kUserId] = Json::Value(static_cast<Json::Int64>(record.userId));
+  object[NoteJson::kState] = Json::Value(static_cast<Json::Int>(record.state));
+  object[NoteJson::kNoteVersion] = Json::Value(record.noteVersion);
+
+  // The inner media array and members of other programs survive in the copy.
+  const Json::Value& oldContent = object[NoteJson::kContent];
+  Json::Value content = oldContent.isObject() ? oldContent : Json::Value(Json::objectValue);
+  writeContent(content, record);
+  object[NoteJson::kContent] = std::move(content);
+}

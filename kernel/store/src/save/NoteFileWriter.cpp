@@ -1,0 +1,50 @@
+// Writing records into a data file, element by element into the document that is on disk.
+#include <store/NoteStore.h>
+#include <store/datafile/PathParts.h>
+
+#include "datafile/UnreadableFile.h"
+#include "save/SaveSteps.h"
+
+#include <bvad/QxGlSystem.h>
+
+#include <filesystem>
+
+namespace store_detail {
+namespace {
+
+bool fileExists(const BvString& path) {
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::path(NoteStore::ToUtf8(path)), error);
+}
+
+// One folder level: the note folder beside the drawing. It may exist already.
+void createFolderOf(const BvString& path) {
+  std::error_code error;
+  std::filesystem::create_directory(std::filesystem::path(NoteStore::ToUtf8(FolderOfPath(path))), error);
+}
+
+}  // namespace
+
+bool WriteRecords(const std::vector<NoteRecord>& records, const SaveFilePaths& paths,
+                  Json::Value* document) {
+  // Without the note service nothing can be written; the file on disk stays as it is.
+  if (bvNoteService() == nullptr)
+    return false;
+  createFolderOf(paths.read);
+  if (document != nullptr && ApplyRecordsToDocument(*document, records))
+    return NoteStore::WriteDataDocument(paths.write, *document);
+  // What cannot be read is replaced only after a copy of it is kept.
+  if (fileExists(paths.read) && !KeepUnreadableFile(paths.read))
+    return false;
+  return NoteStore::WriteDataDocument(paths.write, NewDocumentFromRecords(records));
+}
+
+}  // namespace store_detail
+
+bool NoteStore::WriteNoteFile(const std::vector<NoteRecord>& records, const BvString& path) {
+  const store_detail::SaveFilePaths paths = store_detail::SaveFilePathsForDataFile(path);
+  Json::Value document;
+  std::vector<NoteRecord> unused;
+  const bool readable = ReadNoteDocument(paths.read, {}, document, unused);
+  return store_detail::WriteRecords(records, paths, readable ? &document : nullptr);
+}

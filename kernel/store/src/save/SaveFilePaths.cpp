@@ -1,0 +1,42 @@
+// Which data file a save reads and which it writes.
+#include <store/NoteStore.h>
+#include <store/datafile/PathParts.h>
+
+#include "datafile/DataFileNames.h"
+#include "save/SaveSteps.h"
+#include "TextCompare.h"
+
+#include <filesystem>
+
+namespace store_detail {
+namespace {
+
+bool fileExists(const BvString& path) {
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::path(NoteStore::ToUtf8(path)), error);
+}
+
+// A "note.b" that does not exist yet is read from the legacy "note.a" beside it, when there is
+// one, so that the first save of a named drawing keeps what the legacy file holds.
+BvString readPathFor(const BvString& encodedPath) {
+  if (!EqualIgnoringCase(FileNameOfPath(encodedPath), kEncodedDataFileName) || fileExists(encodedPath))
+    return encodedPath;
+  const BvString legacyPath = FolderOfPath(encodedPath) + kLegacyDataFileName;
+  return fileExists(legacyPath) ? legacyPath : encodedPath;
+}
+
+}  // namespace
+
+SaveFilePaths SaveFilePathsFor(const BvString& drawingPath) {
+  if (drawingPath.empty())
+    return SaveFilePathsForDataFile({});
+  return SaveFilePathsForDataFile(NoteStore::DataFilePathFor(drawingPath));
+}
+
+SaveFilePaths SaveFilePathsForDataFile(const BvString& dataFilePath) {
+  if (dataFilePath.empty())
+    return {NoteStore::GetDataFilePath(true), NoteStore::GetDataFilePath(false)};
+  return {readPathFor(dataFilePath), dataFilePath};
+}
+
+}  // namespace store_detail

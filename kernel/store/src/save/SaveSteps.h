@@ -1,0 +1,52 @@
+// The steps of a save that work on records and documents alone.
+#pragma once
+
+#include <store/record/NoteRecord.h>
+
+#include <bvad/BvString.h>
+
+#include <json/value.h>
+
+#include <vector>
+
+namespace store_detail {
+
+struct ComparisonOutcome {
+  bool changed = false;  // the file must be written
+  bool upgrade = false;  // a changed note has a higher version in the drawing than in the file
+};
+
+// Marks each file record unchanged, modified or deleted against the drawing's records (matched
+// by ID, first match first) and appends the drawing's records that matched none.
+ComparisonOutcome MarkChanges(std::vector<NoteRecord>& fileRecords,
+                              const std::vector<NoteRecord>& drawingRecords);
+
+// Applies records to a data file's document element by element: the element pass, then one new
+// element per record that no element met. Elements are moved out of root as they are handled.
+// False when an element cannot be read as the reader reads it; root is then of no further use.
+[[nodiscard]] bool ApplyRecordsToDocument(Json::Value& root, const std::vector<NoteRecord>& records);
+
+// A document made of one new element per record.
+Json::Value NewDocumentFromRecords(const std::vector<NoteRecord>& records);
+
+// The data file a save reads and the one it writes. An empty drawing path means the current
+// drawing's files; for a named drawing its "note.b", or its legacy "note.a" when only that exists.
+struct SaveFilePaths {
+  BvString read;
+  BvString write;
+};
+SaveFilePaths SaveFilePathsFor(const BvString& drawingPath);
+// The same for a data file path given as such (empty: the current drawing's).
+SaveFilePaths SaveFilePathsForDataFile(const BvString& dataFilePath);
+
+}  // namespace store_detail
+
+namespace store_detail {
+
+// Writes records into the data file of paths: element by element into document (the document
+// read from paths.read) when there is one, otherwise into a new document. A file at paths.read
+// that could not be read is first kept under a new name. False when nothing was written.
+[[nodiscard]] bool WriteRecords(const std::vector<NoteRecord>& records, const SaveFilePaths& paths,
+                                Json::Value* document);
+
+}  // namespace store_detail

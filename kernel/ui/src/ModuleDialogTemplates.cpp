@@ -1,6 +1,0 @@
-// The module's dialog resources: the templates of each dialog, gathered for registration.
-#include <ui/ModuleDialogTemplates.h>
-
-#include "TextEditDialogTemplates.h"
-
-std::vector<BvUiDialogTemplate> ModuleDialogTemplates() { return TextEditDialogTemplates(); }
