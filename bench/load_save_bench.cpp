@@ -141,14 +141,17 @@ BenchDrawing& drawingOf(int count) {
   (void)drawing.database->saveAs(NoteStore::FromUtf8(folder + "/plan.dwg").c_str());
   activate(drawing);
   BvDbObjectId layoutId, secondLayout;
-  (void)bvdbHostApplicationServices()->layoutManager()->createLayout(L"Layout2", layoutId, secondLayout);
+  (void)bvdbHostApplicationServices()->layoutManager()->createLayout(L"Layout2", layoutId,
+                                                                     secondLayout);
   const BvDbObjectId blocks[] = {
       BvDbSymbolUtilities::servicesPtr106()->blockModelSpaceId(drawing.database.get()),
-      BvDbSymbolUtilities::servicesPtr106()->blockPaperSpaceId(drawing.database.get()), secondLayout};
+      BvDbSymbolUtilities::servicesPtr106()->blockPaperSpaceId(drawing.database.get()),
+      secondLayout};
   for (int index = 0; index < count; ++index) {
     std::unique_ptr<QXNoteBase> note = makeNote(index);
     note->SetID(std::to_wstring(index + 1));
-    BvDbObjectPointer<BvDbBlockTableRecord> block(blocks[index % 5 == 0 ? 1 + index % 2 : 0], BvDb::kForWrite);
+    BvDbObjectPointer<BvDbBlockTableRecord> block(blocks[index % 5 == 0 ? 1 + index % 2 : 0],
+                                                  BvDb::kForWrite);
     BvDbObjectId noteId;
     if (block->appendBvDbEntity(noteId, note.get()) != Bvad::eOk)
       std::abort();
@@ -161,7 +164,8 @@ BenchDrawing& drawingOf(int count) {
     std::abort();
   drawing.dataFile = NoteStore::ToUtf8(NoteStore::GetDataFilePath(false));
   drawing.firstSaveBytes = readFile(drawing.dataFile);
-  if (NoteStore::ReadDataText(NoteStore::FromUtf8(drawing.dataFile), drawing.jsonText) != DataReadStatus::kOk)
+  if (NoteStore::ReadDataText(NoteStore::FromUtf8(drawing.dataFile), drawing.jsonText) !=
+      DataReadStatus::kOk)
     std::abort();
   return drawing;
 }
@@ -170,7 +174,8 @@ BenchDrawing& drawingOf(int count) {
 // of the first save.
 void moveChangedNotes(BenchDrawing& drawing) {
   drawing.moved = !drawing.moved;
-  const BvGeMatrix3d shift = BvGeMatrix3d::translation(BvGeVector3d(drawing.moved ? 2.0 : 3.0, 0, 0));
+  const BvGeMatrix3d shift =
+      BvGeMatrix3d::translation(BvGeVector3d(drawing.moved ? 2.0 : 3.0, 0, 0));
   for (const BvDbObjectId& id : drawing.changedNotes) {
     BvDbObjectPointer<QXNoteBase> note(id, BvDb::kForWrite);
     (void)note->transformBy(shift);
@@ -217,7 +222,8 @@ void BM_JsonParse(benchmark::State& state) {
   const BenchDrawing& drawing = drawingOf(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     Json::Value root;
-    if (!Json::Reader().parse(drawing.jsonText.data(), drawing.jsonText.data() + drawing.jsonText.size(), root, false))
+    if (!Json::Reader().parse(drawing.jsonText.data(),
+                              drawing.jsonText.data() + drawing.jsonText.size(), root, false))
       state.SkipWithError("parse failed");
     benchmark::DoNotOptimize(root);
   }
@@ -265,12 +271,14 @@ int main(int argc, char** argv) {
     const double roundTrip = parse + time("BM_JsonWrite", count);
     std::printf("notes %d data_file_bytes %zu\n", count, g_drawings[count].firstSaveBytes.size());
     if (roundTrip > 0)
-      std::printf("ratio save_vs_json_roundtrip%s %.3f\n", suffix, time("BM_SaveChanged", count) / roundTrip);
+      std::printf("ratio save_vs_json_roundtrip%s %.3f\n", suffix,
+                  time("BM_SaveChanged", count) / roundTrip);
     if (parse > 0)
       std::printf("ratio load_vs_json_parse%s %.3f\n", suffix, time("BM_LoadNotes", count) / parse);
   }
   if (time("BM_SaveChanged", kSmall) > 0)
-    std::printf("ratio save_growth_10x %.3f\n", time("BM_SaveChanged", kLarge) / time("BM_SaveChanged", kSmall));
+    std::printf("ratio save_growth_10x %.3f\n",
+                time("BM_SaveChanged", kLarge) / time("BM_SaveChanged", kSmall));
   bvdbHostApplicationServices()->setWorkingDatabase(nullptr);
   g_drawings.clear();
   std::filesystem::remove_all(g_folder);

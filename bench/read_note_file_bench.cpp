@@ -221,9 +221,12 @@ int main(int argc, char** argv) {
     std::printf("notes %d data_file_bytes %ju\n", count,
                 static_cast<std::uintmax_t>(std::filesystem::file_size(encodedPath(count))));
     if (reference > 0)
-      std::printf("ratio read_note_file_vs_jsoncpp_parse %.3f (%d notes)\n", ours / reference, count);
-    std::printf("peak_rss_kb read_note_file %ld (%d notes)\n", measurePeakInChild("read_note_file", count), count);
-    std::printf("peak_rss_kb jsoncpp_parse %ld (%d notes)\n", measurePeakInChild("jsoncpp_parse", count), count);
+      std::printf("ratio read_note_file_vs_jsoncpp_parse %.3f (%d notes)\n", ours / reference,
+                  count);
+    std::printf("peak_rss_kb read_note_file %ld (%d notes)\n",
+                measurePeakInChild("read_note_file", count), count);
+    std::printf("peak_rss_kb jsoncpp_parse %ld (%d notes)\n",
+                measurePeakInChild("jsoncpp_parse", count), count);
   }
   std::filesystem::remove_all(g_folder);
   benchmark::Shutdown();

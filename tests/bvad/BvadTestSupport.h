@@ -23,7 +23,8 @@
 class ProgrammingErrorRecorder {
 public:
   ProgrammingErrorRecorder()
-      : previous_(bvSetProgrammingErrorHandler([this](const std::string& message) { messages_.push_back(message); })) {}
+      : previous_(bvSetProgrammingErrorHandler(
+            [this](const std::string& message) { messages_.push_back(message); })) {}
   ~ProgrammingErrorRecorder() { bvSetProgrammingErrorHandler(previous_); }
   ProgrammingErrorRecorder(const ProgrammingErrorRecorder&) = delete;
   ProgrammingErrorRecorder& operator=(const ProgrammingErrorRecorder&) = delete;

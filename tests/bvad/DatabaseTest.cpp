@@ -33,7 +33,8 @@ std::vector<BvString> recordNames(BvDbObjectId tableId) {
   return names;
 }
 
-BvDbObjectId addLayer(BvDbDatabase& database, const wchar_t* name, Bvad::ErrorStatus expected = Bvad::eOk) {
+BvDbObjectId addLayer(BvDbDatabase& database, const wchar_t* name,
+                      Bvad::ErrorStatus expected = Bvad::eOk) {
   BvDbObjectPointer<BvDbLayerTable> layers(database.layerTableId(), BvDb::kForWrite);
   auto layer = std::make_unique<BvDbLayerTableRecord>();
   EXPECT_EQ(layer->setName(name), Bvad::eOk);
@@ -56,16 +57,18 @@ using NewDrawingTest = DatabaseTest;
 
 TEST_F(NewDrawingTest, HasTheStandardRecordsAndLayouts) {
   BvDbDatabase database;
-  EXPECT_EQ(recordNames(database.blockTableId()), (std::vector<BvString>{L"*Model_Space", L"*Paper_Space"}));
+  EXPECT_EQ(recordNames(database.blockTableId()),
+            (std::vector<BvString>{L"*Model_Space", L"*Paper_Space"}));
   EXPECT_EQ(recordNames(database.layerTableId()), std::vector<BvString>{L"0"});
-  EXPECT_EQ(recordNames(database.linetypeTableId()), (std::vector<BvString>{L"ByBlock", L"ByLayer", L"Continuous"}));
+  EXPECT_EQ(recordNames(database.linetypeTableId()),
+            (std::vector<BvString>{L"ByBlock", L"ByLayer", L"Continuous"}));
   EXPECT_EQ(recordNames(database.textStyleTableId()), std::vector<BvString>{L"Standard"});
 
   BvDbLayoutManager& layouts = *bvdbHostApplicationServices()->layoutManager();
   const std::vector<BvDbObjectId> layoutIds = layouts.layoutIds(&database);
   ASSERT_EQ(layoutIds.size(), 2u);
-  const BvDbObjectId spaces[] = {modelSpaceOf(database),
-                                 BvDbSymbolUtilities::servicesPtr106()->blockPaperSpaceId(&database)};
+  const BvDbObjectId spaces[] = {
+      modelSpaceOf(database), BvDbSymbolUtilities::servicesPtr106()->blockPaperSpaceId(&database)};
   const wchar_t* names[] = {L"Model", L"Layout1"};
   for (std::size_t i = 0; i < 2; ++i) {
     BvDbObjectPointer<BvDbLayout> layout(layoutIds[i], BvDb::kForRead);
@@ -158,15 +161,21 @@ TEST_F(TableTest, BlockIteratorSkipsErasedEntitiesAndWalksBothWays) {
 TEST_F(TableTest, WhatEveryDrawingNeedsIsNotErasedOrRenamed) {
   BvDbDatabase database;
   BvDbLayoutManager& layouts = *bvdbHostApplicationServices()->layoutManager();
-  const BvDbObjectId paperSpace = BvDbSymbolUtilities::servicesPtr106()->blockPaperSpaceId(&database);
+  const BvDbObjectId paperSpace =
+      BvDbSymbolUtilities::servicesPtr106()->blockPaperSpaceId(&database);
   BvDbObjectId layerZero;
   {
     BvDbObjectPointer<BvDbLayerTable> layers(database.layerTableId(), BvDb::kForRead);
     ASSERT_EQ(layers->getAt(L"0", layerZero), Bvad::eOk);
   }
-  const BvDbObjectId essential[] = {database.blockTableId(), database.layerTableId(), database.layoutDictionaryId(),
-                                    modelSpaceOf(database), paperSpace, layouts.getActiveLayoutId(&database),
-                                    layerZero, database.byLayerLinetypeId()};
+  const BvDbObjectId essential[] = {database.blockTableId(),
+                                    database.layerTableId(),
+                                    database.layoutDictionaryId(),
+                                    modelSpaceOf(database),
+                                    paperSpace,
+                                    layouts.getActiveLayoutId(&database),
+                                    layerZero,
+                                    database.byLayerLinetypeId()};
   for (const BvDbObjectId id : essential) {
     BvDbObjectPointer<BvDbObject> object(id, BvDb::kForWrite);
     ASSERT_EQ(object.openStatus(), Bvad::eOk);
@@ -204,7 +213,8 @@ TEST_F(IdentityTest, HandlesAreFoundAndPrintedInUpperCaseHex) {
   const BvDbObjectId id = append(modelSpaceOf(database), new BvDbLine());
   const BvDbHandle handle = id.handle();
   BvDbObjectId found;
-  ASSERT_EQ(database.getBvDbObjectId(found, false, BvDbHandle(handle.toString().c_str())), Bvad::eOk);
+  ASSERT_EQ(database.getBvDbObjectId(found, false, BvDbHandle(handle.toString().c_str())),
+            Bvad::eOk);
   EXPECT_EQ(found, id);
   EXPECT_EQ(database.getBvDbObjectId(found, false, BvDbHandle(0xABCDEF)), Bvad::eKeyNotFound);
 
@@ -268,7 +278,8 @@ TEST_F(LayoutTest, ManagerSwitchesAndFindsLayouts) {
   EXPECT_EQ(manager.findActiveLayout(false), L"");
   ASSERT_EQ(manager.setCurrentLayout(L"layout1"), Bvad::eOk);
   EXPECT_EQ(manager.findActiveLayout(true), L"Layout1");
-  EXPECT_EQ(manager.getActiveLayoutBTRId(), BvDbSymbolUtilities::servicesPtr106()->blockPaperSpaceId(&database));
+  EXPECT_EQ(manager.getActiveLayoutBTRId(),
+            BvDbSymbolUtilities::servicesPtr106()->blockPaperSpaceId(&database));
   EXPECT_EQ(database.currentSpaceId(), manager.getActiveLayoutBTRId());
   EXPECT_EQ(manager.setCurrentLayout(L"Nowhere"), Bvad::eKeyNotFound);
 
@@ -295,8 +306,12 @@ TEST_F(LayoutTest, ManagerSwitchesAndFindsLayouts) {
 // Records the notifications it receives.
 class RecordingReactor : public BvDbDatabaseReactor {
 public:
-  void objectAppended(const BvDbDatabase*, const BvDbObject* object) override { record("appended", object); }
-  void objectOpenedForModify(const BvDbDatabase*, const BvDbObject* object) override { record("opened", object); }
+  void objectAppended(const BvDbDatabase*, const BvDbObject* object) override {
+    record("appended", object);
+  }
+  void objectOpenedForModify(const BvDbDatabase*, const BvDbObject* object) override {
+    record("opened", object);
+  }
   void objectModified(const BvDbDatabase*, const BvDbObject* object) override {
     record("modified", object);
     if (const BvDbLine* line = BvDbLine::cast(object))
@@ -325,9 +340,7 @@ TEST_F(ReactorTest, ChangesAreReportedOnceEach) {
   const BvDbObjectId id = append(modelSpaceOf(database), new BvDbLine());
   EXPECT_EQ(reactor.events, (std::vector<std::string>{"appended"}));
   reactor.events.clear();
-  {
-    BvDbObjectPointer<BvDbLine> unchanged(id, BvDb::kForWrite);
-  }
+  { BvDbObjectPointer<BvDbLine> unchanged(id, BvDb::kForWrite); }
   {
     BvDbObjectPointer<BvDbLine> line(id, BvDb::kForWrite);
     line->setStartPoint({1, 0, 0});
@@ -373,7 +386,8 @@ TEST_F(CloneTest, CopyIsNonResidentWithTheSameData) {
   text.close();
 
   // Appended again, as the save hooks do, the copy is a new object in the old block.
-  const BvDbObjectId again = append(modelSpaceOf(database), static_cast<BvDbText*>(copied.release()));
+  const BvDbObjectId again =
+      append(modelSpaceOf(database), static_cast<BvDbText*>(copied.release()));
   EXPECT_NE(again, id);
   BvDbObjectPointer<BvDbText> restored(again, BvDb::kForRead);
   EXPECT_EQ(restored->textString(), L"노트 text");
@@ -410,7 +424,8 @@ TEST_F(LinetypeFileTest, MalformedDefinitionsAreRefused) {
     const std::wstring path = folder.file("broken.lin");
     std::ofstream(std::filesystem::path(path)) << content;
     BvDbDatabase database;
-    EXPECT_EQ(bvdbLoadLineTypeFile(L"BROKEN", path.c_str(), &database), Bvad::eBadDwgFile) << content;
+    EXPECT_EQ(bvdbLoadLineTypeFile(L"BROKEN", path.c_str(), &database), Bvad::eBadDwgFile)
+        << content;
   }
 }
 

@@ -44,7 +44,9 @@ Json::Value parseJson(const std::string& text) {
   return root;
 }
 
-std::string toText(const Json::Value& root) { return Json::writeString(Json::StreamWriterBuilder(), root); }
+std::string toText(const Json::Value& root) {
+  return Json::writeString(Json::StreamWriterBuilder(), root);
+}
 
 // The object record of handle in a parsed drawing file.
 Json::Value* objectRecord(Json::Value& root, const BvDbHandle& handle) {
@@ -130,7 +132,8 @@ TEST_F(DrawingFileTest, SaveAndReadKeepHandlesOwnersAndData) {
   {
     BvDbObjectPointer<BvDbText> text(idOf(read, textId), BvDb::kForRead);
     EXPECT_EQ(text->textString(), L"도면 노트");
-    EXPECT_EQ(text->blockId().handle(), BvDbSymbolUtilities::servicesPtr106()->blockPaperSpaceId(&database).handle());
+    EXPECT_EQ(text->blockId().handle(),
+              BvDbSymbolUtilities::servicesPtr106()->blockPaperSpaceId(&database).handle());
     BvDbObjectPointer<BvDbBlockTableRecord> paper(text->blockId(), BvDb::kForRead);
     BvDbObjectPointer<BvDbLayout> layout(paper->getLayoutId(), BvDb::kForRead);
     EXPECT_EQ(layout->getName(), L"Layout1");
@@ -143,7 +146,8 @@ TEST_F(DrawingFileTest, SaveAndReadKeepHandlesOwnersAndData) {
     EXPECT_EQ(circle->blockId(), idOf(read, doorId));
   }
   BvDbObjectId gone;
-  EXPECT_EQ(read.getBvDbObjectId(gone, false, erasedId.handle()), Bvad::eKeyNotFound) << "erased objects are not written";
+  EXPECT_EQ(read.getBvDbObjectId(gone, false, erasedId.handle()), Bvad::eKeyNotFound)
+      << "erased objects are not written";
   EXPECT_STREQ(read.originalFileName(), path.c_str());
   BvString fileName;
   EXPECT_EQ(read.getFilename(fileName), Bvad::eOk);
@@ -248,7 +252,8 @@ TEST_F(DrawingFileTest, FailedWriteLeavesTheDiskAsItWas) {
   for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
     names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"plan.dwg", "taken.dwg"})) << "no temporary file is left";
+  EXPECT_EQ(names, (std::vector<std::string>{"plan.dwg", "taken.dwg"}))
+      << "no temporary file is left";
   EXPECT_EQ(readText(path), before);
   BvString fileName;
   EXPECT_EQ(database.getFilename(fileName), Bvad::eOk);
@@ -264,14 +269,16 @@ TEST_F(DrawingFileTest, NumberNoFileCanHoldFailsTheSave) {
   }
   BvString error;
   EXPECT_EQ(database.saveAs(path.c_str(), &error), Bvad::eInvalidInput);
-  EXPECT_NE(bvToUtf8(error).find("member 'endPoint' is not a finite number"), std::string::npos) << bvToUtf8(error);
+  EXPECT_NE(bvToUtf8(error).find("member 'endPoint' is not a finite number"), std::string::npos)
+      << bvToUtf8(error);
   EXPECT_EQ(readText(path), before);
 }
 
 TEST_F(DrawingFileTest, NumbersDoNotDependOnTheLocale) {
   const std::filesystem::path locales = folder.path() / "locales";
   std::filesystem::create_directory(locales);
-  const std::string make = "localedef -i de_DE -f UTF-8 " + (locales / "de_DE.UTF-8").string() + " 2>/dev/null";
+  const std::string make =
+      "localedef -i de_DE -f UTF-8 " + (locales / "de_DE.UTF-8").string() + " 2>/dev/null";
   if (std::system(make.c_str()) != 0)
     GTEST_SKIP() << "cannot make a de_DE locale";
   ::setenv("LOCPATH", locales.c_str(), 1);
@@ -296,7 +303,8 @@ TEST_F(DrawingFileTest, MissingFileAndFolderAreReported) {
   BvString error;
   EXPECT_EQ(read.readDwgFile(folder.file("none.dwg").c_str(), &error), Bvad::eFileNotFound);
   EXPECT_NE(error.find(L"none.dwg: "), BvString::npos);
-  EXPECT_EQ(read.readDwgFile(folder.path().wstring().c_str(), &error), Bvad::eFileAccessErr) << bvToUtf8(error);
+  EXPECT_EQ(read.readDwgFile(folder.path().wstring().c_str(), &error), Bvad::eFileAccessErr)
+      << bvToUtf8(error);
   BvDbDatabase notEmpty;
   const std::wstring path = saved();
   EXPECT_EQ(notEmpty.readDwgFile(path.c_str(), &error), Bvad::eInvalidInput);
@@ -305,7 +313,8 @@ TEST_F(DrawingFileTest, MissingFileAndFolderAreReported) {
 // The first object record of that class (and name, when given).
 Json::Value& recordOf(Json::Value& root, const char* className, const char* name = nullptr) {
   for (Json::Value& record : root["objects"])
-    if (record["class"].asString() == className && (name == nullptr || record["fields"]["name"].asString() == name))
+    if (record["class"].asString() == className &&
+        (name == nullptr || record["fields"]["name"].asString() == name))
       return record;
   ADD_FAILURE() << "no object of class " << className;
   static Json::Value none;
@@ -336,62 +345,83 @@ std::function<std::string(const std::string&)> literal(std::string text) {
 TEST_F(DrawingFileTest, BrokenFilesAreRefusedWithOneClearLine) {
   const BrokenFile cases[] = {
       {"empty", literal(""), "the file is empty"},
-      {"truncated", [](const std::string& good) { return good.substr(0, good.size() / 2); }, "not valid JSON"},
+      {"truncated", [](const std::string& good) { return good.substr(0, good.size() / 2); },
+       "not valid JSON"},
       {"garbage", literal("\x01\xff garbage"), "not valid JSON"},
       {"trailing garbage", [](const std::string& good) { return good + "}"; }, "not valid JSON"},
       {"deep nesting", literal(deepNesting()), "not valid JSON"},
       {"array root", literal("[]"), "not a JSON object"},
-      {"other format", changed([](Json::Value& r) { r["format"] = "other"; }), "not a drawing file"},
-      {"format version", changed([](Json::Value& r) { r["formatVersion"] = 2; }), "'formatVersion'"},
-      {"newer version", changed([](Json::Value& r) { r["version"] = 99; }), "newer than this host's"},
+      {"other format", changed([](Json::Value& r) { r["format"] = "other"; }),
+       "not a drawing file"},
+      {"format version", changed([](Json::Value& r) { r["formatVersion"] = 2; }),
+       "'formatVersion'"},
+      {"newer version", changed([](Json::Value& r) { r["version"] = 99; }),
+       "newer than this host's"},
       {"version as text", changed([](Json::Value& r) { r["version"] = "26"; }), "'version'"},
       {"no handle seed", changed([](Json::Value& r) { r.removeMember("handseed"); }), "'handseed'"},
       {"objects not an array", changed([](Json::Value& r) { r["objects"] = 1; }), "'objects'"},
-      {"object not an object", changed([](Json::Value& r) { r["objects"].append(3); }), "is not a JSON object"},
-      {"bad handle", changed([](Json::Value& r) { recordOf(r, "BvDbLine")["handle"] = "XYZ"; }), "'handle'"},
-      {"handle twice",
-       changed([](Json::Value& r) { recordOf(r, "BvDbCircle")["handle"] = recordOf(r, "BvDbLine")["handle"]; }),
+      {"object not an object", changed([](Json::Value& r) { r["objects"].append(3); }),
+       "is not a JSON object"},
+      {"bad handle", changed([](Json::Value& r) { recordOf(r, "BvDbLine")["handle"] = "XYZ"; }),
+       "'handle'"},
+      {"handle twice", changed([](Json::Value& r) {
+         recordOf(r, "BvDbCircle")["handle"] = recordOf(r, "BvDbLine")["handle"];
+       }),
        "used twice"},
-      {"handle beyond seed", changed([](Json::Value& r) { r["handseed"] = "2"; }), "not below the handle seed"},
-      {"class not creatable", changed([](Json::Value& r) { recordOf(r, "BvDbLine")["class"] = "BvRxDictionary"; }),
+      {"handle beyond seed", changed([](Json::Value& r) { r["handseed"] = "2"; }),
+       "not below the handle seed"},
+      {"class not creatable",
+       changed([](Json::Value& r) { recordOf(r, "BvDbLine")["class"] = "BvRxDictionary"; }),
        "cannot be created"},
-      {"member missing", changed([](Json::Value& r) { recordOf(r, "BvDbLine")["fields"].removeMember("startPoint"); }),
+      {"member missing", changed([](Json::Value& r) {
+         recordOf(r, "BvDbLine")["fields"].removeMember("startPoint");
+       }),
        "member 'startPoint' is missing"},
-      {"member of wrong type", changed([](Json::Value& r) { recordOf(r, "BvDbLine")["fields"]["startPoint"] = "0,0"; }),
+      {"member of wrong type",
+       changed([](Json::Value& r) { recordOf(r, "BvDbLine")["fields"]["startPoint"] = "0,0"; }),
        "member 'startPoint' is not a point"},
-      {"colour out of range", changed([](Json::Value& r) { recordOf(r, "BvDbLine")["fields"]["color"] = 300; }),
+      {"colour out of range",
+       changed([](Json::Value& r) { recordOf(r, "BvDbLine")["fields"]["color"] = 300; }),
        "'color' is out of range"},
-      {"reference to nothing", changed([](Json::Value& r) { recordOf(r, "BvDbLine")["fields"]["layer"] = "1"; }),
+      {"reference to nothing",
+       changed([](Json::Value& r) { recordOf(r, "BvDbLine")["fields"]["layer"] = "1"; }),
        "'layer' is not a reference to objects of class BvDbLayerTableRecord"},
-      {"owner unknown", changed([](Json::Value& r) { recordOf(r, "BvDbLine")["owner"] = "FFFF"; }), "its owner"},
-      {"owner not the lister",
-       changed([](Json::Value& r) { recordOf(r, "BvDbLine")["owner"] = recordOf(r, "BvDbLayerTable")["handle"]; }),
+      {"owner unknown", changed([](Json::Value& r) { recordOf(r, "BvDbLine")["owner"] = "FFFF"; }),
+       "its owner"},
+      {"owner not the lister", changed([](Json::Value& r) {
+         recordOf(r, "BvDbLine")["owner"] = recordOf(r, "BvDbLayerTable")["handle"];
+       }),
        "which lists it"},
-      {"entity not listed",
-       changed([](Json::Value& r) { recordOf(r, "BvDbBlockTableRecord", "Door")["fields"]["entities"].clear(); }),
+      {"entity not listed", changed([](Json::Value& r) {
+         recordOf(r, "BvDbBlockTableRecord", "Door")["fields"]["entities"].clear();
+       }),
        "is not listed"},
-      {"entity listed twice",
-       changed([](Json::Value& r) {
-         recordOf(r, "BvDbBlockTableRecord", "Door")["fields"]["entities"].append(recordOf(r, "BvDbCircle")["handle"]);
+      {"entity listed twice", changed([](Json::Value& r) {
+         recordOf(r, "BvDbBlockTableRecord", "Door")["fields"]["entities"].append(
+             recordOf(r, "BvDbCircle")["handle"]);
        }),
        "listed twice"},
-      {"record name twice",
-       changed([](Json::Value& r) { recordOf(r, "BvDbLayerTableRecord", "Walls")["fields"]["name"] = "0"; }),
+      {"record name twice", changed([](Json::Value& r) {
+         recordOf(r, "BvDbLayerTableRecord", "Walls")["fields"]["name"] = "0";
+       }),
        "used twice"},
-      {"no model space",
-       changed([](Json::Value& r) { recordOf(r, "BvDbBlockTableRecord", "*Model_Space")["fields"]["name"] = "M"; }),
+      {"no model space", changed([](Json::Value& r) {
+         recordOf(r, "BvDbBlockTableRecord", "*Model_Space")["fields"]["name"] = "M";
+       }),
        "*Model_Space"},
-      {"layout not bound back",
-       changed([](Json::Value& r) {
-         recordOf(r, "BvDbLayout", "Layout1")["fields"]["block"] = recordOf(r, "BvDbBlockTableRecord", "Door")["handle"];
+      {"layout not bound back", changed([](Json::Value& r) {
+         recordOf(r, "BvDbLayout", "Layout1")["fields"]["block"] =
+             recordOf(r, "BvDbBlockTableRecord", "Door")["handle"];
        }),
        "does not name it as its layout"},
-      {"layout listed under another name",
-       changed([](Json::Value& r) { recordOf(r, "BvDbDictionary")["fields"]["names"][1] = "Sheet"; }),
+      {"layout listed under another name", changed([](Json::Value& r) {
+         recordOf(r, "BvDbDictionary")["fields"]["names"][1] = "Sheet";
+       }),
        "not by its name"},
-      {"current layout not a layout", changed([](Json::Value& r) { r["currentLayout"] = r["layerTable"]; }),
-       "'currentLayout'"},
-      {"root of wrong class", changed([](Json::Value& r) { r["blockTable"] = r["layerTable"]; }), "'blockTable'"},
+      {"current layout not a layout",
+       changed([](Json::Value& r) { r["currentLayout"] = r["layerTable"]; }), "'currentLayout'"},
+      {"root of wrong class", changed([](Json::Value& r) { r["blockTable"] = r["layerTable"]; }),
+       "'blockTable'"},
   };
   const std::string good = readText(saved());
   for (const BrokenFile& c : cases) {

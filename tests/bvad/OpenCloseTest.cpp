@@ -81,7 +81,8 @@ TEST_F(OpenCloseTest, ReportNamesObjectsLeftOpen) {
   EXPECT_EQ(bvdbOpenObjectCount(), 2u);
   std::ostringstream report;
   bvdbReportOpenObjects(report);
-  EXPECT_EQ(report.str(), "BvDbLine with handle " + bvToUtf8(line->handle().toString()) + " open for read notify\n");
+  EXPECT_EQ(report.str(), "BvDbLine with handle " + bvToUtf8(line->handle().toString()) +
+                              " open for read notify\n");
   line->close();
   line->close();
 }

@@ -26,20 +26,27 @@ struct MappingCase {
 TEST(TransformTest, MatricesMapPoints) {
   const MappingCase cases[] = {
       {"translation", BvGeMatrix3d::translation({1, 2, 3}), {1, 1, 1}, {2, 3, 4}},
-      {"rotation about a point", BvGeMatrix3d::rotation(kQuarterTurn, kZAxis, {1, 1, 0}), {2, 1, 0}, {1, 2, 0}},
+      {"rotation about a point",
+       BvGeMatrix3d::rotation(kQuarterTurn, kZAxis, {1, 1, 0}),
+       {2, 1, 0},
+       {1, 2, 0}},
       {"scaling about a point", BvGeMatrix3d::scaling(2, {1, 1, 0}), {2, 2, 0}, {3, 3, 0}},
       {"mirror about a line", BvGeMatrix3d::mirroring({0, 1, 0}, {1, 2, 0}), {1, 1, 0}, {0, 2, 0}},
       {"composition applies the right factor first",
-       BvGeMatrix3d::translation({10, 0, 0}) * BvGeMatrix3d::rotation(kQuarterTurn, kZAxis), {1, 0, 0}, {10, 1, 0}},
+       BvGeMatrix3d::translation({10, 0, 0}) * BvGeMatrix3d::rotation(kQuarterTurn, kZAxis),
+       {1, 0, 0},
+       {10, 1, 0}},
   };
   for (const MappingCase& c : cases) {
     BvGePoint3d point = c.from;
     point.transformBy(c.matrix);
-    EXPECT_TRUE(point.isEqualTo(c.to)) << c.name << ": " << point.x << ", " << point.y << ", " << point.z;
+    EXPECT_TRUE(point.isEqualTo(c.to))
+        << c.name << ": " << point.x << ", " << point.y << ", " << point.z;
   }
   EXPECT_LT(BvGeMatrix3d::mirroring({0, 0, 0}, {1, 0, 0}).det(), 0.0);
   EXPECT_DOUBLE_EQ(BvGeMatrix3d::scaling(3).scale(), 3.0);
-  EXPECT_TRUE((BvGeMatrix3d::translation({1, 0, 0}) * BvGeMatrix3d::translation({-1, 0, 0})).isIdentity());
+  EXPECT_TRUE(
+      (BvGeMatrix3d::translation({1, 0, 0}) * BvGeMatrix3d::translation({-1, 0, 0})).isIdentity());
 }
 
 TEST(TransformTest, EntitiesFollowTheirGeometry) {

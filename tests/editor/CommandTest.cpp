@@ -45,7 +45,8 @@ protected:
     ASSERT_EQ(stack->addCommand(kGroup, L"TSTEND", L"TSTLOCAL", 0, endingCommand), Bvad::eOk);
     ASSERT_EQ(stack->addCommand(kGroup, L"TSTAPP", L"TSTAPP", kBvEdCommandSession, endingCommand),
               Bvad::eOk);
-    ASSERT_EQ(stack->addCommand(kGroup, L"TSTCANCEL", L"TSTCANCEL", 0, cancellingCommand), Bvad::eOk);
+    ASSERT_EQ(stack->addCommand(kGroup, L"TSTCANCEL", L"TSTCANCEL", 0, cancellingCommand),
+              Bvad::eOk);
     ASSERT_EQ(stack->addCommand(kGroup, L"TSTFAIL", L"TSTFAIL", 0, failingCommand), Bvad::eOk);
     ASSERT_EQ(stack->addCommand(kGroup, L"TSTNEST", L"TSTNEST", 0, nestingCommand), Bvad::eOk);
     observed = {};
@@ -127,10 +128,10 @@ TEST_F(CommandTest, NotificationsComeInOrderForEveryOutcome) {
 TEST_F(CommandTest, EscapeAtAPromptCancelsTheCommandButEnterDoesNot) {
   input.typed(L"TSTCANCEL").escape().typed(L"TSTCANCEL").enter();
   runCommandLoop();
-  EXPECT_EQ(recorded({"[editor]"}),
-            (std::vector<std::string>{
-                "[editor] commandWillStart TSTCANCEL", "[editor] commandCancelled TSTCANCEL",
-                "[editor] commandWillStart TSTCANCEL", "[editor] commandEnded TSTCANCEL"}));
+  EXPECT_EQ(recorded({"[editor]"}), (std::vector<std::string>{"[editor] commandWillStart TSTCANCEL",
+                                                              "[editor] commandCancelled TSTCANCEL",
+                                                              "[editor] commandWillStart TSTCANCEL",
+                                                              "[editor] commandEnded TSTCANCEL"}));
 }
 
 TEST_F(CommandTest, TheEndOfTheInputCancelsTheWaitingCommand) {
@@ -168,19 +169,19 @@ TEST_F(CommandTest, AModalCommandWithoutADrawingDoesNotRun) {
   (void)bvDocManagerPtr()->closeDocument(bvDocManagerPtr()->curDocument());
   EXPECT_EQ(bvedRunCommand(L"TSTEND"), BvEdCommandResult::NoDocument);
   EXPECT_EQ(bvedRunCommand(L"TSTAPP"), BvEdCommandResult::Ended);
-  EXPECT_EQ(recorded({"[editor]"}),
-            (std::vector<std::string>{"[editor] beginDocClose (working)",
-                                      "[editor] commandWillStart TSTAPP",
-                                      "[editor] commandEnded TSTAPP"}));
+  EXPECT_EQ(recorded({"[editor]"}), (std::vector<std::string>{"[editor] beginDocClose (working)",
+                                                              "[editor] commandWillStart TSTAPP",
+                                                              "[editor] commandEnded TSTAPP"}));
 }
 
 TEST_F(CommandTest, ObjectsLeftOpenByACommandAreReported) {
   static BvDbObjectId leakedId;
   leakedId = append(new BvDbLine());
-  ASSERT_EQ(bvedCommandStack()->addCommand(kGroup, L"TSTLEAK", L"TSTLEAK", 0, [] {
-              BvDbObject* object = nullptr;
-              (void)bvdbOpenObject(object, leakedId, BvDb::kForRead);
-            }),
+  ASSERT_EQ(bvedCommandStack()->addCommand(kGroup, L"TSTLEAK", L"TSTLEAK", 0,
+                                           [] {
+                                             BvDbObject* object = nullptr;
+                                             (void)bvdbOpenObject(object, leakedId, BvDb::kForRead);
+                                           }),
             Bvad::eOk);
   EXPECT_EQ(bvedRunCommand(L"TSTLEAK"), BvEdCommandResult::Ended);
   const std::vector<std::string> errors = takeProgrammingErrors();

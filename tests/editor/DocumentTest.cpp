@@ -38,9 +38,9 @@ TEST_F(DocumentTest, SavingTellsTheEditorAroundWritingTheFile) {
 TEST_F(DocumentTest, AFailedWriteAbortsTheSaveWithOneLine) {
   const std::wstring file = folder.file("missing-folder/plan.dwg");
   EXPECT_NE(manager()->saveDocumentAs(current(), file.c_str()), Bvad::eOk);
-  EXPECT_EQ(recorded(), (std::vector<std::string>{
-                            "[editor] beginSave " + bvToUtf8(file) + " (no file yet)",
-                            "[editor] saveAborted"}));
+  EXPECT_EQ(recorded(),
+            (std::vector<std::string>{"[editor] beginSave " + bvToUtf8(file) + " (no file yet)",
+                                      "[editor] saveAborted"}));
   EXPECT_EQ(BvString(current()->fileName()), L"");
   EXPECT_NE(transcript().find("plan.dwg"), std::string::npos);
 }
@@ -79,11 +79,11 @@ TEST_F(DocumentTest, OpeningAndClosingNotifyInOrderAndSendModuleMessages) {
   std::istringstream text(capture.text());
   for (std::string line; std::getline(text, line);)
     lines.push_back(line);
-  EXPECT_EQ(lines, (std::vector<std::string>{
-                       "[docs] documentCreateStarted", "[docs] documentCreated (database)",
-                       "[module] message 3", "[editor] beginDocClose (working)",
-                       "[module] message 4", "[docs] documentToBeDestroyed",
-                       "[docs] documentDestroyed"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"[docs] documentCreateStarted",
+                                      "[docs] documentCreated (database)", "[module] message 3",
+                                      "[editor] beginDocClose (working)", "[module] message 4",
+                                      "[docs] documentToBeDestroyed", "[docs] documentDestroyed"}));
 }
 
 TEST_F(DocumentTest, ClosingMakesTheDocumentCurrentBeforeAndAnotherAfter) {

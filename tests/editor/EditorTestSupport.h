@@ -82,9 +82,13 @@ public:
            (std::filesystem::exists(bvToUtf8(fileName)) ? " (file exists)" : " (no file)"));
   }
   void saveAborted(BvDbDatabase*) override { record("saveAborted"); }
-  void commandWillStart(const wchar_t* name) override { record("commandWillStart " + bvToUtf8(name)); }
+  void commandWillStart(const wchar_t* name) override {
+    record("commandWillStart " + bvToUtf8(name));
+  }
   void commandEnded(const wchar_t* name) override { record("commandEnded " + bvToUtf8(name)); }
-  void commandCancelled(const wchar_t* name) override { record("commandCancelled " + bvToUtf8(name)); }
+  void commandCancelled(const wchar_t* name) override {
+    record("commandCancelled " + bvToUtf8(name));
+  }
   void commandFailed(const wchar_t* name) override { record("commandFailed " + bvToUtf8(name)); }
   void pickfirstModified() override { record("pickfirstModified"); }
   void beginDocClose(BvDbDatabase* database) override {
@@ -155,7 +159,8 @@ protected:
   std::string transcript() const { return capture_->text(); }
 
   // The lines of the transcript that start with one of the prefixes, in order.
-  std::vector<std::string> recorded(std::initializer_list<const char*> prefixes = {"[editor]", "[docs]", "[module]"}) const {
+  std::vector<std::string> recorded(std::initializer_list<const char*> prefixes = {
+                                        "[editor]", "[docs]", "[module]"}) const {
     std::vector<std::string> lines;
     std::istringstream text(transcript());
     for (std::string line; std::getline(text, line);) {

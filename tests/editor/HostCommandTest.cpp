@@ -109,9 +109,10 @@ TEST_F(HostCommandTest, MoveWorksOnThePickfirstSetAndEmptiesIt) {
   EXPECT_TRUE(lineStart(other).isEqualTo({0, 1, 0}));
   EXPECT_TRUE(bvedPickfirstIds().isEmpty());
   EXPECT_EQ(transcript().find("Select objects:"), std::string::npos);
-  EXPECT_EQ(recorded({"[editor]"}),
-            (std::vector<std::string>{"[editor] pickfirstModified", "[editor] commandWillStart MOVE",
-                                      "[editor] pickfirstModified", "[editor] commandEnded MOVE"}));
+  EXPECT_EQ(
+      recorded({"[editor]"}),
+      (std::vector<std::string>{"[editor] pickfirstModified", "[editor] commandWillStart MOVE",
+                                "[editor] pickfirstModified", "[editor] commandEnded MOVE"}));
 }
 
 TEST_F(HostCommandTest, MoveAsksForObjectsWithoutAPickfirstSet) {
@@ -161,7 +162,7 @@ TEST_F(HostCommandTest, LayoutAndViewportCommandsSetTilemodeAndCvport) {
     int cvport;
   };
   const Step steps[] = {
-      {L"LAYOUT Layout1", 0, 1}, {L"MSPACE", 0, 2}, {L"PSPACE", 0, 1},
+      {L"LAYOUT Layout1", 0, 1}, {L"MSPACE", 0, 2},         {L"PSPACE", 0, 1},
       {L"MODEL", 1, 2},          {L"LAYOUT layout1", 0, 1}, {L"LAYOUT Model", 1, 2},
   };
   for (const Step& step : steps) {

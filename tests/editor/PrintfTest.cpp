@@ -72,7 +72,8 @@ TEST(PrintfTest, NumbersUseAPointWhateverTheProcessLocale) {
   // A German locale (decimal comma) built into a private folder.
   TemporaryFolder locales;
   const std::string folder = locales.path().string();
-  const std::string make = "localedef -i de_DE -f UTF-8 " + (locales.path() / "de_DE.UTF-8").string() + " >/dev/null 2>&1";
+  const std::string make = "localedef -i de_DE -f UTF-8 " +
+                           (locales.path() / "de_DE.UTF-8").string() + " >/dev/null 2>&1";
   if (std::system(make.c_str()) != 0)
     GTEST_SKIP() << "localedef could not build de_DE.UTF-8";
   setenv("LOCPATH", folder.c_str(), 1);

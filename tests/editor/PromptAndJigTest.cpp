@@ -187,7 +187,10 @@ TEST_F(PromptAndJigTest, DragSamplesEveryMoveAndEndsNormallyOnAClick) {
   static int redraws = 0;
   redraws = 0;
   bvedSetDragRedraw([](const BvDbEntity&) { ++redraws; });
-  input.mouse(Kind::MouseMove, 1, 0).mouse(Kind::MouseMove, 1, 0).mouse(Kind::MouseMove, 2, 0).point(3, 0);
+  input.mouse(Kind::MouseMove, 1, 0)
+      .mouse(Kind::MouseMove, 1, 0)
+      .mouse(Kind::MouseMove, 2, 0)
+      .point(3, 0);
   LineJig jig;
   jig.setDispPrompt(L"\nEnd point: ");
   EXPECT_EQ(jig.drag(), BvEdJig::kNormal);
@@ -227,7 +230,10 @@ TEST_F(PromptAndJigTest, DragEndsWithTheStatusOfEscapeAndEnter) {
 }
 
 TEST_F(PromptAndJigTest, AStringPostedDuringADragEndsItAndReachesTheNextPrompt) {
-  input.mouse(Kind::MouseMove, 1, 0).mouse(Kind::MouseMove, 2, 0).mouse(Kind::MouseMove, 3, 0).point(7, 7);
+  input.mouse(Kind::MouseMove, 1, 0)
+      .mouse(Kind::MouseMove, 2, 0)
+      .mouse(Kind::MouseMove, 3, 0)
+      .point(7, 7);
   LineJig jig;
   jig.onSample = [](std::size_t count) {
     if (count == 2)
@@ -269,7 +275,7 @@ TEST_F(PromptAndJigTest, MouseHooksSeeButtonsAfterTheReleasedPointIsSampled) {
   ASSERT_EQ(jig.samples.size(), 3u);
   EXPECT_EQ(jig.samples[1].status, BvEdJig::kNormal);
   EXPECT_EQ(jig.samples[2].status, BvEdJig::kNoChange);  // the sample after the button event
-  ASSERT_EQ(hookCalls.size(), 3u);                        // both hooks saw the release
+  ASSERT_EQ(hookCalls.size(), 3u);                       // both hooks saw the release
   EXPECT_EQ(hookCalls[1].message, kBvEdLeftButtonUp);
   EXPECT_TRUE(hookCalls[1].point.isEqualTo({3, 3, 0}));
   EXPECT_FALSE(bvedRemoveMouseHook(selfRemovingHook));

@@ -119,15 +119,17 @@ TEST_F(SelectionTest, ANamedCopyOfThePickfirstSetCanBeWalkedChangedAndSetBack) {
 
 TEST_F(SelectionTest, SelectObjectsCollectsPicksUntilEnter) {
   CircleFilter filter;
-  ASSERT_EQ(bvDocManagerPtr()->addSSgetFilterInputContextReactor(bvDocManagerPtr()->curDocument(), &filter),
+  ASSERT_EQ(bvDocManagerPtr()->addSSgetFilterInputContextReactor(bvDocManagerPtr()->curDocument(),
+                                                                 &filter),
             Bvad::eOk);
   input.add(picks({line, circle})).add(picks({line, secondLine})).enter();
   BvArray<BvDbObjectId> ids;
   EXPECT_EQ(bvedSelectObjects(ids), RTNORM);
   EXPECT_EQ(std::vector<BvDbObjectId>(ids.begin(), ids.end()),
             (std::vector<BvDbObjectId>{line, secondLine}));
-  EXPECT_NE(transcript().find("\nSelect objects: \n1 found, 1 total\nSelect objects: \n1 found, 2 total"),
-            std::string::npos);
+  EXPECT_NE(
+      transcript().find("\nSelect objects: \n1 found, 1 total\nSelect objects: \n1 found, 2 total"),
+      std::string::npos);
   EXPECT_TRUE(pickfirst().empty());
 
   struct Case {

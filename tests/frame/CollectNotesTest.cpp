@@ -12,7 +12,9 @@
 
 namespace {
 
-std::vector<BvDbObjectId> asVector(const BvArray<BvDbObjectId>& ids) { return {ids.begin(), ids.end()}; }
+std::vector<BvDbObjectId> asVector(const BvArray<BvDbObjectId>& ids) {
+  return {ids.begin(), ids.end()};
+}
 
 using CollectNotesTest = WorkingDrawingTest;
 
@@ -36,7 +38,8 @@ TEST_F(CollectNotesTest, NotesOfEveryBlockInBlockThenEntityOrder) {
   const BvDbObjectId secondInModel = AppendEntity(model, new QXNoteText());
   const BvDbObjectId inPaper = AppendEntity(paper, new QXNoteLine());
 
-  EXPECT_EQ(asVector(CollectNotes(&database())), (std::vector{firstInModel, secondInModel, inPaper, inDoor}));
+  EXPECT_EQ(asVector(CollectNotes(&database())),
+            (std::vector{firstInModel, secondInModel, inPaper, inDoor}));
   EXPECT_EQ(asVector(CollectNotes()), asVector(CollectNotes(&database())));
 }
 

@@ -2,8 +2,8 @@
 #include "FrameTestSupport.h"
 #include "ScriptedDialogs.h"
 
-#include <frame/ModuleGlobals.h>
 #include <dialogs/NoteTextEditing.h>
+#include <frame/ModuleGlobals.h>
 
 #include <noteobject/QXNoteLeader.h>
 #include <noteobject/QXNoteLine.h>

@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path runtime =
       std::filesystem::temp_directory_path() / ("qxn-frame-tests-" + std::to_string(getuid()));
   std::filesystem::create_directories(runtime);
-  std::filesystem::permissions(runtime, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+  std::filesystem::permissions(runtime, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::replace);
   setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
   QApplication application(argc, argv);
   return RUN_ALL_TESTS();

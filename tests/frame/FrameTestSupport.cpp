@@ -1,16 +1,16 @@
 // Helpers of the frame tests.
 #include "FrameTestSupport.h"
 
-#include <frame/ModuleEntryPoint.h>
 #include <drawing/NoteEnvironment.h>
 #include <drawing/NoteResourceNames.h>
+#include <frame/ModuleEntryPoint.h>
 
 #include <bvad/BvDbLayerTable.h>
 #include <bvad/BvDbLayout.h>
 #include <bvad/BvDbLayoutManager.h>
+#include <bvad/BvDbTextStyleTable.h>
 #include <bvad/BvRxDynamicLinker.h>
 #include <bvad/BvTranscript.h>
-#include <bvad/BvDbTextStyleTable.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -34,7 +34,9 @@ TextStyleFont ReadNoteTextStyle(BvDbDatabase& database) {
   BvDbObjectPointer<BvDbTextStyleTableRecord> style(styleId, BvDb::kForRead);
   if (!style)
     return font;
-  EXPECT_EQ(style->font(font.typeface, font.bold, font.italic, font.charset, font.pitch, font.family), Bvad::eOk);
+  EXPECT_EQ(
+      style->font(font.typeface, font.bold, font.italic, font.charset, font.pitch, font.family),
+      Bvad::eOk);
   font.fileName = style->fileName();
   font.bigFontFileName = style->bigFontFileName();
   font.widthFactor = style->widthFactor();
@@ -77,7 +79,8 @@ void WorkingDrawingTest::TearDown() {
 void WorkingDrawingTest::OpenDrawing(const std::filesystem::path& path) {
   auto reopened = std::make_unique<BvDbDatabase>(false);
   BvString error;
-  ASSERT_EQ(reopened->readDwgFile(path.wstring().c_str(), &error), Bvad::eOk) << std::string(error.begin(), error.end());
+  ASSERT_EQ(reopened->readDwgFile(path.wstring().c_str(), &error), Bvad::eOk)
+      << std::string(error.begin(), error.end());
   database_ = std::move(reopened);
   bvdbHostApplicationServices()->setWorkingDatabase(database_.get());
 }
@@ -110,7 +113,8 @@ BvDbObjectId AddNamedBlock(BvDbDatabase& database, const wchar_t* name) {
 }
 
 BvDbObjectId PaperSpaceOf(BvDbDatabase& database) {
-  const BvDbObjectId layoutId = bvdbHostApplicationServices()->layoutManager()->findLayoutNamed(L"Layout1", &database);
+  const BvDbObjectId layoutId =
+      bvdbHostApplicationServices()->layoutManager()->findLayoutNamed(L"Layout1", &database);
   BvDbObjectPointer<BvDbLayout> layout(layoutId, BvDb::kForRead);
   EXPECT_TRUE(layout);
   return layout ? layout->getBlockTableRecordId() : BvDbObjectId::kNull;

@@ -26,16 +26,17 @@ TEST_P(IniFileTest, ReadsTheFontKey) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, IniFileTest,
-    ::testing::Values(IniCase{"exact", "[DEFAULTFONTNAMES]\nttfName=NanumGothic\n", L"NanumGothic"},
-                      IniCase{"otherCase", "[defaultFontNames]\nTTFNAME = 나눔고딕 \n", L"나눔고딕"},
-                      IniCase{"blanksKept", "[DEFAULTFONTNAMES]\nttfName=Nanum Gothic Coding\n",
-                              L"Nanum Gothic Coding"},
-                      IniCase{"commaInValue", "[DEFAULTFONTNAMES]\nttfName=Arial, Bold\n", L"Arial, Bold"},
-                      IniCase{"emptyValue", "[DEFAULTFONTNAMES]\nttfName=\n", L""},
-                      IniCase{"otherSection", "[FONTS]\nttfName=NanumGothic\n", L""},
-                      IniCase{"otherKey", "[DEFAULTFONTNAMES]\nshxName=AllInOneUni.shx\n", L""},
-                      IniCase{"keyOutsideSection", "ttfName=NanumGothic\n[DEFAULTFONTNAMES]\n", L""},
-                      IniCase{"notIni", std::string("\x00\xff\xfe garbage", 11), L""}),
+    ::testing::Values(
+        IniCase{"exact", "[DEFAULTFONTNAMES]\nttfName=NanumGothic\n", L"NanumGothic"},
+        IniCase{"otherCase", "[defaultFontNames]\nTTFNAME = 나눔고딕 \n", L"나눔고딕"},
+        IniCase{"blanksKept", "[DEFAULTFONTNAMES]\nttfName=Nanum Gothic Coding\n",
+                L"Nanum Gothic Coding"},
+        IniCase{"commaInValue", "[DEFAULTFONTNAMES]\nttfName=Arial, Bold\n", L"Arial, Bold"},
+        IniCase{"emptyValue", "[DEFAULTFONTNAMES]\nttfName=\n", L""},
+        IniCase{"otherSection", "[FONTS]\nttfName=NanumGothic\n", L""},
+        IniCase{"otherKey", "[DEFAULTFONTNAMES]\nshxName=AllInOneUni.shx\n", L""},
+        IniCase{"keyOutsideSection", "ttfName=NanumGothic\n[DEFAULTFONTNAMES]\n", L""},
+        IniCase{"notIni", std::string("\x00\xff\xfe garbage", 11), L""}),
     [](const ::testing::TestParamInfo<IniCase>& info) { return std::string(info.param.name); });
 
 TEST(IniFileMissingTest, MissingFileOrFolderGivesEmpty) {

@@ -14,7 +14,8 @@
 
 namespace {
 
-const std::vector<std::wstring> kCommandNames = {L"QXNHIDE", L"QXNSHOW", L"QXNLOAD", L"QXNSAVE", L"QXNEDITT"};
+const std::vector<std::wstring> kCommandNames = {L"QXNHIDE", L"QXNSHOW", L"QXNLOAD", L"QXNSAVE",
+                                                 L"QXNEDITT"};
 
 std::vector<const BvEdCommand*> moduleCommands() {
   std::vector<const BvEdCommand*> commands;
@@ -73,7 +74,8 @@ TEST_F(ModuleEntryPointTest, LoadedDrawingIsPreparedWithOrWithoutAFileName) {
     const BvTranscriptCapture transcript;
     EXPECT_EQ(ModuleEntryPoint(BvRx::kLoadDwgMsg, appId()), 0);
     EXPECT_EQ(transcript.text().rfind(kEnvironmentStart, 0), 0u) << transcript.text();
-    EXPECT_TRUE(transcript.text().ends_with(withFileName ? kEnvironmentEnd + kNotesNotLoaded : kEnvironmentEnd))
+    EXPECT_TRUE(transcript.text().ends_with(withFileName ? kEnvironmentEnd + kNotesNotLoaded
+                                                         : kEnvironmentEnd))
         << transcript.text();
     EXPECT_FALSE(FindNoteLayer(database()).isNull());
   }

@@ -18,7 +18,9 @@ namespace {
 class LockWitness : public BvDbDatabaseReactor {
 public:
   explicit LockWitness(BvApDocument* document) : document_(document) {}
-  void objectModified(const BvDbDatabase*, const BvDbObject*) override { lockCounts.push_back(document_->lockCount()); }
+  void objectModified(const BvDbDatabase*, const BvDbObject*) override {
+    lockCounts.push_back(document_->lockCount());
+  }
   std::vector<int> lockCounts;
 
 private:
@@ -83,7 +85,8 @@ TEST_F(NoteVisibilityCommandsTest, HideThenShowEveryNoteOfEveryBlock) {
   EXPECT_EQ(g_stuMsgCallbackData.notesHiddenByCommand, 1) << "only QXNHIDE touches the flag";
 
   database().removeReactor(&witness);
-  EXPECT_EQ(witness.lockCounts, std::vector<int>(notes_.size() * 2, 1)) << "each change under one lock";
+  EXPECT_EQ(witness.lockCounts, std::vector<int>(notes_.size() * 2, 1))
+      << "each change under one lock";
   EXPECT_EQ(document_->lockCount(), 0);
 }
 

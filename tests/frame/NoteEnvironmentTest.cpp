@@ -87,7 +87,8 @@ TEST_F(NoteEnvironmentTest, TablesThatCannotBeOpenedAreReportedAndSkipped) {
     BvDbObjectPointer<BvDbLayerTable> layers(database().layerTableId(), BvDb::kForRead);
     const std::string transcript = initialise();
     EXPECT_NE(transcript.find(kCreatingStyle), std::string::npos) << transcript;
-    EXPECT_TRUE(transcript.ends_with("\n도면층 스타일 시트를 열지 못했습니다." + kReady)) << transcript;
+    EXPECT_TRUE(transcript.ends_with("\n도면층 스타일 시트를 열지 못했습니다." + kReady))
+        << transcript;
   }
 }
 

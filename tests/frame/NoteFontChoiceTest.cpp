@@ -24,20 +24,25 @@ const std::string kCreatingStyle = "\n주석 문자 스타일 생성중...";
 const std::string kAdjustingStyle = "\n주석 파일 스타일 수정";
 const std::string kCreatingLayer = "\n주석 도면층 스타일 생성";
 const std::string kReady = "\n초기화는 주석 환경에서 수행됩니다.";
-const std::string kPreferredMissing = "\nArial Unicode MS글꼴 파일이 없습니다. 글꼴 사용을 시도하십시오.";
-const std::string kConfiguredMissing = "글꼴 파일이 없습니다. AllInOneUni.shx 글꼴 사용을 시도하십시오.";
+const std::string kPreferredMissing =
+    "\nArial Unicode MS글꼴 파일이 없습니다. 글꼴 사용을 시도하십시오.";
+const std::string kConfiguredMissing =
+    "글꼴 파일이 없습니다. AllInOneUni.shx 글꼴 사용을 시도하십시오.";
 
 enum class PreferredFace { Installed, Missing };
 
 std::string fontsConf(PreferredFace preferred, const std::filesystem::path& cache) {
-  std::string conf = "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
-                     "  <dir>/usr/share/fonts/truetype/dejavu</dir>\n"
-                     "  <dir>/usr/share/fonts/truetype/nanum</dir>\n"
-                     "  <cachedir>" + cache.string() + "</cachedir>\n";
+  std::string conf =
+      "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+      "  <dir>/usr/share/fonts/truetype/dejavu</dir>\n"
+      "  <dir>/usr/share/fonts/truetype/nanum</dir>\n"
+      "  <cachedir>" +
+      cache.string() + "</cachedir>\n";
   if (preferred == PreferredFace::Installed)
     conf += "  <match target=\"scan\">\n"
             "    <test name=\"family\"><string>DejaVu Sans</string></test>\n"
-            "    <edit name=\"family\" mode=\"assign\" binding=\"strong\"><string>Arial Unicode MS</string></edit>\n"
+            "    <edit name=\"family\" mode=\"assign\" binding=\"strong\"><string>Arial Unicode "
+            "MS</string></edit>\n"
             "  </match>\n";
   return conf + "</fontconfig>\n";
 }
@@ -56,16 +61,20 @@ protected:
 
   // Points fontconfig at a private configuration; each configuration caches its own scan.
   void useFonts(PreferredFace preferred) {
-    const std::string name = preferred == PreferredFace::Installed ? "with-preferred" : "without-preferred";
+    const std::string name =
+        preferred == PreferredFace::Installed ? "with-preferred" : "without-preferred";
     const std::filesystem::path conf = folder_.path() / (name + ".conf");
-    WriteTextFile(conf, fontsConf(preferred, ModuleFilePath().parent_path() / ("fontcache-" + name)));
+    WriteTextFile(conf,
+                  fontsConf(preferred, ModuleFilePath().parent_path() / ("fontcache-" + name)));
     setenv("FONTCONFIG_FILE", conf.c_str(), 1);
     ASSERT_TRUE(FcInitReinitialize());
   }
 
   static std::filesystem::path iniPath() { return ModuleFilePath().parent_path() / "bvad.ini"; }
   static void writeIni(const std::string& text) { WriteTextFile(iniPath(), text); }
-  static void configureFace(const std::string& face) { writeIni("[DEFAULTFONTNAMES]\nttfName=" + face + "\n"); }
+  static void configureFace(const std::string& face) {
+    writeIni("[DEFAULTFONTNAMES]\nttfName=" + face + "\n");
+  }
 
   static std::string initialise() {
     const BvTranscriptCapture transcript;
@@ -83,9 +92,11 @@ protected:
   void setWidthFactor(double factor) {
     BvDbObjectPointer<BvDbTextStyleTable> table(database().textStyleTableId(), BvDb::kForRead);
     BvDbTextStyleTableRecord* style = nullptr;
-    ASSERT_EQ(table->getAt(L"BrevaGlancer4.2-ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-note-textstyle-QXNoteTextStyle",
-                           style, BvDb::kForWrite),
-              Bvad::eOk);
+    ASSERT_EQ(
+        table->getAt(
+            L"BrevaGlancer4.2-ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-note-textstyle-QXNoteTextStyle",
+            style, BvDb::kForWrite),
+        Bvad::eOk);
     style->setWidthFactor(factor);
     style->close();
   }
@@ -113,8 +124,9 @@ TEST_F(NoteFontChoiceTest, InstalledMeansAFamilyOfExactlyThatName) {
   const struct {
     const wchar_t* face;
     bool installed;
-  } cases[] = {{L"DejaVu Sans", true},      {L"dejavu sans", false},   {L"DejaVuSans", false},
-               {L"NanumGothic", true},      {L"나눔고딕", true},       {L"Nanum Gothic", false},
+  } cases[] = {{L"DejaVu Sans", true},       {L"dejavu sans", false},
+               {L"DejaVuSans", false},       {L"NanumGothic", true},
+               {L"나눔고딕", true},          {L"Nanum Gothic", false},
                {L"Arial Unicode MS", false}, {L"", false}};
   for (const auto& c : cases)
     EXPECT_EQ(IsFontInstalled(c.face), c.installed) << bvToUtf8(c.face);
@@ -161,15 +173,20 @@ TEST_P(NewStyleWithoutPreferredFaceTest, TakesTheConfiguredFaceOrTheShapeFonts) 
 
 INSTANTIATE_TEST_SUITE_P(
     Configurations, NewStyleWithoutPreferredFaceTest,
-    ::testing::Values(ConfiguredCase{"noIniFile", std::nullopt, nullptr},
-                      ConfiguredCase{"noKey", "[DEFAULTFONTNAMES]\nshxName=AllInOneUni.shx\n", nullptr},
-                      ConfiguredCase{"emptyKey", "[DEFAULTFONTNAMES]\nttfName=\n", nullptr},
-                      ConfiguredCase{"installedFace", "[DEFAULTFONTNAMES]\nttfName=NanumGothic\n", L"NanumGothic"},
-                      ConfiguredCase{"installedFaceOtherCaseNames", "[defaultfontnames]\nTTFNAME=나눔명조\n",
-                                     L"나눔명조"},
-                      ConfiguredCase{"missingFace", "[DEFAULTFONTNAMES]\nttfName=Nanum Nowhere\n", nullptr},
-                      ConfiguredCase{"faceInOtherLetterCase", "[DEFAULTFONTNAMES]\nttfName=nanumgothic\n", nullptr}),
-    [](const ::testing::TestParamInfo<ConfiguredCase>& info) { return std::string(info.param.name); });
+    ::testing::Values(
+        ConfiguredCase{"noIniFile", std::nullopt, nullptr},
+        ConfiguredCase{"noKey", "[DEFAULTFONTNAMES]\nshxName=AllInOneUni.shx\n", nullptr},
+        ConfiguredCase{"emptyKey", "[DEFAULTFONTNAMES]\nttfName=\n", nullptr},
+        ConfiguredCase{"installedFace", "[DEFAULTFONTNAMES]\nttfName=NanumGothic\n",
+                       L"NanumGothic"},
+        ConfiguredCase{"installedFaceOtherCaseNames", "[defaultfontnames]\nTTFNAME=나눔명조\n",
+                       L"나눔명조"},
+        ConfiguredCase{"missingFace", "[DEFAULTFONTNAMES]\nttfName=Nanum Nowhere\n", nullptr},
+        ConfiguredCase{"faceInOtherLetterCase", "[DEFAULTFONTNAMES]\nttfName=nanumgothic\n",
+                       nullptr}),
+    [](const ::testing::TestParamInfo<ConfiguredCase>& info) {
+      return std::string(info.param.name);
+    });
 
 TEST_F(NoteFontChoiceTest, ShapeFontStyleSwitchesToThePreferredFaceWhenReopened) {
   ASSERT_EQ(initialise(), kInitialising + kCreatingStyle + kCreatingLayer + kReady);
@@ -186,11 +203,11 @@ TEST_F(NoteFontChoiceTest, ReopenedWithFontsStillMissingReportsBothAndKeepsTheWi
   ASSERT_EQ(initialise(), kInitialising + kCreatingStyle + kCreatingLayer + kReady);
   setWidthFactor(0.85);
   reopen();
-  EXPECT_EQ(initialise(), kInitialising + kAdjustingStyle + kPreferredMissing + "\n" + kConfiguredMissing +
-                              kCreatingLayer + kReady);
-  configureFace("Nanum Nowhere");
-  EXPECT_EQ(initialise(), kInitialising + kAdjustingStyle + kPreferredMissing + "Nanum Nowhere" + "\nNanum Nowhere" +
+  EXPECT_EQ(initialise(), kInitialising + kAdjustingStyle + kPreferredMissing + "\n" +
                               kConfiguredMissing + kCreatingLayer + kReady);
+  configureFace("Nanum Nowhere");
+  EXPECT_EQ(initialise(), kInitialising + kAdjustingStyle + kPreferredMissing + "Nanum Nowhere" +
+                              "\nNanum Nowhere" + kConfiguredMissing + kCreatingLayer + kReady);
   const TextStyleFont font = ReadNoteTextStyle(database());
   expectShapeFonts(font);
   EXPECT_EQ(font.widthFactor, 0.85);
@@ -200,7 +217,8 @@ TEST_F(NoteFontChoiceTest, ReopenedWithAnInstalledConfiguredFaceTakesIt) {
   ASSERT_EQ(initialise(), kInitialising + kCreatingStyle + kCreatingLayer + kReady);
   reopen();
   configureFace("NanumGothic");
-  EXPECT_EQ(initialise(), kInitialising + kAdjustingStyle + kPreferredMissing + "NanumGothic" + kCreatingLayer + kReady);
+  EXPECT_EQ(initialise(), kInitialising + kAdjustingStyle + kPreferredMissing + "NanumGothic" +
+                              kCreatingLayer + kReady);
   const TextStyleFont font = ReadNoteTextStyle(database());
   expectTrueType(font, L"NanumGothic");
   EXPECT_EQ(font.widthFactor, 0.7);

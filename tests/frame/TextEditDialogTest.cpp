@@ -3,10 +3,10 @@
 #include "FrameTestSupport.h"
 #include "ScriptedDialogs.h"
 
-#include <frame/ModuleGlobals.h>
-#include <host/ModuleResourceScope.h>
 #include <dialogs/ModuleDialogTemplates.h>
 #include <dialogs/QXUiNoteTextEditDlg.h>
+#include <frame/ModuleGlobals.h>
+#include <host/ModuleResourceScope.h>
 
 #include <bvad/BvTranscript.h>
 #include <bvad/BvUiFrame.h>
@@ -43,7 +43,8 @@ TEST(TextEditDialogTemplatesTest, ThreeLanguagesOfOneLayout) {
                   {106, BvUiLanguage::Chinese, L"内容编辑", L"确定", L"取消"},
                   {107, BvUiLanguage::English, L"Content edit", L"Confirm", L"Cancel"}};
   for (const auto& language : expected) {
-    const std::optional<BvUiDialogTemplate> found = bvuiFindDialogTemplate(ModuleResourceHandle(), language.id);
+    const std::optional<BvUiDialogTemplate> found =
+        bvuiFindDialogTemplate(ModuleResourceHandle(), language.id);
     ASSERT_TRUE(found) << language.id;
     EXPECT_EQ(found->language, language.language);
     EXPECT_EQ(found->caption, language.caption);
@@ -93,13 +94,15 @@ TEST(TextEditDialogTest, ShowsTheInitialTextInTheKoreanDialog) {
   EXPECT_EQ(dialog.DoModal(), IDOK);
   EXPECT_EQ(shown, L"한 줄\r\n두 줄");
   EXPECT_EQ(dialog.GetText(), L"한 줄\r\n두 줄");
-  EXPECT_NE(transcript.text().find("[dialog 113] 내용 편집"), std::string::npos) << transcript.text();
+  EXPECT_NE(transcript.text().find("[dialog 113] 내용 편집"), std::string::npos)
+      << transcript.text();
 }
 
 TEST(TextEditDialogTest, ReturnInsertsALineBreakAndOnlyOkConfirms) {
   QXUiNoteTextEditDlg* running = nullptr;
   BvString afterReturn;
-  const ScriptedDialogs dialogs({"type 1005 ab", "key return", [&] { afterReturn = running->GetText(); }, "button 1"});
+  const ScriptedDialogs dialogs(
+      {"type 1005 ab", "key return", [&] { afterReturn = running->GetText(); }, "button 1"});
   const ModuleResourceScope moduleResources;
   QXUiNoteTextEditDlg dialog(L"", bvedGetBvadFrame());
   running = &dialog;
@@ -127,8 +130,9 @@ TEST(TextEditDialogTest, WithoutTheModuleResourcesNoDialogRuns) {
 TEST(TextEditDialogTest, Screenshot) {
   const std::string file = std::string(QXN_FRAME_TEST_OUTPUT_DIR) + "/text-edit-dialog.png";
   std::filesystem::remove(file);
-  const DialogRun run = runDialog(L"", {"type 1005 도면 검토 의견:\\n1. 벽체 두께 확인\\n2. Door D-3 width 900",
-                                        "shot " + file, "cancel"});
+  const DialogRun run =
+      runDialog(L"", {"type 1005 도면 검토 의견:\\n1. 벽체 두께 확인\\n2. Door D-3 width 900",
+                      "shot " + file, "cancel"});
   EXPECT_EQ(run.result, IDCANCEL);
   const QImage shot(QString::fromStdString(file));
   ASSERT_FALSE(shot.isNull()) << file;

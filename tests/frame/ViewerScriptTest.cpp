@@ -33,7 +33,8 @@ protected:
   void SetUp() override {
     const std::filesystem::path runtime = folder_.path() / "runtime";
     std::filesystem::create_directory(runtime);
-    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace);
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
   }
 
@@ -51,7 +52,8 @@ protected:
   }
 
   // The visibility of the notes in the first dump after marker, by note ID.
-  static std::map<std::string, bool> dumpedNoteVisibility(const std::string& output, const std::string& marker) {
+  static std::map<std::string, bool> dumpedNoteVisibility(const std::string& output,
+                                                          const std::string& marker) {
     std::map<std::string, bool> visible;
     const std::size_t start = output.find(marker);
     if (start == std::string::npos)
@@ -61,7 +63,8 @@ protected:
     bool inDump = false;
     for (std::string line; std::getline(lines, line);) {
       Json::Value object;
-      const bool isObject = line.starts_with("{") && reader.parse(line, object) && object.isObject();
+      const bool isObject =
+          line.starts_with("{") && reader.parse(line, object) && object.isObject();
       if (!isObject && inDump)
         break;
       inDump = isObject;
@@ -90,10 +93,12 @@ TEST_F(ViewerScriptTest, HideAndShowTheNotesOfADrawing) {
   const std::filesystem::path drawing = folder_.path() / "notes.dwg";
   {
     BvDbDatabase database;
-    BvDbObjectId blocks[] = {ModelSpaceOf(database), PaperSpaceOf(database), AddNamedBlock(database, L"DOOR")};
+    BvDbObjectId blocks[] = {ModelSpaceOf(database), PaperSpaceOf(database),
+                             AddNamedBlock(database, L"DOOR")};
     int id = 0;
     for (const BvDbObjectId block : blocks) {
-      for (QXNoteBase* note : {static_cast<QXNoteBase*>(new QXNoteLine()), static_cast<QXNoteBase*>(new QXNoteText())}) {
+      for (QXNoteBase* note : {static_cast<QXNoteBase*>(new QXNoteLine()),
+                               static_cast<QXNoteBase*>(new QXNoteText())}) {
         note->SetID(std::to_wstring(++id));
         AppendEntity(block, note);
       }
@@ -117,7 +122,8 @@ TEST_F(ViewerScriptTest, HideAndShowTheNotesOfADrawing) {
     EXPECT_FALSE(visible) << "note " << id;
   for (const auto& [id, visible] : afterShow)
     EXPECT_TRUE(visible) << "note " << id;
-  EXPECT_EQ(output.find("[dialog"), std::string::npos) << "QXNEDITT without a note to edit shows nothing";
+  EXPECT_EQ(output.find("[dialog"), std::string::npos)
+      << "QXNEDITT without a note to edit shows nothing";
 }
 
 }  // namespace

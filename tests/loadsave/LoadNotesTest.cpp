@@ -38,19 +38,22 @@ BvDbLayoutManager& layouts() { return *bvdbHostApplicationServices()->layoutMana
 
 class LoadNotesTest : public NoteDrawingTest {
 protected:
-  std::string handleOf(BvDbObjectId block) const { return NoteStore::ToUtf8(block.handle().toString()); }
+  std::string handleOf(BvDbObjectId block) const {
+    return NoteStore::ToUtf8(block.handle().toString());
+  }
 
   // A line element placed by that handle and layout name.
-  static std::string lineElement(const std::string& id, const std::string& handle, const std::string& layout) {
-    return R"({"noteType":"QXNoteLine","localId":")" + id + R"(","content":{"spacename":")" + handle +
-           R"(","layoutname":")" + layout + R"(","ptstart":"1,2,0","ptend":"3,4,0"}})";
+  static std::string lineElement(const std::string& id, const std::string& handle,
+                                 const std::string& layout) {
+    return R"({"noteType":"QXNoteLine","localId":")" + id + R"(","content":{"spacename":")" +
+           handle + R"(","layoutname":")" + layout + R"(","ptstart":"1,2,0","ptend":"3,4,0"}})";
   }
 
   // The owner block of every note of the drawing, in collection order.
   std::vector<BvDbObjectId> noteOwners() const {
     std::vector<BvDbObjectId> owners;
     for (const NoteRecord& record : drawingRecords())
-      owners.push_back(record.spacename == modelSpace().handle().toString() ? modelSpace()
+      owners.push_back(record.spacename == modelSpace().handle().toString()    ? modelSpace()
                        : record.spacename == layoutSpace().handle().toString() ? layoutSpace()
                                                                                : BvDbObjectId());
     return owners;
@@ -98,14 +101,15 @@ TEST_F(LoadNotesTest, PlacementOrderFollowsTheDrawingsVersion) {
     database_->setOriginalFileVersion(c.version);
     writeDataDocument(disagreeing);
     ASSERT_TRUE(store_.LoadNotes({}));
-    EXPECT_EQ(noteOwners(), std::vector<BvDbObjectId>{c.byLayoutName ? layoutSpace() : modelSpace()})
+    EXPECT_EQ(noteOwners(),
+              std::vector<BvDbObjectId>{c.byLayoutName ? layoutSpace() : modelSpace()})
         << c.version;
   }
 }
 
 TEST_F(LoadNotesTest, AGoneBlockFallsBackToTheLayoutNameOrDropsTheNote) {
-  writeDataDocument("[" + lineElement("1", "FFFFF", "LAYOUT1") + "," + lineElement("2", "FFFFF", "Nowhere") + "," +
-                    lineElement("3", "", "") + "]");
+  writeDataDocument("[" + lineElement("1", "FFFFF", "LAYOUT1") + "," +
+                    lineElement("2", "FFFFF", "Nowhere") + "," + lineElement("3", "", "") + "]");
   ASSERT_TRUE(store_.LoadNotes({}));
   EXPECT_EQ(noteOwners(), std::vector<BvDbObjectId>{layoutSpace()});
   EXPECT_EQ(bvdbOpenObjectCount(), 0u);
@@ -123,7 +127,9 @@ TEST_F(LoadNotesTest, DeletedRecordsAndUnknownTypesNeverBecomeNotes) {
 
 TEST_F(LoadNotesTest, NewerVersionFlagIsSetAndCleared) {
   const std::string handle = handleOf(modelSpace());
-  writeDataDocument(R"([{"noteType":"QXNoteLine","localId":"1","noteVersion":2,"content":{"spacename":")" + handle + R"("}}])");
+  writeDataDocument(
+      R"([{"noteType":"QXNoteLine","localId":"1","noteVersion":2,"content":{"spacename":")" +
+      handle + R"("}}])");
   ASSERT_TRUE(store_.LoadNotes({}));
   EXPECT_TRUE(store_.NewerVersionFound());
   writeDataDocument("[" + lineElement("1", handle, "Model") + "]");
@@ -140,11 +146,14 @@ TEST_F(LoadNotesTest, AMissingDataFileLeavesTheDrawingWithoutNotes) {
 TEST_F(LoadNotesTest, FileOnlyValuesAreReplacedOnTheWayIn) {
   BvEdView::current().setUcs(BvGePoint3d(), 0.5);
   const std::string handle = handleOf(modelSpace());
-  writeDataDocument(
-      R"([{"noteType":"QXNoteArrow","localId":"1","content":{"spacename":")" + handle + R"("}},)"
-      R"({"noteType":"QXNoteLeader","localId":"2","content":{"spacename":")" + handle + R"(","rotation":1.2,"ptstart":"5,6,0"}},)"
-      R"({"noteType":"QXNoteVoice","localId":"3","content":{"spacename":")" + handle +
-      R"(","content":[{"second":12.9,"path":"v.amr","fileKey":"k"}]}}])");
+  writeDataDocument(R"([{"noteType":"QXNoteArrow","localId":"1","content":{"spacename":")" +
+                    handle +
+                    R"("}},)"
+                    R"({"noteType":"QXNoteLeader","localId":"2","content":{"spacename":")" +
+                    handle +
+                    R"(","rotation":1.2,"ptstart":"5,6,0"}},)"
+                    R"({"noteType":"QXNoteVoice","localId":"3","content":{"spacename":")" +
+                    handle + R"(","content":[{"second":12.9,"path":"v.amr","fileKey":"k"}]}}])");
   ASSERT_TRUE(store_.LoadNotes({}));
   BvEdView::current().setUcs(BvGePoint3d(), 0.0);
   const std::vector<NoteRecord> records = drawingRecords();

@@ -59,15 +59,17 @@ protected:
 
 // The expected line element of lineRecord(id, state, x), as RecordToJson writes it.
 std::string lineElement(const char* extra, const char* state, const char* x) {
-  return std::string("{") + extra + R"("content":{"layoutname":"Model","linecolor":0,"linetype":"Continuous",)" +
+  return std::string("{") + extra +
+         R"("content":{"layoutname":"Model","linecolor":0,"linetype":"Continuous",)" +
          R"("lineweight":4.0,"ptend":"0.0000,0.0000,0.0000","ptstart":")" + x +
          R"(.0000,0.0000,0.0000","spacename":"70"},"noteType":"QXNoteLine","noteVersion":1,"state":)" +
          state + R"(,"userId":0})";
 }
 
 TEST_F(NoteFileWriterTest, FirstWriteCreatesTheFolderAndAddsEveryNote) {
-  ASSERT_TRUE(store_.WriteNoteFile({lineRecord(L"5", NoteStateUnchanged, 1), lineRecord(L"6", NoteStateUnchanged, 2)},
-                                   wideNotePath()));
+  ASSERT_TRUE(store_.WriteNoteFile(
+      {lineRecord(L"5", NoteStateUnchanged, 1), lineRecord(L"6", NoteStateUnchanged, 2)},
+      wideNotePath()));
   EXPECT_EQ(writtenDocument(notePath()),
             parse("[" + lineElement(R"("localId":"5",)", "1", "1") + "," +
                   lineElement(R"("localId":"6",)", "1", "2") + "]"));
@@ -76,21 +78,22 @@ TEST_F(NoteFileWriterTest, FirstWriteCreatesTheFolderAndAddsEveryNote) {
 
 // Every outcome of the element pass, with the null members that looking at an element leaves.
 TEST_F(NoteFileWriterTest, ElementPassKeepsWhatItDoesNotWrite) {
-  const std::string file = "[" +
-      std::string(R"({"noteType":"QXNoteFoo","localId":"1","x":1},)") +      // unknown type
-      R"({"localId":"2","x":2},)" +                                          // no type
-      R"({"noteType":"QXNoteLine","localId":"3","x":3},)" +                  // not in records
-      R"({"noteType":"QXNoteLine","localId":"4","x":4},)" +                  // state 0
-      R"({"noteType":"QXNoteLine","id":1044,"localId":"9","x":5,"content":{"other":1}},)" +  // state 2
-      R"({"noteType":"QXNoteLine","id":77,"x":6},)" +                        // state 3, numeric id
-      R"({"noteType":"QXNoteLine","localId":"8","x":7},)" +                  // state 3, no id
-      R"({"noteType":"QXNoteLine","id":0,"localId":"4","x":8})" +            // a second "4"
+  const std::string file =
+      "[" + std::string(R"({"noteType":"QXNoteFoo","localId":"1","x":1},)") +  // unknown type
+      R"({"localId":"2","x":2},)" +                                            // no type
+      R"({"noteType":"QXNoteLine","localId":"3","x":3},)" +                    // not in records
+      R"({"noteType":"QXNoteLine","localId":"4","x":4},)" +                    // state 0
+      R"({"noteType":"QXNoteLine","id":1044,"localId":"9","x":5,"content":{"other":1}},)" +  // state
+                                                                                             // 2
+      R"({"noteType":"QXNoteLine","id":77,"x":6},)" +              // state 3, numeric id
+      R"({"noteType":"QXNoteLine","localId":"8","x":7},)" +        // state 3, no id
+      R"({"noteType":"QXNoteLine","id":0,"localId":"4","x":8})" +  // a second "4"
       "]";
   WriteEncodedFile(notePath(), file);
   const std::vector<NoteRecord> records = {
-      lineRecord(L"4", NoteStateUnchanged),    lineRecord(L"1044", NoteStateModified, 3),
-      lineRecord(L"77", NoteStateDeleted),     lineRecord(L"8", NoteStateDeleted),
-      lineRecord(L"2", NoteStateDeleted),      // its element has no type: never met, never written
+      lineRecord(L"4", NoteStateUnchanged), lineRecord(L"1044", NoteStateModified, 3),
+      lineRecord(L"77", NoteStateDeleted),  lineRecord(L"8", NoteStateDeleted),
+      lineRecord(L"2", NoteStateDeleted),  // its element has no type: never met, never written
       lineRecord(L"12", NoteStateAdded, 4),
   };
   ASSERT_TRUE(store_.WriteNoteFile(records, wideNotePath()));
@@ -103,12 +106,12 @@ TEST_F(NoteFileWriterTest, ElementPassKeepsWhatItDoesNotWrite) {
       R"({"content":{"layoutname":"Model","linecolor":0,"linetype":"Continuous","lineweight":4.0,)"
       R"("ptend":"0.0000,0.0000,0.0000","ptstart":"0.0000,0.0000,0.0000","spacename":"70"},)"
       R"("id":77,"noteType":"QXNoteLine","noteVersion":1,"state":3,"userId":0,"x":6})";
-  const std::string expected = "[" +
-      std::string(R"({"noteType":"QXNoteFoo","localId":"1","x":1},)") +
+  const std::string expected =
+      "[" + std::string(R"({"noteType":"QXNoteFoo","localId":"1","x":1},)") +
       R"({"noteType":null,"localId":"2","x":2},)" +
       R"({"noteType":"QXNoteLine","id":null,"localId":"3","state":3,"x":3},)" +
-      R"({"noteType":"QXNoteLine","id":null,"localId":"4","x":4},)" + modified + "," + deletedMarker + "," +
-      R"({"noteType":"QXNoteLine","id":0,"localId":"4","state":3,"x":8},)" +
+      R"({"noteType":"QXNoteLine","id":null,"localId":"4","x":4},)" + modified + "," +
+      deletedMarker + "," + R"({"noteType":"QXNoteLine","id":0,"localId":"4","state":3,"x":8},)" +
       lineElement(R"("localId":"12",)", "1", "4") + "]";
   EXPECT_EQ(writtenDocument(notePath()), parse(expected));
 }
@@ -128,8 +131,8 @@ TEST_F(NoteFileWriterTest, AnElementWithoutTypeDoesNotGrowTheFileAtEverySave) {
 // A file that cannot be read is kept under a new name before the records replace it.
 TEST_F(NoteFileWriterTest, UnreadableFileIsKeptBeforeItIsReplaced) {
   const char* unreadable[] = {
-      "garbage that is no encoded file",                   // undecodable
-      R"([{"noteType":5,"localId":"3"}])",                  // JSON the reader refuses
+      "garbage that is no encoded file",    // undecodable
+      R"([{"noteType":5,"localId":"3"}])",  // JSON the reader refuses
       R"([{"noteType":"QXNoteLine","id":"7"}])",
       R"({"noteType":"QXNoteLine"})",
   };
@@ -140,11 +143,13 @@ TEST_F(NoteFileWriterTest, UnreadableFileIsKeptBeforeItIsReplaced) {
     else
       WriteEncodedFile(notePath(), content);
     const std::string before = ReadBytes(notePath());
-    ASSERT_TRUE(store_.WriteNoteFile({lineRecord(L"5", NoteStateUnchanged)}, wideNotePath())) << content;
+    ASSERT_TRUE(store_.WriteNoteFile({lineRecord(L"5", NoteStateUnchanged)}, wideNotePath()))
+        << content;
     const std::vector<std::string> copies = unreadableCopies();
     ASSERT_EQ(copies.size(), 1u) << content;
     EXPECT_EQ(ReadBytes(copies[0]), before) << content;
-    EXPECT_EQ(writtenDocument(notePath()), parse("[" + lineElement(R"("localId":"5",)", "1", "0") + "]"));
+    EXPECT_EQ(writtenDocument(notePath()),
+              parse("[" + lineElement(R"("localId":"5",)", "1", "0") + "]"));
   }
   // A second replacement keeps a second copy; none is overwritten.
   WriteBytes(notePath(), "garbage again");
@@ -156,8 +161,9 @@ TEST_F(NoteFileWriterTest, LegacyFileBesideAMissingEncodedFileIsMerged) {
   WriteBytes(folder_.path() + "abc/note.a",
              R"([{"noteType":"QXNoteLine","id":1044,"other":"kept"},{"noteType":"QXNoteFoo"}])");
   ASSERT_TRUE(store_.WriteNoteFile({lineRecord(L"1044", NoteStateUnchanged)}, wideNotePath()));
-  EXPECT_EQ(writtenDocument(notePath()),
-            parse(R"([{"noteType":"QXNoteLine","id":1044,"other":"kept"},{"noteType":"QXNoteFoo"}])"));
+  EXPECT_EQ(
+      writtenDocument(notePath()),
+      parse(R"([{"noteType":"QXNoteLine","id":1044,"other":"kept"},{"noteType":"QXNoteFoo"}])"));
   EXPECT_FALSE(FileExists(folder_.path() + "abc/note.a"));
 }
 

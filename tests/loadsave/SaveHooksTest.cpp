@@ -81,7 +81,8 @@ protected:
 
   static std::size_t notesInDataFile(const std::string& drawingPath) {
     Json::Value root;
-    if (!NoteStore::ReadDataDocument(NoteStore::DataFilePathFor(NoteStore::FromUtf8(drawingPath)), root))
+    if (!NoteStore::ReadDataDocument(NoteStore::DataFilePathFor(NoteStore::FromUtf8(drawingPath)),
+                                     root))
       return 0;
     return root.size();
   }
@@ -95,7 +96,9 @@ TEST_F(SaveHooksTest, TheDrawingFileIsWrittenWithoutNotesAndTheDrawingKeepsThem)
   addLine(false, L"3");
   const auto before = notesOf(working());
   const std::string path = folder_.path() + "plan.dwg";
-  ASSERT_EQ(documents().saveDocumentAs(documents().curDocument(), NoteStore::FromUtf8(path).c_str()), Bvad::eOk);
+  ASSERT_EQ(
+      documents().saveDocumentAs(documents().curDocument(), NoteStore::FromUtf8(path).c_str()),
+      Bvad::eOk);
   EXPECT_EQ(notesInDataFile(path), 3u);
   EXPECT_EQ(notesInDrawingFile(path), 0u);
   EXPECT_EQ(notesOf(working()), before) << "the same IDs in the same blocks";
@@ -106,7 +109,9 @@ TEST_F(SaveHooksTest, InA3DViewNotesStayInTheDrawingFile) {
   addLine(false, L"1");
   BvEdView::current().set2D(false);
   const std::string path = folder_.path() + "plan.dwg";
-  ASSERT_EQ(documents().saveDocumentAs(documents().curDocument(), NoteStore::FromUtf8(path).c_str()), Bvad::eOk);
+  ASSERT_EQ(
+      documents().saveDocumentAs(documents().curDocument(), NoteStore::FromUtf8(path).c_str()),
+      Bvad::eOk);
   EXPECT_EQ(notesInDataFile(path), 0u);
   EXPECT_EQ(notesInDrawingFile(path), 1u);
 }
@@ -117,7 +122,9 @@ TEST_F(SaveHooksTest, AnAbortedSaveGivesTheNotesBack) {
   const auto before = notesOf(working());
   const std::string path = folder_.path() + "missing/folder/plan.dwg";
   const BvTranscriptCapture quiet;
-  EXPECT_NE(documents().saveDocumentAs(documents().curDocument(), NoteStore::FromUtf8(path).c_str()), Bvad::eOk);
+  EXPECT_NE(
+      documents().saveDocumentAs(documents().curDocument(), NoteStore::FromUtf8(path).c_str()),
+      Bvad::eOk);
   EXPECT_EQ(notesOf(working()), before);
   EXPECT_TRUE(reactor_.heldCopies().empty());
 }
@@ -146,9 +153,12 @@ TEST_F(SaveHooksTest, ClosingWritesTheDataFileOfTitledDrawingsOnlyAndForgetsThei
     BvDbDatabase* database = working();
     if (*c.name != '\0') {
       bvedEditor()->removeReactor(&reactor_);  // a plain save, so that the line stays unsaved
-      ASSERT_EQ(documents().saveDocumentAs(documents().curDocument(), NoteStore::FromUtf8(path).c_str()), Bvad::eOk);
+      ASSERT_EQ(
+          documents().saveDocumentAs(documents().curDocument(), NoteStore::FromUtf8(path).c_str()),
+          Bvad::eOk);
       bvedEditor()->addReactor(&reactor_);
-      WriteEncodedFile(NoteStore::ToUtf8(NoteStore::DataFilePathFor(NoteStore::FromUtf8(path))), kPicture);
+      WriteEncodedFile(NoteStore::ToUtf8(NoteStore::DataFilePathFor(NoteStore::FromUtf8(path))),
+                       kPicture);
       std::vector<NoteRecord> records;
       ASSERT_TRUE(GetNoteStore().ReadNoteFile(records, {}));
       ASSERT_EQ(GetNoteStore().GetMediaRecords(database).size(), 1u);
@@ -158,7 +168,8 @@ TEST_F(SaveHooksTest, ClosingWritesTheDataFileOfTitledDrawingsOnlyAndForgetsThei
     if (*c.name != '\0') {
       // A save replaces the picture, which is not in the drawing, by the line.
       Json::Value root;
-      ASSERT_TRUE(NoteStore::ReadDataDocument(NoteStore::DataFilePathFor(NoteStore::FromUtf8(path)), root));
+      ASSERT_TRUE(
+          NoteStore::ReadDataDocument(NoteStore::DataFilePathFor(NoteStore::FromUtf8(path)), root));
       ASSERT_EQ(root.size(), 1u) << c.name;
       EXPECT_EQ(root[0u]["localId"].asString(), c.savesOnClose ? "7" : "5") << c.name;
     }
@@ -185,7 +196,8 @@ TEST_F(SaveHooksTest, CloseNotificationSavesTheClosingDrawingAndRestoresTheSaveS
   reactor_.beginDocClose(&closing);
   EXPECT_EQ(GetNoteStore().SetSaveSource(nullptr), &marker);
   Json::Value root;
-  ASSERT_TRUE(NoteStore::ReadDataDocument(NoteStore::DataFilePathFor(NoteStore::FromUtf8(path)), root));
+  ASSERT_TRUE(
+      NoteStore::ReadDataDocument(NoteStore::DataFilePathFor(NoteStore::FromUtf8(path)), root));
   ASSERT_EQ(root.size(), 1u);
   EXPECT_EQ(root[0u]["localId"].asString(), "42");
 }

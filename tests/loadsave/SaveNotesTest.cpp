@@ -35,7 +35,8 @@ void moveLine(BvDbObjectId id, double x) {
 // The element of the document whose member name has that string value.
 const Json::Value* findElement(const Json::Value& root, const char* member, const char* value) {
   for (const Json::Value& element : root) {
-    if (element.isMember(member) && element[member].isString() && element[member].asString() == value)
+    if (element.isMember(member) && element[member].isString() &&
+        element[member].asString() == value)
       return &element;
   }
   return nullptr;
@@ -57,7 +58,8 @@ TEST_F(SaveNotesTest, FirstSaveAddsEveryNoteAndASecondSaveWritesNothing) {
   EXPECT_EQ(root[0u]["content"]["layoutname"].asString(), "Model");
   EXPECT_EQ(root[1u]["noteType"].asString(), "QXNoteRect");
   EXPECT_EQ(root[1u]["content"]["layoutname"].asString(), "Layout1");
-  EXPECT_EQ(root[1u]["content"]["spacename"].asString(), NoteStore::ToUtf8(layoutSpace().handle().toString()));
+  EXPECT_EQ(root[1u]["content"]["spacename"].asString(),
+            NoteStore::ToUtf8(layoutSpace().handle().toString()));
 
   const std::string written = ReadBytes(dataFile());
   EXPECT_FALSE(store_.SaveNotes({})) << "nothing changed";
@@ -96,7 +98,8 @@ TEST_F(SaveNotesTest, MovedDeletedAndAddedNotesKeepWhatTheModuleDoesNotWrite) {
   EXPECT_EQ(root[0u]["content"]["ptstart"].asString(), "3.0000,0.0000,0.0000");
   EXPECT_EQ(root[0u]["content"]["other"].asString(), "kept");
   EXPECT_TRUE(root[0u]["extra"].asBool());
-  EXPECT_TRUE(root[1u].isMember("noteType") && root[1u]["noteType"].isNull()) << "the looked-at trace";
+  EXPECT_TRUE(root[1u].isMember("noteType") && root[1u]["noteType"].isNull())
+      << "the looked-at trace";
   EXPECT_EQ(root[1u]["localId"].asString(), "7");
   EXPECT_EQ(root[1u]["state"].asInt(), 1) << "the untyped element stays as it was";
   EXPECT_EQ(root[2u]["id"].asInt(), 77);
@@ -219,7 +222,8 @@ TEST_F(SaveNotesTest, SaveUnderANewNameWritesTheNewNamesFileOnly) {
   std::filesystem::create_directories(folder_.path() + "other");
   ASSERT_TRUE(store_.SaveNotes(NoteStore::FromUtf8(newDrawing)));
   Json::Value root;
-  ASSERT_TRUE(NoteStore::ReadDataDocument(NoteStore::DataFilePathFor(NoteStore::FromUtf8(newDrawing)), root));
+  ASSERT_TRUE(NoteStore::ReadDataDocument(
+      NoteStore::DataFilePathFor(NoteStore::FromUtf8(newDrawing)), root));
   ASSERT_EQ(root.size(), 1u);
   EXPECT_EQ(root[0u]["localId"].asString(), "5");
   EXPECT_EQ(root[0u]["state"].asInt(), 1);
@@ -243,14 +247,16 @@ TEST_F(SaveNotesTest, ANamedDrawingsLegacyFileIsMergedAndThenRemoved) {
 
 TEST_F(SaveNotesTest, AFileTheReaderRefusesIsKeptAndReplaced) {
   addNote(modelSpace(), L"5", line(1));
-  const std::string refused = R"([{"noteType":"QXNoteLine","localId":"9","userId":"not a number"}])";
+  const std::string refused =
+      R"([{"noteType":"QXNoteLine","localId":"9","userId":"not a number"}])";
   writeDataDocument(refused);
   const std::string before = ReadBytes(dataFile());
   ASSERT_TRUE(store_.SaveNotes({}));
   ASSERT_EQ(dataDocument().size(), 1u);
   EXPECT_EQ(dataDocument()[0u]["localId"].asString(), "5");
   int copies = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(dataFile()).parent_path())) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(dataFile()).parent_path())) {
     if (entry.path().filename().string().starts_with("note.b.unreadable-")) {
       ++copies;
       EXPECT_EQ(ReadBytes(entry.path().string()), before);
@@ -265,8 +271,9 @@ TEST_F(SaveNotesTest, SaveSourceGetsTheMediaRecordsOfItsOwnFile) {
   const std::string otherPath = folder_.path() + "other.dwg";
   ASSERT_EQ(other.saveAs(NoteStore::FromUtf8(otherPath).c_str()), Bvad::eOk);
   const BvString otherFile = NoteStore::DataFilePathFor(NoteStore::FromUtf8(otherPath));
-  WriteEncodedFile(NoteStore::ToUtf8(otherFile),
-                   R"([{"noteType":"QXNotePicture","localId":"5","content":{"content":[{"path":"a.png","fileKey":"k"}]}}])");
+  WriteEncodedFile(
+      NoteStore::ToUtf8(otherFile),
+      R"([{"noteType":"QXNotePicture","localId":"5","content":{"content":[{"path":"a.png","fileKey":"k"}]}}])");
   writeDataDocument(
       R"([{"noteType":"QXNotePicture","localId":"6","content":{"content":[{"path":"b.png","fileKey":"k"}]}}])");
   std::vector<NoteRecord> records;

@@ -1,8 +1,8 @@
 // The module in the real viewer: notes load when a titled drawing opens, QXNLOAD and QXNSAVE
 // print their lines, a save leaves the drawing file without notes, and the note service's
 // callbacks are the store's.
-#include "StoreTestSupport.h"
 #include "ProcessOutput.h"
+#include "StoreTestSupport.h"
 
 #include <store/NoteStore.h>
 
@@ -15,7 +15,8 @@
 
 namespace {
 
-const std::string kLoading = "\n로컬 주석 데이터를 읽고 주석 객체를 생성하는 중입니다. 잠시만 기다려 주십시오…";
+const std::string kLoading =
+    "\n로컬 주석 데이터를 읽고 주석 객체를 생성하는 중입니다. 잠시만 기다려 주십시오…";
 const std::string kLoaded = "\n도면 주석 객체가 성공적으로 새로고침 되었습니다.";
 const std::string kNotLoaded = "\n도면 주석 객체는 새로고침 되지 않습니다.";
 const std::string kSaving = "\n로컬 주석 데이터를 저장하는 중입니다. 잠시만 기다려 주십시오…";
@@ -25,7 +26,8 @@ const std::string kVersionNotice = "[message 버전 알림] 현재 CAD뷰어 버
 
 std::size_t count(const std::string& text, const std::string& part) {
   std::size_t found = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+  for (std::size_t at = text.find(part); at != std::string::npos;
+       at = text.find(part, at + part.size()))
     ++found;
   return found;
 }
@@ -36,7 +38,8 @@ protected:
     StoreTest::SetUp();
     const std::string runtime = folder_.path() + "runtime";
     std::filesystem::create_directory(runtime);
-    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace);
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     // An empty drawing with its data file beside it.
     BvDbDatabase drawing;
@@ -52,8 +55,9 @@ protected:
   std::string runViewer(const std::string& script) {
     const std::string scriptFile = folder_.path() + "test.bvs";
     WriteBytes(scriptFile, script);
-    const std::string command = std::string(QXN_VIEWER_PROGRAM) + " --script '" + scriptFile + "' --module-dir '" +
-                                QXN_MODULE_DIR + "' --settings '" + folder_.path() + "settings.ini' 2>&1";
+    const std::string command = std::string(QXN_VIEWER_PROGRAM) + " --script '" + scriptFile +
+                                "' --module-dir '" + QXN_MODULE_DIR + "' --settings '" +
+                                folder_.path() + "settings.ini' 2>&1";
     return RunForOutput(command);
   }
 };
@@ -70,12 +74,15 @@ std::string twoLines(int secondVersion) {
 
 TEST_F(ViewerRoundTripTest, OpeningLoadsTheNotesAndTheCommandsPrintTheirLines) {
   WriteEncodedFile(dataFile(), twoLines(1));
-  const std::string output = runViewer("@open " + drawingPath() + "\nQXNSAVE\n@select last\nMOVE\n0,0\n3,0\nQXNSAVE\n"
+  const std::string output = runViewer("@open " + drawingPath() +
+                                       "\nQXNSAVE\n@select last\nMOVE\n0,0\n3,0\nQXNSAVE\n"
                                        "QXNLOAD\n@notes save\n@notes load\n");
-  EXPECT_EQ(count(output, kLoading + kLoaded), 2u) << output;  // the open and QXNLOAD; the callback prints nothing
+  EXPECT_EQ(count(output, kLoading + kLoaded), 2u)
+      << output;  // the open and QXNLOAD; the callback prints nothing
   EXPECT_EQ(count(output, kSaving + kNotSaved), 1u) << "nothing changed yet\n" << output;
   EXPECT_EQ(count(output, kSaving + kSaved), 1u) << output;
-  EXPECT_NE(output.find("notes save: failed"), std::string::npos) << "nothing changed since QXNSAVE";
+  EXPECT_NE(output.find("notes save: failed"), std::string::npos)
+      << "nothing changed since QXNSAVE";
   EXPECT_NE(output.find("notes load: succeeded"), std::string::npos);
   EXPECT_EQ(count(output, kVersionNotice), 0u);
 
@@ -97,7 +104,8 @@ TEST_F(ViewerRoundTripTest, NotesOfANewerVersionShowTheNoticeOnceAtOpening) {
 
 TEST_F(ViewerRoundTripTest, UntitledDrawingLoadsNothingAndAMissingFileFailsTheLoad) {
   std::string output = runViewer("QXNLOAD\n");
-  EXPECT_EQ(count(output, kLoading), 1u) << "only the command loads: the new drawing has no name\n" << output;
+  EXPECT_EQ(count(output, kLoading), 1u) << "only the command loads: the new drawing has no name\n"
+                                         << output;
   EXPECT_EQ(count(output, kNotLoaded), 1u) << output;
   output = runViewer("@open " + drawingPath() + "\n");
   EXPECT_EQ(count(output, kLoading + kNotLoaded), 1u) << "no data file yet\n" << output;
@@ -106,13 +114,16 @@ TEST_F(ViewerRoundTripTest, UntitledDrawingLoadsNothingAndAMissingFileFailsTheLo
 TEST_F(ViewerRoundTripTest, SavingLeavesTheDrawingFileWithoutNotesAndTheDrawingWithThem) {
   WriteEncodedFile(dataFile(), twoLines(1));
   const std::string copy = folder_.path() + "copy.dwg";
-  const std::string output = runViewer("@open " + drawingPath() + "\n@saveas " + copy + "\n@dump\n");
-  EXPECT_EQ(count(output, "\"class\":\"QXNoteLine\""), 2u) << "the notes are back after the save\n" << output;
+  const std::string output =
+      runViewer("@open " + drawingPath() + "\n@saveas " + copy + "\n@dump\n");
+  EXPECT_EQ(count(output, "\"class\":\"QXNoteLine\""), 2u) << "the notes are back after the save\n"
+                                                           << output;
   BvDbDatabase saved(false);
   ASSERT_EQ(saved.readDwgFile(NoteStore::FromUtf8(copy).c_str()), Bvad::eOk);
   EXPECT_EQ(CollectNotes(&saved).length(), 0);
   Json::Value root;
-  ASSERT_TRUE(NoteStore::ReadDataDocument(NoteStore::DataFilePathFor(NoteStore::FromUtf8(copy)), root));
+  ASSERT_TRUE(
+      NoteStore::ReadDataDocument(NoteStore::DataFilePathFor(NoteStore::FromUtf8(copy)), root));
   ASSERT_EQ(root.size(), 2u) << "the new name's data file holds every note as added";
   EXPECT_EQ(root[1u]["state"].asInt(), 1);
 }

@@ -9,7 +9,9 @@ namespace {
 
 class HostSettingsEnvironment : public ::testing::Environment {
 public:
-  void SetUp() override { BvHostSettings::instance().useFile((folder_.path() / "bvviewer.ini").string()); }
+  void SetUp() override {
+    BvHostSettings::instance().useFile((folder_.path() / "bvviewer.ini").string());
+  }
 
 private:
   TemporaryFolder folder_;

@@ -16,8 +16,9 @@
 namespace {
 
 const wchar_t* const kNoteClassNames[] = {
-    L"QXNoteBase",      L"QXNoteLine", L"QXNoteArrow",  L"QXNoteRect",    L"QXNoteEllipse", L"QXNoteHandDrawLine",
-    L"QXNoteCloudLine", L"QXNoteText", L"QXNoteLeader", L"QXNotePictrue", L"QXNoteVoice",   L"QXNoteVideo"};
+    L"QXNoteBase",    L"QXNoteLine",         L"QXNoteArrow",     L"QXNoteRect",
+    L"QXNoteEllipse", L"QXNoteHandDrawLine", L"QXNoteCloudLine", L"QXNoteText",
+    L"QXNoteLeader",  L"QXNotePictrue",      L"QXNoteVoice",     L"QXNoteVideo"};
 
 TEST(ModuleLoadTest, ClassesAreRegisteredWhileTheModuleIsLoaded) {
   for (const wchar_t* name : kNoteClassNames)
@@ -39,7 +40,8 @@ TEST(ModuleLoadTest, ClassesAreRegisteredWhileTheModuleIsLoaded) {
     BvDbEntity* arrow = BvDbEntity::cast(bvrxFindBvRxClass(L"QXNoteArrow")->create());
     ASSERT_NE(arrow, nullptr);
     EXPECT_TRUE(arrow->isKindOf(bvrxFindBvRxClass(L"QXNoteLine")));
-    const BvDbObjectId modelSpace = BvDbSymbolUtilities::servicesPtr106()->blockModelSpaceId(&database);
+    const BvDbObjectId modelSpace =
+        BvDbSymbolUtilities::servicesPtr106()->blockModelSpaceId(&database);
     BvDbObjectPointer<BvDbBlockTableRecord> block(modelSpace, BvDb::kForWrite);
     ASSERT_EQ(block->appendBvDbEntity(arrow), Bvad::eOk);
     const std::unique_ptr<BvRxObject> copy(arrow->clone());

@@ -52,8 +52,10 @@ TEST(NoteClassTreeTest, IsKindOfAndCastFollowTheTreeDownwardsOnly) {
     const BvRxClass* base;
   };
   const Pair pairs[] = {
-      {QXNoteArrow::desc(), QXNoteLine::desc()},          {QXNoteEllipse::desc(), QXNoteRect::desc()},
-      {QXNoteCloudLine::desc(), QXNoteHandDrawLine::desc()}, {QXNoteLeader::desc(), QXNoteText::desc()},
+      {QXNoteArrow::desc(), QXNoteLine::desc()},
+      {QXNoteEllipse::desc(), QXNoteRect::desc()},
+      {QXNoteCloudLine::desc(), QXNoteHandDrawLine::desc()},
+      {QXNoteLeader::desc(), QXNoteText::desc()},
       {QXNoteVoice::desc(), QXNotePictrue::desc()},
   };
   for (const Pair& pair : pairs) {

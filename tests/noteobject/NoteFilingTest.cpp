@@ -27,7 +27,8 @@ Json::Value readJsonFile(const std::wstring& path) {
 }
 
 void writeJsonFile(const std::wstring& path, const Json::Value& root) {
-  std::ofstream{std::filesystem::path(path)} << Json::writeString(Json::StreamWriterBuilder(), root);
+  std::ofstream{std::filesystem::path(path)}
+      << Json::writeString(Json::StreamWriterBuilder(), root);
 }
 
 // The "fields" of the first object of that class in a parsed drawing file.
@@ -91,9 +92,10 @@ TEST_F(NoteFilingTest, ASavedDrawingReadsBackWithEveryNoteProperty) {
 }
 
 TEST_F(NoteFilingTest, FieldsAreFiledUnderTheGetterNames) {
-  const std::set<std::string> base = {"id",         "userId",         "textColorIndex", "hatchColorIndex",
-                                      "textSize",   "lineWeight",     "drawBackground", "textStyle",
-                                      "versionInJson", "objectVersion", "versionStatus"};
+  const std::set<std::string> base = {
+      "id",           "userId",         "textColorIndex", "hatchColorIndex", "textSize",
+      "lineWeight",   "drawBackground", "textStyle",      "versionInJson",   "objectVersion",
+      "versionStatus"};
   const std::map<std::string, std::set<std::string>> own = {
       {"QXNoteBase", {}},
       {"QXNoteLine", {"startPoint", "endPoint"}},
@@ -152,16 +154,27 @@ TEST_F(NoteFilingTest, BrokenNoteFieldsFailTheReadNamingTheMember) {
   const BrokenCase cases[] = {
       {"QXNoteVoice", [](Json::Value& f, const Json::Value&) { f["seconds"] = 65536; }, "seconds"},
       {"QXNoteVoice", [](Json::Value& f, const Json::Value&) { f["seconds"] = -1; }, "seconds"},
-      {"QXNoteLine", [](Json::Value& f, const Json::Value&) { f["textColorIndex"] = "red"; }, "textColorIndex"},
-      {"QXNoteText", [](Json::Value& f, const Json::Value&) { f.removeMember("textPosition"); }, "textPosition"},
-      {"QXNoteRect", [](Json::Value& f, const Json::Value&) { f["point2"] = Json::Value(Json::arrayValue); }, "point2"},
-      {"QXNoteCloudLine", [](Json::Value& f, const Json::Value&) { f["points"][1] = "1,2,3"; }, "points"},
-      {"QXNotePictrue", [](Json::Value& f, const Json::Value&) { f["comments"].resize(1); }, "comments"},
-      {"QXNoteVideo", [](Json::Value& f, const Json::Value&) { f["fileKeys"].append("extra"); }, "fileKeys"},
-      {"QXNoteBase", [](Json::Value& f, const Json::Value&) { f["versionInJson"] = Json::Int64(4294967296LL); }, "versionInJson"},
-      {"QXNoteArrow", [](Json::Value& f, const Json::Value&) { f["arrowSize"] = Json::Value(); }, "arrowSize"},
+      {"QXNoteLine", [](Json::Value& f, const Json::Value&) { f["textColorIndex"] = "red"; },
+       "textColorIndex"},
+      {"QXNoteText", [](Json::Value& f, const Json::Value&) { f.removeMember("textPosition"); },
+       "textPosition"},
+      {"QXNoteRect",
+       [](Json::Value& f, const Json::Value&) { f["point2"] = Json::Value(Json::arrayValue); },
+       "point2"},
+      {"QXNoteCloudLine", [](Json::Value& f, const Json::Value&) { f["points"][1] = "1,2,3"; },
+       "points"},
+      {"QXNotePictrue", [](Json::Value& f, const Json::Value&) { f["comments"].resize(1); },
+       "comments"},
+      {"QXNoteVideo", [](Json::Value& f, const Json::Value&) { f["fileKeys"].append("extra"); },
+       "fileKeys"},
+      {"QXNoteBase",
+       [](Json::Value& f, const Json::Value&) { f["versionInJson"] = Json::Int64(4294967296LL); },
+       "versionInJson"},
+      {"QXNoteArrow", [](Json::Value& f, const Json::Value&) { f["arrowSize"] = Json::Value(); },
+       "arrowSize"},
       // A text style that refers to the layer table instead of a text style record.
-      {"QXNoteLeader", [](Json::Value& f, const Json::Value& root) { f["textStyle"] = root["layerTable"]; },
+      {"QXNoteLeader",
+       [](Json::Value& f, const Json::Value& root) { f["textStyle"] = root["layerTable"]; },
        "textStyle"},
   };
   const Json::Value original = readJsonFile(path);
@@ -174,7 +187,8 @@ TEST_F(NoteFilingTest, BrokenNoteFieldsFailTheReadNamingTheMember) {
     writeJsonFile(path, root);
     BvString error;
     EXPECT_EQ(readBack(&error), Bvad::eBadDwgFile);
-    EXPECT_NE(bvToUtf8(error).find(std::string("'") + c.member + "'"), std::string::npos) << bvToUtf8(error);
+    EXPECT_NE(bvToUtf8(error).find(std::string("'") + c.member + "'"), std::string::npos)
+        << bvToUtf8(error);
   }
 }
 

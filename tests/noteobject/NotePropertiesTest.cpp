@@ -103,8 +103,8 @@ TEST(NotePropertiesTest, TextInRightIsSeenAlongTheTextDirection) {
       {{10, 15, 0}, -std::numbers::pi / 2, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "text at " << c.textPosition.x << "," << c.textPosition.y << " rotation "
-                                    << c.rotation);
+    SCOPED_TRACE(testing::Message() << "text at " << c.textPosition.x << "," << c.textPosition.y
+                                    << " rotation " << c.rotation);
     QXNoteLeader leader;
     leader.SetLeaderPoint({10, 10, 0});
     leader.SetTextPosition(c.textPosition);

@@ -28,7 +28,8 @@ void fillBase(QXNoteBase& note, int serial) {
 
 BvArray<BvGePoint3d> strokePoints() {
   BvArray<BvGePoint3d> points;
-  for (const BvGePoint3d& point : {BvGePoint3d(0, 0, 0), BvGePoint3d(1.5, 2, 0), BvGePoint3d(-3, 4.25, 0.5)})
+  for (const BvGePoint3d& point :
+       {BvGePoint3d(0, 0, 0), BvGePoint3d(1.5, 2, 0), BvGePoint3d(-3, 4.25, 0.5)})
     points.append(point);
   return points;
 }
@@ -42,11 +43,12 @@ std::unique_ptr<Note> sample(int serial) {
 
 void expectSamePoint(const BvGePoint3d& expected, const BvGePoint3d& actual, const char* what) {
   EXPECT_TRUE(expected.isEqualTo(actual, BvGeTol(1e-9, 1e-9)))
-      << what << ": expected (" << expected.x << ", " << expected.y << ", " << expected.z << "), got ("
-      << actual.x << ", " << actual.y << ", " << actual.z << ")";
+      << what << ": expected (" << expected.x << ", " << expected.y << ", " << expected.z
+      << "), got (" << actual.x << ", " << actual.y << ", " << actual.z << ")";
 }
 
-void expectSameStrings(const BvArray<BvString>& expected, const BvArray<BvString>& actual, const char* what) {
+void expectSameStrings(const BvArray<BvString>& expected, const BvArray<BvString>& actual,
+                       const char* what) {
   ASSERT_EQ(expected.length(), actual.length()) << what;
   for (int i = 0; i < expected.length(); ++i)
     EXPECT_EQ(expected[i], actual[i]) << what << " #" << i;
@@ -172,7 +174,8 @@ void expectSameNote(const QXNoteBase& expected, const QXNoteBase& actual) {
     EXPECT_DOUBLE_EQ(text->GetRotation(), other->GetRotation());
   }
   if (const auto* leader = QXNoteLeader::cast(&expected)) {
-    expectSamePoint(leader->GetLeaderPoint(), QXNoteLeader::cast(&actual)->GetLeaderPoint(), "leader point");
+    expectSamePoint(leader->GetLeaderPoint(), QXNoteLeader::cast(&actual)->GetLeaderPoint(),
+                    "leader point");
   }
   if (const auto* picture = QXNotePictrue::cast(&expected)) {
     const auto* other = QXNotePictrue::cast(&actual);

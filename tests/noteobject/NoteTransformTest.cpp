@@ -14,8 +14,8 @@
 
 #include <cmath>
 #include <functional>
-#include <memory>
 #include <limits>
+#include <memory>
 #include <numbers>
 #include <optional>
 
@@ -36,13 +36,16 @@ std::vector<TransformCase> transformCases() {
       {"move", BvGeMatrix3d::translation({10, -5, 1}), [](double a) { return a; }, 1.0},
       {"rotate a quarter turn about (1,1)", BvGeMatrix3d::rotation(kPi / 2, {0, 0, 1}, {1, 1, 0}),
        [](double a) { return a + kPi / 2; }, 1.0},
-      {"scale by 2.5 about (2,0)", BvGeMatrix3d::scaling(2.5, {2, 0, 0}), [](double a) { return a; }, 2.5},
-      {"mirror about the y axis", BvGeMatrix3d::mirroring({0, 0, 0}, {0, 1, 0}), [](double a) { return kPi - a; },
-       1.0},
+      {"scale by 2.5 about (2,0)", BvGeMatrix3d::scaling(2.5, {2, 0, 0}),
+       [](double a) { return a; }, 2.5},
+      {"mirror about the y axis", BvGeMatrix3d::mirroring({0, 0, 0}, {0, 1, 0}),
+       [](double a) { return kPi - a; }, 1.0},
       {"mirror about the line y = x", BvGeMatrix3d::mirroring({0, 0, 0}, {1, 1, 0}),
        [](double a) { return kPi / 2 - a; }, 1.0},
-      {"turn over about the x axis", BvGeMatrix3d::rotation(kPi, {1, 0, 0}), [](double a) { return -a; }, 1.0},
-      {"rotate then scale by 0.5", BvGeMatrix3d::scaling(0.5) * BvGeMatrix3d::rotation(kPi / 6, {0, 0, 1}),
+      {"turn over about the x axis", BvGeMatrix3d::rotation(kPi, {1, 0, 0}),
+       [](double a) { return -a; }, 1.0},
+      {"rotate then scale by 0.5",
+       BvGeMatrix3d::scaling(0.5) * BvGeMatrix3d::rotation(kPi / 6, {0, 0, 1}),
        [](double a) { return a + kPi / 6; }, 0.5},
   };
 }
@@ -54,8 +57,8 @@ void expectSameAngle(double expected, double actual) {
 
 void expectPoint(const BvGePoint3d& expected, const BvGePoint3d& actual) {
   EXPECT_TRUE(expected.isEqualTo(actual, BvGeTol(1e-9, 1e-9)))
-      << "expected (" << expected.x << ", " << expected.y << ", " << expected.z << "), got (" << actual.x << ", "
-      << actual.y << ", " << actual.z << ")";
+      << "expected (" << expected.x << ", " << expected.y << ", " << expected.z << "), got ("
+      << actual.x << ", " << actual.y << ", " << actual.z << ")";
 }
 
 // Every point of the note, in a fixed order.
@@ -111,7 +114,8 @@ TEST(NoteTransformTest, EveryNoteTakesItsPointsAnglesAndSizesAlong) {
       EXPECT_NEAR(note->GetTextSize(), before->GetTextSize() * c.sizeFactor, 1e-12);
       EXPECT_DOUBLE_EQ(note->GetLineWeight(), before->GetLineWeight());
       if (const auto* arrow = QXNoteArrow::cast(note.get())) {
-        EXPECT_NEAR(arrow->GetArrowSize(), QXNoteArrow::cast(before.get())->GetArrowSize() * c.sizeFactor, 1e-12);
+        EXPECT_NEAR(arrow->GetArrowSize(),
+                    QXNoteArrow::cast(before.get())->GetArrowSize() * c.sizeFactor, 1e-12);
       }
     }
   }

@@ -20,7 +20,8 @@ TEST_F(NoteVersionTest, TheSettingRaisesTheModuleVersionButNeverLowersItBelowOne
     const char* setting;
     int version;
   };
-  const Case cases[] = {{nullptr, 1}, {"3", 3}, {" 2 ", 2}, {"1", 1}, {"0", 1}, {"-4", 1}, {"newer", 1}, {"", 1}};
+  const Case cases[] = {{nullptr, 1}, {"3", 3},  {" 2 ", 2},   {"1", 1},
+                        {"0", 1},     {"-4", 1}, {"newer", 1}, {"", 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.setting != nullptr ? c.setting : "(none)");
     if (c.setting != nullptr)
@@ -37,12 +38,13 @@ TEST_F(NoteVersionTest, StatusIsTwoExactlyWhenTheFileVersionIsAboveTheModuleVers
     EVersionStatus status;
   };
   const Case cases[] = {
-      {"", 1, kVersionStatusCurrent},  {"", 0, kVersionStatusCurrent},
-      {"", 2, kVersionStatusNeedsNewerModule}, {"2", 2, kVersionStatusCurrent},
+      {"", 1, kVersionStatusCurrent},           {"", 0, kVersionStatusCurrent},
+      {"", 2, kVersionStatusNeedsNewerModule},  {"2", 2, kVersionStatusCurrent},
       {"2", 3, kVersionStatusNeedsNewerModule}, {"5", 3, kVersionStatusCurrent},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "setting '" << c.setting << "', version in json " << c.versionInJson);
+    SCOPED_TRACE(testing::Message()
+                 << "setting '" << c.setting << "', version in json " << c.versionInJson);
     BvHostSettings::instance().setValue(kVersionSetting, c.setting);
     QXNoteText note;
     note.SetVersionInJson(c.versionInJson);

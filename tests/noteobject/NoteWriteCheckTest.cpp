@@ -39,15 +39,18 @@ std::vector<AccessCase> setterCases() {
       on<QXNoteBase>("SetTextSize", [](auto& n) { n.SetTextSize(9); }),
       on<QXNoteBase>("SetLineWeight", [](auto& n) { n.SetLineWeight(9); }),
       on<QXNoteBase>("SetDrawBackgroud", [](auto& n) { n.SetDrawBackgroud(false); }),
-      on<QXNoteBase>("SetTextStyle", [](auto& n) { static_cast<void>(n.SetTextStyle(BvDbObjectId::kNull)); }),
+      on<QXNoteBase>("SetTextStyle",
+                     [](auto& n) { static_cast<void>(n.SetTextStyle(BvDbObjectId::kNull)); }),
       on<QXNoteBase>("SetVersionInJson", [](auto& n) { n.SetVersionInJson(9); }),
-      on<QXNoteBase>("transformBy", [](auto& n) { static_cast<void>(n.transformBy(BvGeMatrix3d::scaling(2))); }),
+      on<QXNoteBase>("transformBy",
+                     [](auto& n) { static_cast<void>(n.transformBy(BvGeMatrix3d::scaling(2))); }),
       on<QXNoteLine>("SetStartPoint", [p](auto& n) { n.SetStartPoint(p); }),
       on<QXNoteLine>("SetEndPoint", [p](auto& n) { n.SetEndPoint(p); }),
       on<QXNoteArrow>("SetArrowSize", [](auto& n) { n.SetArrowSize(9); }),
       on<QXNoteRect>("SetPoint", [p](auto& n) { n.SetPoint(p, p); }),
       on<QXNoteRect>("SetRotation", [](auto& n) { n.SetRotation(1); }),
-      on<QXNoteHandDrawLine>("SetPointList", [](auto& n) { n.SetPointList(BvArray<BvGePoint3d>()); }),
+      on<QXNoteHandDrawLine>("SetPointList",
+                             [](auto& n) { n.SetPointList(BvArray<BvGePoint3d>()); }),
       on<QXNoteHandDrawLine>("SetClosed", [](auto& n) { n.SetClosed(false); }),
       on<QXNoteText>("SetText", [](auto& n) { n.SetText(L"x"); }),
       on<QXNoteText>("SetTextPosition", [p](auto& n) { n.SetTextPosition(p); }),
@@ -67,8 +70,10 @@ std::vector<AccessCase> getterCases() {
   return {
       on<QXNoteBase>("GetID", [](auto& n) { static_cast<void>(n.GetID()); }),
       on<QXNoteBase>("GetUserID", [](auto& n) { static_cast<void>(n.GetUserID()); }),
-      on<QXNoteBase>("GetTextColorIndex", [](auto& n) { static_cast<void>(n.GetTextColorIndex()); }),
-      on<QXNoteBase>("GetHatchColorIndex", [](auto& n) { static_cast<void>(n.GetHatchColorIndex()); }),
+      on<QXNoteBase>("GetTextColorIndex",
+                     [](auto& n) { static_cast<void>(n.GetTextColorIndex()); }),
+      on<QXNoteBase>("GetHatchColorIndex",
+                     [](auto& n) { static_cast<void>(n.GetHatchColorIndex()); }),
       on<QXNoteBase>("GetTextSize", [](auto& n) { static_cast<void>(n.GetTextSize()); }),
       on<QXNoteBase>("GetLineWeight", [](auto& n) { static_cast<void>(n.GetLineWeight()); }),
       on<QXNoteBase>("IsDrawBackgroud", [](auto& n) { static_cast<void>(n.IsDrawBackgroud()); }),
@@ -77,7 +82,11 @@ std::vector<AccessCase> getterCases() {
       on<QXNoteLine>("GetStartPoint", [](auto& n) { static_cast<void>(n.GetStartPoint()); }),
       on<QXNoteLine>("GetEndPoint", [](auto& n) { static_cast<void>(n.GetEndPoint()); }),
       on<QXNoteArrow>("GetArrowSize", [](auto& n) { static_cast<void>(n.GetArrowSize()); }),
-      on<QXNoteRect>("GetPoint", [](auto& n) { BvGePoint3d a, b; n.GetPoint(&a, &b); }),
+      on<QXNoteRect>("GetPoint",
+                     [](auto& n) {
+                       BvGePoint3d a, b;
+                       n.GetPoint(&a, &b);
+                     }),
       on<QXNoteRect>("GetRotation", [](auto& n) { static_cast<void>(n.GetRotation()); }),
       on<QXNoteHandDrawLine>("GetPointList", [](auto& n) { static_cast<void>(n.GetPointList()); }),
       on<QXNoteHandDrawLine>("IsClosed", [](auto& n) { static_cast<void>(n.IsClosed()); }),
@@ -102,7 +111,9 @@ std::vector<AccessCase> getterCases() {
 // Counts the modifications the database reports, per object.
 class ModificationCounter : public BvDbDatabaseReactor {
 public:
-  void objectModified(const BvDbDatabase*, const BvDbObject* object) override { ++modified[object->objectId()]; }
+  void objectModified(const BvDbDatabase*, const BvDbObject* object) override {
+    ++modified[object->objectId()];
+  }
   std::map<BvDbObjectId, int> modified;
 };
 

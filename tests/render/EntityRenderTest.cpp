@@ -4,9 +4,9 @@
 #include <bvad/BvDbBlockReference.h>
 #include <bvad/BvDbCircle.h>
 #include <bvad/BvDbExtents.h>
+#include <bvad/BvDbHostApplicationServices.h>
 #include <bvad/BvDbLayerTable.h>
 #include <bvad/BvDbLayoutManager.h>
-#include <bvad/BvDbHostApplicationServices.h>
 #include <bvad/BvDbLine.h>
 #include <bvad/BvDbLinetypeTable.h>
 #include <bvad/BvDbText.h>
@@ -70,7 +70,8 @@ TEST_F(EntityRenderTest, LineAndCircleAppearAtTheirPointsInTheirColours) {
   EXPECT_FALSE(picture->showsNear(50, 25, 1));
   EXPECT_FALSE(picture->showsNear(5, 20, 1));
   for (const double angle : {0.0, 0.5, 2.0, 4.0})
-    EXPECT_TRUE(picture->showsNear(50 + 20 * std::cos(angle), 60 + 20 * std::sin(angle), 5)) << angle;
+    EXPECT_TRUE(picture->showsNear(50 + 20 * std::cos(angle), 60 + 20 * std::sin(angle), 5))
+        << angle;
   EXPECT_FALSE(picture->showsNear(50, 60, 5, 8));
 }
 
@@ -193,7 +194,9 @@ TEST_F(EntityRenderTest, LayoutShowsItsSheetAndModelSpaceItsExtents) {
 
   const BvDbObjectId paper = BvDbSymbolUtilities::servicesPtr106()->blockPaperSpaceId(&database_);
   append(line({10, 10, 0}, {410, 287, 0}, 3), paper);
-  ASSERT_EQ(bvdbHostApplicationServices()->layoutManager()->setCurrentLayout(L"Layout1", &database_), Bvad::eOk);
+  ASSERT_EQ(
+      bvdbHostApplicationServices()->layoutManager()->setCurrentLayout(L"Layout1", &database_),
+      Bvad::eOk);
   const auto layout = render(840, 700, "layout.png");
   ASSERT_TRUE(layout);
   EXPECT_EQ(layout->countOf(1), 0);
@@ -223,7 +226,8 @@ TEST(RenderErrorsTest, BadArgumentsFailWithAMessage) {
   EXPECT_FALSE(error.empty());
   for (const auto& [width, height] : {std::pair(0, 10), std::pair(10, -1), std::pair(100000, 10)}) {
     error.clear();
-    EXPECT_FALSE(bvgiRenderToPng(&database, "/tmp/x.png", width, height, error)) << width << "x" << height;
+    EXPECT_FALSE(bvgiRenderToPng(&database, "/tmp/x.png", width, height, error))
+        << width << "x" << height;
     EXPECT_FALSE(error.empty());
   }
   error.clear();

@@ -49,18 +49,21 @@ TEST(NoteGeometryTest, ArrowHeadHasItsTipAtTheEndAndItsSizeAlongTheArrow) {
 // The point in the middle of the arc.
 BvGePoint3d middleOf(const CloudArc& arc) {
   const double angle = arc.startAngle + arc.sweep / 2.0;
-  return {arc.center.x + arc.radius * std::cos(angle), arc.center.y + arc.radius * std::sin(angle), 0};
+  return {arc.center.x + arc.radius * std::cos(angle), arc.center.y + arc.radius * std::sin(angle),
+          0};
 }
 
 BvGePoint3d endOf(const CloudArc& arc) {
   const double angle = arc.startAngle + arc.sweep;
-  return {arc.center.x + arc.radius * std::cos(angle), arc.center.y + arc.radius * std::sin(angle), 0};
+  return {arc.center.x + arc.radius * std::cos(angle), arc.center.y + arc.radius * std::sin(angle),
+          0};
 }
 
 TEST(NoteGeometryTest, CloudArcsJoinTheirPointsAndBulgeOutwardEitherWayRound) {
   const BvGePoint3d counterClockwise[] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
   const BvGePoint3d clockwise[] = {{0, 0, 0}, {0, 10, 0}, {10, 10, 0}, {10, 0, 0}};
-  for (const auto& points : {std::span<const BvGePoint3d>(counterClockwise), std::span<const BvGePoint3d>(clockwise)}) {
+  for (const auto& points :
+       {std::span<const BvGePoint3d>(counterClockwise), std::span<const BvGePoint3d>(clockwise)}) {
     const auto arcs = NoteDraw::cloudArcs(points, true);
     ASSERT_EQ(arcs.size(), 4u);
     for (std::size_t i = 0; i < arcs.size(); ++i) {

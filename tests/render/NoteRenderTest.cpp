@@ -34,13 +34,15 @@ protected:
     return note;
   }
   template <typename Shape>
-  static Shape* box(BvGePoint3d first, BvGePoint3d second, double rotation, std::uint16_t colorIndex) {
+  static Shape* box(BvGePoint3d first, BvGePoint3d second, double rotation,
+                    std::uint16_t colorIndex) {
     auto* note = coloured(new Shape, colorIndex);
     note->SetRotation(rotation);
     note->SetPoint(first, second);
     return note;
   }
-  static QXNoteText* text(const wchar_t* content, BvGePoint3d position, double size, std::uint16_t textColor) {
+  static QXNoteText* text(const wchar_t* content, BvGePoint3d position, double size,
+                          std::uint16_t textColor) {
     auto* note = new QXNoteText;
     note->SetText(content);
     note->SetTextPosition(position);
@@ -48,8 +50,8 @@ protected:
     note->SetTextColorIndex(textColor);
     return note;
   }
-  static QXNoteLeader* leader(BvGePoint3d leaderPoint, BvGePoint3d textPosition, std::uint16_t lineColor,
-                              std::uint16_t textColor) {
+  static QXNoteLeader* leader(BvGePoint3d leaderPoint, BvGePoint3d textPosition,
+                              std::uint16_t lineColor, std::uint16_t textColor) {
     auto* note = coloured(new QXNoteLeader, lineColor);
     note->SetText(L"Leader 지시선");
     note->SetTextSize(4);
@@ -181,7 +183,8 @@ TEST_F(NoteRenderTest, TextHangsFromItsPositionInItsColourAndGrowsWithItsSize) {
     const auto picture = render();
     BvDbObjectPointer<BvDbEntity> written(id, BvDb::kForWrite);
     EXPECT_EQ(written->erase(), Bvad::eOk);
-    return picture ? Rendered{picture->boxOf(colorIndex), picture->pixelOf(20, 70), picture->pixelsPerUnit()}
+    return picture ? Rendered{picture->boxOf(colorIndex), picture->pixelOf(20, 70),
+                              picture->pixelsPerUnit()}
                    : Rendered{};
   };
   const Rendered small = renderText(5, kRed);

@@ -37,7 +37,8 @@ public:
 
   // The picture position of a drawing point.
   QPointF pixelOf(double x, double y) const {
-    return {frame_.left() + x / kFrameSide * frame_.width(), frame_.bottom() - y / kFrameSide * frame_.height()};
+    return {frame_.left() + x / kFrameSide * frame_.width(),
+            frame_.bottom() - y / kFrameSide * frame_.height()};
   }
   double pixelsPerUnit() const { return frame_.width() / kFrameSide; }
 
@@ -67,7 +68,8 @@ public:
     const QPointF center = pixelOf(x, y);
     for (int dy = -radius; dy <= radius; ++dy)
       for (int dx = -radius; dx <= radius; ++dx)
-        if (inkOf(QPoint(std::lround(center.x()) + dx, std::lround(center.y()) + dy), colorIndex) >= 0.5)
+        if (inkOf(QPoint(std::lround(center.x()) + dx, std::lround(center.y()) + dy), colorIndex) >=
+            0.5)
           return true;
     return false;
   }
@@ -106,8 +108,8 @@ class RenderTest : public ::testing::Test {
 protected:
   void SetUp() override {
     BvArray<BvGePoint3d> corners;
-    for (const BvGePoint3d& corner : {BvGePoint3d(0, 0, 0), BvGePoint3d(100, 0, 0), BvGePoint3d(100, 100, 0),
-                                      BvGePoint3d(0, 100, 0)})
+    for (const BvGePoint3d& corner : {BvGePoint3d(0, 0, 0), BvGePoint3d(100, 0, 0),
+                                      BvGePoint3d(100, 100, 0), BvGePoint3d(0, 100, 0)})
       corners.append(corner);
     auto* frame = new BvDbPolyline;
     frame->setPoints(corners);
@@ -121,11 +123,14 @@ protected:
     EXPECT_EQ(bvdbOpenObjectCount(), 0u) << report.str();
   }
 
-  BvDbObjectId modelSpace() const { return BvDbSymbolUtilities::servicesPtr106()->blockModelSpaceId(&database_); }
+  BvDbObjectId modelSpace() const {
+    return BvDbSymbolUtilities::servicesPtr106()->blockModelSpaceId(&database_);
+  }
 
   // Appends entity to the block (model space by default) and closes it.
   BvDbObjectId append(BvDbEntity* entity, BvDbObjectId blockId = {}) {
-    BvDbObjectPointer<BvDbBlockTableRecord> block(blockId.isNull() ? modelSpace() : blockId, BvDb::kForWrite);
+    BvDbObjectPointer<BvDbBlockTableRecord> block(blockId.isNull() ? modelSpace() : blockId,
+                                                  BvDb::kForWrite);
     EXPECT_EQ(block.openStatus(), Bvad::eOk);
     BvDbObjectId id;
     EXPECT_EQ(block->appendBvDbEntity(id, entity), Bvad::eOk);
@@ -134,9 +139,11 @@ protected:
   }
 
   // Renders the current layout; fails the test when rendering fails.
-  std::optional<RenderedPicture> render(int width = 400, int height = 400, const std::string& keepAs = {}) {
-    const std::filesystem::path path = keepAs.empty() ? folder_.path() / "picture.png"
-                                                      : std::filesystem::path(QXN_RENDER_TEST_OUTPUT_DIR) / keepAs;
+  std::optional<RenderedPicture> render(int width = 400, int height = 400,
+                                        const std::string& keepAs = {}) {
+    const std::filesystem::path path =
+        keepAs.empty() ? folder_.path() / "picture.png"
+                       : std::filesystem::path(QXN_RENDER_TEST_OUTPUT_DIR) / keepAs;
     std::string error;
     if (!bvgiRenderToPng(&database_, path.string(), width, height, error)) {
       ADD_FAILURE() << "rendering failed: " << error;

@@ -55,13 +55,16 @@ TEST_F(ViewerRenderTest, RenderOptionDrawsTheDrawingFileWithItsNotes) {
   QProcess viewer;
   viewer.setProcessEnvironment(environment);
   viewer.setWorkingDirectory(QString::fromStdString(folder_.path().string()));
-  viewer.start(QXN_VIEWER, {"--settings", QString::fromStdString((folder_.path() / "settings.ini").string()), "--render",
-                            QString::fromStdString(picturePath.string()), QString::fromStdString(drawing.string())});
+  viewer.start(QXN_VIEWER,
+               {"--settings", QString::fromStdString((folder_.path() / "settings.ini").string()),
+                "--render", QString::fromStdString(picturePath.string()),
+                QString::fromStdString(drawing.string())});
   ASSERT_TRUE(viewer.waitForFinished(60000));
   const QString output = viewer.readAllStandardOutput() + viewer.readAllStandardError();
   ASSERT_EQ(viewer.exitCode(), 0) << output.toStdString();
 
-  const RenderedPicture picture(QImage(QString::fromStdString(picturePath.string())).convertToFormat(QImage::Format_RGB32));
+  const RenderedPicture picture(
+      QImage(QString::fromStdString(picturePath.string())).convertToFormat(QImage::Format_RGB32));
   ASSERT_TRUE(picture.hasFrame()) << output.toStdString();
   EXPECT_EQ(picture.image().size(), QSize(1600, 1200));
   EXPECT_TRUE(picture.showsNear(50, 30, 1));

@@ -1,8 +1,8 @@
 // Reading and writing data files: the two forms, which one is read, and safe replacement.
 #include "StoreTestSupport.h"
 
-#include <store/datafile/AtomicFileWrite.h>
 #include <store/NoteStore.h>
+#include <store/datafile/AtomicFileWrite.h>
 
 #include <bvad/QxGlSystem.h>
 
@@ -51,12 +51,14 @@ TEST_F(DataDocumentTest, UnreadableFiles) {
   EXPECT_EQ(NoteStore::ReadDataText(wide(notePath("note.b")), text), DataReadStatus::kUndecodable);
   WriteBytes(notePath("note.b"), "");
   EXPECT_EQ(NoteStore::ReadDataText(wide(notePath("note.b")), text), DataReadStatus::kTooShort);
-  EXPECT_EQ(NoteStore::ReadDataText(wide(notePath("missing.b")), text), DataReadStatus::kCannotOpen);
+  EXPECT_EQ(NoteStore::ReadDataText(wide(notePath("missing.b")), text),
+            DataReadStatus::kCannotOpen);
   EXPECT_EQ(NoteStore::ReadDataText(wide(folder_.path()), text), DataReadStatus::kCannotOpen);
 
   WriteEncodedFile(notePath("note.b"), "[]\n");
   CQxGlSystem::instance()->setViewerServiceEnabled(false);
-  EXPECT_EQ(NoteStore::ReadDataText(wide(notePath("note.b")), text), DataReadStatus::kNoNoteService);
+  EXPECT_EQ(NoteStore::ReadDataText(wide(notePath("note.b")), text),
+            DataReadStatus::kNoNoteService);
 }
 
 TEST_F(DataDocumentTest, ParseAcceptsOnlyAnArrayOfObjects) {
@@ -121,7 +123,8 @@ TEST_F(DataDocumentTest, WriteFailsWithoutServiceOrFolder) {
   EXPECT_FALSE(FileExists(notePath("note.b")));
   EXPECT_TRUE(FileExists(notePath("note.a")));
   CQxGlSystem::instance()->setViewerServiceEnabled(true);
-  EXPECT_FALSE(NoteStore::WriteDataDocument(wide(folder_.path() + "absent/note.b"), document("[]")));
+  EXPECT_FALSE(
+      NoteStore::WriteDataDocument(wide(folder_.path() + "absent/note.b"), document("[]")));
 }
 
 TEST_F(DataDocumentTest, AFailureAtAnyStepKeepsTheOldFileWhole) {

@@ -15,7 +15,8 @@ TEST_F(HostSettingsTest, DefaultFileFollowsTheConfigurationFolder) {
   setenv("XDG_CONFIG_HOME", "/cfg", 1);
   EXPECT_EQ(BvHostSettings::defaultFilePath(), "/cfg/bvviewer/bvviewer.ini");
   unsetenv("XDG_CONFIG_HOME");
-  EXPECT_EQ(BvHostSettings::defaultFilePath(), std::string(std::getenv("HOME")) + "/.config/bvviewer/bvviewer.ini");
+  EXPECT_EQ(BvHostSettings::defaultFilePath(),
+            std::string(std::getenv("HOME")) + "/.config/bvviewer/bvviewer.ini");
   if (saved != nullptr)
     setenv("XDG_CONFIG_HOME", previous.c_str(), 1);
 }

@@ -24,8 +24,8 @@ class LocaleTest : public StoreTest {
 protected:
   static void SetUpTestSuite() {
     localeFolder_ = new TemporaryFolder;
-    const std::string command = "localedef -i de_DE -f UTF-8 " + localeFolder_->path() +
-                                kGermanLocale + " >/dev/null 2>&1";
+    const std::string command =
+        "localedef -i de_DE -f UTF-8 " + localeFolder_->path() + kGermanLocale + " >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0)
       return;
     setenv("LOCPATH", localeFolder_->path().c_str(), 1);

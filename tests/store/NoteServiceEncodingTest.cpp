@@ -28,8 +28,8 @@ std::string encodeFile(const std::string& text) {
 }
 
 TEST_F(NoteServiceEncodingTest, RoundTripGivesTheTextBack) {
-  for (const std::string& text : {std::string(), std::string("[]\n"), std::string("\0\r\n\x1a\xff", 5),
-                                 std::string(100000, 'x')}) {
+  for (const std::string& text : {std::string(), std::string("[]\n"),
+                                  std::string("\0\r\n\x1a\xff", 5), std::string(100000, 'x')}) {
     std::string decoded;
     ASSERT_TRUE(decodeFile(encodeFile(text), decoded));
     EXPECT_EQ(decoded, text);

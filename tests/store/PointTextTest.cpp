@@ -54,7 +54,9 @@ TEST(PointTextTest, Utf8RoundTripAndInvalidBytes) {
   const BvString hangul = L"도면 주석 \U0001F600";
   EXPECT_EQ(NoteStore::FromUtf8(NoteStore::ToUtf8(hangul)), hangul);
   EXPECT_EQ(NoteStore::ToUtf8(L"가"), "\xea\xb0\x80");
-  EXPECT_EQ(NoteStore::FromUtf8("a\xff" "b\xc3"), L"a\uFFFDb\uFFFD");
+  EXPECT_EQ(NoteStore::FromUtf8("a\xff"
+                                "b\xc3"),
+            L"a\uFFFDb\uFFFD");
   EXPECT_EQ(NoteStore::FromUtf8(std::string_view("a\0b", 3)), BvString(L"a\0b", 3));
 }
 

@@ -156,9 +156,10 @@ TEST_F(RecordFromJsonTest, VoicePathsGetTheWavExtension) {
       {"", L"", L""},
   };
   for (const VoiceCase& c : cases) {
-    const auto record = read(std::string(R"({"noteType":"QXNoteVoice","content":{"linecolor":3,
-        "position":"5,6,0","content":[{"second":12.9,"path":")") + c.path +
-                             R"(","fileKey":"k1","comment":"c"},{"path":"x","fileKey":"k2"}]}})");
+    const auto record =
+        read(std::string(R"({"noteType":"QXNoteVoice","content":{"linecolor":3,
+        "position":"5,6,0","content":[{"second":12.9,"path":")") +
+             c.path + R"(","fileKey":"k1","comment":"c"},{"path":"x","fileKey":"k2"}]}})");
     ASSERT_TRUE(record) << c.path;
     ASSERT_EQ(record->localPaths.length(), 1);
     EXPECT_EQ(record->localPaths[0], c.localPath) << c.path;

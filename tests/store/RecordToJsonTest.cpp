@@ -51,15 +51,18 @@ struct OutputCase {
 };
 
 TEST(RecordToJsonTest, ExactCompactOutputOfEachType) {
-  const char* line = R"("layoutname":"Model","linecolor":1,"linetype":"Continuous","lineweight":4.0,)"
-                     R"("ptend":"250.0000,80.0000,0.0000","ptstart":"100.0000,80.0000,0.0000",)"
-                     R"("spacename":"70")";
-  const char* rect = R"("drawbackground":1,"hatchcolor":4,"layoutname":"Model","linecolor":1,)"
-                     R"("linetype":"Continuous","lineweight":4.0,"ptend":"250.0000,80.0000,0.0000",)"
-                     R"("ptstart":"100.0000,80.0000,0.0000","rotation":0.5,"spacename":"70")";
-  const char* freehand = R"("closed":1,"layoutname":"Model","linecolor":1,"linetype":"Continuous",)"
-                         R"("lineweight":4.0,"ptlist":["0.0000,0.0000,0.0000","1.5000,-2.0000,0.0000"],)"
-                         R"("spacename":"70")";
+  const char* line =
+      R"("layoutname":"Model","linecolor":1,"linetype":"Continuous","lineweight":4.0,)"
+      R"("ptend":"250.0000,80.0000,0.0000","ptstart":"100.0000,80.0000,0.0000",)"
+      R"("spacename":"70")";
+  const char* rect =
+      R"("drawbackground":1,"hatchcolor":4,"layoutname":"Model","linecolor":1,)"
+      R"("linetype":"Continuous","lineweight":4.0,"ptend":"250.0000,80.0000,0.0000",)"
+      R"("ptstart":"100.0000,80.0000,0.0000","rotation":0.5,"spacename":"70")";
+  const char* freehand =
+      R"("closed":1,"layoutname":"Model","linecolor":1,"linetype":"Continuous",)"
+      R"("lineweight":4.0,"ptlist":["0.0000,0.0000,0.0000","1.5000,-2.0000,0.0000"],)"
+      R"("spacename":"70")";
   const char* media = R"("layoutname":"Model","linecolor":4,"position":"100.0000,80.0000,0.0000",)"
                       R"("spacename":"70")";
   const OutputCase cases[] = {
@@ -69,11 +72,10 @@ TEST(RecordToJsonTest, ExactCompactOutputOfEachType) {
       {NoteTypeEllipse, rect},
       {NoteTypeHandDrawLine, freehand},
       {NoteTypeCloudLine, freehand},
-      {NoteTypeText,
-       R"("drawbackground":1,"hatchcolor":4,"layoutname":"Model","linecolor":1,)"
-       R"("linetype":"Continuous","lineweight":4.0,"rotation":0.5,"spacename":"70",)"
-       R"("text":"\uba54\ubaa8","textcolor":2,"textposition":"1.0000,2.0000,0.0000",)"
-       R"("textsize":22.5)"},
+      {NoteTypeText, R"("drawbackground":1,"hatchcolor":4,"layoutname":"Model","linecolor":1,)"
+                     R"("linetype":"Continuous","lineweight":4.0,"rotation":0.5,"spacename":"70",)"
+                     R"("text":"\uba54\ubaa8","textcolor":2,"textposition":"1.0000,2.0000,0.0000",)"
+                     R"("textsize":22.5)"},
       {NoteTypeLeader,
        R"("drawbackground":1,"hatchcolor":4,"layoutname":"Model","linecolor":1,)"
        R"("linetype":"Continuous","lineweight":4.0,"ptend":"250.0000,80.0000,0.0000",)"

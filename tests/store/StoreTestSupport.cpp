@@ -1,8 +1,8 @@
 // Shared helpers of the store tests.
 #include "StoreTestSupport.h"
 
-#include <store/datafile/AtomicFileWrite.h>
 #include <store/NoteStore.h>
+#include <store/datafile/AtomicFileWrite.h>
 
 #include <bvad/BvHostSettings.h>
 #include <bvad/QxGlSystem.h>

@@ -34,7 +34,9 @@ protected:
     StoreTest::TearDown();
   }
 
-  std::string noteFolder() const { return folder_.path() + NoteStore::ToUtf8(kNoteFolderName) + "/"; }
+  std::string noteFolder() const {
+    return folder_.path() + NoteStore::ToUtf8(kNoteFolderName) + "/";
+  }
 
   static BvResbuf variable(const wchar_t* name) {
     BvResbuf value;
@@ -116,7 +118,8 @@ TEST_F(TitledDrawingTest, LegacyFileIsReadOnlyForTheCurrentDrawingWithoutEncoded
   EXPECT_EQ(records[0].localPaths[0], NoteStore::FromUtf8(noteFolder() + "p.png"));
   ASSERT_EQ(store.GetMediaRecords(&database_).size(), 1u);
   EXPECT_EQ(store.HighestNoteId(), 40);
-  EXPECT_FALSE(store.ReadNoteFile(records, NoteStore::DataFilePathFor(NoteStore::FromUtf8(drawingPath_))));
+  EXPECT_FALSE(
+      store.ReadNoteFile(records, NoteStore::DataFilePathFor(NoteStore::FromUtf8(drawingPath_))));
 
   store.ForgetMediaRecords(&database_);
   EXPECT_TRUE(store.GetMediaRecords(&database_).empty());

@@ -14,10 +14,12 @@ namespace {
 void prepareHeadlessQt(const char* program) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   // Qt wants XDG_RUNTIME_DIR to be a folder only its user can enter.
-  const std::string name = "qxn-" + std::filesystem::path(program).filename().string() + "-" + std::to_string(getuid());
+  const std::string name =
+      "qxn-" + std::filesystem::path(program).filename().string() + "-" + std::to_string(getuid());
   const std::filesystem::path runtime = std::filesystem::temp_directory_path() / name;
   std::filesystem::create_directories(runtime);
-  std::filesystem::permissions(runtime, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+  std::filesystem::permissions(runtime, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::replace);
   setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
 }
 

@@ -42,8 +42,9 @@ TEST(DialogActionParse, AcceptsEveryAction) {
 }
 
 TEST(DialogActionParse, RejectsMalformedLinesWithAReason) {
-  const char* lines[] = {"", "okay", "cancel now", "close 1", "button", "button x1", "button 12x",
-                         "type abc text", "key", "key enter", "shot", "OK"};
+  const char* lines[] = {"",       "okay",      "cancel now", "close 1",
+                         "button", "button x1", "button 12x", "type abc text",
+                         "key",    "key enter", "shot",       "OK"};
   for (const char* line : lines) {
     const BvUiDialogActionParse parsed = bvuiParseDialogAction(line);
     EXPECT_FALSE(parsed.action) << line;

@@ -35,8 +35,12 @@ BvUiDialogTemplate statusTemplate() {
   t.fontFace = L"MS Shell Dlg";
   t.style = BvUiDialogStyle::Caption | BvUiDialogStyle::ModalFrame;
   t.items = {
-      {2007, BvUiControlClass::Static, {15, 9, 280, 11},
-       L"비디오 주석 아주아주아주아주아주아주아주아주아주아주아주아주아주아주아주아주아주아주아주아주아주아주 긴 이름.webm 다운로드 중...",
+      {2007,
+       BvUiControlClass::Static,
+       {15, 9, 280, 11},
+       L"비디오 주석 "
+       L"아주아주아주아주아주아주아주아주아주아주아주아주아주아주아주아주아주아주아주아주아주아주 "
+       L"긴 이름.webm 다운로드 중...",
        BvUiItemStyle::WordEllipsis},
       {2008, BvUiControlClass::Progress, {15, 30, 280, 14}, L"", BvUiItemStyle::Smooth},
   };
@@ -67,11 +71,13 @@ private:
 class DialogTest : public testing::Test {
 protected:
   void SetUp() override {
-    bvuiRegisterResources(testResources(),
-                          {textDialogTemplate(kTextDialogId, kWantReturnEdit, 0),
-                           textDialogTemplate(kPlainMultiLineId, BvUiItemStyle::MultiLine | BvUiItemStyle::TabStop, 0),
-                           textDialogTemplate(kDefaultOkId, BvUiItemStyle::TabStop, BvUiItemStyle::DefaultButton),
-                           noCloseBoxTemplate(), statusTemplate()});
+    bvuiRegisterResources(
+        testResources(),
+        {textDialogTemplate(kTextDialogId, kWantReturnEdit, 0),
+         textDialogTemplate(kPlainMultiLineId, BvUiItemStyle::MultiLine | BvUiItemStyle::TabStop,
+                            0),
+         textDialogTemplate(kDefaultOkId, BvUiItemStyle::TabStop, BvUiItemStyle::DefaultButton),
+         noCloseBoxTemplate(), statusTemplate()});
     bvuiSetCurrentResourceHandle(testResources());
   }
   void TearDown() override {
@@ -116,11 +122,10 @@ TEST_F(DialogTest, TranscriptShowsOpeningClosingAndTheEscapeFallback) {
   BvTranscriptCapture capture;
   TextEditTestDialog dialog(L"");
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-  EXPECT_EQ(capture.text(),
-            "[dialog 113] 내용 편집\n"
-            "[dialog 113] error: no button 1234\n"
-            "[dialog 113] no further action: esc\n"
-            "[dialog 113] closed 2\n");
+  EXPECT_EQ(capture.text(), "[dialog 113] 내용 편집\n"
+                            "[dialog 113] error: no button 1234\n"
+                            "[dialog 113] no further action: esc\n"
+                            "[dialog 113] closed 2\n");
 }
 
 TEST_F(DialogTest, ReturnInAWantReturnEditBreaksTheLineAndKeepsTheDialogOpen) {
@@ -176,7 +181,8 @@ TEST_F(DialogTest, TemplateIsFoundThroughTheResourceHandle) {
   TextEditTestDialog missing(L"", 999);
   bvuiSetCurrentResourceHandle(testResources());
   EXPECT_EQ(missing.DoModal(), -1);
-  EXPECT_TRUE(QApplication::topLevelWidgets().size() <= 1) << "only the hidden main frame may exist";
+  EXPECT_TRUE(QApplication::topLevelWidgets().size() <= 1)
+      << "only the hidden main frame may exist";
 }
 
 TEST_F(DialogTest, ScreenshotShowsTheDialog) {
@@ -185,7 +191,8 @@ TEST_F(DialogTest, ScreenshotShowsTheDialog) {
   std::filesystem::remove(editShot);
   std::filesystem::remove(statusShot);
   ScriptedAutomation automation;
-  automation.add({"type 1005 주석 내용을 입력하십시오.\\n두 번째 줄", "shot " + editShot, "cancel", "shot " + statusShot});
+  automation.add({"type 1005 주석 내용을 입력하십시오.\\n두 번째 줄", "shot " + editShot, "cancel",
+                  "shot " + statusShot});
   TextEditTestDialog editDialog(L"");
   EXPECT_EQ(editDialog.DoModal(), IDCANCEL);
   StatusTestDialog statusDialog;
@@ -229,11 +236,10 @@ TEST_F(DialogTest, NestedDialogTakesTheFollowingActionsAndIsOwnedByItsParent) {
   EXPECT_EQ(outer.DoModal(), IDOK);
   EXPECT_EQ(outer.innerResult, IDOK);
   EXPECT_EQ(outer.innerText, L"안쪽");
-  EXPECT_EQ(capture.text(),
-            "[dialog 113] 내용 편집\n"
-            "[dialog 115] 내용 편집\n"
-            "[dialog 115] closed 1\n"
-            "[dialog 113] closed 1\n");
+  EXPECT_EQ(capture.text(), "[dialog 113] 내용 편집\n"
+                            "[dialog 115] 내용 편집\n"
+                            "[dialog 115] closed 1\n"
+                            "[dialog 113] closed 1\n");
 }
 
 // Refuses Escape, Cancel and closing, like a dialog that only its own work may end.
@@ -261,11 +267,10 @@ TEST_F(DialogTest, DialogThatRefusesToCloseEndsThroughItsOwnMessage) {
   });
   BvTranscriptCapture capture;
   EXPECT_EQ(dialog.DoModal(), 7);
-  EXPECT_EQ(capture.text(),
-            "[dialog 116] 내용 편집\n"
-            "[dialog 116] error: close: the dialog has no close box\n"
-            "[dialog 116] no further action: esc\n"
-            "[dialog 116] closed 7\n");
+  EXPECT_EQ(capture.text(), "[dialog 116] 내용 편집\n"
+                            "[dialog 116] error: close: the dialog has no close box\n"
+                            "[dialog 116] no further action: esc\n"
+                            "[dialog 116] closed 7\n");
 }
 
 // Window mode: no automation, the dialog runs its own loop, here inside a nested event loop,

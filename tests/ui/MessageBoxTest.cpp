@@ -25,7 +25,8 @@ TEST(MessageBox, HeadlessBoxIsPrintedAndAnswered) {
   };
   const Case cases[] = {
       {BvUiMessageButtons::OkCancel, BvUiMessageAnswer::Ok, IDOK, "[message 알림] -> OK\n"},
-      {BvUiMessageButtons::OkCancel, BvUiMessageAnswer::Cancel, IDCANCEL, "[message 알림] -> Cancel\n"},
+      {BvUiMessageButtons::OkCancel, BvUiMessageAnswer::Cancel, IDCANCEL,
+       "[message 알림] -> Cancel\n"},
       {BvUiMessageButtons::Ok, BvUiMessageAnswer::Cancel, IDOK, "[message 알림] -> OK\n"},
       {BvUiMessageButtons::OkCancel, BvUiMessageAnswer::None, IDOK,
        "[message 알림] no answer waiting: OK\n[message 알림] -> OK\n"},
@@ -48,15 +49,17 @@ TEST(MessageBox, WorkerThreadWaitsForTheAnswerGivenOnTheUiThread) {
   QEventLoop loop;
   std::atomic<int> result{0};
   std::thread worker([&] {
-    result = bvuiMessageBox(nullptr, L"데이터 파일 다운로드 실패", L"BrevaCAD 알림", BvUiMessageButtons::OkCancel);
+    result = bvuiMessageBox(nullptr, L"데이터 파일 다운로드 실패", L"BrevaCAD 알림",
+                            BvUiMessageButtons::OkCancel);
     QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
   });
   loop.exec();
   worker.join();
   EXPECT_EQ(result, IDCANCEL);
   EXPECT_EQ(automation.lastAnswerThread, std::this_thread::get_id());
-  EXPECT_EQ(capture.text(),
-            "[message BrevaCAD 알림] 데이터 파일 다운로드 실패\n[message BrevaCAD 알림] -> Cancel\n");
+  EXPECT_EQ(
+      capture.text(),
+      "[message BrevaCAD 알림] 데이터 파일 다운로드 실패\n[message BrevaCAD 알림] -> Cancel\n");
 }
 
 TEST(MessageBox, WindowModeShowsARealBox) {
@@ -69,7 +72,8 @@ TEST(MessageBox, WindowModeShowsARealBox) {
     shownText = box->text();
     box->button(QMessageBox::Cancel)->click();
   });
-  EXPECT_EQ(bvuiMessageBox(nullptr, L"저장할까요?", L"알림", BvUiMessageButtons::OkCancel), IDCANCEL);
+  EXPECT_EQ(bvuiMessageBox(nullptr, L"저장할까요?", L"알림", BvUiMessageButtons::OkCancel),
+            IDCANCEL);
   EXPECT_EQ(shownText, QStringLiteral("저장할까요?"));
   EXPECT_EQ(capture.text(), "[message 알림] 저장할까요?\n[message 알림] -> Cancel\n");
 }

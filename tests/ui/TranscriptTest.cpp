@@ -81,14 +81,14 @@ TEST(Transcript, KoreanReachesStandardOutputAsUtf8InTheCLocale) {
   ScriptedAutomation automation;
   StandardOutputToFile output(QXN_UI_TEST_OUTPUT_DIR "/transcript-c-locale.txt");
   bvTranscriptWrite("\xEB\xAA\x85\xEB\xA0\xB9: ");  // "명령: " as UTF-8 bytes
-  (void)bvuiMessageBox(nullptr, L"현재 CAD뷰어 버전이 낮아\n업데이트 하십시오!", L"버전 알림", BvUiMessageButtons::Ok);
+  (void)bvuiMessageBox(nullptr, L"현재 CAD뷰어 버전이 낮아\n업데이트 하십시오!", L"버전 알림",
+                       BvUiMessageButtons::Ok);
   const std::string bytes = output.restoreAndRead();
   std::setlocale(LC_ALL, previousLocale.c_str());
-  EXPECT_EQ(bytes,
-            "명령: \n"
-            "[message 버전 알림] 현재 CAD뷰어 버전이 낮아\\n업데이트 하십시오!\n"
-            "[message 버전 알림] no answer waiting: OK\n"
-            "[message 버전 알림] -> OK\n");
+  EXPECT_EQ(bytes, "명령: \n"
+                   "[message 버전 알림] 현재 CAD뷰어 버전이 낮아\\n업데이트 하십시오!\n"
+                   "[message 버전 알림] no answer waiting: OK\n"
+                   "[message 버전 알림] -> OK\n");
 }
 
 }  // namespace

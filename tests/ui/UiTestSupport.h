@@ -67,7 +67,8 @@ inline HINSTANCE testResources() {
 inline constexpr UINT kTextDialogId = 113;
 
 // A text edit dialog template: edit 1005, OK 1, Cancel 2.
-inline BvUiDialogTemplate textDialogTemplate(UINT id, std::uint32_t editStyle, std::uint32_t okStyle) {
+inline BvUiDialogTemplate textDialogTemplate(UINT id, std::uint32_t editStyle,
+                                             std::uint32_t okStyle) {
   using namespace BvUiItemStyle;
   BvUiDialogTemplate t;
   t.id = id;
@@ -85,9 +86,9 @@ inline BvUiDialogTemplate textDialogTemplate(UINT id, std::uint32_t editStyle, s
   return t;
 }
 
-inline constexpr std::uint32_t kWantReturnEdit = BvUiItemStyle::MultiLine | BvUiItemStyle::WantReturn |
-                                                 BvUiItemStyle::AutoVScroll | BvUiItemStyle::VScroll |
-                                                 BvUiItemStyle::Border | BvUiItemStyle::TabStop;
+inline constexpr std::uint32_t kWantReturnEdit =
+    BvUiItemStyle::MultiLine | BvUiItemStyle::WantReturn | BvUiItemStyle::AutoVScroll |
+    BvUiItemStyle::VScroll | BvUiItemStyle::Border | BvUiItemStyle::TabStop;
 
 // Holds the edited text: the edit box's contents while the window exists, the stored text after.
 class TextEditTestDialog : public CBvUiDialog {
@@ -96,7 +97,9 @@ public:
                               CBvUiWnd* parent = nullptr)
       : CBvUiDialog(id, parent, resources), text_(std::move(text)) {}
 
-  [[nodiscard]] BvString text() const { return GetSafeHwnd() != nullptr ? edit_.GetWindowText() : text_; }
+  [[nodiscard]] BvString text() const {
+    return GetSafeHwnd() != nullptr ? edit_.GetWindowText() : text_;
+  }
 
 protected:
   void DoDataExchange(CBvUiDataExchange* exchange) override {

@@ -12,15 +12,20 @@ using ViewerArgumentsTest = ViewerRunTest;
 TEST_F(ViewerArgumentsTest, HelpNamesEveryOptionAndDirective) {
   const ViewerResult result = runViewer({"--help"}, false);
   EXPECT_EQ(result.exitStatus, 0);
-  for (const char* word : {"--script", "--load", "--module-dir", "--settings", "--render", "--help", "@esc", "@new",
-                           "@open", "@save", "@saveas", "@close", "@move", "@click", "@press", "@release", "@select",
-                           "@dialog", "@answer", "@notes", "@set", "@wait", "@dump", "@render"})
+  for (const char* word :
+       {"--script", "--load", "--module-dir", "--settings", "--render", "--help",
+        "@esc",     "@new",   "@open",        "@save",      "@saveas",  "@close",
+        "@move",    "@click", "@press",       "@release",   "@select",  "@dialog",
+        "@answer",  "@notes", "@set",         "@wait",      "@dump",    "@render"})
     EXPECT_NE(result.out.find(word), std::string::npos) << word;
 }
 
 TEST_F(ViewerArgumentsTest, BadArgumentsGiveOneLineAndAFailureStatus) {
-  const std::vector<std::vector<std::string>> cases = {
-      {"--bogus"}, {"--script"}, {"one.dwg", "two.dwg"}, {"--render", "x.png"}, {"--script", "missing.bvs"}};
+  const std::vector<std::vector<std::string>> cases = {{"--bogus"},
+                                                       {"--script"},
+                                                       {"one.dwg", "two.dwg"},
+                                                       {"--render", "x.png"},
+                                                       {"--script", "missing.bvs"}};
   for (const std::vector<std::string>& arguments : cases) {
     const ViewerResult result = runViewer(arguments, false);
     EXPECT_NE(result.exitStatus, 0) << arguments.front();
@@ -36,9 +41,11 @@ TEST_F(ViewerArgumentsTest, WithoutScriptLinesComeFromStandardInput) {
   writeFile("input.sh", "echo '@answer cancel'; echo TTHREAD; sleep 1; echo TSAY\n");
   // runViewer feeds /dev/null; this run feeds a pipe through the shell instead.
   std::ostringstream command;
-  command << "cd '" << folder_.string() << "' && sh input.sh | QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR='"
-          << (folder_ / "xdg").string() << "' '" << QXN_VIEWER << "' --settings settings.ini --module-dir modules --load '"
-          << QXN_TEST_MODULE << "' >out.txt 2>err.txt";
+  command << "cd '" << folder_.string()
+          << "' && sh input.sh | QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR='"
+          << (folder_ / "xdg").string() << "' '" << QXN_VIEWER
+          << "' --settings settings.ini --module-dir modules --load '" << QXN_TEST_MODULE
+          << "' >out.txt 2>err.txt";
   ASSERT_EQ(std::system(command.str().c_str()), 0);
   std::ifstream in(path("out.txt"));
   const std::string out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -6,10 +6,12 @@
 using ViewerAutomationTest = ViewerRunTest;
 
 TEST_F(ViewerAutomationTest, MessageBoxesTakeQueuedAnswersOrOk) {
-  const ViewerResult result = runScript({"@answer cancel", "TBOX", "TBOX", "@answer ok", "@answer cancel"});
+  const ViewerResult result =
+      runScript({"@answer cancel", "TBOX", "TBOX", "@answer ok", "@answer cancel"});
   EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_EQ(result.linesStartingWith("[testmodule] TBOX"),
-            (std::vector<std::string>{"[testmodule] TBOX answer Cancel", "[testmodule] TBOX answer OK"}))
+  EXPECT_EQ(
+      result.linesStartingWith("[testmodule] TBOX"),
+      (std::vector<std::string>{"[testmodule] TBOX answer Cancel", "[testmodule] TBOX answer OK"}))
       << result.out;
   EXPECT_TRUE(result.hasLine("[message Test box] no answer waiting: OK")) << result.out;
   EXPECT_EQ(result.linesStartingWith("line "),
@@ -35,7 +37,8 @@ TEST_F(ViewerAutomationTest, DialogWithoutFurtherLinesIsClosedWithEscape) {
             (std::vector<std::string>{"[testmodule] TDIALOG result 2 text \"\"",
                                       "[testmodule] TDIALOG result 2 text \"\""}))
       << result.out;
-  EXPECT_EQ(result.linesStartingWith("[dialog 200] no further action: esc").size(), 2u) << result.out;
+  EXPECT_EQ(result.linesStartingWith("[dialog 200] no further action: esc").size(), 2u)
+      << result.out;
   EXPECT_TRUE(result.hasLine("[testmodule] TSAY ran")) << result.out;
 }
 

@@ -7,9 +7,10 @@
 using ViewerDirectivesTest = ViewerRunTest;
 
 TEST_F(ViewerDirectivesTest, WrongLinesGiveOneLineWithTheirNumberAndTheScriptGoesOn) {
-  const ViewerResult result = runScript({"@bogus", "1,abc", "@open", "@click 1", "@set zoom -1", "@select 1 zz",
-                                         "@wait soon", "@answer maybe", "@dialog ok", "@render", "@open missing.dwg",
-                                         "@set TILEMODE 5", "@set nothing 1", "TSAY"});
+  const ViewerResult result =
+      runScript({"@bogus", "1,abc", "@open", "@click 1", "@set zoom -1", "@select 1 zz",
+                 "@wait soon", "@answer maybe", "@dialog ok", "@render", "@open missing.dwg",
+                 "@set TILEMODE 5", "@set nothing 1", "TSAY"});
   EXPECT_EQ(result.exitStatus, 0);
   const std::vector<std::string> errors = result.linesStartingWith("line ");
   ASSERT_EQ(errors.size(), 12u) << result.out;
@@ -24,8 +25,8 @@ TEST_F(ViewerDirectivesTest, WrongLinesGiveOneLineWithTheirNumberAndTheScriptGoe
 // The drawing stays locked while a command runs: the file menu is refused then, and the
 // command and the script go on.
 TEST_F(ViewerDirectivesTest, FileMenuWaitsUntilTheRunningCommandHasEnded) {
-  const ViewerResult result = runScript({"LINE", "0,0", "@save", "@close", "@saveas other.dwg", "10,0", "",
-                                         "@saveas drawing.dwg", "@close"});
+  const ViewerResult result = runScript({"LINE", "0,0", "@save", "@close", "@saveas other.dwg",
+                                         "10,0", "", "@saveas drawing.dwg", "@close"});
   EXPECT_EQ(result.exitStatus, 0) << result.err;
   const std::vector<std::string> errors = result.linesStartingWith("line ");
   ASSERT_EQ(errors.size(), 3u) << result.out;
@@ -37,23 +38,28 @@ TEST_F(ViewerDirectivesTest, FileMenuWaitsUntilTheRunningCommandHasEnded) {
 }
 
 TEST_F(ViewerDirectivesTest, SettingsChangeTheViewAndTheHostSettings) {
-  const ViewerResult result = runScript({"TSTATE", "@set view 3d", "@set ucs 90 2,3", "@set zoom 4.5",
-                                         "@set CVPORT 1", "@set viewerservice off", "@set notemodule-version 7",
-                                         "LAYOUT", "Layout1", "@set TILEMODE 1", "TSTATE"});
+  const ViewerResult result =
+      runScript({"TSTATE", "@set view 3d", "@set ucs 90 2,3", "@set zoom 4.5", "@set CVPORT 1",
+                 "@set viewerservice off", "@set notemodule-version 7", "LAYOUT", "Layout1",
+                 "@set TILEMODE 1", "TSTATE"});
   EXPECT_EQ(result.exitStatus, 0);
   const std::vector<std::string> states = result.linesStartingWith("[testmodule] TSTATE");
   ASSERT_EQ(states.size(), 2u) << result.out;
-  EXPECT_EQ(states[0], "[testmodule] TSTATE TILEMODE 1, CVPORT 2, view 2d, ucs 0 deg at 0,0, zoom 1, "
-                       "viewer service on, note module version (none)");
-  EXPECT_EQ(states[1], "[testmodule] TSTATE TILEMODE 1, CVPORT 1, view 3d, ucs 90 deg at 2,3, zoom 4.5, "
-                       "viewer service off, note module version 7");
+  EXPECT_EQ(states[0],
+            "[testmodule] TSTATE TILEMODE 1, CVPORT 2, view 2d, ucs 0 deg at 0,0, zoom 1, "
+            "viewer service on, note module version (none)");
+  EXPECT_EQ(states[1],
+            "[testmodule] TSTATE TILEMODE 1, CVPORT 1, view 3d, ucs 90 deg at 2,3, zoom 4.5, "
+            "viewer service off, note module version 7");
 }
 
 TEST_F(ViewerDirectivesTest, NotesCallTheNoteServiceCallbacks) {
-  const ViewerResult result = runScript({"@notes load", "@notes save", "@set viewerservice off", "@notes load"});
+  const ViewerResult result =
+      runScript({"@notes load", "@notes save", "@set viewerservice off", "@notes load"});
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(result.linesStartingWith("notes "),
-            (std::vector<std::string>{"notes load: succeeded", "notes save: failed", "notes load: no viewer service"}))
+            (std::vector<std::string>{"notes load: succeeded", "notes save: failed",
+                                      "notes load: no viewer service"}))
       << result.out;
   EXPECT_TRUE(result.hasLine("[testmodule] load callback")) << result.out;
   EXPECT_TRUE(result.hasLine("[testmodule] save callback")) << result.out;
@@ -61,8 +67,8 @@ TEST_F(ViewerDirectivesTest, NotesCallTheNoteServiceCallbacks) {
 
 TEST_F(ViewerDirectivesTest, DumpGivesTablesAndEntitiesWithTheirProperties) {
   const ViewerResult result =
-      runScript({"LINE", "1,2", "3,4", "", "CIRCLE", "5,5", "2", "TEXT", "0,0", "2.5", "0", "hello world", "TEXT",
-                 "0,0", "2.5", "0", "42", "@dump"});
+      runScript({"LINE", "1,2", "3,4", "", "CIRCLE", "5,5", "2", "TEXT", "0,0", "2.5", "0",
+                 "hello world", "TEXT", "0,0", "2.5", "0", "42", "@dump"});
   EXPECT_EQ(result.exitStatus, 0);
   const std::vector<Json::Value> objects = result.dumpObjects();
   const Json::Value* layer = findObject(objects, "table", "layer");
@@ -71,8 +77,8 @@ TEST_F(ViewerDirectivesTest, DumpGivesTablesAndEntitiesWithTheirProperties) {
   EXPECT_TRUE((*layer)["locked"].isBool());
   const Json::Value* style = findObject(objects, "table", "textstyle");
   ASSERT_NE(style, nullptr) << result.out;
-  for (const char* member : {"fontFace", "bold", "italic", "charset", "pitch", "family", "fileName", "bigFontFileName",
-                             "widthFactor"})
+  for (const char* member : {"fontFace", "bold", "italic", "charset", "pitch", "family", "fileName",
+                             "bigFontFileName", "widthFactor"})
     EXPECT_TRUE(style->isMember(member)) << member;
   const Json::Value* model = findObject(objects, "name", "*Model_Space");
   ASSERT_NE(model, nullptr) << result.out;
@@ -112,7 +118,8 @@ TEST_F(ViewerDirectivesTest, RenderGivesOneLine) {
 // The Qt application takes the user's locale; script numbers and the dump keep decimal points.
 TEST_F(ViewerDirectivesTest, DecimalCommaLocaleChangesNoNumber) {
   std::filesystem::create_directories(path("locales"));
-  const std::string make = "localedef -i de_DE -f UTF-8 '" + path("locales/de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+  const std::string make =
+      "localedef -i de_DE -f UTF-8 '" + path("locales/de_DE.UTF-8").string() + "' >/dev/null 2>&1";
   if (std::system(make.c_str()) != 0)
     GTEST_SKIP() << "localedef could not build de_DE.UTF-8";
   environment_ = "LOCPATH='" + path("locales").string() + "' LC_ALL=de_DE.UTF-8 ";

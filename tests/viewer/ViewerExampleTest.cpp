@@ -25,21 +25,22 @@ std::string exampleWritingInto(const std::filesystem::path& folder) {
 
 }  // namespace
 
-
 class ViewerExampleTest : public ViewerRunTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(ViewerExampleTest, HostTourRunsToItsEnd) {
   writeFile("host-tour.bvs", exampleWritingInto(folder_));
   std::vector<std::string> arguments = {"--script", path("host-tour.bvs").string()};
   if (GetParam())
-    arguments.insert(arguments.end(), {"--module-dir", std::filesystem::path(QXN_VIEWER).parent_path().string()});
+    arguments.insert(arguments.end(),
+                     {"--module-dir", std::filesystem::path(QXN_VIEWER).parent_path().string()});
   const ViewerResult result = runViewer(arguments, false);
   EXPECT_EQ(result.exitStatus, 0) << result.err;
   EXPECT_EQ(result.linesStartingWith("line ").size(), 0u) << result.out;
   // The last dump is of the drawing read back: the line was moved before it was saved.
   const std::vector<Json::Value> objects = result.dumpObjects();
-  const auto line = std::find_if(objects.rbegin(), objects.rend(),
-                                 [](const Json::Value& object) { return object["class"] == "BvDbLine"; });
+  const auto line = std::find_if(objects.rbegin(), objects.rend(), [](const Json::Value& object) {
+    return object["class"] == "BvDbLine";
+  });
   ASSERT_NE(line, objects.rend()) << result.out;
   EXPECT_EQ((*line)["startPoint"], pointValue(0, 10, 0));
   EXPECT_EQ((*line)["endPoint"], pointValue(100, 10, 0));

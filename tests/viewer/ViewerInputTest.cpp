@@ -31,8 +31,8 @@ TEST_F(ViewerInputTest, DragEndsOnClickEscapeAndPostedString) {
   const std::vector<Case> cases = {
       {"click",
        {"TJIG", "1,1", "@move 5,5", "@click 6,1", ""},
-       {"commandWillStart TJIG", "TJIG base status 5100", "TJIG sample 5,5", "TJIG sample 6,1", "TJIG drag status 0",
-        "TJIG appended F", "TJIG next status 5000", "commandEnded TJIG"}},
+       {"commandWillStart TJIG", "TJIG base status 5100", "TJIG sample 5,5", "TJIG sample 6,1",
+        "TJIG drag status 0", "TJIG appended F", "TJIG next status 5000", "commandEnded TJIG"}},
       {"escape",
        {"TJIG", "1,1", "@move 5,5", "@esc"},
        {"commandWillStart TJIG", "TJIG base status 5100", "TJIG sample 5,5", "TJIG drag status -1",
@@ -55,16 +55,22 @@ TEST_F(ViewerInputTest, DragEndsOnClickEscapeAndPostedString) {
 }
 
 TEST_F(ViewerInputTest, PostedStringRunsAtTheIdlePrompt) {
-  const ViewerResult result = runScript({"TPOST", "# TSAY runs before the next line is read", "TSAY"});
+  const ViewerResult result =
+      runScript({"TPOST", "# TSAY runs before the next line is read", "TSAY"});
   const std::vector<std::string> lines = result.moduleLines();
-  const std::vector<std::string> expected = {"commandWillStart TPOST", "TPOST posted, status 5100",
-                                             "commandEnded TPOST",     "commandWillStart TSAY",
-                                             "TSAY ran",               "commandEnded TSAY",
-                                             "commandWillStart TSAY",  "TSAY ran",
+  const std::vector<std::string> expected = {"commandWillStart TPOST",
+                                             "TPOST posted, status 5100",
+                                             "commandEnded TPOST",
+                                             "commandWillStart TSAY",
+                                             "TSAY ran",
+                                             "commandEnded TSAY",
+                                             "commandWillStart TSAY",
+                                             "TSAY ran",
                                              "commandEnded TSAY"};
   const auto first = std::find(lines.begin(), lines.end(), "commandWillStart TPOST");
   ASSERT_NE(first, lines.end()) << result.out;
-  EXPECT_EQ(std::vector<std::string>(first, first + std::min<std::ptrdiff_t>(lines.end() - first, expected.size())),
+  EXPECT_EQ(std::vector<std::string>(
+                first, first + std::min<std::ptrdiff_t>(lines.end() - first, expected.size())),
             expected)
       << result.out;
 }
@@ -91,7 +97,8 @@ TEST_F(ViewerInputTest, SelectionByHandleReachesMove) {
 }
 
 TEST_F(ViewerInputTest, EmptySelectLineEmptiesThePickFirstSet) {
-  const ViewerResult result = runScript({"LINE", "0,0", "10,0", "", "@select F", "@select", "MOVE", "@esc"});
+  const ViewerResult result =
+      runScript({"LINE", "0,0", "10,0", "", "@select F", "@select", "MOVE", "@esc"});
   EXPECT_EQ(result.exitStatus, 0);
   const std::vector<std::string> lines = result.moduleLines();
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "pickfirstModified"), 2) << result.out;

@@ -10,13 +10,16 @@ using ViewerModuleTest = ViewerRunTest;
 
 TEST_F(ViewerModuleTest, ModulesThatDoNotLoadGiveOneLineEachAndTheRunGoesOn) {
   writeFile("text.qrx", "not a library");
-  const ViewerResult result = runScript({"TSAY"}, {"--load", "missing.qrx", "--load", QXN_NO_ENTRY_MODULE,
-                                                  "--load", "text.qrx", "--load", QXN_TEST_MODULE});
+  const ViewerResult result =
+      runScript({"TSAY"}, {"--load", "missing.qrx", "--load", QXN_NO_ENTRY_MODULE, "--load",
+                           "text.qrx", "--load", QXN_TEST_MODULE});
   EXPECT_EQ(result.exitStatus, 0);
   const std::vector<std::string> failures = result.linesStartingWith("cannot load module ");
   ASSERT_EQ(failures.size(), 6u) << result.out;
-  EXPECT_NE(failures[0].find("modules/QXNoteObject.qrx\": no such file"), std::string::npos) << failures[0];
-  EXPECT_NE(failures[1].find("modules/QXNoteKernel.qrx\": no such file"), std::string::npos) << failures[1];
+  EXPECT_NE(failures[0].find("modules/QXNoteObject.qrx\": no such file"), std::string::npos)
+      << failures[0];
+  EXPECT_NE(failures[1].find("modules/QXNoteKernel.qrx\": no such file"), std::string::npos)
+      << failures[1];
   EXPECT_EQ(failures[2], "cannot load module \"missing.qrx\": no such file");
   EXPECT_NE(failures[3].find("no entry point bvrxEntryPoint"), std::string::npos) << failures[3];
   EXPECT_TRUE(failures[4].starts_with("cannot load module \"text.qrx\": ")) << failures[4];
@@ -47,14 +50,16 @@ TEST_F(ViewerModuleTest, NoteClassesExistOnceAndNotesDumpTheirProperties) {
   std::filesystem::copy_file(QXN_NOTE_MODULE, path("modules/QXNoteObject.qrx"));
   const ViewerResult result = runScript({"TMAKE", "QXNoteLine", "TMAKE", "QXNoteText", "@dump"});
   EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_EQ(result.linesStartingWith("cannot load module ").size(), 1u) << result.out;  // only the kernel
+  EXPECT_EQ(result.linesStartingWith("cannot load module ").size(), 1u)
+      << result.out;  // only the kernel
   const std::vector<Json::Value> objects = result.dumpObjects();
   const Json::Value* line = findObject(objects, "class", "QXNoteLine");
   const Json::Value* text = findObject(objects, "class", "QXNoteText");
   ASSERT_NE(line, nullptr) << result.out;
   ASSERT_NE(text, nullptr) << result.out;
-  for (const char* member : {"id", "userId", "textColorIndex", "hatchColorIndex", "textSize", "lineWeight",
-                             "drawBackground", "objectVersion", "versionStatus", "textStyle", "startPoint", "endPoint"})
+  for (const char* member :
+       {"id", "userId", "textColorIndex", "hatchColorIndex", "textSize", "lineWeight",
+        "drawBackground", "objectVersion", "versionStatus", "textStyle", "startPoint", "endPoint"})
     EXPECT_TRUE(line->isMember(member)) << member << " in " << result.out;
   for (const char* member : {"text", "textPosition", "rotation"})
     EXPECT_TRUE(text->isMember(member)) << member << " in " << result.out;
@@ -72,8 +77,9 @@ TEST_F(ViewerModuleTest, ModulesGetMessagesInLoadOrderAndUnloadInReverse) {
     else if (line.starts_with("[testmodule] message "))
       messages.push_back("test " + line.substr(21, 1));
   }
-  const std::vector<std::string> expected = {"test 1", "echo 1", "test 3", "echo 3", "test 3", "echo 3",
-                                             "test 4", "echo 4", "test 4", "echo 4", "echo 2", "test 2"};
+  const std::vector<std::string> expected = {"test 1", "echo 1", "test 3", "echo 3",
+                                             "test 3", "echo 3", "test 4", "echo 4",
+                                             "test 4", "echo 4", "echo 2", "test 2"};
   EXPECT_EQ(messages, expected) << result.out;
 }
 
@@ -81,7 +87,8 @@ TEST_F(ViewerModuleTest, RenderWithoutScriptOpensRendersAndExits) {
   ASSERT_EQ(runScript({"@saveas drawing.dwg"}).exitStatus, 0);
   const ViewerResult result = runViewer({"--render", "picture.png", "drawing.dwg"});
   const std::vector<std::string> lines = result.lines();
-  const bool rendered = std::find(lines.begin(), lines.end(), "rendered picture.png (1600 x 1200)") != lines.end();
+  const bool rendered =
+      std::find(lines.begin(), lines.end(), "rendered picture.png (1600 x 1200)") != lines.end();
   EXPECT_EQ(result.exitStatus, rendered ? 0 : 1) << result.out;
   EXPECT_EQ(std::filesystem::exists(path("picture.png")), rendered);
   EXPECT_EQ(result.moduleLines().back(), "message 2") << result.out;
@@ -93,16 +100,20 @@ TEST_F(ViewerModuleTest, RefusedInitialisationAndExceptionsFromEntryPoints) {
   environment_ = "VIEWER_ECHO_REFUSE=1 ";
   ViewerResult result = runScript({"TSAY"}, {"--load", QXN_ECHO_MODULE});
   EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_EQ(result.linesStartingWith("[echo] "), std::vector<std::string>{"[echo] message 1"}) << result.out;
-  const std::vector<std::string> refused = result.linesStartingWith("cannot load module \"" + std::string(QXN_ECHO_MODULE));
+  EXPECT_EQ(result.linesStartingWith("[echo] "), std::vector<std::string>{"[echo] message 1"})
+      << result.out;
+  const std::vector<std::string> refused =
+      result.linesStartingWith("cannot load module \"" + std::string(QXN_ECHO_MODULE));
   ASSERT_EQ(refused.size(), 1u) << result.out;
-  EXPECT_NE(refused[0].find("initialisation refused (entry point answered 1)"), std::string::npos) << refused[0];
+  EXPECT_NE(refused[0].find("initialisation refused (entry point answered 1)"), std::string::npos)
+      << refused[0];
 
   environment_ = "VIEWER_ECHO_THROW=3 ";
   result = runScript({"TSAY"}, {"--load", QXN_ECHO_MODULE});
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(result.linesStartingWith("module \"").size(), 1u) << result.out;
-  EXPECT_NE(result.out.find("message 3 ended in an exception: echo module fails on purpose"), std::string::npos)
+  EXPECT_NE(result.out.find("message 3 ended in an exception: echo module fails on purpose"),
+            std::string::npos)
       << result.out;
   EXPECT_TRUE(result.hasLine("[testmodule] TSAY ran")) << result.out;
   EXPECT_TRUE(result.hasLine("[echo] message 2")) << result.out;

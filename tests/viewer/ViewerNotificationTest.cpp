@@ -25,18 +25,23 @@ TEST_F(ViewerNotificationTest, CommandsEndCancelOrFail) {
   const ViewerResult result = runScript({"TSAY", "TJIG", "@esc", "TFAIL", "NOSUCHCOMMAND", "TSAY"});
   EXPECT_EQ(result.exitStatus, 0);
   const std::vector<std::string> expected = {
-      "commandWillStart TSAY", "TSAY ran",           "commandEnded TSAY",
-      "commandWillStart TJIG", "TJIG base status -5002", "commandCancelled TJIG",
+      "commandWillStart TSAY",  "TSAY ran",
+      "commandEnded TSAY",      "commandWillStart TJIG",
+      "TJIG base status -5002", "commandCancelled TJIG",
       "commandWillStart TFAIL", "commandFailed TFAIL",
-      "commandWillStart TSAY", "TSAY ran",           "commandEnded TSAY",
+      "commandWillStart TSAY",  "TSAY ran",
+      "commandEnded TSAY",
   };
-  EXPECT_EQ(between(result.moduleLines(), "message 3 (untitled)", "beginDocClose (untitled)"), expected) << result.out;
+  EXPECT_EQ(between(result.moduleLines(), "message 3 (untitled)", "beginDocClose (untitled)"),
+            expected)
+      << result.out;
   EXPECT_EQ(result.linesStartingWith("Unknown command").size(), 1u) << result.out;
 }
 
 TEST_F(ViewerNotificationTest, SavesOpensAndClosesInOrder) {
-  const ViewerResult result = runScript({"@saveas first.dwg", "@save", "@open first.dwg", "@close",
-                                         "@open first.dwg", "@new", "@close first.dwg", "# the new drawing stays"});
+  const ViewerResult result =
+      runScript({"@saveas first.dwg", "@save", "@open first.dwg", "@close", "@open first.dwg",
+                 "@new", "@close first.dwg", "# the new drawing stays"});
   EXPECT_EQ(result.exitStatus, 0);
   const std::vector<std::string> expected = {
       "beginSave first.dwg",
@@ -63,6 +68,7 @@ TEST_F(ViewerNotificationTest, SavesOpensAndClosesInOrder) {
       "documentToBeDestroyed (untitled)",
       "documentDestroyed (untitled)",
   };
-  EXPECT_EQ(between(result.moduleLines(), "message 3 (untitled)", "message 2"), expected) << result.out;
+  EXPECT_EQ(between(result.moduleLines(), "message 3 (untitled)", "message 2"), expected)
+      << result.out;
   EXPECT_TRUE(std::filesystem::exists(path("first.dwg")));
 }

@@ -92,7 +92,8 @@ void ViewerRunTest::SetUp() {
   for (char& c : name)
     if (c == '/')
       c = '_';
-  folder_ = std::filesystem::temp_directory_path() / ("bvviewer-test-" + std::to_string(getpid()) + "-" + name);
+  folder_ = std::filesystem::temp_directory_path() /
+            ("bvviewer-test-" + std::to_string(getpid()) + "-" + name);
   std::filesystem::remove_all(folder_);
   std::filesystem::create_directories(folder_ / "modules");
   std::filesystem::create_directories(folder_ / "xdg");
@@ -109,11 +110,12 @@ void ViewerRunTest::writeFile(const std::string& name, const std::string& text) 
   std::ofstream(folder_ / name, std::ios::binary) << text;
 }
 
-ViewerResult ViewerRunTest::runViewer(const std::vector<std::string>& arguments, bool withTestModule) const {
-  std::string command = "cd " + shellQuoted(folder_.string()) + " && " + environment_ +
-                        "QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" +
-                        shellQuoted((folder_ / "xdg").string()) + " " + shellQuoted(QXN_VIEWER) +
-                        " --settings settings.ini --module-dir modules";
+ViewerResult ViewerRunTest::runViewer(const std::vector<std::string>& arguments,
+                                      bool withTestModule) const {
+  std::string command =
+      "cd " + shellQuoted(folder_.string()) + " && " + environment_ +
+      "QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" + shellQuoted((folder_ / "xdg").string()) + " " +
+      shellQuoted(QXN_VIEWER) + " --settings settings.ini --module-dir modules";
   if (withTestModule)
     command.append(" --load ").append(shellQuoted(QXN_TEST_MODULE));
   for (const std::string& argument : arguments) {

@@ -40,9 +40,11 @@ protected:
 
   // bvviewer --settings settings.ini --module-dir modules [--load the test module] ARGUMENTS,
   // run in the test's folder.
-  ViewerResult runViewer(const std::vector<std::string>& arguments, bool withTestModule = true) const;
+  ViewerResult runViewer(const std::vector<std::string>& arguments,
+                         bool withTestModule = true) const;
   // The same with --script script.bvs holding the lines.
-  ViewerResult runScript(const std::vector<std::string>& scriptLines, const std::vector<std::string>& arguments = {}) const;
+  ViewerResult runScript(const std::vector<std::string>& scriptLines,
+                         const std::vector<std::string>& arguments = {}) const;
 
   std::filesystem::path folder_;
   // Variables set for the viewer's process, e.g. "LC_ALL=de_DE.UTF-8 ".

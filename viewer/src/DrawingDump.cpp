@@ -112,7 +112,8 @@ void addRecordMembers(const BvDbSymbolTableRecord& record, Json::Value& line) {
   else if (const auto* style = BvDbTextStyleTableRecord::cast(&record))
     addTextStyleMembers(*style, line);
   else if (const auto* block = BvDbBlockTableRecord::cast(&record))
-    line["layout"] = block->isLayout() ? Json::Value(layoutName(block->getLayoutId())) : Json::Value();
+    line["layout"] =
+        block->isLayout() ? Json::Value(layoutName(block->getLayoutId())) : Json::Value();
 }
 
 void dumpTable(BvDbObjectId tableId, const char* table, DumpWriter& writer) {
@@ -135,7 +136,8 @@ void addOwnProperties(const BvDbEntity& entity, Json::Value& line) {
   Json::Value common;
   BvDbDwgFiler allFiler(all, dumpMapping());
   BvDbDwgFiler commonFiler(common, dumpMapping());
-  if (entity.dwgOutFields(allFiler) != Bvad::eOk || entity.BvDbEntity::dwgOutFields(commonFiler) != Bvad::eOk)
+  if (entity.dwgOutFields(allFiler) != Bvad::eOk ||
+      entity.BvDbEntity::dwgOutFields(commonFiler) != Bvad::eOk)
     return;
   const std::wstring_view className = entity.isA()->name();
   for (const std::string& member : all.getMemberNames()) {
@@ -151,7 +153,8 @@ void addOwnProperties(const BvDbEntity& entity, Json::Value& line) {
 
 void dumpEntities(const BvDbBlockTableRecord& block, DumpWriter& writer) {
   const std::string blockName = bvToUtf8(block.getName());
-  const Json::Value layout = block.isLayout() ? Json::Value(layoutName(block.getLayoutId())) : Json::Value();
+  const Json::Value layout =
+      block.isLayout() ? Json::Value(layoutName(block.getLayoutId())) : Json::Value();
   for (const BvDbObjectId entityId : block.entityIds()) {
     BvDbObjectPointer<BvDbEntity> entity(entityId, BvDb::kForRead);
     if (!entity)

@@ -9,5 +9,5 @@ inline constexpr int kDefaultRenderWidth = 1600;
 inline constexpr int kDefaultRenderHeight = 1200;
 
 // Prints "rendered SHOWNNAME (W x H)" on success, otherwise the renderer's one line.
-bool renderDrawing(BvDbDatabase& database, const std::string& path, const std::string& shownName, int width,
-                   int height);
+bool renderDrawing(BvDbDatabase& database, const std::string& path, const std::string& shownName,
+                   int width, int height);

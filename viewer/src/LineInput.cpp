@@ -16,7 +16,9 @@ namespace {
 class FileLines : public LineInput {
 public:
   explicit FileLines(std::unique_ptr<std::istream> file) : file_(std::move(file)) {}
-  bool readLine(std::string& line) override { return static_cast<bool>(std::getline(*file_, line)); }
+  bool readLine(std::string& line) override {
+    return static_cast<bool>(std::getline(*file_, line));
+  }
 
 private:
   std::unique_ptr<std::istream> file_;

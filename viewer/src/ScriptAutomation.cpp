@@ -17,7 +17,9 @@ std::string_view actionText(std::string_view line) {
   return action == std::string_view::npos ? std::string_view() : line.substr(action);
 }
 
-const char* answerText(BvUiMessageAnswer answer) { return answer == BvUiMessageAnswer::Cancel ? "cancel" : "ok"; }
+const char* answerText(BvUiMessageAnswer answer) {
+  return answer == BvUiMessageAnswer::Cancel ? "cancel" : "ok";
+}
 }  // namespace
 
 ScriptAutomation::ScriptAutomation(ScriptReader& reader, ScriptDiagnostics& diagnostics)
@@ -29,8 +31,8 @@ void ScriptAutomation::queueAnswer(BvUiMessageAnswer answer, int lineNumber) {
 
 void ScriptAutomation::reportUnusedAnswers() {
   for (const QueuedAnswer& unused : answers_)
-    diagnostics_.report(unused.lineNumber,
-                        std::string("@answer ") + answerText(unused.answer) + " was not used by any message box");
+    diagnostics_.report(unused.lineNumber, std::string("@answer ") + answerText(unused.answer) +
+                                               " was not used by any message box");
   answers_.clear();
 }
 

@@ -31,7 +31,8 @@ struct ScriptDirectives::Call {
   std::string_view argument;
 };
 
-ScriptDirectives::ScriptDirectives(ScriptReader& reader, ScriptAutomation& automation, ScriptDiagnostics& diagnostics)
+ScriptDirectives::ScriptDirectives(ScriptReader& reader, ScriptAutomation& automation,
+                                   ScriptDiagnostics& diagnostics)
     : reader_(reader), automation_(automation), diagnostics_(diagnostics) {}
 
 void ScriptDirectives::run(const ScriptLine& line) {
@@ -67,7 +68,9 @@ void ScriptDirectives::run(const ScriptLine& line) {
 void ScriptDirectives::runFileMenu(const Call& call) {
   // A running command holds its drawing locked; the file menu waits until it has ended.
   if (!BvEdView::current().commandNames().empty())
-    return diagnostics_.report(call.lineNumber, std::string(call.name) + ": a command is in progress (end it first, e.g. with @esc)");
+    return diagnostics_.report(call.lineNumber,
+                               std::string(call.name) +
+                                   ": a command is in progress (end it first, e.g. with @esc)");
   BvApDocManager* documents = bvDocManagerPtr();
   const bool needsPath = call.name == "@open" || call.name == "@saveas";
   const bool takesPath = needsPath || call.name == "@close";
@@ -75,7 +78,8 @@ void ScriptDirectives::runFileMenu(const Call& call) {
     return diagnostics_.report(call.lineNumber, std::string(call.name) + ": missing PATH");
   if (!takesPath && !call.argument.empty())
     return diagnostics_.report(call.lineNumber, std::string(call.name) + " takes no argument");
-  const BvString path = call.argument.empty() ? BvString() : bvFromUtf8(reader_.resolve(std::string(call.argument)));
+  const BvString path =
+      call.argument.empty() ? BvString() : bvFromUtf8(reader_.resolve(std::string(call.argument)));
 
   if (call.name == "@new") {
     static_cast<void>(documents->newDocument());
@@ -88,7 +92,8 @@ void ScriptDirectives::runFileMenu(const Call& call) {
   if (call.name == "@close" && !path.empty()) {
     BvApDocument* document = documents->findDocument(path.c_str());
     if (document == nullptr)
-      return diagnostics_.report(call.lineNumber, "@close: \"" + std::string(call.argument) + "\" is not open");
+      return diagnostics_.report(call.lineNumber,
+                                 "@close: \"" + std::string(call.argument) + "\" is not open");
     static_cast<void>(documents->closeDocument(document));
     return;
   }
@@ -108,18 +113,21 @@ void ScriptDirectives::runAnswer(const Call& call) {
     return automation_.queueAnswer(BvUiMessageAnswer::Ok, call.lineNumber);
   if (call.argument == "cancel")
     return automation_.queueAnswer(BvUiMessageAnswer::Cancel, call.lineNumber);
-  diagnostics_.report(call.lineNumber, "@answer: expected ok or cancel, got \"" + std::string(call.argument) + "\"");
+  diagnostics_.report(call.lineNumber,
+                      "@answer: expected ok or cancel, got \"" + std::string(call.argument) + "\"");
 }
 
 void ScriptDirectives::runNotes(const Call& call) {
   const bool load = call.argument == "load";
   if (!load && call.argument != "save")
-    return diagnostics_.report(call.lineNumber, "@notes: expected load or save, got \"" + std::string(call.argument) + "\"");
+    return diagnostics_.report(call.lineNumber, "@notes: expected load or save, got \"" +
+                                                    std::string(call.argument) + "\"");
   const std::string what = load ? "notes load" : "notes save";
   CQxNoteService* service = bvNoteService();
   if (service == nullptr)
     return bvTranscriptLine(what + ": no viewer service");
-  const CQxNoteService::NotesCallback callback = load ? service->loadNotesCallback() : service->saveNotesCallback();
+  const CQxNoteService::NotesCallback callback =
+      load ? service->loadNotesCallback() : service->saveNotesCallback();
   if (callback == nullptr)
     return bvTranscriptLine(what + ": no callback registered");
   bvTranscriptLine(what + ": " + (callback() ? "succeeded" : "failed"));
@@ -155,13 +163,14 @@ void ScriptDirectives::runRender(const Call& call) {
     const std::optional<int> w = script::parseInteger(arguments[1]);
     const std::optional<int> h = script::parseInteger(arguments[2]);
     if (!w || !h || *w <= 0 || *h <= 0)
-      return diagnostics_.report(call.lineNumber, "@render: the size must be two positive whole numbers");
+      return diagnostics_.report(call.lineNumber,
+                                 "@render: the size must be two positive whole numbers");
     width = *w;
     height = *h;
   }
   BvApDocument* current = bvDocManagerPtr()->curDocument();
   if (current == nullptr)
     return diagnostics_.report(call.lineNumber, "@render: no drawing is open");
-  renderDrawing(*current->database(), reader_.resolve(std::string(arguments[0])), std::string(arguments[0]),
-                width, height);
+  renderDrawing(*current->database(), reader_.resolve(std::string(arguments[0])),
+                std::string(arguments[0]), width, height);
 }

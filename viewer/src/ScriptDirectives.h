@@ -12,7 +12,8 @@ struct ScriptLine;
 
 class ScriptDirectives {
 public:
-  ScriptDirectives(ScriptReader& reader, ScriptAutomation& automation, ScriptDiagnostics& diagnostics);
+  ScriptDirectives(ScriptReader& reader, ScriptAutomation& automation,
+                   ScriptDiagnostics& diagnostics);
 
   // Runs the directive of line (which begins with "@"); a wrong one gives one line.
   void run(const ScriptLine& line);

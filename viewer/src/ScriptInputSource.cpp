@@ -80,7 +80,8 @@ std::optional<BvEdInputEvent> ScriptInputSource::inputOf(const ScriptLine& line)
   if (script::looksLikePoint(text)) {
     const std::optional<BvGePoint3d> point = script::parsePoint(text);
     if (!point) {
-      diagnostics_.report(line.number, "bad point \"" + std::string(text) + "\" (expected X,Y or X,Y,Z)");
+      diagnostics_.report(line.number,
+                          "bad point \"" + std::string(text) + "\" (expected X,Y or X,Y,Z)");
       return std::nullopt;
     }
     echo(std::string(text));
@@ -94,8 +95,8 @@ std::optional<BvEdInputEvent> ScriptInputSource::inputOf(const ScriptLine& line)
 std::optional<BvEdInputEvent> ScriptInputSource::directiveInput(const ScriptLine& line) {
   const auto [directive, argument] = script::splitWord(line.text);
   const auto reportBadPoint = [&] {
-    diagnostics_.report(line.number, std::string(directive) + ": bad point \"" + std::string(argument) +
-                                         "\" (expected X,Y or X,Y,Z)");
+    diagnostics_.report(line.number, std::string(directive) + ": bad point \"" +
+                                         std::string(argument) + "\" (expected X,Y or X,Y,Z)");
   };
   if (directive == "@esc") {
     echo(std::string(directive));
@@ -125,8 +126,10 @@ std::optional<BvEdInputEvent> ScriptInputSource::directiveInput(const ScriptLine
       const std::optional<BvDbHandle> handle =
           word == kLastEntity ? lastEntityHandle() : BvDbHandle::fromText(bvFromUtf8(word));
       if (!handle || handle->isNull()) {
-        diagnostics_.report(line.number, word == kLastEntity ? std::string("@select: the current space has no entity")
-                                                             : "@select: \"" + std::string(word) + "\" is not a handle");
+        diagnostics_.report(line.number,
+                            word == kLastEntity
+                                ? std::string("@select: the current space has no entity")
+                                : "@select: \"" + std::string(word) + "\" is not a handle");
         return std::nullopt;
       }
       handles.push_back(*handle);

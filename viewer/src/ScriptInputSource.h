@@ -13,7 +13,8 @@ struct ScriptLine;
 
 class ScriptInputSource : public BvEdInputSource {
 public:
-  ScriptInputSource(ScriptReader& reader, ScriptDirectives& directives, ScriptDiagnostics& diagnostics);
+  ScriptInputSource(ScriptReader& reader, ScriptDirectives& directives,
+                    ScriptDiagnostics& diagnostics);
 
   // The next input event; none at the end of the script.
   std::optional<BvEdInputEvent> nextInput() override;

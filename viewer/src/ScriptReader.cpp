@@ -7,7 +7,8 @@
 #include <system_error>
 #include <utility>
 
-ScriptReader::ScriptReader(std::unique_ptr<LineInput> input, std::filesystem::path folder, bool needsEcho)
+ScriptReader::ScriptReader(std::unique_ptr<LineInput> input, std::filesystem::path folder,
+                           bool needsEcho)
     : input_(std::move(input)), folder_(std::move(folder)), needsEcho_(needsEcho) {}
 
 std::unique_ptr<ScriptReader> ScriptReader::openFile(const std::string& file, std::string& error) {
@@ -22,12 +23,14 @@ std::unique_ptr<ScriptReader> ScriptReader::openFile(const std::string& file, st
     return nullptr;
   }
   const std::filesystem::path folder = std::filesystem::absolute(file, code).parent_path();
-  return std::unique_ptr<ScriptReader>(new ScriptReader(fileLineInput(std::move(stream)), folder, true));
+  return std::unique_ptr<ScriptReader>(
+      new ScriptReader(fileLineInput(std::move(stream)), folder, true));
 }
 
 std::unique_ptr<ScriptReader> ScriptReader::standardInput() {
   std::error_code code;
-  return std::unique_ptr<ScriptReader>(new ScriptReader(standardInputLines(), std::filesystem::current_path(code), isatty(STDIN_FILENO) == 0));
+  return std::unique_ptr<ScriptReader>(new ScriptReader(
+      standardInputLines(), std::filesystem::current_path(code), isatty(STDIN_FILENO) == 0));
 }
 
 std::optional<ScriptLine> ScriptReader::readLine() {

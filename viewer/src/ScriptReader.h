@@ -16,7 +16,8 @@ struct ScriptLine {
 class ScriptReader {
 public:
   // The script in file; null with one line in error when it cannot be read.
-  [[nodiscard]] static std::unique_ptr<ScriptReader> openFile(const std::string& file, std::string& error);
+  [[nodiscard]] static std::unique_ptr<ScriptReader> openFile(const std::string& file,
+                                                              std::string& error);
   // Standard input; relative paths are taken from the working folder.
   [[nodiscard]] static std::unique_ptr<ScriptReader> standardInput();
 

@@ -4,9 +4,9 @@
 #include "ScriptSyntax.h"
 
 #include <bvad/BvApDocManager.h>
-#include <bvad/BvDbLayoutManager.h>
-#include <bvad/BvDbLayout.h>
 #include <bvad/BvDbHostApplicationServices.h>
+#include <bvad/BvDbLayout.h>
+#include <bvad/BvDbLayoutManager.h>
 #include <bvad/BvDbOpen.h>
 #include <bvad/BvEdView.h>
 #include <bvad/BvHostSettings.h>
@@ -37,12 +37,16 @@ std::string setTileMode(std::string_view value) {
   if (database == nullptr || layouts == nullptr)
     return "TILEMODE: no drawing is open";
   if (*mode == 1)
-    return layouts->setCurrentLayout(kBvDbModelLayout, database) == Bvad::eOk ? "" : "TILEMODE: no model layout";
+    return layouts->setCurrentLayout(kBvDbModelLayout, database) == Bvad::eOk
+               ? ""
+               : "TILEMODE: no model layout";
   for (const BvDbObjectId layoutId : layouts->layoutIds(database)) {
     BvDbObjectPointer<BvDbLayout> layout(layoutId, BvDb::kForRead);
     if (layout && layout->getTabOrder() > 0) {
       layout.close();
-      return layouts->setCurrentLayoutId(layoutId) == Bvad::eOk ? "" : "TILEMODE: the layout cannot be made current";
+      return layouts->setCurrentLayoutId(layoutId) == Bvad::eOk
+                 ? ""
+                 : "TILEMODE: the layout cannot be made current";
     }
   }
   return "TILEMODE: the drawing has no paper layout";
@@ -113,7 +117,8 @@ std::string setHostSetting(std::string_view value) {
 
 bool equalIgnoringCase(std::string_view left, std::string_view right) {
   return std::ranges::equal(left, right, [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    return std::tolower(static_cast<unsigned char>(a)) ==
+           std::tolower(static_cast<unsigned char>(b));
   });
 }
 
@@ -123,10 +128,14 @@ struct Setting {
 };
 
 constexpr Setting kSettings[] = {
-    {"TILEMODE", setTileMode},          {"CVPORT", setCvport},
-    {"view", setView},                  {"ucs", setUcs},
-    {"zoom", setZoom},                  {"viewerservice", setViewerService},
-    {"notemodule-version", setNoteModuleVersion}, {"setting", setHostSetting},
+    {"TILEMODE", setTileMode},
+    {"CVPORT", setCvport},
+    {"view", setView},
+    {"ucs", setUcs},
+    {"zoom", setZoom},
+    {"viewerservice", setViewerService},
+    {"notemodule-version", setNoteModuleVersion},
+    {"setting", setHostSetting},
 };
 
 }  // namespace

@@ -38,7 +38,8 @@ std::optional<double> parseNumber(std::string_view text) {
     text.remove_prefix(1);
   double value = 0.0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
+      !std::isfinite(value))
     return std::nullopt;
   return value;
 }
@@ -73,7 +74,8 @@ std::optional<BvGePoint3d> parsePoint(std::string_view text) {
 
 bool looksLikePoint(std::string_view text) {
   return !text.empty() && std::strchr("+-.0123456789", text.front()) != nullptr &&
-         text.find(',') != std::string_view::npos && text.find_first_of(" \t") == std::string_view::npos;
+         text.find(',') != std::string_view::npos &&
+         text.find_first_of(" \t") == std::string_view::npos;
 }
 
 }  // namespace script

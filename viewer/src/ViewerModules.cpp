@@ -29,7 +29,7 @@ void closeDocumentsAndUnloadModules() {
   BvApDocManager* documents = bvDocManagerPtr();
   while (documents->documentCount() > 0) {
     BvApDocument* document = documents->curDocument() != nullptr ? documents->curDocument()
-                                                                  : documents->documents().back();
+                                                                 : documents->documents().back();
     if (const Bvad::ErrorStatus status = documents->closeDocument(document); status != Bvad::eOk) {
       bvTranscriptLine(std::string("cannot close every drawing before the modules are unloaded: ") +
                        Bvad::errorStatusName(status));

@@ -64,12 +64,14 @@ ViewerOptionsParse parseViewerOptions(const std::vector<std::string>& arguments)
     }
     if (!isOption(argument)) {
       if (options.drawing)
-        return fail("more than one drawing given: \"" + *options.drawing + "\" and \"" + argument + "\"");
+        return fail("more than one drawing given: \"" + *options.drawing + "\" and \"" + argument +
+                    "\"");
       options.drawing = argument;
       continue;
     }
-    const bool takesValue = argument == "--script" || argument == "--load" || argument == "--module-dir" ||
-                            argument == "--settings" || argument == "--render";
+    const bool takesValue = argument == "--script" || argument == "--load" ||
+                            argument == "--module-dir" || argument == "--settings" ||
+                            argument == "--render";
     if (!takesValue)
       return fail("unknown option " + argument + " (see --help)");
     if (i + 1 >= arguments.size() || arguments[i + 1].empty())

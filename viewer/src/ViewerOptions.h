@@ -6,12 +6,12 @@
 #include <vector>
 
 struct ViewerOptions {
-  std::optional<std::string> scriptFile;   // --script FILE; without it lines come from stdin
-  std::vector<std::string> extraModules;   // --load MODULE.qrx, in order
-  std::optional<std::string> moduleDir;    // --module-dir DIR; default: the program's folder
-  std::optional<std::string> settingsFile; // --settings FILE
-  std::optional<std::string> renderFile;   // --render FILE.png
-  std::optional<std::string> drawing;      // DRAWING
+  std::optional<std::string> scriptFile;    // --script FILE; without it lines come from stdin
+  std::vector<std::string> extraModules;    // --load MODULE.qrx, in order
+  std::optional<std::string> moduleDir;     // --module-dir DIR; default: the program's folder
+  std::optional<std::string> settingsFile;  // --settings FILE
+  std::optional<std::string> renderFile;    // --render FILE.png
+  std::optional<std::string> drawing;       // DRAWING
   bool help = false;
 };
 

@@ -30,7 +30,8 @@ constexpr int kExitFailure = 1;
 void chooseQtPlatform(const ViewerOptions& options) {
   if (std::getenv("QT_QPA_PLATFORM") != nullptr)
     return;
-  const bool hasDisplay = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+  const bool hasDisplay =
+      std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
   if (options.scriptFile || options.renderFile || !hasDisplay)
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }
@@ -47,8 +48,8 @@ void openStartDrawing(const ViewerOptions& options) {
 // The current drawing to file, at the default size; false (with its line) when that fails.
 bool renderCurrentDrawing(const std::string& file) {
   BvApDocument* document = bvDocManagerPtr()->curDocument();
-  return document != nullptr &&
-         renderDrawing(*document->database(), file, file, kDefaultRenderWidth, kDefaultRenderHeight);
+  return document != nullptr && renderDrawing(*document->database(), file, file,
+                                              kDefaultRenderWidth, kDefaultRenderHeight);
 }
 
 // The command line on the script's lines until they end.

@@ -7,7 +7,8 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-  const ViewerOptionsParse parse = parseViewerOptions(std::vector<std::string>(argv + 1, argv + argc));
+  const ViewerOptionsParse parse =
+      parseViewerOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!parse.error.empty()) {
     std::fprintf(stderr, "bvviewer: %s\n", parse.error.c_str());
     return 2;

@@ -1,8 +1,8 @@
 // Editing a note's text: the dialog runs with the module's own resources switched in.
 #include <dialogs/NoteTextEditing.h>
 
-#include <host/ModuleResourceScope.h>
 #include <dialogs/QXUiNoteTextEditDlg.h>
+#include <host/ModuleResourceScope.h>
 
 #include <noteobject/QXNoteText.h>
 

@@ -7,7 +7,8 @@
 
 namespace {
 
-BvUiDialogTemplate textEditTemplate(UINT id, BvUiLanguage language, const dialog_texts::TextEditDialogTexts& texts) {
+BvUiDialogTemplate textEditTemplate(UINT id, BvUiLanguage language,
+                                    const dialog_texts::TextEditDialogTexts& texts) {
   using namespace BvUiItemStyle;
   BvUiDialogTemplate dialog;
   dialog.id = id;
@@ -16,10 +17,14 @@ BvUiDialogTemplate textEditTemplate(UINT id, BvUiLanguage language, const dialog
   dialog.rect = {0, 0, 311, 173};
   dialog.fontFace = dialog_texts::kDialogFont;
   dialog.fontPoints = dialog_texts::kDialogFontPoints;
-  dialog.style = BvUiDialogStyle::Caption | BvUiDialogStyle::SystemMenu | BvUiDialogStyle::ModalFrame;
+  dialog.style =
+      BvUiDialogStyle::Caption | BvUiDialogStyle::SystemMenu | BvUiDialogStyle::ModalFrame;
   // No automatic horizontal scrolling: lines wrap at the box's width.
   dialog.items = {
-      {IDC_NOTE_TEXT_EDIT, BvUiControlClass::Edit, {7, 7, 297, 139}, L"",
+      {IDC_NOTE_TEXT_EDIT,
+       BvUiControlClass::Edit,
+       {7, 7, 297, 139},
+       L"",
        MultiLine | WantReturn | AutoVScroll | VScroll | Border | TabStop},
       {IDOK, BvUiControlClass::Button, {193, 152, 50, 14}, texts.confirm, TabStop},
       {IDCANCEL, BvUiControlClass::Button, {254, 152, 50, 14}, texts.cancel, TabStop},
@@ -32,7 +37,9 @@ BvUiDialogTemplate textEditTemplate(UINT id, BvUiLanguage language, const dialog
 std::vector<BvUiDialogTemplate> TextEditDialogTemplates() {
   return {
       textEditTemplate(IDD_NOTE_TEXT_EDIT_KO, BvUiLanguage::Korean, dialog_texts::kTextEditKorean),
-      textEditTemplate(IDD_NOTE_TEXT_EDIT_ZH, BvUiLanguage::Chinese, dialog_texts::kTextEditChinese),
-      textEditTemplate(IDD_NOTE_TEXT_EDIT_EN, BvUiLanguage::English, dialog_texts::kTextEditEnglish),
+      textEditTemplate(IDD_NOTE_TEXT_EDIT_ZH, BvUiLanguage::Chinese,
+                       dialog_texts::kTextEditChinese),
+      textEditTemplate(IDD_NOTE_TEXT_EDIT_EN, BvUiLanguage::English,
+                       dialog_texts::kTextEditEnglish),
   };
 }

@@ -3,9 +3,9 @@
 
 #include "Texts.h"
 
+#include "NoteTextStyle.h"
 #include <drawing/AppendNewObject.h>
 #include <drawing/WorkingDatabase.h>
-#include "NoteTextStyle.h"
 
 #include <drawing/NoteResourceNames.h>
 #include <host/IniFile.h>
@@ -27,11 +27,11 @@ constexpr const wchar_t* kIniFileName = L"bvad.ini";
 constexpr const wchar_t* kIniFontSection = L"DEFAULTFONTNAMES";
 constexpr const wchar_t* kIniFontKey = L"ttfName";
 
-
 void loadNoteLinetypes(BvDbDatabase& database) {
   for (const wchar_t* linetype : kNoteLinetypeNames) {
     // A drawing that has the linetype already goes on without a message.
-    [[maybe_unused]] const Bvad::ErrorStatus loaded = bvdbLoadLineTypeFile(linetype, kNoteLinetypeFile, &database);
+    [[maybe_unused]] const Bvad::ErrorStatus loaded =
+        bvdbLoadLineTypeFile(linetype, kNoteLinetypeFile, &database);
   }
 }
 

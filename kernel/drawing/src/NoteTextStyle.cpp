@@ -18,8 +18,8 @@ namespace {
 
 void setTrueTypeFont(BvDbTextStyleTableRecord& style, const BvString& face) {
   style.setBigFontFileName(L"");
-  style.setFont(face.c_str(), false, false, note_fonts::kCharset, note_fonts::kPitch, note_fonts::kFamily,
-                false);
+  style.setFont(face.c_str(), false, false, note_fonts::kCharset, note_fonts::kPitch,
+                note_fonts::kFamily, false);
 }
 
 void setShapeFonts(BvDbTextStyleTableRecord& style) {
@@ -65,7 +65,8 @@ BvDbObjectId AddNoteTextStyle(BvDbTextStyleTable& table) {
   style->setName(kNoteTextStyleName);
   SetCreationFont(*style);
   BvDbObjectId styleId;
-  if (!AppendNewObject(style, [&](BvDbTextStyleTableRecord* record) { return table.add(styleId, record); })) {
+  if (!AppendNewObject(
+          style, [&](BvDbTextStyleTableRecord* record) { return table.add(styleId, record); })) {
     bvutPrintf(L"%ls", drawing_texts::kTextStyleNotCreated);
     return BvDbObjectId::kNull;
   }

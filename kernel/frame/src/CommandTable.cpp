@@ -44,8 +44,8 @@ void RegisterNoteCommands() {
       return;
     // The host reports a name in use itself; the module goes on with the next command.
     [[maybe_unused]] const Bvad::ErrorStatus added =
-        stack->addCommand(kNoteCommandGroup, command.name, command.name, command.flags, command.handler, nullptr,
-                          -1, BvRxResourceInstance(), nullptr);
+        stack->addCommand(kNoteCommandGroup, command.name, command.name, command.flags,
+                          command.handler, nullptr, -1, BvRxResourceInstance(), nullptr);
   }
 }
 

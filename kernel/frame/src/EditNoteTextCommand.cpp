@@ -1,8 +1,8 @@
 // QXNEDITT: the text of the note that the double-click left in g_editNoteId.
 #include "CommandHandlers.h"
 
-#include <frame/ModuleGlobals.h>
 #include <dialogs/NoteTextEditing.h>
+#include <frame/ModuleGlobals.h>
 
 #include <noteobject/QXNoteText.h>
 

@@ -3,10 +3,10 @@
 
 #include <host/ModuleFault.h>
 
+#include <drawing/NoteEnvironment.h>
 #include <frame/LoadSaveCommands.h>
 #include <frame/ModuleGlobals.h>
 #include <frame/NoteCommands.h>
-#include <drawing/NoteEnvironment.h>
 #include <hooks/NoteDocMagReactor.h>
 #include <hooks/NoteEditorReactor.h>
 #include <store/NoteStore.h>
@@ -23,9 +23,9 @@
 namespace {
 
 constexpr wchar_t kVersionNoticeTitle[] = L"버전 알림";
-constexpr wchar_t kNewerNotesNotice[] =
-    L"현재 CAD뷰어 버전이 낮아 일부 주석 보기 및 편집이 제한될 수 있습니다. 전체 주석을 보려면 최신 "
-    L"버전으로 업데이트 하십시오!";
+constexpr wchar_t kNewerNotesNotice[] = L"현재 CAD뷰어 버전이 낮아 일부 주석 보기 및 편집이 제한될 "
+                                        L"수 있습니다. 전체 주석을 보려면 최신 "
+                                        L"버전으로 업데이트 하십시오!";
 
 BvEditor* hostEditor() { return BvEditor::cast(bvrxSysRegistry()->at(L"BvEditor")); }
 
@@ -37,7 +37,8 @@ bool drawingIsTitled() {
 
 void initApplication(void* appId) {
   bvrxUnlockApplication(appId);
-  if (auto* linker = BvRxDynamicLinker::cast(bvrxSysRegistry()->at(L"DynamicLinker")); linker != nullptr) {
+  if (auto* linker = BvRxDynamicLinker::cast(bvrxSysRegistry()->at(L"DynamicLinker"));
+      linker != nullptr) {
     [[maybe_unused]] const bool registered = linker->registerAppMDIAware(appId);
   }
   RegisterNoteCommands();
@@ -64,7 +65,8 @@ void drawingLoaded() {
   NoteStore& store = GetNoteStore();
   store.ReloadDrawingNotes();
   if (store.NewerVersionFound())
-    (void)bvuiMessageBox(kpsw_bvadMainWnd(), kNewerNotesNotice, kVersionNoticeTitle, BvUiMessageButtons::Ok);
+    (void)bvuiMessageBox(kpsw_bvadMainWnd(), kNewerNotesNotice, kVersionNoticeTitle,
+                         BvUiMessageButtons::Ok);
 }
 
 }  // namespace
@@ -72,17 +74,10 @@ void drawingLoaded() {
 int ModuleEntryPoint(int message, void* appId) noexcept {
   RunGuarded("entry point", [message, appId] {
     switch (message) {
-      case BvRx::kInitAppMsg:
-        initApplication(appId);
-        break;
-      case BvRx::kUnloadAppMsg:
-        unloadApplication();
-        break;
-      case BvRx::kLoadDwgMsg:
-        drawingLoaded();
-        break;
-      default:
-        break;
+      case BvRx::kInitAppMsg: initApplication(appId); break;
+      case BvRx::kUnloadAppMsg: unloadApplication(); break;
+      case BvRx::kLoadDwgMsg: drawingLoaded(); break;
+      default: break;
     }
   });
   return 0;

@@ -18,7 +18,8 @@ class DocumentWriteLock {
 public:
   explicit DocumentWriteLock(BvApDocument* document) : document_(document) {
     locked_ = document_ != nullptr &&
-              bvDocManagerPtr()->lockDocument(document_, BvAp::kWrite, nullptr, nullptr, true) == Bvad::eOk;
+              bvDocManagerPtr()->lockDocument(document_, BvAp::kWrite, nullptr, nullptr, true) ==
+                  Bvad::eOk;
   }
   ~DocumentWriteLock() {
     if (locked_)

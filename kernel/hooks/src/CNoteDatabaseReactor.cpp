@@ -13,7 +13,8 @@ const BvRxClass* g_databaseReactorClass = nullptr;
 
 }  // namespace
 
-void CNoteDatabaseReactor::objectModified(const BvDbDatabase* /*database*/, const BvDbObject* object) {
+void CNoteDatabaseReactor::objectModified(const BvDbDatabase* /*database*/,
+                                          const BvDbObject* object) {
   const QXNoteBase* note = QXNoteBase::cast(object);
   if (note == nullptr)
     return;

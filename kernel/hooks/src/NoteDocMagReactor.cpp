@@ -22,7 +22,8 @@ void NoteDocMagReactor::documentCreated(BvApDocument* document) {
   BvDbDatabase* database = document != nullptr ? document->database() : nullptr;
   if (database == nullptr)
     return;
-  RunGuarded("preparing a new document", [database] { (void)GetNoteStore().EnsureSelectState(database); });
+  RunGuarded("preparing a new document",
+             [database] { (void)GetNoteStore().EnsureSelectState(database); });
   database->addReactor(&databaseReactor_);
 }
 
@@ -35,6 +36,7 @@ void NoteDocMagReactor::documentToBeDestroyed(BvApDocument* document) {
 }
 
 const BvRxClass* NoteDocMagReactor::isA() const {
-  const BvRxClass* registered = reactors_detail::FindClassOnce(L"NoteDocMagReactor", g_docManagerReactorClass);
+  const BvRxClass* registered =
+      reactors_detail::FindClassOnce(L"NoteDocMagReactor", g_docManagerReactorClass);
   return registered != nullptr ? registered : BvApDocManagerReactor::desc();
 }

@@ -10,10 +10,10 @@
 #include <bvad/BvDbHostApplicationServices.h>
 #include <bvad/BvDbOpen.h>
 
-#include <host/ModuleFault.h>
 #include <drawing/AppendNewObject.h>
 #include <drawing/NoteCollection.h>
 #include <drawing/WorkingDatabase.h>
+#include <host/ModuleFault.h>
 
 namespace {
 
@@ -53,7 +53,8 @@ void NoteEditorReactor::beginDocClose(BvDbDatabase* database) {
   NoteStore& store = GetNoteStore();
   if (!fileName.empty() && fileName.find(kTemplateExtension) == BvString::npos) {
     BvDbDatabase* previous = store.SetSaveSource(database);
-    RunGuarded("saving the notes of a closing drawing", [&store, &fileName] { (void)store.SaveNotes(fileName); });
+    RunGuarded("saving the notes of a closing drawing",
+               [&store, &fileName] { (void)store.SaveNotes(fileName); });
     store.SetSaveSource(previous);
   }
   store.ForgetMediaRecords(database);
@@ -82,7 +83,8 @@ void NoteEditorReactor::restoreHeldCopies() {
     BvDbObjectPointer<BvDbBlockTableRecord> owner(held.owner, BvDb::kForWrite);
     if (!owner)
       continue;  // the copy is deleted with the list
-    (void)AppendNewObject(held.copy, [&](BvDbEntity* copy) { return owner->appendBvDbEntity(copy); });
+    (void)AppendNewObject(held.copy,
+                          [&](BvDbEntity* copy) { return owner->appendBvDbEntity(copy); });
   }
   heldCopies_.clear();
 }

@@ -38,11 +38,13 @@ bool IsFontInstalled(const BvString& faceName) {
     return false;
   const std::string utf8 = bvToUtf8(faceName);
   const std::unique_ptr<FcPattern, PatternDeleter> pattern(FcPatternCreate());
-  const std::unique_ptr<FcObjectSet, ObjectSetDeleter> objects(FcObjectSetBuild(FC_FAMILY, nullptr));
+  const std::unique_ptr<FcObjectSet, ObjectSetDeleter> objects(
+      FcObjectSetBuild(FC_FAMILY, nullptr));
   if (!pattern || !objects ||
       !FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(utf8.c_str())))
     return false;
-  const std::unique_ptr<FcFontSet, FontSetDeleter> fonts(FcFontList(nullptr, pattern.get(), objects.get()));
+  const std::unique_ptr<FcFontSet, FontSetDeleter> fonts(
+      FcFontList(nullptr, pattern.get(), objects.get()));
   if (!fonts)
     return false;
   for (int index = 0; index < fonts->nfont; ++index) {

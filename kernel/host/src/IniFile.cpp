@@ -10,7 +10,8 @@
 namespace {
 
 QString findIgnoringCase(const QStringList& names, std::wstring_view wanted) {
-  const QString wantedName = QString::fromWCharArray(wanted.data(), static_cast<qsizetype>(wanted.size()));
+  const QString wantedName =
+      QString::fromWCharArray(wanted.data(), static_cast<qsizetype>(wanted.size()));
   for (const QString& name : names) {
     if (name.compare(wantedName, Qt::CaseInsensitive) == 0)
       return name;
@@ -20,7 +21,8 @@ QString findIgnoringCase(const QStringList& names, std::wstring_view wanted) {
 
 }  // namespace
 
-BvString ReadIniString(const std::filesystem::path& path, std::wstring_view section, std::wstring_view key) {
+BvString ReadIniString(const std::filesystem::path& path, std::wstring_view section,
+                       std::wstring_view key) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error))
     return {};

@@ -4,5 +4,6 @@
 #include <cstdio>
 
 void ReportModuleFault(const char* where, const std::exception* error) noexcept {
-  std::fprintf(stderr, "QXNoteKernel: %s: %s\n", where, error != nullptr ? error->what() : "unknown exception");
+  std::fprintf(stderr, "QXNoteKernel: %s: %s\n", where,
+               error != nullptr ? error->what() : "unknown exception");
 }

@@ -25,7 +25,8 @@ bool isUsable(const BvGeMatrix3d& transform) {
 }
 
 double transformedAngle(double angle, const BvGeMatrix3d& transform) {
-  const BvGeVector3d direction = transform.apply(BvGeVector3d(std::cos(angle), std::sin(angle), 0.0));
+  const BvGeVector3d direction =
+      transform.apply(BvGeVector3d(std::cos(angle), std::sin(angle), 0.0));
   return std::atan2(direction.y, direction.x);
 }
 

@@ -128,7 +128,8 @@ void QXNoteBase::SetVersionInJson(int version) {
 int QXNoteBase::GetObjectVersion() const { return note_version::moduleVersion(); }
 
 EVersionStatus QXNoteBase::GetVersionStatus() const {
-  return GetVersionInJson() > GetObjectVersion() ? kVersionStatusNeedsNewerModule : kVersionStatusCurrent;
+  return GetVersionInJson() > GetObjectVersion() ? kVersionStatusNeedsNewerModule
+                                                 : kVersionStatusCurrent;
 }
 
 Bvad::ErrorStatus QXNoteBase::transformBy(const BvGeMatrix3d& transform) {
@@ -164,12 +165,13 @@ Bvad::ErrorStatus QXNoteBase::dwgOutFields(BvDbDwgFiler& filer) const {
 Bvad::ErrorStatus QXNoteBase::dwgInFields(BvDbDwgFiler& filer) {
   using namespace note_fields;
   BvDbEntity::dwgInFields(filer);
-  static_cast<void>(filer.readString(kId, id_) && filer.readInt(kUserId, userId_) &&
-                    note_filing::readUInt16(filer, kTextColorIndex, textColorIndex_) &&
-                    note_filing::readUInt16(filer, kHatchColorIndex, hatchColorIndex_) &&
-                    filer.readDouble(kTextSize, textSize_) && filer.readDouble(kLineWeight, lineWeight_) &&
-                    filer.readBool(kDrawBackground, drawBackground_) &&
-                    filer.readObjectId(kTextStyle, textStyleId_, BvDbTextStyleTableRecord::desc()) &&
-                    note_filing::readInt32(filer, kVersionInJson, versionInJson_));
+  static_cast<void>(
+      filer.readString(kId, id_) && filer.readInt(kUserId, userId_) &&
+      note_filing::readUInt16(filer, kTextColorIndex, textColorIndex_) &&
+      note_filing::readUInt16(filer, kHatchColorIndex, hatchColorIndex_) &&
+      filer.readDouble(kTextSize, textSize_) && filer.readDouble(kLineWeight, lineWeight_) &&
+      filer.readBool(kDrawBackground, drawBackground_) &&
+      filer.readObjectId(kTextStyle, textStyleId_, BvDbTextStyleTableRecord::desc()) &&
+      note_filing::readInt32(filer, kVersionInJson, versionInJson_));
   return filer.status();
 }

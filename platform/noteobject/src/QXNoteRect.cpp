@@ -21,7 +21,8 @@ void QXNoteRect::SetPoint(const BvGePoint3d& first, const BvGePoint3d& second) {
 }
 
 void QXNoteRect::GetPoint(BvGePoint3d* first, BvGePoint3d* second) const {
-  assert(first != nullptr && second != nullptr && "QXNoteRect::GetPoint needs both corners to fill");
+  assert(first != nullptr && second != nullptr &&
+         "QXNoteRect::GetPoint needs both corners to fill");
   assertReadEnabled();
   if (first != nullptr)
     *first = point1_;

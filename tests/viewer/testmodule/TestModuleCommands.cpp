@@ -126,29 +126,30 @@ void printState() {
   BvResbuf value;
   const int tileMode = bvedGetVar(L"TILEMODE", &value) == RTNORM ? value.int16 : -1;
   char text[160];
-  std::snprintf(text, sizeof text, "TILEMODE %d, CVPORT %d, view %s, ucs %g deg at %s, zoom %g", tileMode,
-                view.cvport(), view.is2D() ? "2d" : "3d", view.ucsAngle() * 180.0 / std::numbers::pi,
-                pointText(view.ucsOrigin()).c_str(), view.pixelsPerUnit());
+  std::snprintf(text, sizeof text, "TILEMODE %d, CVPORT %d, view %s, ucs %g deg at %s, zoom %g",
+                tileMode, view.cvport(), view.is2D() ? "2d" : "3d",
+                view.ucsAngle() * 180.0 / std::numbers::pi, pointText(view.ucsOrigin()).c_str(),
+                view.pixelsPerUnit());
   say(std::string("TSTATE ") + text + ", viewer service " +
-      (CQxGlSystem::instance()->viewerService() != nullptr ? "on" : "off") + ", note module version " +
-      BvHostSettings::instance().value("NoteModule/Version", "(none)"));
+      (CQxGlSystem::instance()->viewerService() != nullptr ? "on" : "off") +
+      ", note module version " + BvHostSettings::instance().value("NoteModule/Version", "(none)"));
 }
 
 struct Command {
   const wchar_t* name;
   BvRxFunctionPtr handler;
 };
-constexpr Command kCommands[] = {{L"TJIG", runJig},   {L"TSAY", runSay},          {L"TPOST", runPost},
-                                 {L"TFAIL", runFail}, {L"TBOX", runMessageBox},   {L"TDIALOG", runDialog},
-                                 {L"TSTATE", printState}, {L"TMAKE", runMakeEntity},
-                                 {L"TTHREAD", runThreadMessageBox}};
+constexpr Command kCommands[] = {
+    {L"TJIG", runJig},       {L"TSAY", runSay},         {L"TPOST", runPost},
+    {L"TFAIL", runFail},     {L"TBOX", runMessageBox},  {L"TDIALOG", runDialog},
+    {L"TSTATE", printState}, {L"TMAKE", runMakeEntity}, {L"TTHREAD", runThreadMessageBox}};
 
 }  // namespace
 
 void addCommands() {
   for (const Command& command : kCommands)
-    if (bvedCommandStack()->addCommand(kGroup, command.name, command.name, kBvEdCommandModal, command.handler) !=
-        Bvad::eOk)
+    if (bvedCommandStack()->addCommand(kGroup, command.name, command.name, kBvEdCommandModal,
+                                       command.handler) != Bvad::eOk)
       say("cannot add command " + bvToUtf8(command.name));
 }
 

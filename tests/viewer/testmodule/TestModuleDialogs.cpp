@@ -32,7 +32,11 @@ BvUiDialogTemplate dialogTemplate() {
   t.fontFace = L"Sans";
   t.style = BvUiDialogStyle::Caption | BvUiDialogStyle::SystemMenu;
   t.items = {
-      {kEditId, BvUiControlClass::Edit, {7, 7, 186, 40}, L"", MultiLine | WantReturn | Border | TabStop},
+      {kEditId,
+       BvUiControlClass::Edit,
+       {7, 7, 186, 40},
+       L"",
+       MultiLine | WantReturn | Border | TabStop},
       {IDOK, BvUiControlClass::Button, {80, 55, 50, 14}, L"OK", TabStop | DefaultButton},
       {IDCANCEL, BvUiControlClass::Button, {140, 55, 50, 14}, L"Cancel", TabStop},
   };
@@ -76,7 +80,8 @@ std::thread boxThread;
 void runThreadMessageBox() {
   joinThreads();
   boxThread = std::thread([] {
-    const int answer = bvuiMessageBox(nullptr, L"From a thread", L"Thread box", BvUiMessageButtons::OkCancel);
+    const int answer =
+        bvuiMessageBox(nullptr, L"From a thread", L"Thread box", BvUiMessageButtons::OkCancel);
     say("TTHREAD answer " + std::string(answer == IDOK ? "OK" : "Cancel"));
   });
   say("TTHREAD started");

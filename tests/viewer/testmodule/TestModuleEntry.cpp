@@ -18,8 +18,9 @@ void initialise(void* appId) {
   const bool unlocked = bvrxUnlockApplication(appId) && !linker->isApplicationLocked(appId);
   const bool mdiAware = !linker->isAppMDIAware(appId) && linker->registerAppMDIAware(appId) &&
                         linker->isAppMDIAware(appId);
-  testmodule::say(std::string("message 1: locked ") + (lockedAtFirst ? "yes" : "no") + ", unlocked " +
-                  (unlocked ? "yes" : "no") + ", MDI aware " + (mdiAware ? "yes" : "no") + ", API version " +
+  testmodule::say(std::string("message 1: locked ") + (lockedAtFirst ? "yes" : "no") +
+                  ", unlocked " + (unlocked ? "yes" : "no") + ", MDI aware " +
+                  (mdiAware ? "yes" : "no") + ", API version " +
                   std::to_string(BvRx::bvrxGetApiVersion()));
   testmodule::addCommands();
   testmodule::addReactors();
@@ -44,13 +45,15 @@ std::string currentDrawing() {
 
 extern "C" __attribute__((visibility("default"))) int bvrxEntryPoint(int message, void* appId) {
   switch (message) {
-  case BvRx::kInitAppMsg: initialise(appId); break;
-  case BvRx::kUnloadAppMsg: unload(); break;
-  case BvRx::kLoadDwgMsg: testmodule::say("message 3 " + currentDrawing()); break;
-  case BvRx::kUnloadDwgMsg: testmodule::say("message 4 " + currentDrawing()); break;
-  default: testmodule::say("message " + std::to_string(message)); break;
+    case BvRx::kInitAppMsg: initialise(appId); break;
+    case BvRx::kUnloadAppMsg: unload(); break;
+    case BvRx::kLoadDwgMsg: testmodule::say("message 3 " + currentDrawing()); break;
+    case BvRx::kUnloadDwgMsg: testmodule::say("message 4 " + currentDrawing()); break;
+    default: testmodule::say("message " + std::to_string(message)); break;
   }
   return 0;
 }
 
-extern "C" __attribute__((visibility("default"))) int bvrxGetApiVersion() { return BvRx::bvrxGetApiVersion(); }
+extern "C" __attribute__((visibility("default"))) int bvrxGetApiVersion() {
+  return BvRx::bvrxGetApiVersion();
+}

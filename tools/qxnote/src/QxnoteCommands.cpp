@@ -15,20 +15,15 @@ namespace {
 
 std::string describe(DataReadStatus status) {
   switch (status) {
-    case DataReadStatus::kOk:
-      return "is readable";
-    case DataReadStatus::kCannotOpen:
-      return "cannot be opened (missing or unreadable)";
-    case DataReadStatus::kTooShort:
-      return "is too short for an encoded data file";
+    case DataReadStatus::kOk: return "is readable";
+    case DataReadStatus::kCannotOpen: return "cannot be opened (missing or unreadable)";
+    case DataReadStatus::kTooShort: return "is too short for an encoded data file";
     case DataReadStatus::kNoNoteService:
       return "cannot be decoded: the host's note service is switched off";
     case DataReadStatus::kUndecodable:
       return "cannot be decoded (damaged, or encoded with another host secret)";
-    case DataReadStatus::kNotJson:
-      return "holds no valid JSON";
-    case DataReadStatus::kNotNoteArray:
-      return "holds no array of note objects";
+    case DataReadStatus::kNotJson: return "holds no valid JSON";
+    case DataReadStatus::kNotNoteArray: return "holds no array of note objects";
   }
   return "cannot be read";
 }
@@ -91,7 +86,8 @@ int PathCommand(const std::string& drawing) {
 }
 
 int ListCommand(const std::string& path) {
-  const BvString dataFile = isDataFileName(wide(path)) ? wide(path) : NoteStore::DataFilePathFor(wide(path));
+  const BvString dataFile =
+      isDataFileName(wide(path)) ? wide(path) : NoteStore::DataFilePathFor(wide(path));
   const std::string dataFileText = NoteStore::ToUtf8(dataFile);
   std::string text;
   if (!readChecked(dataFileText, text))
@@ -101,9 +97,10 @@ int ListCommand(const std::string& path) {
   if (!store.ReadNoteFile(records, dataFile, FolderOfPath(dataFile)))
     return fail(dataFileText, "holds a note member of the wrong JSON type");
   for (const NoteRecord& record : records) {
-    std::cout << NoteStore::ToUtf8(record.localId) << '\t' << NoteStore::NoteTypeName(record.noteType)
-              << '\t' << record.state << '\t' << NoteStore::ToUtf8(record.spacename) << '\t'
-              << NoteStore::ToUtf8(record.layoutname) << '\t' << RecordSummary(record) << '\n';
+    std::cout << NoteStore::ToUtf8(record.localId) << '\t'
+              << NoteStore::NoteTypeName(record.noteType) << '\t' << record.state << '\t'
+              << NoteStore::ToUtf8(record.spacename) << '\t' << NoteStore::ToUtf8(record.layoutname)
+              << '\t' << RecordSummary(record) << '\n';
   }
   return kExitOk;
 }

@@ -42,22 +42,19 @@ std::string RecordSummary(const NoteRecord& record) {
     case NoteTypeLine:
     case NoteTypeArrow:
     case NoteTypeRect:
-    case NoteTypeEllipse:
-      return pointText(record.ptstart) + " " + pointText(record.ptend);
+    case NoteTypeEllipse: return pointText(record.ptstart) + " " + pointText(record.ptend);
     case NoteTypeHandDrawLine:
     case NoteTypeCloudLine:
-      return std::to_string(record.ptlist.length()) + " point(s)" + (record.closed ? ", closed" : "");
-    case NoteTypeText:
-      return firstLine(record.text) + " at " + pointText(record.textposition);
+      return std::to_string(record.ptlist.length()) + " point(s)" +
+             (record.closed ? ", closed" : "");
+    case NoteTypeText: return firstLine(record.text) + " at " + pointText(record.textposition);
     case NoteTypeLeader:
       return firstLine(record.text) + " at " + pointText(record.textposition) + " to " +
              pointText(record.ptstart);
     case NoteTypePicture:
     case NoteTypeVoice:
-    case NoteTypeVideo:
-      return pointText(record.ptstart) + " " + fileList(record);
-    case NoteTypeNone:
-      break;
+    case NoteTypeVideo: return pointText(record.ptstart) + " " + fileList(record);
+    case NoteTypeNone: break;
   }
   return {};
 }

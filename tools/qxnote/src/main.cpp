@@ -45,7 +45,8 @@ int run(const std::vector<std::string>& args) {
   if (next >= args.size())
     return usageError("no command given");
   const std::string& command = args[next];
-  const std::vector<std::string> operands(args.begin() + static_cast<std::ptrdiff_t>(next) + 1, args.end());
+  const std::vector<std::string> operands(args.begin() + static_cast<std::ptrdiff_t>(next) + 1,
+                                          args.end());
   const auto needs = [&](std::size_t count) { return operands.size() == count; };
   if (command == "decode" && needs(1))
     return DecodeCommand(operands[0]);

@@ -12,4 +12,5 @@ inline constexpr const wchar_t* kNoteTextStyleName =
 
 // The host's linetype file and the linetypes loaded from it into every drawing with notes.
 inline constexpr const wchar_t* kNoteLinetypeFile = L"bvadiso.lin";
-inline constexpr std::array<const wchar_t*, 3> kNoteLinetypeNames = {L"Continuous", L"DASHED", L"PHANTOM2"};
+inline constexpr std::array<const wchar_t*, 3> kNoteLinetypeNames = {L"Continuous", L"DASHED",
+                                                                     L"PHANTOM2"};

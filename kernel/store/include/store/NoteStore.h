@@ -2,9 +2,9 @@
 // state that outlives a single command.
 #pragma once
 
+#include <store/NoteSelectState.h>
 #include <store/datafile/DataReadStatus.h>
 #include <store/record/NoteRecord.h>
-#include <store/NoteSelectState.h>
 
 #include <drawing/WorkingDatabase.h>
 

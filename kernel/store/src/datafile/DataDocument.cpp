@@ -1,11 +1,11 @@
 // Reading and writing a data file as a JSON document, encoded through the host's note service.
-#include <store/datafile/AtomicFileWrite.h>
 #include <store/NoteStore.h>
+#include <store/datafile/AtomicFileWrite.h>
 #include <store/datafile/PathParts.h>
 
+#include "TextCompare.h"
 #include "datafile/ClassicLocaleScope.h"
 #include "datafile/DataFileNames.h"
-#include "TextCompare.h"
 
 #include <bvad/QxGlSystem.h>
 #include <bvad/QxNoteService.h>

@@ -67,6 +67,7 @@ BvString NoteStore::GetDataFilePath(bool allowLegacy) {
 }
 
 BvString NoteStore::DataFilePathFor(const BvString& drawingPath) {
-  const BvString noteFolder = FolderOfPath(drawingPath) + NoteFolderName(FileNameOfPath(drawingPath));
+  const BvString noteFolder =
+      FolderOfPath(drawingPath) + NoteFolderName(FileNameOfPath(drawingPath));
   return noteFolder + kPathSeparator + store_detail::kEncodedDataFileName;
 }

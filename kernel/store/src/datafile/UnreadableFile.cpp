@@ -33,7 +33,8 @@ bool KeepUnreadableFile(const BvString& path) {
     std::error_code error;
     if (std::filesystem::exists(copyPath, error))
       continue;
-    return std::filesystem::copy_file(original, copyPath, std::filesystem::copy_options::none, error);
+    return std::filesystem::copy_file(original, copyPath, std::filesystem::copy_options::none,
+                                      error);
   }
   return false;
 }

@@ -19,7 +19,6 @@
 
 namespace {
 
-
 bool isModelSpace(BvDbObjectId blockId) {
   return blockId == BvDbSymbolUtilities::servicesPtr106()->blockModelSpaceId(WorkingDatabase());
 }
@@ -30,7 +29,8 @@ bool NoteStore::AppendByHandle(const NoteRecord& record, QXNoteBase* note) {
   BvDbDatabase* database = WorkingDatabase();
   const std::optional<BvDbHandle> handle = BvDbHandle::fromText(record.spacename);
   BvDbObjectId blockId;
-  if (database == nullptr || !handle || database->getBvDbObjectId(blockId, false, *handle) != Bvad::eOk)
+  if (database == nullptr || !handle ||
+      database->getBvDbObjectId(blockId, false, *handle) != Bvad::eOk)
     return false;
   BvDbObjectPointer<BvDbBlockTableRecord> block(blockId, BvDb::kForWrite);
   if (!block)

@@ -9,7 +9,9 @@
 namespace store_detail {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
 struct SignedText {
   bool negative = false;
@@ -37,9 +39,9 @@ double LeadingDouble(std::string_view text) {
   if (signedText.digits.empty() || signedText.digits[0] == '+' || signedText.digits[0] == '-')
     return 0.0;
   double value = 0.0;
-  const auto [end, error] = std::from_chars(signedText.digits.data(),
-                                            signedText.digits.data() + signedText.digits.size(),
-                                            value, std::chars_format::general);
+  const auto [end, error] =
+      std::from_chars(signedText.digits.data(), signedText.digits.data() + signedText.digits.size(),
+                      value, std::chars_format::general);
   if (error != std::errc() || !std::isfinite(value))
     return 0.0;
   return signedText.negative ? -value : value;

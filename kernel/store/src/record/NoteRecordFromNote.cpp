@@ -132,8 +132,7 @@ NoteRecord NoteStore::RecordFromNote(const QXNoteBase* note) {
 }
 
 bool NoteStore::CollectRecords(std::vector<NoteRecord>& records) const {
-  BvDbDatabase* database =
-      saveSource != nullptr ? saveSource : WorkingDatabase();
+  BvDbDatabase* database = saveSource != nullptr ? saveSource : WorkingDatabase();
   const BvArray<BvDbObjectId> noteIds = CollectNotes(database);
   records.reserve(records.size() + static_cast<std::size_t>(noteIds.length()));
   const std::size_t before = records.size();

@@ -1,6 +1,6 @@
 // Reading one note object of the data file into a NoteRecord.
-#include <store/record/NoteJsonMembers.h>
 #include <store/NoteStore.h>
+#include <store/record/NoteJsonMembers.h>
 
 #include "record/LeadingNumber.h"
 #include "record/MediaPath.h"
@@ -70,7 +70,8 @@ void readShapeContent(const Json::Value& content, NoteRecord& record) {
     readColor(content, NoteJson::kHatchcolor, record.hatchcolor);
     readInt(content, NoteJson::kDrawbackground, record.drawbackground);
   }
-  if (IsNoteTypeIn(type, {NoteTypeLine, NoteTypeArrow, NoteTypeRect, NoteTypeEllipse, NoteTypeLeader})) {
+  if (IsNoteTypeIn(type,
+                   {NoteTypeLine, NoteTypeArrow, NoteTypeRect, NoteTypeEllipse, NoteTypeLeader})) {
     readPoint(content, NoteJson::kPtstart, record.ptstart);
     readPoint(content, NoteJson::kPtend, record.ptend);
   }
@@ -157,12 +158,9 @@ bool readMediaContent(const Json::Value& content, const BvString& noteFolder, No
   readColor(content, NoteJson::kLinecolor, record.hatchcolor);
   const Json::Value& files = content[NoteJson::kContent];
   switch (record.noteType) {
-    case NoteTypeVoice:
-      return readVoiceFiles(files, noteFolder, record);
-    case NoteTypePicture:
-      return readPictureFiles(files, noteFolder, record);
-    default:
-      return readVideoFiles(files, noteFolder, record);
+    case NoteTypeVoice: return readVoiceFiles(files, noteFolder, record);
+    case NoteTypePicture: return readPictureFiles(files, noteFolder, record);
+    default: return readVideoFiles(files, noteFolder, record);
   }
 }
 

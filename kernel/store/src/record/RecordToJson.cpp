@@ -1,6 +1,6 @@
 // Writing a NoteRecord into a note object of the data file, keeping the members it does not write.
-#include <store/record/NoteJsonMembers.h>
 #include <store/NoteStore.h>
+#include <store/record/NoteJsonMembers.h>
 
 #include <json/value.h>
 
@@ -10,7 +10,9 @@ namespace {
 
 Json::Value utf8Value(const BvString& text) { return Json::Value(NoteStore::ToUtf8(text)); }
 
-Json::Value pointValue(const BvGePoint3d& point) { return Json::Value(NoteStore::FormatPoint(point)); }
+Json::Value pointValue(const BvGePoint3d& point) {
+  return Json::Value(NoteStore::FormatPoint(point));
+}
 
 Json::Value colorValue(std::uint16_t color) { return Json::Value(static_cast<Json::UInt>(color)); }
 
@@ -27,7 +29,8 @@ void writeContent(Json::Value& content, const NoteRecord& record) {
     content[NoteJson::kHatchcolor] = colorValue(record.hatchcolor);
     content[NoteJson::kDrawbackground] = Json::Value(record.drawbackground);
   }
-  if (IsNoteTypeIn(type, {NoteTypeLine, NoteTypeArrow, NoteTypeRect, NoteTypeEllipse, NoteTypeLeader})) {
+  if (IsNoteTypeIn(type,
+                   {NoteTypeLine, NoteTypeArrow, NoteTypeRect, NoteTypeEllipse, NoteTypeLeader})) {
     content[NoteJson::kPtstart] = pointValue(record.ptstart);
     content[NoteJson::kPtend] = pointValue(record.ptend);
   }

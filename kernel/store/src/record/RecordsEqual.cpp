@@ -12,7 +12,9 @@ constexpr BvGeTol kPointTolerance(0.0001, 0.0001);
 
 bool nearlyEqual(double a, double b) { return std::fabs(a - b) <= kNumberTolerance; }
 
-bool samePoint(const BvGePoint3d& a, const BvGePoint3d& b) { return a.isEqualTo(b, kPointTolerance); }
+bool samePoint(const BvGePoint3d& a, const BvGePoint3d& b) {
+  return a.isEqualTo(b, kPointTolerance);
+}
 
 bool samePointList(const BvArray<BvGePoint3d>& a, const BvArray<BvGePoint3d>& b) {
   if (a.length() != b.length())
@@ -57,18 +59,15 @@ bool NoteStore::RecordsEqual(const NoteRecord& a, const NoteRecord& b) {
     case NoteTypeHandDrawLine:
     case NoteTypeCloudLine:
       return sameStroke(a, b) && a.closed == b.closed && samePointList(a.ptlist, b.ptlist);
-    case NoteTypeText:
-      return sameStroke(a, b) && sameBackground(a, b) && sameTextBody(a, b);
+    case NoteTypeText: return sameStroke(a, b) && sameBackground(a, b) && sameTextBody(a, b);
     case NoteTypeLeader:
       // The leader's linetype and end point are not compared.
       return nearlyEqual(a.lineweight, b.lineweight) && samePoint(a.ptstart, b.ptstart) &&
              a.linecolor == b.linecolor && sameBackground(a, b) && sameTextBody(a, b);
     case NoteTypePicture:
     case NoteTypeVoice:
-    case NoteTypeVideo:
-      return samePoint(a.ptstart, b.ptstart) && a.hatchcolor == b.hatchcolor;
-    default:
-      return true;
+    case NoteTypeVideo: return samePoint(a.ptstart, b.ptstart) && a.hatchcolor == b.hatchcolor;
+    default: return true;
   }
 }
 

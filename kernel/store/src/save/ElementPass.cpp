@@ -1,7 +1,7 @@
 // Applying records to a data file's document element by element, keeping what the module does
 // not write.
-#include <store/record/NoteJsonMembers.h>
 #include <store/NoteStore.h>
+#include <store/record/NoteJsonMembers.h>
 
 #include "save/RecordIdIndex.h"
 #include "save/SaveSteps.h"

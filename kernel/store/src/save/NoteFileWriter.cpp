@@ -20,7 +20,8 @@ bool fileExists(const BvString& path) {
 // One folder level: the note folder beside the drawing. It may exist already.
 void createFolderOf(const BvString& path) {
   std::error_code error;
-  std::filesystem::create_directory(std::filesystem::path(NoteStore::ToUtf8(FolderOfPath(path))), error);
+  std::filesystem::create_directory(std::filesystem::path(NoteStore::ToUtf8(FolderOfPath(path))),
+                                    error);
 }
 
 }  // namespace

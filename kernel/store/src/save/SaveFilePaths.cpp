@@ -2,9 +2,9 @@
 #include <store/NoteStore.h>
 #include <store/datafile/PathParts.h>
 
+#include "TextCompare.h"
 #include "datafile/DataFileNames.h"
 #include "save/SaveSteps.h"
-#include "TextCompare.h"
 
 #include <filesystem>
 
@@ -19,7 +19,8 @@ bool fileExists(const BvString& path) {
 // A "note.b" that does not exist yet is read from the legacy "note.a" beside it, when there is
 // one, so that the first save of a named drawing keeps what the legacy file holds.
 BvString readPathFor(const BvString& encodedPath) {
-  if (!EqualIgnoringCase(FileNameOfPath(encodedPath), kEncodedDataFileName) || fileExists(encodedPath))
+  if (!EqualIgnoringCase(FileNameOfPath(encodedPath), kEncodedDataFileName) ||
+      fileExists(encodedPath))
     return encodedPath;
   const BvString legacyPath = FolderOfPath(encodedPath) + kLegacyDataFileName;
   return fileExists(legacyPath) ? legacyPath : encodedPath;

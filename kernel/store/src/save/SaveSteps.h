@@ -24,7 +24,8 @@ ComparisonOutcome MarkChanges(std::vector<NoteRecord>& fileRecords,
 // Applies records to a data file's document element by element: the element pass, then one new
 // element per record that no element met. Elements are moved out of root as they are handled.
 // False when an element cannot be read as the reader reads it; root is then of no further use.
-[[nodiscard]] bool ApplyRecordsToDocument(Json::Value& root, const std::vector<NoteRecord>& records);
+[[nodiscard]] bool ApplyRecordsToDocument(Json::Value& root,
+                                          const std::vector<NoteRecord>& records);
 
 // A document made of one new element per record.
 Json::Value NewDocumentFromRecords(const std::vector<NoteRecord>& records);

@@ -22,9 +22,9 @@ public:
   [[nodiscard]] Bvad::ErrorStatus appendBvDbEntity(BvDbObjectId& entityId, BvDbEntity* entity);
   [[nodiscard]] Bvad::ErrorStatus appendBvDbEntity(BvDbEntity* entity);
 
-  [[nodiscard]] Bvad::ErrorStatus newIterator(
-      std::unique_ptr<BvDbBlockTableRecordIterator>& iterator, bool atBeginning = true,
-      bool skipErased = true) const;
+  [[nodiscard]] Bvad::ErrorStatus
+  newIterator(std::unique_ptr<BvDbBlockTableRecordIterator>& iterator, bool atBeginning = true,
+              bool skipErased = true) const;
 
   // The layout whose paper (or model) space this record is; null for a named block.
   BvDbObjectId getLayoutId() const;

@@ -67,7 +67,8 @@ public:
   // drawing). On failure the database stays empty, errorMessage (when given) gets one line
   // naming the file and what is wrong, and the status tells the kind: eFileNotFound,
   // eFileAccessErr, eBadDwgFile, or eInvalidInput for a database that is not empty.
-  [[nodiscard]] Bvad::ErrorStatus readDwgFile(const wchar_t* path, BvString* errorMessage = nullptr);
+  [[nodiscard]] Bvad::ErrorStatus readDwgFile(const wchar_t* path,
+                                              BvString* errorMessage = nullptr);
   // Writes the drawing to path in its original file version: through a temporary file in the
   // same folder, synced and renamed over path. On failure nothing on disk changes and
   // errorMessage gets one line. On success path becomes the drawing's file name.

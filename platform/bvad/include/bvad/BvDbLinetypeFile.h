@@ -9,4 +9,5 @@ class BvDbDatabase;
 // name without a folder is looked up beside the host library. eDuplicateKey when the database
 // has the linetype already, eKeyNotFound when the file lacks it, eFileNotFound, eBadDwgFile
 // for a malformed definition.
-Bvad::ErrorStatus bvdbLoadLineTypeFile(const wchar_t* name, const wchar_t* fileName, BvDbDatabase* database);
+Bvad::ErrorStatus bvdbLoadLineTypeFile(const wchar_t* name, const wchar_t* fileName,
+                                       BvDbDatabase* database);

@@ -53,7 +53,8 @@ public:
   [[nodiscard]] Bvad::ErrorStatus add(BvDbSymbolTableRecord* record);
 
   [[nodiscard]] Bvad::ErrorStatus newIterator(std::unique_ptr<BvDbSymbolTableIterator>& iterator,
-                                              bool atBeginning = true, bool skipErased = true) const;
+                                              bool atBeginning = true,
+                                              bool skipErased = true) const;
 
   // The class of the records this table holds.
   virtual const BvRxClass* recordClass() const;

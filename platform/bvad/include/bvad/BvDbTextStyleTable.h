@@ -13,8 +13,8 @@ class BvDbTextStyleTableRecord : public BvDbSymbolTableRecord {
 public:
   // The face and its attributes. The host does not check here whether the face is installed:
   // allowMissingFont is kept for callers that state it.
-  Bvad::ErrorStatus setFont(const wchar_t* typeface, bool bold, bool italic, int charset,
-                            int pitch, int family, bool allowMissingFont = false);
+  Bvad::ErrorStatus setFont(const wchar_t* typeface, bool bold, bool italic, int charset, int pitch,
+                            int family, bool allowMissingFont = false);
   Bvad::ErrorStatus font(BvString& typeface, bool& bold, bool& italic, int& charset, int& pitch,
                          int& family) const;
 

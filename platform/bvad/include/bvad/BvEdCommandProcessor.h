@@ -2,11 +2,11 @@
 #pragma once
 
 enum class BvEdCommandResult {
-  Ended,      // the handler returned
-  Cancelled,  // the user cancelled a prompt of the command (or the input ended)
-  Failed,     // the handler threw; or the document could not be locked (nothing was told)
-  Unknown,    // no command of that name
-  NoDocument, // a modal command while no document is open
+  Ended,       // the handler returned
+  Cancelled,   // the user cancelled a prompt of the command (or the input ended)
+  Failed,      // the handler threw; or the document could not be locked (nothing was told)
+  Unknown,     // no command of that name
+  NoDocument,  // a modal command while no document is open
 };
 
 // Runs the command of that global or local name (letter case ignored): commandWillStart, the

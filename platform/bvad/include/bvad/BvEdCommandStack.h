@@ -68,11 +68,11 @@ public:
   // Adds a command. eInvalidInput for an empty group or name or a null handler; eDuplicateKey
   // when a command of any group has that global or local name already. command (when given)
   // receives the new command, owned by the stack.
-  [[nodiscard]] Bvad::ErrorStatus addCommand(
-      const wchar_t* groupName, const wchar_t* globalName, const wchar_t* localName, int flags,
-      BvRxFunctionPtr handler, BvEdUIContext* uiContext = nullptr, int functionCode = -1,
-      BvRxResourceInstance resourceInstance = BvRxResourceInstance(),
-      BvEdCommand** command = nullptr);
+  [[nodiscard]] Bvad::ErrorStatus
+  addCommand(const wchar_t* groupName, const wchar_t* globalName, const wchar_t* localName,
+             int flags, BvRxFunctionPtr handler, BvEdUIContext* uiContext = nullptr,
+             int functionCode = -1, BvRxResourceInstance resourceInstance = BvRxResourceInstance(),
+             BvEdCommand** command = nullptr);
 
   // Removes every command of the group; eKeyNotFound for an unknown group, eNotApplicable for
   // the host's own group.

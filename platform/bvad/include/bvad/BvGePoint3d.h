@@ -22,9 +22,15 @@ public:
     return distanceTo(other) <= tol.equalPoint();
   }
 
-  constexpr BvGeVector3d operator-(const BvGePoint3d& p) const { return {x - p.x, y - p.y, z - p.z}; }
-  constexpr BvGePoint3d operator+(const BvGeVector3d& v) const { return {x + v.x, y + v.y, z + v.z}; }
-  constexpr BvGePoint3d operator-(const BvGeVector3d& v) const { return {x - v.x, y - v.y, z - v.z}; }
+  constexpr BvGeVector3d operator-(const BvGePoint3d& p) const {
+    return {x - p.x, y - p.y, z - p.z};
+  }
+  constexpr BvGePoint3d operator+(const BvGeVector3d& v) const {
+    return {x + v.x, y + v.y, z + v.z};
+  }
+  constexpr BvGePoint3d operator-(const BvGeVector3d& v) const {
+    return {x - v.x, y - v.y, z - v.z};
+  }
   constexpr bool operator==(const BvGePoint3d&) const = default;
 
   // Applies matrix to this point in place.

@@ -21,8 +21,12 @@ public:
     return BvGeVector3d(x - other.x, y - other.y, z - other.z).length() <= tol.equalVector();
   }
 
-  constexpr BvGeVector3d operator+(const BvGeVector3d& v) const { return {x + v.x, y + v.y, z + v.z}; }
-  constexpr BvGeVector3d operator-(const BvGeVector3d& v) const { return {x - v.x, y - v.y, z - v.z}; }
+  constexpr BvGeVector3d operator+(const BvGeVector3d& v) const {
+    return {x + v.x, y + v.y, z + v.z};
+  }
+  constexpr BvGeVector3d operator-(const BvGeVector3d& v) const {
+    return {x - v.x, y - v.y, z - v.z};
+  }
   constexpr BvGeVector3d operator*(double s) const { return {x * s, y * s, z * s}; }
   constexpr bool operator==(const BvGeVector3d&) const = default;
 

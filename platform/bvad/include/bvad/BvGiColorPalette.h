@@ -21,10 +21,9 @@ namespace BvGi {
 // brightness levels, every level once saturated and once as a pale tint; 250 to 255 are greys.
 constexpr std::array<BvGiRgb, 256> computeColorPalette() {
   std::array<BvGiRgb, 256> palette{};
-  constexpr BvGiRgb kNamed[10] = {{0, 0, 0},     {255, 0, 0},   {255, 255, 0},
-                                  {0, 255, 0},   {0, 255, 255}, {0, 0, 255},
-                                  {255, 0, 255}, {255, 255, 255}, {128, 128, 128},
-                                  {192, 192, 192}};
+  constexpr BvGiRgb kNamed[10] = {{0, 0, 0},       {255, 0, 0},    {255, 255, 0}, {0, 255, 0},
+                                  {0, 255, 255},   {0, 0, 255},    {255, 0, 255}, {255, 255, 255},
+                                  {128, 128, 128}, {192, 192, 192}};
   for (int index = 0; index < 10; ++index)
     palette[index] = kNamed[index];
 

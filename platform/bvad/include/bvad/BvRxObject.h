@@ -81,14 +81,14 @@ constexpr BvRxClass::Constructor constructorOf() {
 }  // namespace bvrx_internal
 
 // In a class body: the run-time class members desc(), cast() and isA().
-#define BVRX_DECLARE_MEMBERS(CLASS)                                                        \
-public:                                                                                    \
-  static const BvRxClass* desc();                                                          \
-  static CLASS* cast(const BvRxObject* object) {                                           \
-    return object != nullptr && object->isKindOf(CLASS::desc())                            \
-               ? static_cast<CLASS*>(const_cast<BvRxObject*>(object))                      \
-               : nullptr;                                                                  \
-  }                                                                                        \
+#define BVRX_DECLARE_MEMBERS(CLASS)                                                                \
+public:                                                                                            \
+  static const BvRxClass* desc();                                                                  \
+  static CLASS* cast(const BvRxObject* object) {                                                   \
+    return object != nullptr && object->isKindOf(CLASS::desc())                                    \
+               ? static_cast<CLASS*>(const_cast<BvRxObject*>(object))                              \
+               : nullptr;                                                                          \
+  }                                                                                                \
   const BvRxClass* isA() const override
 
 #define BVRX_WIDEN_TEXT(TEXT) L##TEXT
@@ -96,13 +96,13 @@ public:                                                                         
 
 // In one source file: defines the members and registers the class when the library loads.
 // A default-constructible, non-abstract class gets a factory.
-#define BVRX_DEFINE_MEMBERS(CLASS, PARENT)                                                 \
-  const BvRxClass* CLASS::desc() {                                                         \
-    static const BvRxClass runtimeClass(BVRX_WIDEN(#CLASS), PARENT::desc(),                \
-                                        bvrx_internal::constructorOf<CLASS>());            \
-    return &runtimeClass;                                                                  \
-  }                                                                                        \
-  const BvRxClass* CLASS::isA() const { return CLASS::desc(); }                            \
-  namespace {                                                                              \
-  [[maybe_unused]] const BvRxClass* const registered##CLASS = CLASS::desc();               \
+#define BVRX_DEFINE_MEMBERS(CLASS, PARENT)                                                         \
+  const BvRxClass* CLASS::desc() {                                                                 \
+    static const BvRxClass runtimeClass(BVRX_WIDEN(#CLASS), PARENT::desc(),                        \
+                                        bvrx_internal::constructorOf<CLASS>());                    \
+    return &runtimeClass;                                                                          \
+  }                                                                                                \
+  const BvRxClass* CLASS::isA() const { return CLASS::desc(); }                                    \
+  namespace {                                                                                      \
+  [[maybe_unused]] const BvRxClass* const registered##CLASS = CLASS::desc();                       \
   }

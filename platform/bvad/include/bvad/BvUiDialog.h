@@ -36,7 +36,8 @@ void DDX_Control(CBvUiDataExchange* exchange, int controlId, CBvUiWnd& control);
 class CKpUiBaseDialog : public CBvUiWnd {
 public:
   // With resourceInstance null, DoModal looks the template up through the current resource handle.
-  CKpUiBaseDialog(UINT templateId, CBvUiWnd* parent = nullptr, HINSTANCE resourceInstance = nullptr);
+  CKpUiBaseDialog(UINT templateId, CBvUiWnd* parent = nullptr,
+                  HINSTANCE resourceInstance = nullptr);
   ~CKpUiBaseDialog() override;
 
   // Runs the dialog modally: IDOK, IDCANCEL or the value given to EndDialog; -1 when the
@@ -108,6 +109,7 @@ public:
 
 class CBvUiDialog : public CKpUiDialog {
 public:
-  explicit CBvUiDialog(UINT templateId, CBvUiWnd* parent = nullptr, HINSTANCE resourceInstance = nullptr)
+  explicit CBvUiDialog(UINT templateId, CBvUiWnd* parent = nullptr,
+                       HINSTANCE resourceInstance = nullptr)
       : CKpUiDialog(templateId, parent, resourceInstance) {}
 };

@@ -15,9 +15,9 @@ enum class BvUiControlClass { Edit, Button, Static, ListView, Progress, Custom }
 
 // Style flags of a dialog template.
 namespace BvUiDialogStyle {
-inline constexpr std::uint32_t Caption = 1u << 0;  // without it the window has no title bar
-inline constexpr std::uint32_t SystemMenu = 1u << 1;  // gives the close box
-inline constexpr std::uint32_t ModalFrame = 1u << 2;  // Qt's dialog frame already
+inline constexpr std::uint32_t Caption = 1u << 0;       // without it the window has no title bar
+inline constexpr std::uint32_t SystemMenu = 1u << 1;    // gives the close box
+inline constexpr std::uint32_t ModalFrame = 1u << 2;    // Qt's dialog frame already
 inline constexpr std::uint32_t SizingBorder = 1u << 3;  // resizable; template size is the minimum
 inline constexpr std::uint32_t MaximizeBox = 1u << 4;
 inline constexpr std::uint32_t CenterOnScreen = 1u << 5;
@@ -30,17 +30,18 @@ inline constexpr std::uint32_t Border = 1u << 1;
 inline constexpr std::uint32_t MultiLine = 1u << 2;    // edit
 inline constexpr std::uint32_t WantReturn = 1u << 3;   // edit: Return inserts a line break
 inline constexpr std::uint32_t AutoVScroll = 1u << 4;  // edit
-inline constexpr std::uint32_t AutoHScroll = 1u << 5;  // edit: without it lines wrap at the box's width
+inline constexpr std::uint32_t AutoHScroll =
+    1u << 5;  // edit: without it lines wrap at the box's width
 inline constexpr std::uint32_t VScroll = 1u << 6;
 inline constexpr std::uint32_t HScroll = 1u << 7;
-inline constexpr std::uint32_t ReadOnly = 1u << 8;         // edit
-inline constexpr std::uint32_t NoHideSelection = 1u << 9;  // edit, list view; Qt's look already
-inline constexpr std::uint32_t DefaultButton = 1u << 10;   // button: Return triggers it
-inline constexpr std::uint32_t WordEllipsis = 1u << 11;    // static: cut with an ellipsis
-inline constexpr std::uint32_t IconMode = 1u << 12;        // list view
-inline constexpr std::uint32_t SingleSelection = 1u << 13; // list view
-inline constexpr std::uint32_t AlignLeft = 1u << 14;       // list view: icons in one row from the left
-inline constexpr std::uint32_t Smooth = 1u << 15;          // progress bar; Qt's look already
+inline constexpr std::uint32_t ReadOnly = 1u << 8;          // edit
+inline constexpr std::uint32_t NoHideSelection = 1u << 9;   // edit, list view; Qt's look already
+inline constexpr std::uint32_t DefaultButton = 1u << 10;    // button: Return triggers it
+inline constexpr std::uint32_t WordEllipsis = 1u << 11;     // static: cut with an ellipsis
+inline constexpr std::uint32_t IconMode = 1u << 12;         // list view
+inline constexpr std::uint32_t SingleSelection = 1u << 13;  // list view
+inline constexpr std::uint32_t AlignLeft = 1u << 14;  // list view: icons in one row from the left
+inline constexpr std::uint32_t Smooth = 1u << 15;     // progress bar; Qt's look already
 }  // namespace BvUiItemStyle
 
 // Control id of items that need none (labels).

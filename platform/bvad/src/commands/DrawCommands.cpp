@@ -15,7 +15,9 @@ namespace bvad_commands {
 namespace {
 constexpr double kDefaultTextHeight = 2.5;
 
-BvGePoint3d toWorld(const BvGePoint3d& userPoint) { return BvEdView::current().ucsToWcs(userPoint); }
+BvGePoint3d toWorld(const BvGePoint3d& userPoint) {
+  return BvEdView::current().ucsToWcs(userPoint);
+}
 }  // namespace
 
 // Lines from point to point until Enter or Escape.

@@ -11,7 +11,8 @@
 BVRX_DEFINE_MEMBERS(BvDbBlockTableRecord, BvDbSymbolTableRecord)
 BVRX_DEFINE_MEMBERS(BvDbBlockTable, BvDbSymbolTable)
 
-Bvad::ErrorStatus BvDbBlockTableRecord::appendBvDbEntity(BvDbObjectId& entityId, BvDbEntity* entity) {
+Bvad::ErrorStatus BvDbBlockTableRecord::appendBvDbEntity(BvDbObjectId& entityId,
+                                                         BvDbEntity* entity) {
   entityId = BvDbObjectId();
   if (entity == nullptr)
     return Bvad::eNullObjectPointer;
@@ -43,8 +44,9 @@ Bvad::ErrorStatus BvDbBlockTableRecord::appendBvDbEntity(BvDbEntity* entity) {
   return appendBvDbEntity(ignored, entity);
 }
 
-Bvad::ErrorStatus BvDbBlockTableRecord::newIterator(std::unique_ptr<BvDbBlockTableRecordIterator>& iterator,
-                                                    bool atBeginning, bool skipErased) const {
+Bvad::ErrorStatus
+BvDbBlockTableRecord::newIterator(std::unique_ptr<BvDbBlockTableRecordIterator>& iterator,
+                                  bool atBeginning, bool skipErased) const {
   assertReadEnabled();
   iterator = std::make_unique<BvDbBlockTableRecordIterator>(entities_, atBeginning, skipErased);
   return Bvad::eOk;

@@ -28,23 +28,28 @@ BvDbObjectId addDefaultRecord(BvDbDatabase& database, BvDbObjectId tableId, cons
   return id;
 }
 
-void addDefaultLayout(BvDbDatabase& database, BvDbObjectId blockId, const wchar_t* name, int tabOrder) {
+void addDefaultLayout(BvDbDatabase& database, BvDbObjectId blockId, const wchar_t* name,
+                      int tabOrder) {
   auto layout = std::make_unique<BvDbLayout>();
   BvDbLayout& layoutRef = *layout;
   BvDbObjectAccess::setLayoutName(layoutRef, name);
   const BvDbObjectId dictionaryId = database.layoutDictionaryId();
   const BvDbObjectId layoutId = BvDbObjectAccess::adopt(database, std::move(layout), dictionaryId);
-  BvDbObjectAccess::entries(*BvDbObjectAccess::objectAs<BvDbDictionary>(dictionaryId)).emplace_back(name, layoutId);
-  BvDbObjectAccess::bindLayout(*BvDbObjectAccess::objectAs<BvDbBlockTableRecord>(blockId), layoutRef, blockId,
-                               layoutId, tabOrder);
+  BvDbObjectAccess::entries(*BvDbObjectAccess::objectAs<BvDbDictionary>(dictionaryId))
+      .emplace_back(name, layoutId);
+  BvDbObjectAccess::bindLayout(*BvDbObjectAccess::objectAs<BvDbBlockTableRecord>(blockId),
+                               layoutRef, blockId, layoutId, tabOrder);
 }
 
 void buildDefaultDrawing(BvDbDatabase& database, BvDbDatabase::Impl& state) {
   state.blockTable = BvDbObjectAccess::adopt(database, std::make_unique<BvDbBlockTable>(), {});
   state.layerTable = BvDbObjectAccess::adopt(database, std::make_unique<BvDbLayerTable>(), {});
-  state.linetypeTable = BvDbObjectAccess::adopt(database, std::make_unique<BvDbLinetypeTable>(), {});
-  state.textStyleTable = BvDbObjectAccess::adopt(database, std::make_unique<BvDbTextStyleTable>(), {});
-  state.layoutDictionary = BvDbObjectAccess::adopt(database, std::make_unique<BvDbDictionary>(), {});
+  state.linetypeTable =
+      BvDbObjectAccess::adopt(database, std::make_unique<BvDbLinetypeTable>(), {});
+  state.textStyleTable =
+      BvDbObjectAccess::adopt(database, std::make_unique<BvDbTextStyleTable>(), {});
+  state.layoutDictionary =
+      BvDbObjectAccess::adopt(database, std::make_unique<BvDbDictionary>(), {});
 
   addDefaultRecord<BvDbLinetypeTableRecord>(database, state.linetypeTable, kBvDbByBlock);
   addDefaultRecord<BvDbLinetypeTableRecord>(database, state.linetypeTable, kBvDbByLayer);
@@ -53,14 +58,18 @@ void buildDefaultDrawing(BvDbDatabase& database, BvDbDatabase::Impl& state) {
   auto* continuousRecord = BvDbObjectAccess::objectAs<BvDbLinetypeTableRecord>(continuous);
   const BvDbObjectAccess::InternalAccess continuousSetUp(*continuousRecord);
   continuousRecord->setComments(L"Solid line");
-  const BvDbObjectId layerZero = addDefaultRecord<BvDbLayerTableRecord>(database, state.layerTable, L"0");
+  const BvDbObjectId layerZero =
+      addDefaultRecord<BvDbLayerTableRecord>(database, state.layerTable, L"0");
   auto* layerZeroRecord = BvDbObjectAccess::objectAs<BvDbLayerTableRecord>(layerZero);
   const BvDbObjectAccess::InternalAccess layerZeroSetUp(*layerZeroRecord);
   layerZeroRecord->setLinetypeObjectId(continuous);
-  addDefaultRecord<BvDbTextStyleTableRecord>(database, state.textStyleTable, kBvDbStandardTextStyle);
+  addDefaultRecord<BvDbTextStyleTableRecord>(database, state.textStyleTable,
+                                             kBvDbStandardTextStyle);
 
-  const BvDbObjectId modelSpace = addDefaultRecord<BvDbBlockTableRecord>(database, state.blockTable, kBvDbModelSpace);
-  const BvDbObjectId paperSpace = addDefaultRecord<BvDbBlockTableRecord>(database, state.blockTable, kBvDbPaperSpace);
+  const BvDbObjectId modelSpace =
+      addDefaultRecord<BvDbBlockTableRecord>(database, state.blockTable, kBvDbModelSpace);
+  const BvDbObjectId paperSpace =
+      addDefaultRecord<BvDbBlockTableRecord>(database, state.blockTable, kBvDbPaperSpace);
   addDefaultLayout(database, modelSpace, kBvDbModelLayout, 0);
   addDefaultLayout(database, paperSpace, L"Layout1", 1);
   const auto* modelSpaceRecord = BvDbObjectAccess::objectAs<BvDbBlockTableRecord>(modelSpace);
@@ -85,7 +94,8 @@ void BvDbDatabase::Impl::clear() {
   objects.clear();
   reservedIds.clear();
   handseed = 1;
-  blockTable = layerTable = linetypeTable = textStyleTable = layoutDictionary = currentLayout = BvDbObjectId();
+  blockTable = layerTable = linetypeTable = textStyleTable = layoutDictionary = currentLayout =
+      BvDbObjectId();
 }
 
 BvDbDatabase::BvDbDatabase(bool buildDefaultDrawing) : impl_(std::make_unique<Impl>()) {
@@ -126,7 +136,8 @@ Bvad::ErrorStatus BvDbDatabase::getLinetypeTable(BvDbLinetypeTable*& table, BvDb
 Bvad::ErrorStatus BvDbDatabase::getTextStyleTable(BvDbTextStyleTable*& table, BvDb::OpenMode mode) {
   return openTable(table, impl_->textStyleTable, mode);
 }
-Bvad::ErrorStatus BvDbDatabase::getLayoutDictionary(BvDbDictionary*& dictionary, BvDb::OpenMode mode) {
+Bvad::ErrorStatus BvDbDatabase::getLayoutDictionary(BvDbDictionary*& dictionary,
+                                                    BvDb::OpenMode mode) {
   return openTable(dictionary, impl_->layoutDictionary, mode);
 }
 
@@ -140,12 +151,15 @@ BvDbObjectId BvDbDatabase::currentSpaceId() const {
   return layout->getBlockTableRecordId();
 }
 
-BvDbObjectId BvDbDatabase::layerZeroId() const { return BvDbObjectAccess::recordNamed(impl_->layerTable, L"0"); }
+BvDbObjectId BvDbDatabase::layerZeroId() const {
+  return BvDbObjectAccess::recordNamed(impl_->layerTable, L"0");
+}
 BvDbObjectId BvDbDatabase::byLayerLinetypeId() const {
   return BvDbObjectAccess::recordNamed(impl_->linetypeTable, kBvDbByLayer);
 }
 
-Bvad::ErrorStatus BvDbDatabase::getBvDbObjectId(BvDbObjectId& id, bool createIfNotFound, const BvDbHandle& handle) {
+Bvad::ErrorStatus BvDbDatabase::getBvDbObjectId(BvDbObjectId& id, bool createIfNotFound,
+                                                const BvDbHandle& handle) {
   id = BvDbObjectId();
   if (handle.isNull())
     return Bvad::eInvalidInput;
@@ -153,7 +167,8 @@ Bvad::ErrorStatus BvDbDatabase::getBvDbObjectId(BvDbObjectId& id, bool createIfN
     id = found->second->objectId();
     return Bvad::eOk;
   }
-  if (const auto reserved = impl_->reservedIds.find(handle.value()); reserved != impl_->reservedIds.end()) {
+  if (const auto reserved = impl_->reservedIds.find(handle.value());
+      reserved != impl_->reservedIds.end()) {
     id = reserved->second;
     return Bvad::eOk;
   }
@@ -184,7 +199,9 @@ const wchar_t* BvDbDatabase::originalFileName() const { return impl_->originalFi
 
 BvDb::BvDbDwgVersion BvDbDatabase::originalFileVersion() const { return impl_->version; }
 
-void BvDbDatabase::setOriginalFileVersion(BvDb::BvDbDwgVersion version) { impl_->version = version; }
+void BvDbDatabase::setOriginalFileVersion(BvDb::BvDbDwgVersion version) {
+  impl_->version = version;
+}
 
 Bvad::ErrorStatus BvDbDatabase::getFilename(const wchar_t*& fileName) const {
   fileName = impl_->fileName.c_str();

@@ -26,7 +26,8 @@ bool BvDbDictionary::has(const wchar_t* name) const {
   return getAt(name, id) == Bvad::eOk;
 }
 
-Bvad::ErrorStatus BvDbDictionary::setAt(const wchar_t* name, BvDbObject* object, BvDbObjectId& objectId) {
+Bvad::ErrorStatus BvDbDictionary::setAt(const wchar_t* name, BvDbObject* object,
+                                        BvDbObjectId& objectId) {
   objectId = BvDbObjectId();
   if (object == nullptr)
     return Bvad::eNullObjectPointer;
@@ -43,7 +44,8 @@ Bvad::ErrorStatus BvDbDictionary::setAt(const wchar_t* name, BvDbObject* object,
   if (has(name))
     return Bvad::eDuplicateKey;
   assertWriteEnabled();
-  objectId = BvDbObjectAccess::adopt(*database(), std::unique_ptr<BvDbObject>(object), this->objectId());
+  objectId =
+      BvDbObjectAccess::adopt(*database(), std::unique_ptr<BvDbObject>(object), this->objectId());
   entries_.emplace_back(name, objectId);
   BvDbObjectAccess::open(*object, BvDb::kForWrite);
   BvDbObjectAccess::tellReactors(database(), [object, this](BvDbDatabaseReactor& reactor) {

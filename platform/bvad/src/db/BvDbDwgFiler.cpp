@@ -18,7 +18,9 @@ Json::Value pointValue(const BvGePoint3d& point) {
   return value;
 }
 
-bool isFinite(const Json::Value& value) { return value.isDouble() && std::isfinite(value.asDouble()); }
+bool isFinite(const Json::Value& value) {
+  return value.isDouble() && std::isfinite(value.asDouble());
+}
 
 bool readPointValue(const Json::Value& value, BvGePoint3d& point) {
   if (!value.isArray() || value.size() != 3)
@@ -32,10 +34,13 @@ bool readPointValue(const Json::Value& value, BvGePoint3d& point) {
 
 }  // namespace
 
-BvDbDwgFiler::BvDbDwgFiler(Json::Value& fields, IdMapping mapping) : fields_(fields), mapping_(std::move(mapping)) {}
+BvDbDwgFiler::BvDbDwgFiler(Json::Value& fields, IdMapping mapping)
+    : fields_(fields), mapping_(std::move(mapping)) {}
 
 void BvDbDwgFiler::writeBool(const char* name, bool value) { fields_[name] = value; }
-void BvDbDwgFiler::writeInt(const char* name, std::int64_t value) { fields_[name] = Json::Int64(value); }
+void BvDbDwgFiler::writeInt(const char* name, std::int64_t value) {
+  fields_[name] = Json::Int64(value);
+}
 void BvDbDwgFiler::checkWritable(const char* name, double value) {
   if (!std::isfinite(value))
     setError(std::string("member '") + name + "' is not a finite number");
@@ -45,7 +50,9 @@ void BvDbDwgFiler::writeDouble(const char* name, double value) {
   checkWritable(name, value);
   fields_[name] = value;
 }
-void BvDbDwgFiler::writeString(const char* name, const BvString& value) { fields_[name] = bvToUtf8(value); }
+void BvDbDwgFiler::writeString(const char* name, const BvString& value) {
+  fields_[name] = bvToUtf8(value);
+}
 void BvDbDwgFiler::writePoint(const char* name, const BvGePoint3d& value) {
   for (const double coordinate : {value.x, value.y, value.z})
     checkWritable(name, coordinate);
@@ -78,7 +85,9 @@ void BvDbDwgFiler::writeStrings(const char* name, const BvArray<BvString>& value
   fields_[name] = array;
 }
 
-void BvDbDwgFiler::writeObjectId(const char* name, BvDbObjectId value) { fields_[name] = mapping_.toJson(value); }
+void BvDbDwgFiler::writeObjectId(const char* name, BvDbObjectId value) {
+  fields_[name] = mapping_.toJson(value);
+}
 
 void BvDbDwgFiler::writeObjectIds(const char* name, const std::vector<BvDbObjectId>& values) {
   Json::Value array(Json::arrayValue);
@@ -90,7 +99,9 @@ void BvDbDwgFiler::writeObjectIds(const char* name, const std::vector<BvDbObject
 const Json::Value* BvDbDwgFiler::member(const char* name) {
   if (!error_.empty())
     return nullptr;
-  const Json::Value* value = fields_.isObject() ? fields_.find(name, name + std::char_traits<char>::length(name)) : nullptr;
+  const Json::Value* value = fields_.isObject()
+                                 ? fields_.find(name, name + std::char_traits<char>::length(name))
+                                 : nullptr;
   if (value == nullptr)
     setError(std::string("member '") + name + "' is missing");
   return value;
@@ -133,13 +144,14 @@ bool BvDbDwgFiler::readInt(const char* name, std::int64_t& value) {
   return true;
 }
 
-bool BvDbDwgFiler::readInt(const char* name, std::int64_t minimum, std::int64_t maximum, std::int64_t& value) {
+bool BvDbDwgFiler::readInt(const char* name, std::int64_t minimum, std::int64_t maximum,
+                           std::int64_t& value) {
   std::int64_t read = 0;
   if (!readInt(name, read))
     return false;
   if (read < minimum || read > maximum) {
-    setError(std::string("member '") + name + "' is out of range (" + std::to_string(minimum) + " to " +
-             std::to_string(maximum) + ")");
+    setError(std::string("member '") + name + "' is out of range (" + std::to_string(minimum) +
+             " to " + std::to_string(maximum) + ")");
     return false;
   }
   value = read;
@@ -238,7 +250,8 @@ bool BvDbDwgFiler::readStrings(const char* name, BvArray<BvString>& values) {
   return true;
 }
 
-bool BvDbDwgFiler::mapId(const Json::Value& value, const BvRxClass* expectedClass, BvDbObjectId& id) const {
+bool BvDbDwgFiler::mapId(const Json::Value& value, const BvRxClass* expectedClass,
+                         BvDbObjectId& id) const {
   if (!mapping_.fromJson(value, id))
     return false;
   if (id.isNull() || expectedClass == nullptr)
@@ -250,7 +263,8 @@ bool BvDbDwgFiler::mapId(const Json::Value& value, const BvRxClass* expectedClas
 namespace {
 
 std::string badReference(const char* name, const BvRxClass* expectedClass, bool many) {
-  std::string text = std::string("member '") + name + "' is not " + (many ? "an array of references" : "a reference");
+  std::string text = std::string("member '") + name + "' is not " +
+                     (many ? "an array of references" : "a reference");
   text += expectedClass != nullptr ? " to objects of class " + bvToUtf8(expectedClass->name())
                                    : std::string(" to objects of the drawing");
   return text;
@@ -258,7 +272,8 @@ std::string badReference(const char* name, const BvRxClass* expectedClass, bool 
 
 }  // namespace
 
-bool BvDbDwgFiler::readObjectId(const char* name, BvDbObjectId& value, const BvRxClass* expectedClass) {
+bool BvDbDwgFiler::readObjectId(const char* name, BvDbObjectId& value,
+                                const BvRxClass* expectedClass) {
   const Json::Value* found = member(name);
   if (found == nullptr)
     return false;
@@ -271,7 +286,8 @@ bool BvDbDwgFiler::readObjectId(const char* name, BvDbObjectId& value, const BvR
   return true;
 }
 
-bool BvDbDwgFiler::readObjectIds(const char* name, std::vector<BvDbObjectId>& values, const BvRxClass* expectedClass) {
+bool BvDbDwgFiler::readObjectIds(const char* name, std::vector<BvDbObjectId>& values,
+                                 const BvRxClass* expectedClass) {
   const Json::Value* found = member(name);
   if (found == nullptr)
     return false;

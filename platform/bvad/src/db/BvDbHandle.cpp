@@ -12,13 +12,15 @@ std::optional<BvDbHandle> BvDbHandle::fromText(const BvString& hexText) {
     return std::nullopt;
   std::string narrow;
   for (const wchar_t c : hexText) {
-    const bool isHexDigit = (c >= L'0' && c <= L'9') || (c >= L'a' && c <= L'f') || (c >= L'A' && c <= L'F');
+    const bool isHexDigit =
+        (c >= L'0' && c <= L'9') || (c >= L'a' && c <= L'f') || (c >= L'A' && c <= L'F');
     if (!isHexDigit)
       return std::nullopt;
     narrow.push_back(static_cast<char>(c));
   }
   std::uint64_t value = 0;
-  const auto [end, error] = std::from_chars(narrow.data(), narrow.data() + narrow.size(), value, 16);
+  const auto [end, error] =
+      std::from_chars(narrow.data(), narrow.data() + narrow.size(), value, 16);
   if (error != std::errc() || end != narrow.data() + narrow.size())
     return std::nullopt;
   return BvDbHandle(value);

@@ -22,7 +22,8 @@ namespace BvDbSymbolUtilities {
 namespace {
 
 BvDbObjectId blockNamed(const BvDbDatabase* database, const wchar_t* name) {
-  return database != nullptr ? BvDbObjectAccess::recordNamed(database->blockTableId(), name) : BvDbObjectId();
+  return database != nullptr ? BvDbObjectAccess::recordNamed(database->blockTableId(), name)
+                             : BvDbObjectId();
 }
 
 }  // namespace

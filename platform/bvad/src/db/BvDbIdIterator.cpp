@@ -11,7 +11,9 @@ void BvDbIdIterator::start(bool atBeginning) {
   skip(atBeginning);
 }
 
-bool BvDbIdIterator::done() const { return index_ < 0 || index_ >= static_cast<std::ptrdiff_t>(ids_.size()); }
+bool BvDbIdIterator::done() const {
+  return index_ < 0 || index_ >= static_cast<std::ptrdiff_t>(ids_.size());
+}
 
 void BvDbIdIterator::step(bool forward) {
   if (done())

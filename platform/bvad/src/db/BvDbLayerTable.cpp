@@ -59,7 +59,8 @@ Bvad::ErrorStatus BvDbLayerTableRecord::dwgInFields(BvDbDwgFiler& filer) {
   BvDbSymbolTableRecord::dwgInFields(filer);
   std::int64_t color = colorIndex_;
   static_cast<void>(filer.readBool("locked", locked_) && filer.readBool("off", off_) &&
-                    filer.readInt("color", 0, 256, color) && filer.readObjectId("linetype", linetypeId_, BvDbLinetypeTableRecord::desc()));
+                    filer.readInt("color", 0, 256, color) &&
+                    filer.readObjectId("linetype", linetypeId_, BvDbLinetypeTableRecord::desc()));
   colorIndex_ = static_cast<std::uint16_t>(color);
   return filer.status();
 }

@@ -60,8 +60,9 @@ Bvad::ErrorStatus BvDbLayout::dwgInFields(BvDbDwgFiler& filer) {
   std::int64_t tabOrder = 0;
   if (filer.readString("name", name_) && name_.empty())
     filer.setError("member 'name' is empty");
-  static_cast<void>(filer.readObjectId("block", blockTableRecordId_, BvDbBlockTableRecord::desc()) &&
-                    filer.readInt("tabOrder", 0, 32767, tabOrder));
+  static_cast<void>(
+      filer.readObjectId("block", blockTableRecordId_, BvDbBlockTableRecord::desc()) &&
+      filer.readInt("tabOrder", 0, 32767, tabOrder));
   tabOrder_ = static_cast<int>(tabOrder);
   return filer.status();
 }

@@ -66,7 +66,8 @@ Bvad::ErrorStatus BvDbLayoutManager::setCurrentLayout(const wchar_t* name, BvDbD
   return layoutId.isNull() ? Bvad::eKeyNotFound : setCurrentLayoutId(layoutId);
 }
 
-BvDbObjectId BvDbLayoutManager::findLayoutNamed(const wchar_t* name, const BvDbDatabase* database) const {
+BvDbObjectId BvDbLayoutManager::findLayoutNamed(const wchar_t* name,
+                                                const BvDbDatabase* database) const {
   if (name == nullptr)
     return {};
   for (const BvDbObjectId id : layoutIds(database))
@@ -105,7 +106,8 @@ std::vector<BvDbObjectId> BvDbLayoutManager::layoutIds(const BvDbDatabase* datab
 }
 
 Bvad::ErrorStatus BvDbLayoutManager::createLayout(const wchar_t* name, BvDbObjectId& layoutId,
-                                                  BvDbObjectId& blockTableRecordId, BvDbDatabase* database) {
+                                                  BvDbObjectId& blockTableRecordId,
+                                                  BvDbDatabase* database) {
   layoutId = blockTableRecordId = BvDbObjectId();
   database = orWorking(database);
   if (database == nullptr)
@@ -130,7 +132,8 @@ Bvad::ErrorStatus BvDbLayoutManager::createLayout(const wchar_t* name, BvDbObjec
   auto block = std::make_unique<BvDbBlockTableRecord>();
   static_cast<void>(block->setName(blockName.c_str()));
   BvDbBlockTableRecord& blockRef = *block;
-  blockTableRecordId = BvDbObjectAccess::adopt(*database, std::move(block), database->blockTableId());
+  blockTableRecordId =
+      BvDbObjectAccess::adopt(*database, std::move(block), database->blockTableId());
   BvDbObjectAccess::records(*table).push_back(blockTableRecordId);
 
   auto layout = std::make_unique<BvDbLayout>();

@@ -42,6 +42,7 @@ Bvad::ErrorStatus BvDbLinetypeTableRecord::dwgOutFields(BvDbDwgFiler& filer) con
 
 Bvad::ErrorStatus BvDbLinetypeTableRecord::dwgInFields(BvDbDwgFiler& filer) {
   BvDbSymbolTableRecord::dwgInFields(filer);
-  static_cast<void>(filer.readString("comments", comments_) && filer.readDoubles("dashes", dashes_));
+  static_cast<void>(filer.readString("comments", comments_) &&
+                    filer.readDoubles("dashes", dashes_));
   return filer.status();
 }

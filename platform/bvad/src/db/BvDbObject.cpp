@@ -30,7 +30,8 @@ BvDbObject::~BvDbObject() {
 
 Bvad::ErrorStatus BvDbObject::close() {
   if (database_ == nullptr) {
-    bvReportProgrammingError("close of an object that is not database-resident: " + bvdbDescribe(*this));
+    bvReportProgrammingError("close of an object that is not database-resident: " +
+                             bvdbDescribe(*this));
     return Bvad::eNotApplicable;
   }
   if (openModes_.empty()) {
@@ -66,13 +67,17 @@ Bvad::ErrorStatus BvDbObject::erase(bool erasing) {
   return Bvad::eOk;
 }
 
-bool BvDbObject::isReadEnabled() const { return database_ == nullptr || internalAccess_ || !openModes_.empty(); }
+bool BvDbObject::isReadEnabled() const {
+  return database_ == nullptr || internalAccess_ || !openModes_.empty();
+}
 
 bool BvDbObject::isWriteEnabled() const {
   return database_ == nullptr || internalAccess_ || hasMode(openModes_, BvDb::kForWrite);
 }
 
-bool BvDbObject::isNotifyEnabled() const { return database_ == nullptr || hasMode(openModes_, BvDb::kForNotify); }
+bool BvDbObject::isNotifyEnabled() const {
+  return database_ == nullptr || hasMode(openModes_, BvDb::kForNotify);
+}
 
 void BvDbObject::assertReadEnabled() const {
   if (!isReadEnabled())

@@ -33,7 +33,8 @@ BvDbObjectId BvDbObjectAccess::adopt(BvDbDatabase& database, std::unique_ptr<BvD
     handle = BvDbHandle(state.handseed);
   state.handseed = std::max(state.handseed, handle.value() + 1);
   BvDbObjectId id;
-  if (const auto reserved = state.reservedIds.find(handle.value()); reserved != state.reservedIds.end()) {
+  if (const auto reserved = state.reservedIds.find(handle.value());
+      reserved != state.reservedIds.end()) {
     id = reserved->second;
     state.reservedIds.erase(reserved);
     bvdb_internal::bindObject(id, object.get());
@@ -53,8 +54,8 @@ void BvDbObjectAccess::open(BvDbObject& object, BvDb::OpenMode mode) {
   bvdb_internal::noteOpened(&object);
 }
 
-void BvDbObjectAccess::bindLayout(BvDbBlockTableRecord& block, BvDbLayout& layout, BvDbObjectId blockId,
-                                  BvDbObjectId layoutId, int tabOrder) {
+void BvDbObjectAccess::bindLayout(BvDbBlockTableRecord& block, BvDbLayout& layout,
+                                  BvDbObjectId blockId, BvDbObjectId layoutId, int tabOrder) {
   block.layoutId_ = layoutId;
   layout.blockTableRecordId_ = blockId;
   layout.tabOrder_ = tabOrder;
@@ -62,7 +63,8 @@ void BvDbObjectAccess::bindLayout(BvDbBlockTableRecord& block, BvDbLayout& layou
 
 void BvDbObjectAccess::setEntityDefaults(BvDbEntity& entity, BvDbDatabase& database) {
   // Ids of another database are replaced by the records of the same name in this one.
-  const auto sameNameIn = [&database](BvDbObjectId id, BvDbObjectId tableId, BvDbObjectId fallback) {
+  const auto sameNameIn = [&database](BvDbObjectId id, BvDbObjectId tableId,
+                                      BvDbObjectId fallback) {
     if (!id.isNull() && id.database() == &database && !id.isErased())
       return id;
     const auto* record = objectAs<BvDbSymbolTableRecord>(id);
@@ -78,7 +80,8 @@ void BvDbObjectAccess::setEntityDefaults(BvDbEntity& entity, BvDbDatabase& datab
     return fallback;
   };
   entity.layerId_ = sameNameIn(entity.layerId_, database.layerTableId(), database.layerZeroId());
-  entity.linetypeId_ = sameNameIn(entity.linetypeId_, database.linetypeTableId(), database.byLayerLinetypeId());
+  entity.linetypeId_ =
+      sameNameIn(entity.linetypeId_, database.linetypeTableId(), database.byLayerLinetypeId());
 }
 
 bool BvDbObjectAccess::hasEssentialName(const BvDbObject& object) {
@@ -96,13 +99,15 @@ bool BvDbObjectAccess::isEssential(const BvDbObject& object) {
     return false;
   const BvDbDatabase::Impl& state = impl(*database);
   const BvDbObjectId id = object.objectId();
-  if (id == state.blockTable || id == state.layerTable || id == state.linetypeTable || id == state.textStyleTable ||
-      id == state.layoutDictionary || id == state.currentLayout || hasEssentialName(object))
+  if (id == state.blockTable || id == state.layerTable || id == state.linetypeTable ||
+      id == state.textStyleTable || id == state.layoutDictionary || id == state.currentLayout ||
+      hasEssentialName(object))
     return true;
   if (const auto* block = BvDbBlockTableRecord::cast(&object))
     return !block->layoutId_.isNull() && !block->layoutId_.isErased();
   if (const auto* layout = BvDbLayout::cast(&object))
-    return layout->blockTableRecordId_ == BvDbSymbolUtilities::servicesPtr106()->blockModelSpaceId(database);
+    return layout->blockTableRecordId_ ==
+           BvDbSymbolUtilities::servicesPtr106()->blockModelSpaceId(database);
   return false;
 }
 
@@ -121,7 +126,8 @@ void BvDbObjectAccess::detachDeleted(BvDbObject& object) {
 bool bvdbNamesEqual(const BvString& first, const BvString& second) {
   if (first == second)
     return true;
-  return QString::fromStdWString(first).compare(QString::fromStdWString(second), Qt::CaseInsensitive) == 0;
+  return QString::fromStdWString(first).compare(QString::fromStdWString(second),
+                                                Qt::CaseInsensitive) == 0;
 }
 
 std::string bvdbDescribe(const BvDbObject& object) {

@@ -49,7 +49,9 @@ public:
   // Lets the host read and change object without opening it: to file, copy or check it.
   class InternalAccess {
   public:
-    explicit InternalAccess(const BvDbObject& object) : object_(object) { object_.internalAccess_ = true; }
+    explicit InternalAccess(const BvDbObject& object) : object_(object) {
+      object_.internalAccess_ = true;
+    }
     ~InternalAccess() { object_.internalAccess_ = false; }
     InternalAccess(const InternalAccess&) = delete;
     InternalAccess& operator=(const InternalAccess&) = delete;
@@ -65,15 +67,22 @@ public:
   }
 
   static std::vector<BvDbObjectId>& records(BvDbSymbolTable& table) { return table.records_; }
-  static const std::vector<BvDbObjectId>& records(const BvDbSymbolTable& table) { return table.records_; }
-  static std::vector<BvDbObjectId>& entities(BvDbBlockTableRecord& block) { return block.entities_; }
-  static const std::vector<BvDbObjectId>& entities(const BvDbBlockTableRecord& block) { return block.entities_; }
+  static const std::vector<BvDbObjectId>& records(const BvDbSymbolTable& table) {
+    return table.records_;
+  }
+  static std::vector<BvDbObjectId>& entities(BvDbBlockTableRecord& block) {
+    return block.entities_;
+  }
+  static const std::vector<BvDbObjectId>& entities(const BvDbBlockTableRecord& block) {
+    return block.entities_;
+  }
   static void bindLayout(BvDbBlockTableRecord& block, BvDbLayout& layout, BvDbObjectId blockId,
                          BvDbObjectId layoutId, int tabOrder);
   static std::vector<std::pair<BvString, BvDbObjectId>>& entries(BvDbDictionary& dictionary) {
     return dictionary.entries_;
   }
-  static const std::vector<std::pair<BvString, BvDbObjectId>>& entries(const BvDbDictionary& dictionary) {
+  static const std::vector<std::pair<BvString, BvDbObjectId>>&
+  entries(const BvDbDictionary& dictionary) {
     return dictionary.entries_;
   }
   static void setLayoutName(BvDbLayout& layout, const BvString& name) { layout.name_ = name; }

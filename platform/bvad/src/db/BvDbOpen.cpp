@@ -25,7 +25,9 @@ bool isOnLockedLayer(const BvDbObject& object) {
 }
 
 Bvad::ErrorStatus refusal(const std::vector<BvDb::OpenMode>& modes, BvDb::OpenMode mode) {
-  const auto has = [&modes](BvDb::OpenMode m) { return std::find(modes.begin(), modes.end(), m) != modes.end(); };
+  const auto has = [&modes](BvDb::OpenMode m) {
+    return std::find(modes.begin(), modes.end(), m) != modes.end();
+  };
   if (mode == BvDb::kForNotify)
     return Bvad::eOk;
   if (has(BvDb::kForWrite))
@@ -41,19 +43,17 @@ Bvad::ErrorStatus refusal(const std::vector<BvDb::OpenMode>& modes, BvDb::OpenMo
 
 const char* modeName(BvDb::OpenMode mode) {
   switch (mode) {
-    case BvDb::kForRead:
-      return "read";
-    case BvDb::kForWrite:
-      return "write";
-    case BvDb::kForNotify:
-      return "notify";
+    case BvDb::kForRead: return "read";
+    case BvDb::kForWrite: return "write";
+    case BvDb::kForNotify: return "notify";
   }
   return "?";
 }
 
 }  // namespace
 
-Bvad::ErrorStatus bvdbOpenObject(BvDbObject*& object, BvDbObjectId id, BvDb::OpenMode mode, bool openErased) {
+Bvad::ErrorStatus bvdbOpenObject(BvDbObject*& object, BvDbObjectId id, BvDb::OpenMode mode,
+                                 bool openErased) {
   object = nullptr;
   if (id.isNull())
     return Bvad::eNullObjectId;
@@ -62,7 +62,8 @@ Bvad::ErrorStatus bvdbOpenObject(BvDbObject*& object, BvDbObjectId id, BvDb::Ope
     return Bvad::eKeyNotFound;
   if (found->isErased() && !openErased)
     return Bvad::eWasErased;
-  if (const Bvad::ErrorStatus status = refusal(BvDbObjectAccess::openModes(*found), mode); status != Bvad::eOk)
+  if (const Bvad::ErrorStatus status = refusal(BvDbObjectAccess::openModes(*found), mode);
+      status != Bvad::eOk)
     return status;
   if (mode == BvDb::kForWrite && isOnLockedLayer(*found))
     return Bvad::eOnLockedLayer;

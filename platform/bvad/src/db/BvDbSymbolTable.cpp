@@ -63,7 +63,8 @@ Bvad::ErrorStatus BvDbSymbolTableRecord::dwgInFields(BvDbDwgFiler& filer) {
   return filer.status();
 }
 
-Bvad::ErrorStatus BvDbSymbolTable::getAt(const wchar_t* name, BvDbObjectId& recordId, bool getErased) const {
+Bvad::ErrorStatus BvDbSymbolTable::getAt(const wchar_t* name, BvDbObjectId& recordId,
+                                         bool getErased) const {
   assertReadEnabled();
   recordId = BvDbObjectId();
   if (name == nullptr)
@@ -86,7 +87,8 @@ bool BvDbSymbolTable::has(const wchar_t* name) const {
 
 bool BvDbSymbolTable::has(BvDbObjectId recordId) const {
   assertReadEnabled();
-  return !recordId.isErased() && std::find(records_.begin(), records_.end(), recordId) != records_.end();
+  return !recordId.isErased() &&
+         std::find(records_.begin(), records_.end(), recordId) != records_.end();
 }
 
 Bvad::ErrorStatus BvDbSymbolTable::add(BvDbObjectId& recordId, BvDbSymbolTableRecord* record) {
@@ -123,8 +125,8 @@ Bvad::ErrorStatus BvDbSymbolTable::add(BvDbSymbolTableRecord* record) {
   return add(ignored, record);
 }
 
-Bvad::ErrorStatus BvDbSymbolTable::newIterator(std::unique_ptr<BvDbSymbolTableIterator>& iterator, bool atBeginning,
-                                               bool skipErased) const {
+Bvad::ErrorStatus BvDbSymbolTable::newIterator(std::unique_ptr<BvDbSymbolTableIterator>& iterator,
+                                               bool atBeginning, bool skipErased) const {
   assertReadEnabled();
   iterator = std::make_unique<BvDbSymbolTableIterator>(records_, atBeginning, skipErased);
   return Bvad::eOk;
@@ -153,16 +155,14 @@ Bvad::ErrorStatus BvDbSymbolTable::dwgInFields(BvDbDwgFiler& filer) {
   return filer.status();
 }
 
-BvDbObjectId BvDbSymbolTableIterator::getRecordId() const {
-  return currentId();
-}
+BvDbObjectId BvDbSymbolTableIterator::getRecordId() const { return currentId(); }
 
 Bvad::ErrorStatus BvDbSymbolTableIterator::getRecordId(BvDbObjectId& recordId) const {
   recordId = getRecordId();
   return recordId.isNull() ? Bvad::eInvalidIndex : Bvad::eOk;
 }
 
-Bvad::ErrorStatus BvDbSymbolTableIterator::getRecord(BvDbSymbolTableRecord*& record, BvDb::OpenMode mode,
-                                                     bool openErased) const {
+Bvad::ErrorStatus BvDbSymbolTableIterator::getRecord(BvDbSymbolTableRecord*& record,
+                                                     BvDb::OpenMode mode, bool openErased) const {
   return getRecord<BvDbSymbolTableRecord>(record, mode, openErased);
 }

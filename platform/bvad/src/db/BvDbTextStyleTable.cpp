@@ -4,8 +4,9 @@
 BVRX_DEFINE_MEMBERS(BvDbTextStyleTableRecord, BvDbSymbolTableRecord)
 BVRX_DEFINE_MEMBERS(BvDbTextStyleTable, BvDbSymbolTable)
 
-Bvad::ErrorStatus BvDbTextStyleTableRecord::setFont(const wchar_t* typeface, bool bold, bool italic, int charset,
-                                                    int pitch, int family, bool /*allowMissingFont*/) {
+Bvad::ErrorStatus BvDbTextStyleTableRecord::setFont(const wchar_t* typeface, bool bold, bool italic,
+                                                    int charset, int pitch, int family,
+                                                    bool /*allowMissingFont*/) {
   if (typeface == nullptr)
     return Bvad::eInvalidInput;
   assertWriteEnabled();
@@ -18,8 +19,8 @@ Bvad::ErrorStatus BvDbTextStyleTableRecord::setFont(const wchar_t* typeface, boo
   return Bvad::eOk;
 }
 
-Bvad::ErrorStatus BvDbTextStyleTableRecord::font(BvString& typeface, bool& bold, bool& italic, int& charset,
-                                                 int& pitch, int& family) const {
+Bvad::ErrorStatus BvDbTextStyleTableRecord::font(BvString& typeface, bool& bold, bool& italic,
+                                                 int& charset, int& pitch, int& family) const {
   assertReadEnabled();
   typeface = typeface_;
   bold = bold_;
@@ -88,12 +89,13 @@ Bvad::ErrorStatus BvDbTextStyleTableRecord::dwgInFields(BvDbDwgFiler& filer) {
   std::int64_t charset = 0;
   std::int64_t pitch = 0;
   std::int64_t family = 0;
-  const bool read = filer.readString("typeface", typeface_) && filer.readBool("bold", bold_) &&
-                    filer.readBool("italic", italic_) && filer.readInt("charset", 0, 255, charset) &&
-                    filer.readInt("pitch", 0, 255, pitch) && filer.readInt("family", 0, 255, family) &&
-                    filer.readString("fileName", fileName_) &&
-                    filer.readString("bigFontFileName", bigFontFileName_) &&
-                    filer.readDouble("widthFactor", widthFactor_);
+  const bool read =
+      filer.readString("typeface", typeface_) && filer.readBool("bold", bold_) &&
+      filer.readBool("italic", italic_) && filer.readInt("charset", 0, 255, charset) &&
+      filer.readInt("pitch", 0, 255, pitch) && filer.readInt("family", 0, 255, family) &&
+      filer.readString("fileName", fileName_) &&
+      filer.readString("bigFontFileName", bigFontFileName_) &&
+      filer.readDouble("widthFactor", widthFactor_);
   if (read && !(widthFactor_ > 0.0))
     filer.setError("member 'widthFactor' is not positive");
   charset_ = static_cast<int>(charset);

@@ -3,7 +3,9 @@
 
 #include <QString>
 
-std::string bvToUtf8(const BvString& text) { return QString::fromStdWString(text).toUtf8().toStdString(); }
+std::string bvToUtf8(const BvString& text) {
+  return QString::fromStdWString(text).toUtf8().toStdString();
+}
 
 BvString bvFromUtf8(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toStdWString();

@@ -127,8 +127,7 @@ Bvad::ErrorStatus BvApDocManager::removeSSgetFilterInputContextReactor(BvApDocum
                                                                        BvEdSSGetFilter* filter) {
   if (!impl_->isOpen(document) || filter == nullptr)
     return Bvad::eInvalidInput;
-  return std::erase(document->impl().selectionFilters, filter) > 0 ? Bvad::eOk
-                                                                    : Bvad::eKeyNotFound;
+  return std::erase(document->impl().selectionFilters, filter) > 0 ? Bvad::eOk : Bvad::eKeyNotFound;
 }
 
 BvApDocManager* bvDocManagerPtr() {

@@ -122,7 +122,8 @@ Bvad::ErrorStatus BvApDocManager::saveDocumentAs(BvApDocument* document, const w
     return Bvad::eInvalidInput;
   }
   const BvString path = absoluteFileName(fileName);
-  if (const BvApDocument* other = findDocument(path.c_str()); other != nullptr && other != document) {
+  if (const BvApDocument* other = findDocument(path.c_str());
+      other != nullptr && other != document) {
     bvutPrintf(L"\nThe drawing \"%ls\" is open in another document.", path.c_str());
     return Bvad::eDuplicateKey;
   }
@@ -160,14 +161,16 @@ Bvad::ErrorStatus BvApDocManager::closeDocument(BvApDocument* document) {
   BvDbDatabase* database = document->database();
   bvedEditor()->notifyReactors([database](BvEditorReactor& r) { r.beginDocClose(database); });
   BvRxModuleMessenger::sendToAll(BvRx::kUnloadDwgMsg);
-  impl_->notifyReactors([document](BvApDocManagerReactor& r) { r.documentToBeDestroyed(document); });
+  impl_->notifyReactors(
+      [document](BvApDocManagerReactor& r) { r.documentToBeDestroyed(document); });
   const BvString fileName = document->impl().fileName;
   if (document->lockCount() > 0)
     bvReportProgrammingError("document " + bvToUtf8(fileName) + " closed while locked " +
                              std::to_string(document->lockCount()) + " times");
   (void)setCurDocument(nullptr);
   std::erase_if(impl_->documents, [document](const auto& open) { return open.get() == document; });
-  impl_->notifyReactors([&fileName](BvApDocManagerReactor& r) { r.documentDestroyed(fileName.c_str()); });
+  impl_->notifyReactors(
+      [&fileName](BvApDocManagerReactor& r) { r.documentDestroyed(fileName.c_str()); });
   BvApDocument* next = previous;
   if (next == nullptr && !impl_->documents.empty())
     next = impl_->documents.back().get();

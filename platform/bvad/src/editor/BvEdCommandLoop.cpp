@@ -39,33 +39,26 @@ void bvedRunCommandLoop() {
       return;
     const BvEdInputEvent& event = next->event;
     switch (event.kind) {
-    case Kind::Word:
-      if (event.text.find(L' ') != BvString::npos) {
-        // A word with blanks is a typed line: the command and its first answers.
-        input.prepend({BvEdInputEvent::makeCommandLine(event.text), next->posted});
+      case Kind::Word:
+        if (event.text.find(L' ') != BvString::npos) {
+          // A word with blanks is a typed line: the command and its first answers.
+          input.prepend({BvEdInputEvent::makeCommandLine(event.text), next->posted});
+          showPrompt = false;
+          break;
+        }
+        // A command posted by a module that is not a command (such as "CANCELCMD") is dropped.
+        (void)bvedRunCommand(event.text.c_str(), next->posted);
+        break;
+      case Kind::PostedCommand:
+        // At the command prompt a posted string is typed input.
+        input.prepend({BvEdInputEvent::makeCommandLine(event.text), true});
         showPrompt = false;
         break;
-      }
-      // A command posted by a module that is not a command (such as "CANCELCMD") is dropped.
-      (void)bvedRunCommand(event.text.c_str(), next->posted);
-      break;
-    case Kind::PostedCommand:
-      // At the command prompt a posted string is typed input.
-      input.prepend({BvEdInputEvent::makeCommandLine(event.text), true});
-      showPrompt = false;
-      break;
-    case Kind::Escape:
-      bvedClearPickfirst();
-      break;
-    case Kind::Selection:
-      addToPickfirst(event.handles);
-      break;
-    case Kind::Point:
-    case Kind::Number:
-      bvutPrintf(L"\nInput ignored: no command is running.");
-      break;
-    default:
-      break;
+      case Kind::Escape: bvedClearPickfirst(); break;
+      case Kind::Selection: addToPickfirst(event.handles); break;
+      case Kind::Point:
+      case Kind::Number: bvutPrintf(L"\nInput ignored: no command is running."); break;
+      default: break;
     }
   }
 }

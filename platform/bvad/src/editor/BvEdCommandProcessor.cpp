@@ -154,15 +154,11 @@ BvEdCommandResult bvedRunCommand(const wchar_t* name, bool quiet) {
       result = BvEdCommandResult::Cancelled;
   }
   switch (result) {
-  case BvEdCommandResult::Ended:
-    notifyEditor(&BvEditorReactor::commandEnded, globalName);
-    break;
-  case BvEdCommandResult::Cancelled:
-    notifyEditor(&BvEditorReactor::commandCancelled, globalName);
-    break;
-  default:
-    notifyEditor(&BvEditorReactor::commandFailed, globalName);
-    break;
+    case BvEdCommandResult::Ended: notifyEditor(&BvEditorReactor::commandEnded, globalName); break;
+    case BvEdCommandResult::Cancelled:
+      notifyEditor(&BvEditorReactor::commandCancelled, globalName);
+      break;
+    default: notifyEditor(&BvEditorReactor::commandFailed, globalName); break;
   }
   reportObjectsLeftOpen(globalName, openBefore);
   return result;

@@ -70,48 +70,45 @@ BvEdJig::DragStatus BvEdJig::drag() {
   while (true) {
     if (input.postedCommandWaits())
       return kNormal;
-    std::optional<bved_internal::QueuedInput> next = input.take({.wholeLine = false, .dragging = true});
+    std::optional<bved_internal::QueuedInput> next =
+        input.take({.wholeLine = false, .dragging = true});
     if (!next || next->event.kind == Kind::Escape) {
       bved_internal::markCommandCancelled();
       return kCancel;
     }
     const BvEdInputEvent& event = next->event;
     switch (event.kind) {
-    case Kind::PostedCommand:
-      input.prepend(*next);
-      return kNormal;
-    case Kind::MouseMove:
-      if (const DragStatus status = sampleAt(event.point); endsDrag(status))
-        return status;
-      break;
-    case Kind::MouseRelease: {
-      // The cursor sample comes first, then the hooks see the button; one more sample at the
-      // same point lets the sampler react to what the hooks did.
-      if (const DragStatus status = sampleAt(event.point); endsDrag(status))
-        return status;
-      bved_internal::notifyMouseHooks(event);
-      if (input.postedCommandWaits())
-        return kNormal;
-      if (const DragStatus status = sampleAt(event.point); endsDrag(status))
-        return status;
-      break;
-    }
-    case Kind::MousePress:
-      return clickAt(event.point);
-    case Kind::Point:
-      return clickAt(BvEdView::current().ucsToWcs(event.point));
-    case Kind::Enter:
-      if ((userInputControls_ & kNullResponseAccepted) != 0)
-        return kNull;
-      break;
-    case Kind::Word:
-      if (const std::optional<BvGePoint3d> point = bved_internal::parsePoint(event.text))
-        return clickAt(BvEdView::current().ucsToWcs(*point));
-      [[fallthrough]];
-    default:
-      bvutPrintf(L"\nInvalid point.");
-      bved_internal::printPrompt(prompt_.c_str());
-      break;
+      case Kind::PostedCommand: input.prepend(*next); return kNormal;
+      case Kind::MouseMove:
+        if (const DragStatus status = sampleAt(event.point); endsDrag(status))
+          return status;
+        break;
+      case Kind::MouseRelease: {
+        // The cursor sample comes first, then the hooks see the button; one more sample at the
+        // same point lets the sampler react to what the hooks did.
+        if (const DragStatus status = sampleAt(event.point); endsDrag(status))
+          return status;
+        bved_internal::notifyMouseHooks(event);
+        if (input.postedCommandWaits())
+          return kNormal;
+        if (const DragStatus status = sampleAt(event.point); endsDrag(status))
+          return status;
+        break;
+      }
+      case Kind::MousePress: return clickAt(event.point);
+      case Kind::Point: return clickAt(BvEdView::current().ucsToWcs(event.point));
+      case Kind::Enter:
+        if ((userInputControls_ & kNullResponseAccepted) != 0)
+          return kNull;
+        break;
+      case Kind::Word:
+        if (const std::optional<BvGePoint3d> point = bved_internal::parsePoint(event.text))
+          return clickAt(BvEdView::current().ucsToWcs(*point));
+        [[fallthrough]];
+      default:
+        bvutPrintf(L"\nInvalid point.");
+        bved_internal::printPrompt(prompt_.c_str());
+        break;
     }
   }
 }

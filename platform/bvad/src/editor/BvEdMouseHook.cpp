@@ -21,9 +21,7 @@ bool bvedInstallMouseHook(BvEdMouseHookProc procedure) {
   return true;
 }
 
-bool bvedRemoveMouseHook(BvEdMouseHookProc procedure) {
-  return std::erase(hooks(), procedure) > 0;
-}
+bool bvedRemoveMouseHook(BvEdMouseHookProc procedure) { return std::erase(hooks(), procedure) > 0; }
 
 namespace bved_internal {
 

@@ -16,14 +16,10 @@ namespace {
 // A point in user coordinates from a point, a mouse press or a typed point.
 std::optional<BvGePoint3d> userPointOf(const BvEdInputEvent& event, const BvGePoint3d* basePoint) {
   switch (event.kind) {
-  case Kind::Point:
-    return event.point;
-  case Kind::MousePress:
-    return BvEdView::current().wcsToUcs(event.point);
-  case Kind::Word:
-    return parsePoint(event.text, basePoint);
-  default:
-    return std::nullopt;
+    case Kind::Point: return event.point;
+    case Kind::MousePress: return BvEdView::current().wcsToUcs(event.point);
+    case Kind::Word: return parsePoint(event.text, basePoint);
+    default: return std::nullopt;
   }
 }
 

@@ -158,23 +158,19 @@ int bvedSelectObjects(BvArray<BvDbObjectId>& ids) {
     }
     const BvEdInputEvent& event = input->event;
     switch (event.kind) {
-    case Kind::PostedCommand:
-      return RTPOSTED;
-    case Kind::Enter:
-      return ids.isEmpty() ? RTNONE : RTNORM;
-    case Kind::MouseMove:
-    case Kind::MouseRelease:
-      continue;
-    case Kind::Selection: {
-      const BvArray<BvDbObjectId> added = bved_internal::filterPicks(*document, event.handles, ids);
-      for (const BvDbObjectId& id : added)
-        ids.append(id);
-      bvutPrintf(L"\n%d found, %d total", added.length(), ids.length());
-      break;
-    }
-    default:
-      bvutPrintf(L"\nPick objects by handle, or press Enter.");
-      break;
+      case Kind::PostedCommand: return RTPOSTED;
+      case Kind::Enter: return ids.isEmpty() ? RTNONE : RTNORM;
+      case Kind::MouseMove:
+      case Kind::MouseRelease: continue;
+      case Kind::Selection: {
+        const BvArray<BvDbObjectId> added =
+            bved_internal::filterPicks(*document, event.handles, ids);
+        for (const BvDbObjectId& id : added)
+          ids.append(id);
+        bvutPrintf(L"\n%d found, %d total", added.length(), ids.length());
+        break;
+      }
+      default: bvutPrintf(L"\nPick objects by handle, or press Enter."); break;
     }
     bved_internal::printPrompt(kPrompt);
   }

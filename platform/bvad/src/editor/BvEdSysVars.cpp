@@ -7,9 +7,9 @@
 #include <bvad/BvEdView.h>
 #include <bvad/BvUtf8.h>
 
-#include <filesystem>
 #include <algorithm>
 #include <cwctype>
+#include <filesystem>
 #include <map>
 #include <string_view>
 
@@ -76,9 +76,9 @@ void cvport(BvResbuf& result) {
 
 struct CaseInsensitiveLess {
   bool operator()(std::wstring_view a, std::wstring_view b) const {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](wchar_t x, wchar_t y) {
-      return std::towupper(x) < std::towupper(y);
-    });
+    return std::lexicographical_compare(
+        a.begin(), a.end(), b.begin(), b.end(),
+        [](wchar_t x, wchar_t y) { return std::towupper(x) < std::towupper(y); });
   }
 };
 

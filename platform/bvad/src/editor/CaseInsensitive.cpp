@@ -14,8 +14,9 @@ bool equalsIgnoringCase(std::wstring_view a, std::wstring_view b) {
 
 BvString toUpper(std::wstring_view text) {
   BvString upper(text);
-  std::transform(upper.begin(), upper.end(), upper.begin(),
-                 [](wchar_t c) { return static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c))); });
+  std::transform(upper.begin(), upper.end(), upper.begin(), [](wchar_t c) {
+    return static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+  });
   return upper;
 }
 

@@ -170,38 +170,25 @@ BvString formatString(const Conversion& conversion, va_list& arguments) {
 // Appends one conversion; false for an unknown one.
 bool appendConversion(BvString& out, const Conversion& conversion, va_list& arguments) {
   switch (conversion.type) {
-  case L'%':
-    out += L'%';
-    return true;
-  case L'd':
-  case L'i':
-    out += formatSigned(conversion, arguments);
-    return true;
-  case L'u':
-  case L'x':
-  case L'X':
-  case L'o':
-    out += formatUnsigned(conversion, arguments);
-    return true;
-  case L'f':
-  case L'F':
-  case L'e':
-  case L'E':
-  case L'g':
-  case L'G':
-    out += formatReal(conversion, arguments);
-    return true;
-  case L'p':
-    out += formatNumber(conversion, va_arg(arguments, void*));
-    return true;
-  case L's':
-    appendPadded(out, formatString(conversion, arguments), conversion);
-    return true;
-  case L'c':
-    appendPadded(out, BvString(1, static_cast<wchar_t>(va_arg(arguments, wint_t))), conversion);
-    return true;
-  default:
-    return false;
+    case L'%': out += L'%'; return true;
+    case L'd':
+    case L'i': out += formatSigned(conversion, arguments); return true;
+    case L'u':
+    case L'x':
+    case L'X':
+    case L'o': out += formatUnsigned(conversion, arguments); return true;
+    case L'f':
+    case L'F':
+    case L'e':
+    case L'E':
+    case L'g':
+    case L'G': out += formatReal(conversion, arguments); return true;
+    case L'p': out += formatNumber(conversion, va_arg(arguments, void*)); return true;
+    case L's': appendPadded(out, formatString(conversion, arguments), conversion); return true;
+    case L'c':
+      appendPadded(out, BvString(1, static_cast<wchar_t>(va_arg(arguments, wint_t))), conversion);
+      return true;
+    default: return false;
   }
 }
 

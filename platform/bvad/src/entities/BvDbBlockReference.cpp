@@ -23,7 +23,9 @@ void BvDbBlockReference::setBlockTableRecord(BvDbObjectId blockTableRecordId) {
 }
 
 Bvad::ErrorStatus BvDbBlockReference::setBlockName(const wchar_t* name) {
-  BvDbDatabase* database = this->database() != nullptr ? this->database() : bvdbHostApplicationServices()->workingDatabase();
+  BvDbDatabase* database = this->database() != nullptr
+                               ? this->database()
+                               : bvdbHostApplicationServices()->workingDatabase();
   if (database == nullptr)
     return Bvad::eNoDatabase;
   const auto* table = BvDbObjectAccess::objectAs<BvDbBlockTable>(database->blockTableId());
@@ -77,7 +79,8 @@ Bvad::ErrorStatus BvDbBlockReference::transformBy(const BvGeMatrix3d& transform)
   rotation_ = bvTransformedAngle(rotation_, transform);
   const double factor = transform.scale();
   const double mirror = transform.det() < 0.0 ? -1.0 : 1.0;
-  scaleFactors_ = {scaleFactors_.x * factor, scaleFactors_.y * factor * mirror, scaleFactors_.z * factor};
+  scaleFactors_ = {scaleFactors_.x * factor, scaleFactors_.y * factor * mirror,
+                   scaleFactors_.z * factor};
   return Bvad::eOk;
 }
 
@@ -93,8 +96,9 @@ Bvad::ErrorStatus BvDbBlockReference::dwgOutFields(BvDbDwgFiler& filer) const {
 Bvad::ErrorStatus BvDbBlockReference::dwgInFields(BvDbDwgFiler& filer) {
   BvDbEntity::dwgInFields(filer);
   BvGePoint3d scale;
-  if (filer.readObjectId("block", blockTableRecordId_, BvDbBlockTableRecord::desc()) && filer.readPoint("position", position_) &&
-      filer.readDouble("rotation", rotation_) && filer.readPoint("scale", scale))
+  if (filer.readObjectId("block", blockTableRecordId_, BvDbBlockTableRecord::desc()) &&
+      filer.readPoint("position", position_) && filer.readDouble("rotation", rotation_) &&
+      filer.readPoint("scale", scale))
     scaleFactors_ = scale - BvGePoint3d::kOrigin;
   return filer.status();
 }

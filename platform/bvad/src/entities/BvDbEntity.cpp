@@ -13,7 +13,8 @@ BVRX_DEFINE_MEMBERS(BvDbEntity, BvDbObject)
 namespace {
 
 BvDbDatabase* lookupDatabase(const BvDbEntity& entity) {
-  return entity.database() != nullptr ? entity.database() : bvdbHostApplicationServices()->workingDatabase();
+  return entity.database() != nullptr ? entity.database()
+                                      : bvdbHostApplicationServices()->workingDatabase();
 }
 
 BvString recordName(BvDbObjectId id) {
@@ -127,7 +128,8 @@ Bvad::ErrorStatus BvDbEntity::dwgInFields(BvDbDwgFiler& filer) {
   BvDbObject::dwgInFields(filer);
   std::int64_t color = colorIndex_;
   bool visible = true;
-  if (filer.readObjectId("layer", layerId_, BvDbLayerTableRecord::desc()) && filer.readObjectId("linetype", linetypeId_, BvDbLinetypeTableRecord::desc()) &&
+  if (filer.readObjectId("layer", layerId_, BvDbLayerTableRecord::desc()) &&
+      filer.readObjectId("linetype", linetypeId_, BvDbLinetypeTableRecord::desc()) &&
       filer.readInt("color", 0, BvDb::kColorByLayer, color) && filer.readBool("visible", visible)) {
     colorIndex_ = static_cast<std::uint16_t>(color);
     visibility_ = visible ? BvDb::kVisible : BvDb::kInvisible;

@@ -84,7 +84,8 @@ Bvad::ErrorStatus BvDbText::dwgInFields(BvDbDwgFiler& filer) {
   BvDbEntity::dwgInFields(filer);
   if (filer.readPoint("position", position_) && filer.readString("text", text_) &&
       filer.readDouble("height", height_) && filer.readDouble("rotation", rotation_) &&
-      filer.readObjectId("textStyle", textStyleId_, BvDbTextStyleTableRecord::desc()) && !(height_ > 0.0))
+      filer.readObjectId("textStyle", textStyleId_, BvDbTextStyleTableRecord::desc()) &&
+      !(height_ > 0.0))
     filer.setError("member 'height' is not positive");
   return filer.status();
 }

@@ -9,6 +9,7 @@ namespace bvdb_file {
 // Writes content to a temporary file in the folder of path, syncs it, renames it over path and
 // syncs the folder. On failure path is untouched, the temporary file removed, and error tells
 // what failed.
-[[nodiscard]] bool writeFileAtomically(const std::string& path, std::string_view content, std::string& error);
+[[nodiscard]] bool writeFileAtomically(const std::string& path, std::string_view content,
+                                       std::string& error);
 
 }  // namespace bvdb_file

@@ -25,7 +25,8 @@ struct LinetypeDefinition {
 
 std::string folderOfThisLibrary() {
   Dl_info info{};
-  if (dladdr(reinterpret_cast<void*>(&bvdbLoadLineTypeFile), &info) == 0 || info.dli_fname == nullptr)
+  if (dladdr(reinterpret_cast<void*>(&bvdbLoadLineTypeFile), &info) == 0 ||
+      info.dli_fname == nullptr)
     return {};
   const std::string path = info.dli_fname;
   const std::size_t slash = path.rfind('/');
@@ -68,7 +69,8 @@ std::optional<BvArray<double>> parsePattern(const std::string& line) {
 enum class ReadResult { kFound, kNotFound, kBadFile };
 
 // Reads the definitions matching name ("*" for all) from the file's lines.
-ReadResult readDefinitions(std::istream& in, const BvString& name, std::vector<LinetypeDefinition>& found) {
+ReadResult readDefinitions(std::istream& in, const BvString& name,
+                           std::vector<LinetypeDefinition>& found) {
   std::string line;
   std::optional<LinetypeDefinition> pending;
   while (std::getline(in, line)) {
@@ -80,7 +82,8 @@ ReadResult readDefinitions(std::istream& in, const BvString& name, std::vector<L
         return ReadResult::kBadFile;
       const std::size_t comma = line.find(',');
       LinetypeDefinition definition;
-      definition.name = bvFromUtf8(trimmed(line.substr(1, comma == std::string::npos ? std::string::npos : comma - 1)));
+      definition.name = bvFromUtf8(
+          trimmed(line.substr(1, comma == std::string::npos ? std::string::npos : comma - 1)));
       if (comma != std::string::npos)
         definition.comments = bvFromUtf8(trimmed(line.substr(comma + 1)));
       if (definition.name.empty())
@@ -103,7 +106,8 @@ ReadResult readDefinitions(std::istream& in, const BvString& name, std::vector<L
 
 }  // namespace
 
-Bvad::ErrorStatus bvdbLoadLineTypeFile(const wchar_t* name, const wchar_t* fileName, BvDbDatabase* database) {
+Bvad::ErrorStatus bvdbLoadLineTypeFile(const wchar_t* name, const wchar_t* fileName,
+                                       BvDbDatabase* database) {
   if (name == nullptr || *name == L'\0' || fileName == nullptr || *fileName == L'\0')
     return Bvad::eInvalidInput;
   if (database == nullptr)
@@ -113,12 +117,9 @@ Bvad::ErrorStatus bvdbLoadLineTypeFile(const wchar_t* name, const wchar_t* fileN
     return Bvad::eFileNotFound;
   std::vector<LinetypeDefinition> definitions;
   switch (readDefinitions(in, name, definitions)) {
-    case ReadResult::kBadFile:
-      return Bvad::eBadDwgFile;
-    case ReadResult::kNotFound:
-      return Bvad::eKeyNotFound;
-    case ReadResult::kFound:
-      break;
+    case ReadResult::kBadFile: return Bvad::eBadDwgFile;
+    case ReadResult::kNotFound: return Bvad::eKeyNotFound;
+    case ReadResult::kFound: break;
   }
   BvDbObjectPointer<BvDbLinetypeTable> table(database->linetypeTableId(), BvDb::kForWrite);
   if (!table)

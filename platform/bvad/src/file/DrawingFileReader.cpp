@@ -33,8 +33,8 @@ public:
       : database_(database), state_(BvDbObjectAccess::impl(database)), error_(error) {}
 
   bool build(Json::Value& root) {
-    return readHeader(root) && createObjects(root[kObjects]) && readObjects(root[kObjects]) && readRoots(root) &&
-           checkDrawingStructure(database_, error_) && giveEntitiesDefaults();
+    return readHeader(root) && createObjects(root[kObjects]) && readObjects(root[kObjects]) &&
+           readRoots(root) && checkDrawingStructure(database_, error_) && giveEntitiesDefaults();
   }
 
 private:
@@ -50,16 +50,18 @@ private:
       return fail("the content is not a JSON object");
     const Json::Value& format = root[kFormat];
     if (!format.isString() || format.asString() != kFormatName)
-      return fail(std::string("member '") + kFormat + "' is not \"" + kFormatName + "\": not a drawing file");
+      return fail(std::string("member '") + kFormat + "' is not \"" + kFormatName +
+                  "\": not a drawing file");
     const Json::Value& formatVersion = root[kFormatVersion];
     if (!formatVersion.isInt() || formatVersion.asInt() != kFormatVersionValue)
-      return fail(std::string("member '") + kFormatVersion + "' is not " + std::to_string(kFormatVersionValue));
+      return fail(std::string("member '") + kFormatVersion + "' is not " +
+                  std::to_string(kFormatVersionValue));
     const Json::Value& version = root[kVersion];
     if (!version.isInt() || version.asInt() < 1)
       return fail(std::string("member '") + kVersion + "' is not a file version");
     if (version.asInt() > BvDb::kDwgCurrentVersion)
-      return fail("the file version " + std::to_string(version.asInt()) + " is newer than this host's (" +
-                  std::to_string(BvDb::kDwgCurrentVersion) + ")");
+      return fail("the file version " + std::to_string(version.asInt()) +
+                  " is newer than this host's (" + std::to_string(BvDb::kDwgCurrentVersion) + ")");
     const std::optional<BvDbHandle> handseed = handleOf(root[kHandseed]);
     if (!handseed || handseed->isNull())
       return fail(std::string("member '") + kHandseed + "' is not a handle");
@@ -93,7 +95,8 @@ private:
         return fail(objectName(*handle) + ": member '" + kClass + "' is not a class name");
       std::unique_ptr<BvDbObject> object = createObject(className.asString(), record[kFields]);
       if (object == nullptr)
-        return fail(objectName(*handle) + ": objects of class " + className.asString() + " cannot be created");
+        return fail(objectName(*handle) + ": objects of class " + className.asString() +
+                    " cannot be created");
       BvDbObjectAccess::adopt(database_, std::move(object), {}, *handle);
     }
     state_.handseed = handseed_;
@@ -101,7 +104,8 @@ private:
   }
 
   // An instance of a loaded class, a proxy for a class that is not loaded, or null.
-  static std::unique_ptr<BvDbObject> createObject(const std::string& className, const Json::Value& fields) {
+  static std::unique_ptr<BvDbObject> createObject(const std::string& className,
+                                                  const Json::Value& fields) {
     const BvRxClass* runtimeClass = bvrxFindBvRxClass(bvFromUtf8(className).c_str());
     if (runtimeClass == nullptr)
       return std::make_unique<BvDbProxyEntity>(className, fields);
@@ -137,15 +141,17 @@ private:
       BvDbObject& object = *state_.objects.at(handle.value());
       BvDbObjectId ownerId;
       if (!ids.fromJson(record[kOwner], ownerId))
-        return fail(objectName(handle) + ": its owner " + record[kOwner].asString() + " is not an object of the drawing");
+        return fail(objectName(handle) + ": its owner " + record[kOwner].asString() +
+                    " is not an object of the drawing");
       BvDbObjectAccess::setOwner(object, ownerId);
       if (dynamic_cast<BvDbProxyEntity*>(&object) != nullptr)
         continue;
       BvDbDwgFiler filer(record[kFields], ids);
       const BvDbObjectAccess::InternalAccess access(object);
       if (object.dwgInFields(filer) != Bvad::eOk || filer.status() != Bvad::eOk)
-        return fail(objectName(handle) + " (" + bvToUtf8(object.isA()->name()) + "): " +
-                    (filer.error().empty() ? std::string("its fields cannot be read") : filer.error()));
+        return fail(
+            objectName(handle) + " (" + bvToUtf8(object.isA()->name()) + "): " +
+            (filer.error().empty() ? std::string("its fields cannot be read") : filer.error()));
     }
     return true;
   }
@@ -172,7 +178,8 @@ private:
   // Entities written without a layer or linetype get the defaults.
   bool giveEntitiesDefaults() {
     for (auto& [handle, object] : state_.objects)
-      if (auto* entity = BvDbEntity::cast(object.get()); entity != nullptr && BvDbProxyEntity::cast(entity) == nullptr)
+      if (auto* entity = BvDbEntity::cast(object.get());
+          entity != nullptr && BvDbProxyEntity::cast(entity) == nullptr)
         BvDbObjectAccess::setEntityDefaults(*entity, database_);
     return true;
   }

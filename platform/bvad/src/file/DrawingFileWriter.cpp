@@ -30,8 +30,8 @@ std::vector<const BvDbObject*> objectsToWrite(const BvDbDatabase& database) {
     objects.push_back(object);
     return object;
   };
-  for (const BvDbObjectId tableId : {database.blockTableId(), database.layerTableId(), database.linetypeTableId(),
-                                     database.textStyleTableId()}) {
+  for (const BvDbObjectId tableId : {database.blockTableId(), database.layerTableId(),
+                                     database.linetypeTableId(), database.textStyleTableId()}) {
     const auto* table = BvDbSymbolTable::cast(addLive(tableId));
     if (table == nullptr)
       continue;
@@ -50,8 +50,8 @@ std::vector<const BvDbObject*> objectsToWrite(const BvDbDatabase& database) {
 }
 
 // The object's record; false with error set when the object cannot be filed.
-bool objectRecord(const BvDbObject& object, const BvDbDwgFiler::IdMapping& mapping, Json::Value& record,
-                  std::string& error) {
+bool objectRecord(const BvDbObject& object, const BvDbDwgFiler::IdMapping& mapping,
+                  Json::Value& record, std::string& error) {
   record = Json::Value(Json::objectValue);
   record[kHandle] = handleText(object.handle());
   record[kOwner] = mapping.toJson(object.ownerId());
@@ -66,7 +66,8 @@ bool objectRecord(const BvDbObject& object, const BvDbDwgFiler::IdMapping& mappi
   const BvDbObjectAccess::InternalAccess access(object);
   if (object.dwgOutFields(filer) != Bvad::eOk || filer.status() != Bvad::eOk) {
     error = "object " + handleText(object.handle()) + " (" + bvToUtf8(object.isA()->name()) +
-            ") cannot be written: " + (filer.error().empty() ? std::string("its class refused") : filer.error());
+            ") cannot be written: " +
+            (filer.error().empty() ? std::string("its class refused") : filer.error());
     return false;
   }
   record[kFields] = fields;
@@ -91,11 +92,12 @@ Bvad::ErrorStatus BvDbDatabase::saveAs(const wchar_t* path, BvString* errorMessa
   for (const BvDbObject* object : objects)
     written.insert(object->objectId());
   // References to objects that are not written become the null handle.
-  const BvDbDwgFiler::IdMapping mapping{
-      [&written](BvDbObjectId id) {
-        return Json::Value(written.count(id) != 0 ? handleText(id.handle()) : std::string(kNullHandle));
-      },
-      [](const Json::Value&, BvDbObjectId&) { return false; }};
+  const BvDbDwgFiler::IdMapping mapping{[&written](BvDbObjectId id) {
+                                          return Json::Value(written.count(id) != 0
+                                                                 ? handleText(id.handle())
+                                                                 : std::string(kNullHandle));
+                                        },
+                                        [](const Json::Value&, BvDbObjectId&) { return false; }};
 
   Json::Value root(Json::objectValue);
   root[kFormat] = kFormatName;
@@ -120,7 +122,8 @@ Bvad::ErrorStatus BvDbDatabase::saveAs(const wchar_t* path, BvString* errorMessa
   Json::StreamWriterBuilder builder;
   builder["indentation"] = " ";
   builder["emitUTF8"] = true;
-  if (!bvdb_file::writeFileAtomically(bvToUtf8(path), Json::writeString(builder, root) + "\n", error))
+  if (!bvdb_file::writeFileAtomically(bvToUtf8(path), Json::writeString(builder, root) + "\n",
+                                      error))
     return fail(Bvad::eFileAccessErr, error);
   impl_->fileName = path;
   return Bvad::eOk;

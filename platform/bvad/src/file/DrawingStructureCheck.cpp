@@ -41,10 +41,12 @@ private:
         return fail(objectName(child.handle()) + " is listed twice");
       if (child.ownerId() != containerId)
         return fail(objectName(child.handle()) + ": its owner is not " +
-                    objectName(BvDbObjectAccess::objectFor(containerId)->handle()) + ", which lists it");
+                    objectName(BvDbObjectAccess::objectFor(containerId)->handle()) +
+                    ", which lists it");
       return true;
     };
-    for (const BvDbObjectId tableId : {state.blockTable, state.layerTable, state.linetypeTable, state.textStyleTable}) {
+    for (const BvDbObjectId tableId :
+         {state.blockTable, state.layerTable, state.linetypeTable, state.textStyleTable}) {
       const auto& table = *BvDbObjectAccess::objectAs<BvDbSymbolTable>(tableId);
       std::vector<BvString> names;
       for (const BvDbObjectId recordId : BvDbObjectAccess::records(table)) {
@@ -54,7 +56,8 @@ private:
         const BvDbObjectAccess::InternalAccess access(record);
         for (const BvString& name : names)
           if (bvdbNamesEqual(name, record.getName()))
-            return fail(objectName(record.handle()) + ": the name \"" + bvToUtf8(name) + "\" is used twice");
+            return fail(objectName(record.handle()) + ": the name \"" + bvToUtf8(name) +
+                        "\" is used twice");
         names.push_back(record.getName());
         if (const auto* block = BvDbBlockTableRecord::cast(&record))
           for (const BvDbObjectId entityId : BvDbObjectAccess::entities(*block))
@@ -67,12 +70,15 @@ private:
       if (!list(state.layoutDictionary, layoutId))
         return false;
     for (const auto& [handle, object] : state.objects) {
-      const bool isRoot = object->ownerId().isNull() &&
-                          (object->objectId() == state.blockTable || object->objectId() == state.layerTable ||
-                           object->objectId() == state.linetypeTable || object->objectId() == state.textStyleTable ||
-                           object->objectId() == state.layoutDictionary);
+      const bool isRoot =
+          object->ownerId().isNull() &&
+          (object->objectId() == state.blockTable || object->objectId() == state.layerTable ||
+           object->objectId() == state.linetypeTable ||
+           object->objectId() == state.textStyleTable ||
+           object->objectId() == state.layoutDictionary);
       if (!isRoot && listed.count(object->objectId()) == 0)
-        return fail(objectName(object->handle()) + " is not listed by any table, block or dictionary");
+        return fail(objectName(object->handle()) +
+                    " is not listed by any table, block or dictionary");
     }
     return true;
   }
@@ -88,33 +94,38 @@ private:
       const BvDbObjectAccess::InternalAccess access(*layout);
       for (const BvString& name : names)
         if (bvdbNamesEqual(name, layout->getName()))
-          return fail(objectName(layout->handle()) + ": the layout name \"" + bvToUtf8(name) + "\" is used twice");
+          return fail(objectName(layout->handle()) + ": the layout name \"" + bvToUtf8(name) +
+                      "\" is used twice");
       names.push_back(layout->getName());
       if (entryName != layout->getName())
-        return fail(objectName(layout->handle()) + ": the layouts list it as \"" + bvToUtf8(entryName) +
-                    "\", not by its name \"" + bvToUtf8(layout->getName()) + "\"");
-      const auto* block = BvDbObjectAccess::objectAs<BvDbBlockTableRecord>(layout->getBlockTableRecordId());
+        return fail(objectName(layout->handle()) + ": the layouts list it as \"" +
+                    bvToUtf8(entryName) + "\", not by its name \"" + bvToUtf8(layout->getName()) +
+                    "\"");
+      const auto* block =
+          BvDbObjectAccess::objectAs<BvDbBlockTableRecord>(layout->getBlockTableRecordId());
       if (block == nullptr)
         return fail(objectName(layout->handle()) + ": the layout has no block table record");
       const BvDbObjectAccess::InternalAccess blockAccess(*block);
       if (block->getLayoutId() != layoutId)
-        return fail(objectName(layout->handle()) + ": its block table record " + handleText(block->handle()) +
-                    " does not name it as its layout");
+        return fail(objectName(layout->handle()) + ": its block table record " +
+                    handleText(block->handle()) + " does not name it as its layout");
     }
-    for (const BvDbObjectId recordId :
-         BvDbObjectAccess::records(*BvDbObjectAccess::objectAs<BvDbSymbolTable>(state.blockTable))) {
+    for (const BvDbObjectId recordId : BvDbObjectAccess::records(
+             *BvDbObjectAccess::objectAs<BvDbSymbolTable>(state.blockTable))) {
       const auto& block = *BvDbObjectAccess::objectAs<BvDbBlockTableRecord>(recordId);
       const BvDbObjectAccess::InternalAccess access(block);
       const auto* layout = BvDbObjectAccess::objectAs<BvDbLayout>(block.getLayoutId());
       if (layout == nullptr)
         continue;
       const BvDbObjectAccess::InternalAccess layoutAccess(*layout);
-      if (layout->getBlockTableRecordId() != recordId || layout->ownerId() != state.layoutDictionary)
+      if (layout->getBlockTableRecordId() != recordId ||
+          layout->ownerId() != state.layoutDictionary)
         return fail(objectName(block.handle()) + ": its layout " + handleText(layout->handle()) +
                     " is not a layout of this block");
     }
     if (BvDbObjectAccess::objectFor(state.currentLayout)->ownerId() != state.layoutDictionary)
-      return fail(std::string("member '") + kCurrentLayout + "' names a layout that is not in the layouts");
+      return fail(std::string("member '") + kCurrentLayout +
+                  "' names a layout that is not in the layouts");
     return true;
   }
 

@@ -16,7 +16,8 @@ BvGeMatrix3d BvGeMatrix3d::translation(const BvGeVector3d& offset) {
   return result;
 }
 
-BvGeMatrix3d BvGeMatrix3d::rotation(double angle, const BvGeVector3d& axis, const BvGePoint3d& center) {
+BvGeMatrix3d BvGeMatrix3d::rotation(double angle, const BvGeVector3d& axis,
+                                    const BvGePoint3d& center) {
   const double length = axis.length();
   if (length == 0.0)
     return {};
@@ -108,6 +109,10 @@ bool BvGeMatrix3d::isEqualTo(const BvGeMatrix3d& other, const BvGeTol& tol) cons
   return true;
 }
 
-BvGePoint3d& BvGePoint3d::transformBy(const BvGeMatrix3d& matrix) { return *this = matrix.apply(*this); }
+BvGePoint3d& BvGePoint3d::transformBy(const BvGeMatrix3d& matrix) {
+  return *this = matrix.apply(*this);
+}
 
-BvGeVector3d& BvGeVector3d::transformBy(const BvGeMatrix3d& matrix) { return *this = matrix.apply(*this); }
+BvGeVector3d& BvGeVector3d::transformBy(const BvGeMatrix3d& matrix) {
+  return *this = matrix.apply(*this);
+}

@@ -4,7 +4,7 @@
 #include <bvad/BvGiWorldDraw.h>
 
 void BvDbBlockReference::worldDraw(BvGiWorldDraw& draw) const {
-  const BvGiWorldDraw::InsertScope insert(draw, position(), rotation(), scaleFactors(), draw.color(),
-                                          draw.linetype());
+  const BvGiWorldDraw::InsertScope insert(draw, position(), rotation(), scaleFactors(),
+                                          draw.color(), draw.linetype());
   draw.drawBlock(blockTableRecord());
 }

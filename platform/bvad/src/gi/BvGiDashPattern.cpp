@@ -17,7 +17,8 @@ struct Run {
 
 }  // namespace
 
-BvGiPenDashes bvgiPenDashes(const std::vector<double>& dashes, double pixelsPerUnit, double penWidth) {
+BvGiPenDashes bvgiPenDashes(const std::vector<double>& dashes, double pixelsPerUnit,
+                            double penWidth) {
   if (dashes.empty() || !(pixelsPerUnit > 0.0) || !(penWidth > 0.0))
     return {};
   std::vector<Run> runs;

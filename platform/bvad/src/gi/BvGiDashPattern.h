@@ -14,4 +14,5 @@ struct BvGiPenDashes {
 
 // dashes: the linetype's pattern in drawing units (positive dash, negative gap, 0 dot).
 // A pattern that would be shorter than a few pixels draws solid, as it would blur into one.
-BvGiPenDashes bvgiPenDashes(const std::vector<double>& dashes, double pixelsPerUnit, double penWidth);
+BvGiPenDashes bvgiPenDashes(const std::vector<double>& dashes, double pixelsPerUnit,
+                            double penWidth);

@@ -19,5 +19,6 @@ void BvGiExtentsDraw::worldText(const BvGiText& text) {
   const double s = std::sin(text.rotation);
   for (const double x : {box.left, box.right})
     for (const double y : {box.bottom, box.top})
-      extents_.addPoint({text.position.x + x * c - y * s, text.position.y + x * s + y * c, text.position.z});
+      extents_.addPoint(
+          {text.position.x + x * c - y * s, text.position.y + x * s + y * c, text.position.z});
 }

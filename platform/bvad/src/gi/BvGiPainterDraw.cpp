@@ -30,7 +30,8 @@ BvGiPainterDraw::BvGiPainterDraw(QPainter& painter, const BvGiView& view, BvGiBa
 QPen BvGiPainterDraw::currentPen() const {
   const double width = std::max(1.0, lineWeight());
   QPen pen(qColorOf(color(), background_), width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
-  const BvGiPenDashes dashes = bvgiPenDashes(bvgiLinetypeDashes(linetype()), view_.pixelsPerUnit(), width);
+  const BvGiPenDashes dashes =
+      bvgiPenDashes(bvgiLinetypeDashes(linetype()), view_.pixelsPerUnit(), width);
   if (!dashes.pattern.isEmpty()) {
     pen.setDashPattern(dashes.pattern);
     pen.setDashOffset(dashes.offset);
@@ -73,6 +74,8 @@ void BvGiPainterDraw::worldText(const BvGiText& text) {
   painter_.setFont(layout.font);
   painter_.setPen(qColorOf(color(), background_));
   for (const BvGiTextLine& line : layout.lines)
-    painter_.drawText(QPointF(line.x / layout.unitsPerPixelAlong, -line.y / layout.unitsPerPixelAcross), line.text);
+    painter_.drawText(
+        QPointF(line.x / layout.unitsPerPixelAlong, -line.y / layout.unitsPerPixelAcross),
+        line.text);
   painter_.restore();
 }

@@ -49,14 +49,16 @@ BvDbExtents sheetOf(const BvDbExtents& drawn) {
 
 void paintSheet(QPainter& painter, const BvGiView& view, const BvDbExtents& sheet) {
   painter.fillRect(painter.viewport(), kAroundSheet);
-  const QRectF paper = QRectF(view.toDevice(sheet.minPoint()), view.toDevice(sheet.maxPoint())).normalized();
+  const QRectF paper =
+      QRectF(view.toDevice(sheet.minPoint()), view.toDevice(sheet.maxPoint())).normalized();
   painter.fillRect(paper, kPictureBackground);
   painter.setPen(QPen(kSheetEdge, 1.0));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(paper);
 }
 
-bool render(BvDbDatabase& database, const std::string& pngPath, int width, int height, std::string& error) {
+bool render(BvDbDatabase& database, const std::string& pngPath, int width, int height,
+            std::string& error) {
   const BvDbObjectId spaceId = database.currentSpaceId();
   if (spaceId.isNull()) {
     error = "the drawing has no current layout";
@@ -70,13 +72,15 @@ bool render(BvDbDatabase& database, const std::string& pngPath, int width, int h
 
   QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) {
-    error = "not enough memory for a picture of " + std::to_string(width) + " x " + std::to_string(height) + " pixels";
+    error = "not enough memory for a picture of " + std::to_string(width) + " x " +
+            std::to_string(height) + " pixels";
     return false;
   }
   image.fill(kPictureBackground);
   {
     QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
     if (!model)
       paintSheet(painter, view, frame);
     BvGiPainterDraw draw(painter, view, BvGiBackground::kLight);
@@ -98,7 +102,8 @@ bool bvgiRenderToPng(BvDbDatabase* database, const std::string& pngPath, int wid
     return false;
   }
   if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide) {
-    error = "the picture size must be between 1 and " + std::to_string(kLargestSide) + " pixels a side";
+    error =
+        "the picture size must be between 1 and " + std::to_string(kLargestSide) + " pixels a side";
     return false;
   }
   if (pngPath.empty()) {

@@ -40,26 +40,19 @@ QStringList splitLines(const BvString& text) {
 double firstBaseline(const BvGiText& text, double ascent, double descent, int lineCount) {
   const double spread = (lineCount - 1) * text.height * kLineSpacingFactor;
   switch (text.vertical) {
-    case BvGiTextVertical::kBaseline:
-      return 0.0;
-    case BvGiTextVertical::kBottom:
-      return spread + descent;
-    case BvGiTextVertical::kMiddle:
-      return (spread - text.height) / 2.0;
-    case BvGiTextVertical::kTop:
-      return -ascent;
+    case BvGiTextVertical::kBaseline: return 0.0;
+    case BvGiTextVertical::kBottom: return spread + descent;
+    case BvGiTextVertical::kMiddle: return (spread - text.height) / 2.0;
+    case BvGiTextVertical::kTop: return -ascent;
   }
   return 0.0;
 }
 
 double lineStart(BvGiTextHorizontal horizontal, double width) {
   switch (horizontal) {
-    case BvGiTextHorizontal::kLeft:
-      return 0.0;
-    case BvGiTextHorizontal::kCenter:
-      return -width / 2.0;
-    case BvGiTextHorizontal::kRight:
-      return -width;
+    case BvGiTextHorizontal::kLeft: return 0.0;
+    case BvGiTextHorizontal::kCenter: return -width / 2.0;
+    case BvGiTextHorizontal::kRight: return -width;
   }
   return 0.0;
 }
@@ -102,7 +95,9 @@ BvGiTextLayout bvgiLayOutText(const BvGiText& text) {
   layout.box = layOutLines(
       text, splitLines(text.text), metrics.ascent() * layout.unitsPerPixelAcross,
       metrics.descent() * layout.unitsPerPixelAcross,
-      [&](const QString& line) { return metrics.horizontalAdvance(line) * layout.unitsPerPixelAlong; },
+      [&](const QString& line) {
+        return metrics.horizontalAdvance(line) * layout.unitsPerPixelAlong;
+      },
       &layout.lines);
   return layout;
 }

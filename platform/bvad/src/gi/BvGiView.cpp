@@ -12,7 +12,9 @@ constexpr double kPointFrameSide = 10.0;
 }  // namespace
 
 BvGiView BvGiView::fit(const BvDbExtents& frame, int width, int height, double margin) {
-  BvDbExtents used = frame.isValid() ? frame : BvDbExtents({0.0, 0.0, 0.0}, {kPointFrameSide, kPointFrameSide, 0.0});
+  BvDbExtents used = frame.isValid()
+                         ? frame
+                         : BvDbExtents({0.0, 0.0, 0.0}, {kPointFrameSide, kPointFrameSide, 0.0});
   double sideX = used.maxPoint().x - used.minPoint().x;
   double sideY = used.maxPoint().y - used.minPoint().y;
   const double larger = std::max(sideX, sideY);

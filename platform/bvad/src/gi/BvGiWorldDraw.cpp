@@ -29,13 +29,15 @@ bool isFinite(const BvGePoint3d& point) {
 }
 
 bool allFinite(std::span<const BvGePoint3d> points) {
-  return std::all_of(points.begin(), points.end(), [](const BvGePoint3d& point) { return isFinite(point); });
+  return std::all_of(points.begin(), points.end(),
+                     [](const BvGePoint3d& point) { return isFinite(point); });
 }
 
 int arcSegmentCount(double radius, double sweep, double deviceUnit) {
   const double fullTurns = std::abs(sweep) / (2.0 * std::numbers::pi);
   if (!(deviceUnit > 0.0))
-    return std::max(kMinArcSegments, static_cast<int>(std::ceil(kArcSegmentsWithoutScale * fullTurns)));
+    return std::max(kMinArcSegments,
+                    static_cast<int>(std::ceil(kArcSegmentsWithoutScale * fullTurns)));
   const double radiusPixels = radius / deviceUnit;
   if (radiusPixels <= kChordErrorPixels)
     return kMinArcSegments;
@@ -55,7 +57,9 @@ BvGeVector3d BvGiWorldDraw::Transform::applyToVector(double x, double y) const {
 }
 
 BvGiWorldDraw::BvGiWorldDraw() = default;
-BvGiWorldDraw::~BvGiWorldDraw() { assert(inserts_.empty() && "an insert scope outlives its drawing context"); }
+BvGiWorldDraw::~BvGiWorldDraw() {
+  assert(inserts_.empty() && "an insert scope outlives its drawing context");
+}
 
 void BvGiWorldDraw::setColor(std::uint16_t colorIndex) {
   if (colorIndex == BvDb::kColorByLayer)
@@ -70,15 +74,9 @@ void BvGiWorldDraw::setColor(std::uint16_t colorIndex) {
 
 void BvGiWorldDraw::setLinetype(BvDbObjectId linetypeId) {
   switch (bvgiLinetypeKind(linetypeId)) {
-    case BvGiLinetypeKind::kByLayer:
-      traits_.linetypeId = inherited_.layerLinetype;
-      return;
-    case BvGiLinetypeKind::kByBlock:
-      traits_.linetypeId = inherited_.blockLinetype;
-      return;
-    case BvGiLinetypeKind::kOwn:
-      traits_.linetypeId = linetypeId;
-      return;
+    case BvGiLinetypeKind::kByLayer: traits_.linetypeId = inherited_.layerLinetype; return;
+    case BvGiLinetypeKind::kByBlock: traits_.linetypeId = inherited_.blockLinetype; return;
+    case BvGiLinetypeKind::kOwn: traits_.linetypeId = linetypeId; return;
   }
 }
 
@@ -122,7 +120,8 @@ void BvGiWorldDraw::circularArc(const BvGePoint3d& center, double radius, double
   points.reserve(static_cast<std::size_t>(segments) + 1);
   for (int i = 0; i <= segments; ++i) {
     const double angle = startAngle + sweepAngle * i / segments;
-    points.push_back({center.x + radius * std::cos(angle), center.y + radius * std::sin(angle), center.z});
+    points.push_back(
+        {center.x + radius * std::cos(angle), center.y + radius * std::sin(angle), center.z});
   }
   polyline(points);
 }
@@ -131,8 +130,10 @@ void BvGiWorldDraw::text(const BvGiText& text) {
   if (text.text.empty() || !(text.height > 0.0) || !std::isfinite(text.height) ||
       !std::isfinite(text.rotation) || !isFinite(text.position))
     return;
-  const BvGeVector3d along = transform_.applyToVector(std::cos(text.rotation), std::sin(text.rotation));
-  const BvGeVector3d up = transform_.applyToVector(-std::sin(text.rotation), std::cos(text.rotation));
+  const BvGeVector3d along =
+      transform_.applyToVector(std::cos(text.rotation), std::sin(text.rotation));
+  const BvGeVector3d up =
+      transform_.applyToVector(-std::sin(text.rotation), std::cos(text.rotation));
   const double heightScale = up.length();
   if (!(heightScale > 0.0) || !(along.length() > 0.0))
     return;
@@ -191,7 +192,8 @@ BvGiWorldDraw::InsertScope::InsertScope(BvGiWorldDraw& draw, const BvGePoint3d& 
                                         double rotation, const BvGeVector3d& scale,
                                         std::uint16_t colorIndex, BvDbObjectId linetypeId)
     : draw_(draw) {
-  draw.inserts_.push_back({draw.transform_, draw.inherited_.blockColor, draw.inherited_.blockLinetype});
+  draw.inserts_.push_back(
+      {draw.transform_, draw.inherited_.blockColor, draw.inherited_.blockLinetype});
   // Block coordinates are scaled, turned, then moved to the position.
   const double c = std::cos(rotation);
   const double s = std::sin(rotation);

@@ -79,8 +79,9 @@ bool BvRxDynamicLinker::loadModule(const std::string& path, std::string& error) 
 
   Module& added = *modules_.emplace_back(std::move(module));
   if (const int result = send(added, BvRx::kInitAppMsg); result != 0) {
-    const auto position = std::find_if(modules_.begin(), modules_.end(),
-                                       [&](const std::unique_ptr<Module>& m) { return m.get() == &added; });
+    const auto position =
+        std::find_if(modules_.begin(), modules_.end(),
+                     [&](const std::unique_ptr<Module>& m) { return m.get() == &added; });
     dlclose(added.handle);
     modules_.erase(position);
     return fail("initialisation refused (entry point answered " + std::to_string(result) + ")");

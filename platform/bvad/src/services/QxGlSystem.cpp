@@ -12,7 +12,8 @@ constexpr char kViewerServiceSettingKey[] = "ViewerService/Enabled";
 bool viewerServiceSettingIsOn() {
   const QString value =
       QString::fromStdString(BvHostSettings::instance().value(kViewerServiceSettingKey)).trimmed();
-  return value.compare(QStringLiteral("off"), Qt::CaseInsensitive) != 0 && value != QStringLiteral("0");
+  return value.compare(QStringLiteral("off"), Qt::CaseInsensitive) != 0 &&
+         value != QStringLiteral("0");
 }
 
 bool g_notesHidden = false;

@@ -94,8 +94,8 @@ bool runCipher(CipherDirection direction, const std::string& input, const std::s
   int finalWritten = 0;
   if (EVP_CipherFinal_ex(context.get(), bytes(result) + written, &finalWritten) != 1)
     return false;
-  if (encrypt && EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_AEAD_GET_TAG, static_cast<int>(kTagSize),
-                                     bytes(result) + payloadSize) != 1)
+  if (encrypt && EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_AEAD_GET_TAG,
+                                     static_cast<int>(kTagSize), bytes(result) + payloadSize) != 1)
     return false;
   output = std::move(result);
   return true;

@@ -59,7 +59,8 @@ BvUiDialogActionParse parseIdAction(BvUiDialogActionKind kind, std::string_view 
   const auto [idText, text] = firstWord(rest);
   const std::optional<int> id = parseId(idText);
   if (!id)
-    return failure(std::string(word) + ": expected a control id, got \"" + std::string(idText) + "\"");
+    return failure(std::string(word) + ": expected a control id, got \"" + std::string(idText) +
+                   "\"");
   if (!withText && !text.empty())
     return failure(std::string(word) + ": unexpected text after the control id");
   BvUiDialogAction action = actionOf(kind);

@@ -27,20 +27,24 @@ int CKpUiBaseDialog::DoModal() {
     assert(false && "a dialog runs on the user-interface thread only");
     return -1;
   }
-  const HINSTANCE handle = resourceInstance_ != nullptr ? resourceInstance_ : bvuiCurrentResourceHandle();
-  const std::optional<BvUiDialogTemplate> dialogTemplate = bvuiFindDialogTemplate(handle, templateId_);
+  const HINSTANCE handle =
+      resourceInstance_ != nullptr ? resourceInstance_ : bvuiCurrentResourceHandle();
+  const std::optional<BvUiDialogTemplate> dialogTemplate =
+      bvuiFindDialogTemplate(handle, templateId_);
   if (!dialogTemplate) {
     bvui::transcriptLine(QStringLiteral("[dialog %1] no such dialog template").arg(templateId_));
     return -1;
   }
-  QWidget* parentWidget = parent_ != nullptr ? parent_->widget() : bvui::widgetOf(kpsw_bvadMainWnd());
+  QWidget* parentWidget =
+      parent_ != nullptr ? parent_->widget() : bvui::widgetOf(kpsw_bvadMainWnd());
   BvUiDialogRun run(*this, *dialogTemplate, parentWidget);
   const RunBinding binding(*this, run);
   return run.run();
 }
 
 // Binds the dialog object to its run and unbinds it, and its controls, on every way out.
-CKpUiBaseDialog::RunBinding::RunBinding(CKpUiBaseDialog& dialog, BvUiDialogRun& run) : dialog_(dialog) {
+CKpUiBaseDialog::RunBinding::RunBinding(CKpUiBaseDialog& dialog, BvUiDialogRun& run)
+    : dialog_(dialog) {
   {
     std::lock_guard lock(dialog_.postMutex_);
     dialog_.run_ = &run;
@@ -124,7 +128,8 @@ void DDX_Control(CBvUiDataExchange* exchange, int controlId, CBvUiWnd& control) 
     return;
   QWidget* widget = dialog.run_->control(controlId);
   if (widget == nullptr) {
-    std::fprintf(stderr, "DDX_Control: dialog %u has no control %d\n", dialog.templateId_, controlId);
+    std::fprintf(stderr, "DDX_Control: dialog %u has no control %d\n", dialog.templateId_,
+                 controlId);
     assert(false && "DDX_Control: the dialog template has no control with this id");
     return;
   }

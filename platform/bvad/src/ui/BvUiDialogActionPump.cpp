@@ -50,26 +50,27 @@ void BvUiDialogActionPump::closeWithoutActions() {
 
 void BvUiDialogActionPump::perform(const BvUiDialogAction& action) {
   switch (action.kind) {
-  case BvUiDialogActionKind::Ok:
-    if (action.text) {
-      QWidget* edit = run_.firstEdit();
-      if (edit == nullptr)
-        return reportError(QStringLiteral("ok: the dialog has no edit box for the text"));
-      CBvUiWnd wrapper;
-      wrapper.Attach(edit);
-      wrapper.SetWindowText(bvui::toBvString(QString::fromStdString(*action.text)));
-    }
-    return pressButton(IDOK);
-  case BvUiDialogActionKind::Cancel: return pressButton(IDCANCEL);
-  case BvUiDialogActionKind::Close:
-    if (!run_.hasCloseBox())
-      return reportError(QStringLiteral("close: the dialog has no close box"));
-    run_.window().close();
-    return;
-  case BvUiDialogActionKind::Button: return pressButton(action.controlId);
-  case BvUiDialogActionKind::Type: return replaceText(action.controlId, action.text.value_or(std::string()));
-  case BvUiDialogActionKind::Key: return sendKey(action.key);
-  case BvUiDialogActionKind::Shot: return saveShot(action.file);
+    case BvUiDialogActionKind::Ok:
+      if (action.text) {
+        QWidget* edit = run_.firstEdit();
+        if (edit == nullptr)
+          return reportError(QStringLiteral("ok: the dialog has no edit box for the text"));
+        CBvUiWnd wrapper;
+        wrapper.Attach(edit);
+        wrapper.SetWindowText(bvui::toBvString(QString::fromStdString(*action.text)));
+      }
+      return pressButton(IDOK);
+    case BvUiDialogActionKind::Cancel: return pressButton(IDCANCEL);
+    case BvUiDialogActionKind::Close:
+      if (!run_.hasCloseBox())
+        return reportError(QStringLiteral("close: the dialog has no close box"));
+      run_.window().close();
+      return;
+    case BvUiDialogActionKind::Button: return pressButton(action.controlId);
+    case BvUiDialogActionKind::Type:
+      return replaceText(action.controlId, action.text.value_or(std::string()));
+    case BvUiDialogActionKind::Key: return sendKey(action.key);
+    case BvUiDialogActionKind::Shot: return saveShot(action.file);
   }
 }
 
@@ -89,7 +90,8 @@ void BvUiDialogActionPump::pressButton(int controlId) {
 
 void BvUiDialogActionPump::replaceText(int controlId, const std::string& utf8) {
   QWidget* control = run_.control(controlId);
-  if (qobject_cast<QPlainTextEdit*>(control) == nullptr && qobject_cast<QLineEdit*>(control) == nullptr)
+  if (qobject_cast<QPlainTextEdit*>(control) == nullptr &&
+      qobject_cast<QLineEdit*>(control) == nullptr)
     return reportError(QStringLiteral("no edit box %1").arg(controlId));
   run_.item(controlId)->SetWindowText(bvui::toBvString(QString::fromStdString(utf8)));
 }
@@ -124,4 +126,6 @@ void BvUiDialogActionPump::saveShot(const std::string& file) {
   run_.report(QStringLiteral("shot %1").arg(path));
 }
 
-void BvUiDialogActionPump::reportError(const QString& text) { run_.report(QStringLiteral("error: ") + text); }
+void BvUiDialogActionPump::reportError(const QString& text) {
+  run_.report(QStringLiteral("error: ") + text);
+}

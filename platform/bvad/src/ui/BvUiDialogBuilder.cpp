@@ -79,7 +79,7 @@ QWidget* makeEdit(const BvUiDialogItem& item, QDialog& window) {
   edit->setReadOnly(has(item.style, BvUiItemStyle::ReadOnly));
   edit->setTabChangesFocus(true);
   edit->setLineWrapMode(has(item.style, BvUiItemStyle::AutoHScroll) ? QPlainTextEdit::NoWrap
-                                                                     : QPlainTextEdit::WidgetWidth);
+                                                                    : QPlainTextEdit::WidgetWidth);
   edit->setVerticalScrollBarPolicy(scrollPolicy(item.style, BvUiItemStyle::VScroll));
   edit->setHorizontalScrollBarPolicy(scrollPolicy(item.style, BvUiItemStyle::HScroll));
   if (!has(item.style, BvUiItemStyle::Border))
@@ -89,7 +89,8 @@ QWidget* makeEdit(const BvUiDialogItem& item, QDialog& window) {
   return edit;
 }
 
-QWidget* makeButton(const BvUiDialogItem& item, QDialog& window, const std::function<void(int)>& onButton) {
+QWidget* makeButton(const BvUiDialogItem& item, QDialog& window,
+                    const std::function<void(int)>& onButton) {
   auto* button = new QPushButton(bvui::toQString(item.text), &window);
   // Only a default push button answers Return; Qt would otherwise make every dialog button one.
   button->setAutoDefault(false);
@@ -139,14 +140,15 @@ QWidget* makeCustom(const BvUiDialogItem& item, QDialog& window) {
   return frame;
 }
 
-QWidget* makeControl(const BvUiDialogItem& item, QDialog& window, const std::function<void(int)>& onButton) {
+QWidget* makeControl(const BvUiDialogItem& item, QDialog& window,
+                     const std::function<void(int)>& onButton) {
   switch (item.controlClass) {
-  case BvUiControlClass::Edit: return makeEdit(item, window);
-  case BvUiControlClass::Button: return makeButton(item, window, onButton);
-  case BvUiControlClass::Static: return makeStatic(item, window);
-  case BvUiControlClass::ListView: return makeListView(item, window);
-  case BvUiControlClass::Progress: return makeProgress(window);
-  case BvUiControlClass::Custom: return makeCustom(item, window);
+    case BvUiControlClass::Edit: return makeEdit(item, window);
+    case BvUiControlClass::Button: return makeButton(item, window, onButton);
+    case BvUiControlClass::Static: return makeStatic(item, window);
+    case BvUiControlClass::ListView: return makeListView(item, window);
+    case BvUiControlClass::Progress: return makeProgress(window);
+    case BvUiControlClass::Custom: return makeCustom(item, window);
   }
   return makeCustom(item, window);
 }
@@ -193,8 +195,8 @@ BvUiBuiltControls bvuiBuildDialog(const BvUiDialogTemplate& dialogTemplate, QDia
   for (const BvUiDialogItem& item : dialogTemplate.items) {
     QWidget* control = makeControl(item, window, onButton);
     control->setGeometry(units.rect(item.rect));
-    const bool tabStop = item.controlClass != BvUiControlClass::Static &&
-                         (item.style & BvUiItemStyle::TabStop) != 0;
+    const bool tabStop =
+        item.controlClass != BvUiControlClass::Static && (item.style & BvUiItemStyle::TabStop) != 0;
     if (item.controlClass != BvUiControlClass::Static)
       control->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     if (tabStop && built.firstTabStop == nullptr)

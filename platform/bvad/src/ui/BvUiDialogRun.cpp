@@ -10,12 +10,12 @@
 
 BvUiDialogRun::BvUiDialogRun(CKpUiBaseDialog& dialog, const BvUiDialogTemplate& dialogTemplate,
                              QWidget* parent)
-    : dialog_(dialog),
-      templateId_(dialogTemplate.id),
+    : dialog_(dialog), templateId_(dialogTemplate.id),
       caption_(bvui::toQString(dialogTemplate.caption)),
       hasCloseBox_((dialogTemplate.style & BvUiDialogStyle::SystemMenu) != 0),
       window_(std::make_unique<BvUiDialogWindow>(*this, parent)) {
-  controls_ = bvuiBuildDialog(dialogTemplate, *window_, [this](int controlId) { onCommand(controlId); });
+  controls_ =
+      bvuiBuildDialog(dialogTemplate, *window_, [this](int controlId) { onCommand(controlId); });
   for (const auto& [controlId, widget] : controls_.byId) {
     auto wrapper = std::make_unique<CBvUiWnd>();
     wrapper->Attach(widget);

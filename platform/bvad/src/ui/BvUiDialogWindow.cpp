@@ -7,7 +7,8 @@
 #include <QKeyEvent>
 #include <QResizeEvent>
 
-BvUiDialogWindow::BvUiDialogWindow(BvUiDialogRun& run, QWidget* parent) : QDialog(parent), run_(run) {}
+BvUiDialogWindow::BvUiDialogWindow(BvUiDialogRun& run, QWidget* parent)
+    : QDialog(parent), run_(run) {}
 
 void BvUiDialogWindow::reject() { run_.onCancelRequest(); }
 

@@ -18,18 +18,21 @@ void report(const QString& title, const QString& text) {
   bvui::transcriptLine(QStringLiteral("[message %1] %2").arg(title, text));
 }
 
-int answerFromAutomation(BvUiAutomation& automation, const QString& title, BvUiMessageButtons buttons) {
+int answerFromAutomation(BvUiAutomation& automation, const QString& title,
+                         BvUiMessageButtons buttons) {
   switch (automation.nextMessageAnswer()) {
-  case BvUiMessageAnswer::Ok: return IDOK;
-  // A box with only OK gives OK whichever way it is dismissed.
-  case BvUiMessageAnswer::Cancel: return buttons == BvUiMessageButtons::OkCancel ? IDCANCEL : IDOK;
-  case BvUiMessageAnswer::None: break;
+    case BvUiMessageAnswer::Ok: return IDOK;
+    // A box with only OK gives OK whichever way it is dismissed.
+    case BvUiMessageAnswer::Cancel:
+      return buttons == BvUiMessageButtons::OkCancel ? IDCANCEL : IDOK;
+    case BvUiMessageAnswer::None: break;
   }
   report(title, QStringLiteral("no answer waiting: OK"));
   return IDOK;
 }
 
-int runMessageBox(HWND owner, const QString& text, const QString& title, BvUiMessageButtons buttons) {
+int runMessageBox(HWND owner, const QString& text, const QString& title,
+                  BvUiMessageButtons buttons) {
   QWidget* parent = owner != nullptr ? bvui::widgetOf(owner) : bvui::widgetOf(kpsw_bvadMainWnd());
   QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
   QPushButton* ok = box.addButton(QMessageBox::Ok);
@@ -41,7 +44,8 @@ int runMessageBox(HWND owner, const QString& text, const QString& title, BvUiMes
   return box.clickedButton() == ok ? IDOK : IDCANCEL;
 }
 
-int showOnUiThread(HWND owner, const BvString& text, const BvString& title, BvUiMessageButtons buttons) {
+int showOnUiThread(HWND owner, const BvString& text, const BvString& title,
+                   BvUiMessageButtons buttons) {
   const QString qtitle = bvui::toQString(title);
   const QString qtext = bvui::toQString(text);
   report(qtitle, bvui::escapeLineBreaks(qtext));
@@ -58,7 +62,8 @@ int showOnUiThread(HWND owner, const BvString& text, const BvString& title, BvUi
 
 }  // namespace
 
-int bvuiMessageBox(HWND owner, const BvString& text, const BvString& title, BvUiMessageButtons buttons) {
+int bvuiMessageBox(HWND owner, const BvString& text, const BvString& title,
+                   BvUiMessageButtons buttons) {
   QCoreApplication* application = QCoreApplication::instance();
   if (application == nullptr || QThread::currentThread() == application->thread())
     return showOnUiThread(owner, text, title, buttons);

@@ -34,7 +34,8 @@ CloudArc arcBetween(const BvGePoint3d& a, const BvGePoint3d& b, bool bulgeLeft) 
   // The centre lies on the other side of the chord than the bulge.
   const double toCenter = arc.radius * std::cos(half) / chord;
   const double side = bulgeLeft ? 1.0 : -1.0;
-  arc.center = {(a.x + b.x) / 2.0 + side * dy * toCenter, (a.y + b.y) / 2.0 - side * dx * toCenter, a.z};
+  arc.center = {(a.x + b.x) / 2.0 + side * dy * toCenter, (a.y + b.y) / 2.0 - side * dx * toCenter,
+                a.z};
   arc.startAngle = std::atan2(a.y - arc.center.y, a.x - arc.center.x);
   arc.sweep = bulgeLeft ? -kCloudArcAngle : kCloudArcAngle;
   return arc;
@@ -50,9 +51,7 @@ std::array<BvGePoint3d, 4> rectangleCorners(const BvGePoint3d& first, const BvGe
   const double dy = opposite.y - first.y;
   const double along = dx * ux + dy * uy;
   const double across = -dx * uy + dy * ux;
-  return {first,
-          BvGePoint3d(first.x + along * ux, first.y + along * uy, first.z),
-          opposite,
+  return {first, BvGePoint3d(first.x + along * ux, first.y + along * uy, first.z), opposite,
           BvGePoint3d(first.x - across * uy, first.y + across * ux, first.z)};
 }
 

@@ -20,7 +20,9 @@ public:
   MarkerFrame(const BvGePoint3d& position, double deviceUnit)
       : position_(position), unit_(deviceUnit * kMarkerPixels / kDesignWidth) {}
 
-  BvGePoint3d at(double x, double y) const { return {position_.x + x * unit_, position_.y + y * unit_, position_.z}; }
+  BvGePoint3d at(double x, double y) const {
+    return {position_.x + x * unit_, position_.y + y * unit_, position_.z};
+  }
   std::vector<BvGePoint3d> at(std::initializer_list<std::pair<double, double>> design) const {
     std::vector<BvGePoint3d> points;
     for (const auto& [x, y] : design)
@@ -78,22 +80,17 @@ void drawVideo(BvGiWorldDraw& draw, const MarkerFrame& frame) {
 
 }  // namespace
 
-void drawMarker(BvGiWorldDraw& draw, Marker marker, const BvGePoint3d& position, std::uint16_t colorIndex) {
+void drawMarker(BvGiWorldDraw& draw, Marker marker, const BvGePoint3d& position,
+                std::uint16_t colorIndex) {
   const std::uint16_t outerColor = draw.color();
   const double outerWeight = draw.lineWeight();
   draw.setColor(colorIndex);
   draw.setLineWeight(kMarkerLineWeight);
   const MarkerFrame frame(position, draw.deviceUnit());
   switch (marker) {
-    case Marker::kPicture:
-      drawPicture(draw, frame);
-      break;
-    case Marker::kVoice:
-      drawVoice(draw, frame);
-      break;
-    case Marker::kVideo:
-      drawVideo(draw, frame);
-      break;
+    case Marker::kPicture: drawPicture(draw, frame); break;
+    case Marker::kVoice: drawVoice(draw, frame); break;
+    case Marker::kVideo: drawVideo(draw, frame); break;
   }
   draw.setColor(outerColor);
   draw.setLineWeight(outerWeight);

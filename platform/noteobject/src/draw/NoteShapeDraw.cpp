@@ -28,7 +28,8 @@ int ellipseSegments(const BvGePoint3d& first, const BvGePoint3d& opposite, doubl
 }
 
 // Fills outline in the background colour, then draws it in the current traits.
-void drawFilledOutline(BvGiWorldDraw& draw, std::span<const BvGePoint3d> outline, Background background) {
+void drawFilledOutline(BvGiWorldDraw& draw, std::span<const BvGePoint3d> outline,
+                       Background background) {
   if (background) {
     const std::uint16_t lineColor = draw.color();
     draw.setColor(*background);
@@ -45,7 +46,8 @@ void drawLine(BvGiWorldDraw& draw, const BvGePoint3d& start, const BvGePoint3d& 
   draw.polyline(points);
 }
 
-void drawArrow(BvGiWorldDraw& draw, const BvGePoint3d& start, const BvGePoint3d& end, double arrowSize) {
+void drawArrow(BvGiWorldDraw& draw, const BvGePoint3d& start, const BvGePoint3d& end,
+               double arrowSize) {
   const std::vector<BvGePoint3d> head = arrowHead(start, end, arrowSize);
   if (head.empty()) {
     drawLine(draw, start, end);

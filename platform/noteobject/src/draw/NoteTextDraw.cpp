@@ -17,15 +17,18 @@ std::array<BvGePoint3d, 4> backgroundCorners(const BvGiText& text) {
   const double c = std::cos(text.rotation);
   const double s = std::sin(text.rotation);
   const auto place = [&](double x, double y) {
-    return BvGePoint3d(text.position.x + x * c - y * s, text.position.y + x * s + y * c, text.position.z);
+    return BvGePoint3d(text.position.x + x * c - y * s, text.position.y + x * s + y * c,
+                       text.position.z);
   };
-  return {place(box.left - margin, box.bottom - margin), place(box.right + margin, box.bottom - margin),
+  return {place(box.left - margin, box.bottom - margin),
+          place(box.right + margin, box.bottom - margin),
           place(box.right + margin, box.top + margin), place(box.left - margin, box.top + margin)};
 }
 
 }  // namespace
 
-void drawText(BvGiWorldDraw& draw, const BvGiText& text, std::uint16_t textColor, Background background) {
+void drawText(BvGiWorldDraw& draw, const BvGiText& text, std::uint16_t textColor,
+              Background background) {
   if (text.text.empty())
     return;
   const std::uint16_t lineColor = draw.color();
@@ -38,8 +41,8 @@ void drawText(BvGiWorldDraw& draw, const BvGiText& text, std::uint16_t textColor
   draw.setColor(lineColor);
 }
 
-void drawLeader(BvGiWorldDraw& draw, const BvGePoint3d& leaderPoint, BvGiText text, bool textInRight,
-                std::uint16_t textColor, Background background) {
+void drawLeader(BvGiWorldDraw& draw, const BvGePoint3d& leaderPoint, BvGiText text,
+                bool textInRight, std::uint16_t textColor, Background background) {
   const BvGePoint3d line[] = {leaderPoint, text.position};
   draw.polyline(line);
   const double gap = text.height * kMarginShare * 2.0;
