@@ -18,8 +18,9 @@ void report(const QString& title, const QString& text) {
   bvui::transcriptLine(QStringLiteral("[message %1] %2").arg(title, text));
 }
 
-int answerFromAutomation(BvUiAutomation& automation, const QString& title,
+int answerFromAutomation(BvUiAutomation& automation, const BvString& text, const BvString& title,
                          BvUiMessageButtons buttons) {
+  automation.messageBoxShown(text, title, buttons);
   switch (automation.nextMessageAnswer()) {
     case BvUiMessageAnswer::Ok: return IDOK;
     // A box with only OK gives OK whichever way it is dismissed.
@@ -27,7 +28,7 @@ int answerFromAutomation(BvUiAutomation& automation, const QString& title,
       return buttons == BvUiMessageButtons::OkCancel ? IDCANCEL : IDOK;
     case BvUiMessageAnswer::None: break;
   }
-  report(title, QStringLiteral("no answer waiting: OK"));
+  report(bvui::toQString(title), QStringLiteral("no answer waiting: OK"));
   return IDOK;
 }
 
@@ -51,7 +52,7 @@ int showOnUiThread(HWND owner, const BvString& text, const BvString& title,
   report(qtitle, bvui::escapeLineBreaks(qtext));
   int result = IDOK;
   if (BvUiAutomation* automation = bvuiAutomation())
-    result = answerFromAutomation(*automation, qtitle, buttons);
+    result = answerFromAutomation(*automation, text, title, buttons);
   else if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
     report(qtitle, QStringLiteral("no answer waiting: OK"));  // no display to show a box on
   else
