@@ -28,7 +28,7 @@ bool NoteStore::SaveNotes(const BvString& drawingPath) {
 
   std::vector<NoteRecord> fileRecords;
   Json::Value document;
-  if (!ReadNoteFileDocument(fileRecords, paths.read, document)) {
+  if (!ReadNoteFile(fileRecords, paths.read, std::nullopt, &document)) {
     if (drawingRecords.empty())
       return false;
     return store_detail::WriteRecords(drawingRecords, paths, nullptr);
