@@ -1,9 +1,11 @@
 // Replacing the notes of the working drawing by the notes of its data file.
 #include <store/NoteStore.h>
 
-#include "NoteClasses.h"
+#include "record/NoteKinds.h"
+
 #include <drawing/NoteCollection.h>
 #include <drawing/WorkingDatabase.h>
+#include <noteobject/QXNoteBase.h>
 
 #include <noteobject/NoteViewFunctions.h>
 
@@ -27,20 +29,8 @@ constexpr BvDb::BvDbDwgVersion kHandlePlacementVersion = BvDb::kDwgVersion22;
 
 // A new note of the record's class; null for a record without a known type.
 std::unique_ptr<QXNoteBase> newNoteOfType(NoteType type) {
-  switch (type) {
-    case NoteTypeLine: return std::make_unique<QXNoteLine>();
-    case NoteTypeArrow: return std::make_unique<QXNoteArrow>();
-    case NoteTypeRect: return std::make_unique<QXNoteRect>();
-    case NoteTypeEllipse: return std::make_unique<QXNoteEllipse>();
-    case NoteTypeHandDrawLine: return std::make_unique<QXNoteHandDrawLine>();
-    case NoteTypeCloudLine: return std::make_unique<QXNoteCloudLine>();
-    case NoteTypeText: return std::make_unique<QXNoteText>();
-    case NoteTypeLeader: return std::make_unique<QXNoteLeader>();
-    case NoteTypePicture: return std::make_unique<QXNotePictrue>();
-    case NoteTypeVoice: return std::make_unique<QXNoteVoice>();
-    case NoteTypeVideo: return std::make_unique<QXNoteVideo>();
-    default: return nullptr;
-  }
+  const store_detail::NoteKind* kind = store_detail::FindNoteKind(type);
+  return kind != nullptr ? kind->newNote() : nullptr;
 }
 
 }  // namespace
