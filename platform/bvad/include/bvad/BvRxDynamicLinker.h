@@ -52,7 +52,8 @@ public:
   // refused).
   [[nodiscard]] bool addLinkedModule(const std::string& name, BvRxEntryPoint entryPoint,
                                      std::string& error);
-  // Sends kUnloadAppMsg to the module of appId and unloads it; false for an unknown appId.
+  // Sends kUnloadAppMsg to the module of appId and unloads it; false, and nothing is sent, for
+  // an unknown appId or a module that has not unlocked itself.
   bool unloadModule(void* appId);
   // The appId of the module loaded from path (or added under that name); null when there is
   // none.
@@ -62,7 +63,8 @@ public:
   // message are a programming error.
   void sendToAll(int message);
 
-  // Sends kUnloadAppMsg to every module and unloads it, in reverse load order.
+  // Sends kUnloadAppMsg to every module and unloads it, in reverse load order, locked or not
+  // (the host is closing).
   void unloadAll();
 
   // The files of the loaded modules, in load order.
@@ -85,6 +87,8 @@ private:
   // left open are a programming error.
   int send(Module& module, int message);
   int call(Module& module, int message);
+  // Sends kUnloadAppMsg and releases the module.
+  void unload(Module& module);
   // Forgets the module and closes its file (a linked module has none).
   void release(Module& module);
 

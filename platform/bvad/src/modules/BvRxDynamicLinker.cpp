@@ -153,16 +153,20 @@ void BvRxDynamicLinker::sendToAll(int message) {
 
 void BvRxDynamicLinker::unloadAll() {
   while (!modules_.empty())
-    static_cast<void>(unloadModule(modules_.back().get()));
+    unload(*modules_.back());
 }
 
 bool BvRxDynamicLinker::unloadModule(void* appId) {
   Module* module = find(appId);
-  if (module == nullptr)
+  if (module == nullptr || module->locked)
     return false;
-  static_cast<void>(send(*module, BvRx::kUnloadAppMsg));
-  release(*module);
+  unload(*module);
   return true;
+}
+
+void BvRxDynamicLinker::unload(Module& module) {
+  static_cast<void>(send(module, BvRx::kUnloadAppMsg));
+  release(module);
 }
 
 void* BvRxDynamicLinker::appIdOf(const std::string& path) const {
