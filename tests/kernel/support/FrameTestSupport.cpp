@@ -68,6 +68,7 @@ void SetLayerLocked(BvDbObjectId layerId, bool locked) {
 
 void WorkingDrawingTest::SetUp() {
   programmingErrors_.emplace();
+  messageBoxes_.emplace();
   database_ = std::make_unique<BvDbDatabase>();
   bvdbHostApplicationServices()->setWorkingDatabase(database_.get());
 }
@@ -78,6 +79,7 @@ void WorkingDrawingTest::TearDown() {
   EXPECT_EQ(bvdbOpenObjectCount(), 0u) << report.str();
   bvdbHostApplicationServices()->setWorkingDatabase(nullptr);
   database_.reset();
+  messageBoxes_.reset();
   programmingErrors_.reset();
 }
 
@@ -148,6 +150,7 @@ void ModuleDocumentTest::plugInModule() {
 
 void ModuleDocumentTest::SetUp() {
   programmingErrors_.emplace();
+  messageBoxes_.emplace();
   plugInModule();
   const BvTranscriptCapture quiet;  // the module prepares the new drawing
   ASSERT_EQ(bvDocManagerPtr()->newDocument(nullptr, &document_), Bvad::eOk);
@@ -166,5 +169,6 @@ void ModuleDocumentTest::TearDown() {
   if (void* module = appId(); module != nullptr) {
     EXPECT_TRUE(bvrxDynamicLinker()->unloadModule(module));
   }
+  messageBoxes_.reset();
   programmingErrors_.reset();
 }

@@ -9,6 +9,7 @@
 #include <bvad/BvDbOpen.h>
 #include <bvad/BvString.h>
 
+#include "MessageAnswers.h"
 #include "ProgrammingErrorWatch.h"
 #include "TemporaryFolder.h"
 
@@ -53,6 +54,7 @@ protected:
 
   std::unique_ptr<BvDbDatabase> database_;
   std::optional<ProgrammingErrorWatch> programmingErrors_;
+  std::optional<UnexpectedMessageBoxes> messageBoxes_;
 };
 
 // Appends entity (new, on the heap) to the block, closes it and answers its id.
@@ -68,7 +70,8 @@ void PrepareNoteEnvironmentQuietly();
 // The module's code plugged into the host's dynamic linker as a module of its own (message 1)
 // and a new document opened through the host (message 3); at the end the document is closed
 // (message 4) and the module unloaded (message 2). Nothing may be left open, and every
-// programming error the host reports fails the test unless the test takes it.
+// programming error the host reports, and every message box the test does not answer itself,
+// fails the test.
 class ModuleDocumentTest : public ::testing::Test {
 protected:
   static constexpr const char* kModuleName = "QXNoteKernel.qrx";
@@ -83,5 +86,6 @@ protected:
   BvDbDatabase& database() { return *document_->database(); }
 
   std::optional<ProgrammingErrorWatch> programmingErrors_;
+  std::optional<UnexpectedMessageBoxes> messageBoxes_;
   BvApDocument* document_ = nullptr;
 };

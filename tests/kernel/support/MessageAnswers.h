@@ -5,6 +5,8 @@
 #include <bvad/BvUiAutomation.h>
 #include <bvad/BvUiMessageBox.h>
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <ostream>
 #include <vector>
@@ -18,11 +20,14 @@ struct ShownMessageBox {
 };
 void PrintTo(const ShownMessageBox& box, std::ostream* out);
 
-// Answers message boxes from a queue while it lives; counts and keeps the boxes shown.
+// Answers message boxes from a queue while it lives, in place of the automation before it;
+// counts and keeps the boxes shown.
 class MessageAnswers : public BvUiAutomation {
 public:
-  MessageAnswers() { bvuiSetAutomation(this); }
-  ~MessageAnswers() override { bvuiSetAutomation(nullptr); }
+  MessageAnswers() : previous_(bvuiAutomation()) { bvuiSetAutomation(this); }
+  ~MessageAnswers() override { bvuiSetAutomation(previous_); }
+  MessageAnswers(const MessageAnswers&) = delete;
+  MessageAnswers& operator=(const MessageAnswers&) = delete;
 
   std::deque<BvUiMessageAnswer> answers;
   int asked = 0;
@@ -34,4 +39,18 @@ public:
   }
   BvUiMessageAnswer nextMessageAnswer() override;
   std::optional<BvUiDialogAction> nextDialogAction() override { return std::nullopt; }
+
+private:
+  BvUiAutomation* previous_;
+};
+
+// While it lives, a message box that no test asked for fails the test instead of waiting for a
+// user that is not there.
+class UnexpectedMessageBoxes : public MessageAnswers {
+public:
+  UnexpectedMessageBoxes() = default;
+  ~UnexpectedMessageBoxes() override {
+    for (const ShownMessageBox& box : shown)
+      ADD_FAILURE() << "unexpected message box: " << ::testing::PrintToString(box);
+  }
 };
