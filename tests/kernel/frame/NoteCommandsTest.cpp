@@ -103,10 +103,24 @@ TEST_F(NoteVisibilityCommandsTest, HideThenShowEveryNoteOfEveryBlock) {
   EXPECT_EQ(document_->lockCount(), 0);
 }
 
-TEST_F(NoteVisibilityCommandsTest, HideWithoutNotesStillSetsTheHiddenState) {
+TEST_F(NoteVisibilityCommandsTest, WithoutNotesTheCommandsStillSetAndClearTheHiddenState) {
   EXPECT_EQ(bvedRunCommand(L"QXNHIDE"), BvEdCommandResult::Ended);
   EXPECT_TRUE(bvapIsHideQXNotes());
+  EXPECT_EQ(bvedRunCommand(L"QXNSHOW"), BvEdCommandResult::Ended);
+  EXPECT_FALSE(bvapIsHideQXNotes());
   EXPECT_EQ(document_->lockCount(), 0);
+}
+
+TEST_F(NoteVisibilityCommandsTest, ADocumentLockedExclusivelyElsewhereIsLeftAlone) {
+  addNotesInSeveralBlocks();
+  ASSERT_EQ(bvDocManagerPtr()->lockDocument(document_, BvAp::kExclusiveWrite), Bvad::eOk);
+  for (const wchar_t* command : {L"QXNHIDE", L"QXNSHOW"}) {
+    EXPECT_EQ(bvedRunCommand(command), BvEdCommandResult::Ended);
+    expectNotes(BvDb::kVisible);
+    EXPECT_FALSE(bvapIsHideQXNotes());
+    EXPECT_EQ(document_->lockCount(), 1) << "the other lock is kept";
+  }
+  ASSERT_EQ(bvDocManagerPtr()->unlockDocument(document_), Bvad::eOk);
 }
 
 TEST_F(NoteVisibilityCommandsTest, NotesOnALockedLayerKeepTheirVisibility) {
