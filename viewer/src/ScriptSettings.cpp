@@ -106,6 +106,14 @@ std::string setNoteModuleVersion(std::string_view value) {
   return {};
 }
 
+// The host's notes-hidden state, as the host sets it of its own accord.
+std::string setNotesHidden(std::string_view value) {
+  if (value != "on" && value != "off")
+    return "noteshidden: expected on or off, got " + quoted(value);
+  bvapHideQXNotes(value == "on");
+  return {};
+}
+
 // "setting KEY VALUE": any host setting, e.g. "setting ViewerService/Enabled off".
 std::string setHostSetting(std::string_view value) {
   const auto [key, text] = script::splitWord(value);
@@ -135,6 +143,7 @@ constexpr Setting kSettings[] = {
     {"zoom", setZoom},
     {"viewerservice", setViewerService},
     {"notemodule-version", setNoteModuleVersion},
+    {"noteshidden", setNotesHidden},
     {"setting", setHostSetting},
 };
 

@@ -3,6 +3,7 @@
 
 #include <host/ModuleFault.h>
 
+#include <creation/FreeDrawJigs.h>
 #include <drawing/NoteEnvironment.h>
 #include <frame/LoadSaveCommands.h>
 #include <frame/ModuleGlobals.h>
@@ -56,6 +57,7 @@ void unloadApplication() {
     editor->removeReactor(&g_noteEditorReactor);
   bvDocManagerPtr()->removeReactor(&g_noteDocMagReactor);
   RemoveNoteCommands();
+  RemoveStrokeMouseHook();
 }
 
 void drawingLoaded() {
