@@ -13,7 +13,8 @@
 namespace {
 
 void showNotice(const wchar_t* text) {
-  (void)bvuiMessageBox(kpsw_bvadMainWnd(), text, frame_texts::kNoticeTitle, BvUiMessageButtons::Ok);
+  (void)bvuiMessageBox(kpsw_bvadMainWnd(), text, frame_texts::kVersionNoticeTitle,
+                       BvUiMessageButtons::Ok);
 }
 
 // The 16-bit value of a system variable; 0 when it cannot be read.

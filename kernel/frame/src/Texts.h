@@ -1,12 +1,23 @@
-// The texts the frame's creation commands show.
+// The texts the module's commands and entry point shows, in one place.
 #pragma once
 
 namespace frame_texts {
 
-inline constexpr wchar_t kNoticeTitle[] = L"버전 알림";
-inline constexpr wchar_t kNo3dCreation[] = L"3D모드에서는 주석 생성 미지원";
-// Begins with a line break; the blanks are the notice's own.
-inline constexpr wchar_t kNoCreationInViewport[] =
+inline constexpr const wchar_t* kSavingNotes =
+    L"\n로컬 주석 데이터를 저장하는 중입니다. 잠시만 기다려 주십시오\u2026";
+inline constexpr const wchar_t* kNotesSaved =
+    L"\n주석 데이터 파일이 성공적으로 업데이트 되었습니다.";
+inline constexpr const wchar_t* kNotesNotSaved = L"\n주석 데이터 파일을 업데이트하지 못했습니다.";
+inline constexpr const wchar_t* kVersionNoticeTitle = L"버전 알림";
+inline constexpr const wchar_t* kNewerNotesNotice =
+    L"현재 CAD뷰어 버전이 낮아 일부 주석 보기 및 편집이 제한될 "
+    L"수 있습니다. 전체 주석을 보려면 최신 "
+    L"버전으로 업데이트 하십시오!";
+
+// The creation commands' refusals; the viewport text begins with a line break and keeps the
+// notice's own blanks.
+inline constexpr const wchar_t* kNo3dCreation = L"3D모드에서는 주석 생성 미지원";
+inline constexpr const wchar_t* kNoCreationInViewport =
     L"\n시구 가 활성화 되 었 을 때, 주석 명령 을 사용 할 수 없습니다.";
 
 }  // namespace frame_texts

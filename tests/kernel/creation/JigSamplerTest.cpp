@@ -54,8 +54,8 @@ protected:
 
 TEST_F(JigSamplerTest, ATwoPointJigTakesNoPointThatIsNotFinite) {
   queue(Kind::Point, 0, 0);
-  for (const BvGePoint3d bad : {BvGePoint3d(kNaN, 1, 0), BvGePoint3d(1, kInfinity, 0),
-                                BvGePoint3d(1, 1, -kInfinity)})
+  for (const BvGePoint3d bad :
+       {BvGePoint3d(kNaN, 1, 0), BvGePoint3d(1, kInfinity, 0), BvGePoint3d(1, 1, -kInfinity)})
     bvedQueueInput(BvEdInputEvent::makeMouse(Kind::MouseMove, bad));
   queue(Kind::MouseMove, 3, 4);
   bvedQueueInput(BvEdInputEvent::makeMouse(Kind::MouseMove, {kNaN, kNaN, kNaN}));
