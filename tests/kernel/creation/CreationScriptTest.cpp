@@ -14,6 +14,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -34,12 +36,8 @@ protected:
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
   }
 
-  // Runs the viewer on the script lines (and drawing, when given); what it printed.
-  std::string run(const std::vector<std::string>& lines,
-                  const std::filesystem::path& drawing = {}) {
-    std::string script;
-    for (const std::string& line : lines)
-      script += line + "\n";
+  // Runs the viewer on the lines of the script text (and drawing, when given); what it printed.
+  std::string runText(const std::string& script, const std::filesystem::path& drawing = {}) {
     const std::filesystem::path scriptFile = folder_.path() / "test.bvs";
     WriteTextFile(scriptFile, script);
     std::string command = std::string(QXN_VIEWER_PROGRAM) + " --script '" + scriptFile.string() +
@@ -50,6 +48,15 @@ protected:
     output_ = RunForOutput(command + " 2>&1");
     EXPECT_EQ(output_.find("left objects open"), std::string::npos) << output_;
     return output_;
+  }
+
+  // Runs the viewer on the script lines (and drawing, when given); what it printed.
+  std::string run(const std::vector<std::string>& lines,
+                  const std::filesystem::path& drawing = {}) {
+    std::string script;
+    for (const std::string& line : lines)
+      script += line + "\n";
+    return runText(script, drawing);
   }
 
   // The notes of every dump, in the order printed.
@@ -413,6 +420,32 @@ TEST_F(CreationScriptTest, ANoteAppendedWhileNotesAreHiddenIsInvisibleOnALockedN
   EXPECT_NE(output_.find("\"locked\":true,\"name\":\"" + bvToUtf8(kNoteLayerName) + "\""),
             std::string::npos)
       << output_;
+}
+
+TEST_F(CreationScriptTest, TheExampleCreatesEveryKindSavesAndRenders) {
+  std::ifstream file(std::string(QXN_EXAMPLES_DIR) + "/create-every-note.bvs");
+  std::ostringstream text;
+  text << file.rdbuf();
+  // The example writes into a fixed folder; this run writes into its own.
+  std::string script = text.str();
+  const std::string fixed = "/tmp/qxn-notes-demo/";
+  const std::string own = folder_.path().string() + "/";
+  ASSERT_NE(script.find(fixed), std::string::npos);
+  for (std::size_t at = script.find(fixed); at != std::string::npos;
+       at = script.find(fixed, at + own.size()))
+    script.replace(at, fixed.size(), own);
+  runText(script);
+  EXPECT_TRUE(linesStartingWith("line ").empty()) << output_;
+  std::set<std::string> kinds;
+  for (const Json::Value& note : notes())
+    kinds.insert(note["class"].asString());
+  EXPECT_EQ(kinds, (std::set<std::string>{"QXNoteLine", "QXNoteArrow", "QXNoteRect",
+                                          "QXNoteEllipse", "QXNoteHandDrawLine", "QXNoteCloudLine",
+                                          "QXNoteText", "QXNoteLeader"}))
+      << output_;
+  EXPECT_EQ(notes().size(), 8u) << output_;
+  EXPECT_TRUE(std::filesystem::exists(folder_.path() / "created.dwg"));
+  EXPECT_TRUE(std::filesystem::exists(folder_.path() / "created.png")) << output_;
 }
 
 }  // namespace
