@@ -267,6 +267,19 @@ TEST_F(CreationScriptTest, ThePanelShowsTheTypesRememberedValuesAndTheNoteTakesO
   EXPECT_EQ(text["textColorIndex"], 1);
 }
 
+TEST_F(CreationScriptTest, WithoutTheViewerServiceThereIsNoPanelAndNotesGetTheDefaults) {
+  run({"@set viewerservice off", "QXNJX", "@panel color 3", "0,0", "@click 10,10", "@esc",
+       "@dump"});
+  EXPECT_TRUE(linesStartingWith("[panel]").empty()) << output_;
+  EXPECT_EQ(count("the note property panel is not shown"), 1u) << output_;
+  const std::vector<Json::Value> made = notes();
+  ASSERT_EQ(made.size(), 1u) << output_;
+  EXPECT_EQ(made[0]["color"], 240);
+  EXPECT_EQ(made[0]["linetype"], "Continuous");
+  EXPECT_EQ(made[0]["lineWeight"], 2.0);
+  EXPECT_EQ(made[0]["drawBackground"], false);
+}
+
 TEST_F(CreationScriptTest, A3dViewAndAFloatingViewportRefuseWithTheirNotices) {
   run({"@set view 3d",
        "@set TILEMODE 0",
