@@ -53,6 +53,8 @@ void unloadApplication() {
   if (BvEditor* editor = hostEditor(); editor != nullptr)
     editor->removeReactor(&g_noteEditorReactor);
   bvDocManagerPtr()->removeReactor(&g_noteDocMagReactor);
+  // Closing documents goes unheard from now on: no ID index may outlive its drawing.
+  GetNoteStore().ForgetAllNoteIds();
   RemoveNoteCommands();
   RemoveStrokeMouseHook();
 }

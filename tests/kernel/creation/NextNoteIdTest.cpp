@@ -3,18 +3,22 @@
 #include "FrameTestSupport.h"
 
 #include <creation/NextNoteId.h>
+#include <frame/ModuleEntryPoint.h>
 #include <store/NoteStore.h>
 
 #include <noteobject/QXNoteLine.h>
 #include <noteobject/QXNoteText.h>
 
+#include <bvad/BvRxDynamicLinker.h>
+
 #include <json/value.h>
 
+#include <string>
 #include <vector>
 
 namespace {
 
-BvDbObjectId appendNote(BvDbObjectId block, const wchar_t* id) {
+BvDbObjectId appendNote(BvDbObjectId block, const std::wstring& id) {
   auto* note = new QXNoteLine();
   note->SetID(id);
   return AppendEntity(block, note);
@@ -26,7 +30,7 @@ void setErased(BvDbObjectId id, bool erased) {
   ASSERT_EQ(object->erase(erased), Bvad::eOk);
 }
 
-void setNoteId(BvDbObjectId id, const wchar_t* text) {
+void setNoteId(BvDbObjectId id, const std::wstring& text) {
   BvDbObjectPointer<QXNoteBase> note(id, BvDb::kForWrite);
   ASSERT_TRUE(note);
   note->SetID(text);
@@ -44,10 +48,15 @@ void loadNoteIdIntoStore(int id) {
   ASSERT_EQ(GetNoteStore().HighestNoteId(), id);
 }
 
+// The ID n above the highest ID the store has met so far in this process (which only grows), so
+// that a test's drawing decides the next ID whatever ran before it.
+std::wstring above(int base, int n) { return std::to_wstring(base + n); }
+
 class NextNoteIdTest : public WorkingDrawingTest {};
 
 TEST_F(NextNoteIdTest, TheHighestOfTheDrawingAndTheLoadedIdsPlusOne) {
-  // The store's highest loaded ID only grows in a process: the cases without it come first.
+  // The store's highest loaded ID only grows in a process: the cases without it come first, and
+  // this test must run before anything else loads IDs (it is the first in this program).
   struct Case {
     std::vector<const wchar_t*> ids;
     int loadedUpTo;  // 0: nothing loaded
@@ -72,11 +81,12 @@ TEST_F(NextNoteIdTest, TheHighestOfTheDrawingAndTheLoadedIdsPlusOne) {
 }
 
 TEST_F(NextNoteIdTest, EveryBlockCountsAndAnErasedNoteDoesNot) {
-  appendNote(AddNamedBlock(database(), L"DOOR"), L"9");
-  const BvDbObjectId highest = appendNote(PaperSpaceOf(database()), L"30");
-  EXPECT_EQ(NextNoteId(), L"31");
+  const int base = GetNoteStore().HighestNoteId();
+  appendNote(AddNamedBlock(database(), L"DOOR"), above(base, 9));
+  const BvDbObjectId highest = appendNote(PaperSpaceOf(database()), above(base, 30));
+  EXPECT_EQ(NextNoteId(), above(base, 31));
   setErased(highest, true);
-  EXPECT_EQ(NextNoteId(), L"10");
+  EXPECT_EQ(NextNoteId(), above(base, 10));
 }
 
 // The module plugged in follows the new document's database: the index must give what a pass
@@ -92,33 +102,36 @@ protected:
     *store.TrackedNoteIds(&database()) = saved;
     return id;
   }
-  void expectNext(const wchar_t* expected) {
-    EXPECT_EQ(NextNoteId(), expected);
-    EXPECT_EQ(fullPass(), expected);
+  void expectNext(int n) {
+    EXPECT_EQ(NextNoteId(), above(base_, n));
+    EXPECT_EQ(fullPass(), above(base_, n));
   }
+  std::wstring id(int n) const { return above(base_, n); }
+
+  const int base_ = GetNoteStore().HighestNoteId();
 };
 
 TEST_F(TrackedNextNoteIdTest, TheIndexFollowsAppendEraseUneraseAndIdChanges) {
   ASSERT_NE(GetNoteStore().TrackedNoteIds(&database()), nullptr);
   const BvDbObjectId model = ModelSpaceOf(database());
   // Notes already in the drawing when the index is first used are read once.
-  appendNote(model, L"4");
-  expectNext(L"5");
+  appendNote(model, id(4));
+  expectNext(5);
   ASSERT_TRUE(GetNoteStore().TrackedNoteIds(&database())->IsFilled());
-  const BvDbObjectId twelve = appendNote(AddNamedBlock(database(), L"DOOR"), L"12");
-  appendNote(model, L"12");
-  expectNext(L"13");
+  const BvDbObjectId twelve = appendNote(AddNamedBlock(database(), L"DOOR"), id(12));
+  appendNote(model, id(12));
+  expectNext(13);
   setErased(twelve, true);
-  expectNext(L"13");  // the other "12" still counts
-  const BvDbObjectId other = appendNote(model, L"15");
+  expectNext(13);  // the other "12" still counts
+  const BvDbObjectId other = appendNote(model, id(15));
   setErased(other, true);
-  expectNext(L"13");
+  expectNext(13);
   setErased(other, false);
-  expectNext(L"16");
-  setNoteId(other, L"2");
-  expectNext(L"13");
-  AppendEntity(model, new QXNoteText());  // an empty ID counts as 0
-  expectNext(L"13");
+  expectNext(16);
+  setNoteId(other, id(2));
+  expectNext(13);
+  AppendEntity(model, new QXNoteText());  // an empty ID counts as 0, below every other
+  expectNext(13);
 }
 
 TEST_F(TrackedNextNoteIdTest, ClosingTheDocumentForgetsItsIndex) {
@@ -126,6 +139,17 @@ TEST_F(TrackedNextNoteIdTest, ClosingTheDocumentForgetsItsIndex) {
   bvDocManagerPtr()->closeDocument(document_);
   document_ = nullptr;
   EXPECT_EQ(GetNoteStore().TrackedNoteIds(closed), nullptr);
+}
+
+// Unplugged, the module no longer hears of documents closing, so no index may outlive it; the
+// drawing is read note by note from then on.
+TEST_F(TrackedNextNoteIdTest, UnloadingTheModuleForgetsEveryIndex) {
+  appendNote(ModelSpaceOf(database()), id(4));
+  expectNext(5);
+  ASSERT_EQ(ModuleEntryPoint(BvRx::kUnloadAppMsg, appId()), 0);
+  EXPECT_EQ(GetNoteStore().TrackedNoteIds(&database()), nullptr);
+  ASSERT_EQ(ModuleEntryPoint(BvRx::kInitAppMsg, appId()), 0);
+  EXPECT_EQ(NextNoteId(), id(5));
 }
 
 }  // namespace

@@ -155,6 +155,8 @@ public:
   // attached); null for any other drawing. Tracking starts with an index not yet filled.
   void TrackNoteIds(const BvDbDatabase* database);
   void ForgetNoteIds(const BvDbDatabase* database);
+  // Every drawing's index, when the module stops following documents (its unload).
+  void ForgetAllNoteIds() { noteIdIndexes.clear(); }
   [[nodiscard]] NoteIdIndex* TrackedNoteIds(const BvDbDatabase* database);
 
   // The current drawing's database; null when there is none.
