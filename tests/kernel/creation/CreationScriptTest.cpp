@@ -324,6 +324,14 @@ TEST_F(CreationScriptTest, EscapeAtAnyPromptOrDragLeavesNoNote) {
        // text: a cancelled dialog asks for the next point; Escape there ends the command
        "QXNWZ", "0,0", "@dialog cancel", "@esc", "@dump"});
   EXPECT_TRUE(notes().empty()) << output_;
+  // Every prompt, exactly, with the line echoed after it.
+  for (const char* prompt :
+       {"\n시작점 지정: @esc", "\n첫 번째 모서리 점을 지정합니다: @esc",
+        "\n마우스 좌측 버튼을 누른 상태로 그리기를 시작합니다:@esc", "\n문자 삽입점 지정: @esc",
+        "\n끝점 선택: @move 5,5", "\n다른 모서리 점을 지정합니다:  @move 5,5",
+        "\n문자 삽입점 지정: @move 5,5",
+        "\n마우스 좌측 버튼을 놓으면 그리기를 완료됩니다:@move 5,5"})
+    EXPECT_NE(output_.find(prompt), std::string::npos) << prompt << "\n" << output_;
   EXPECT_EQ(count("[panel] show"), 17u) << output_;
   EXPECT_EQ(count("[panel] show"), count("[panel] hide")) << output_;
 }
