@@ -8,10 +8,8 @@
 
 namespace {
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 std::string refused(std::string_view name, std::string_view value) {
-  return "@panel: the panel cannot take " + std::string(name) + " " + quoted(value);
+  return "@panel: the panel cannot take " + std::string(name) + " " + script::quoted(value);
 }
 
 bool setLinetype(CQxNotePropertyPanel& panel, std::string_view value) {
@@ -75,5 +73,5 @@ std::string applyPanelValue(std::string_view name, std::string_view value) {
   std::string known;
   for (const PanelValue& entry : kPanelValues)
     known += std::string(known.empty() ? "" : ", ") + entry.name;
-  return "@panel: unknown value " + quoted(name) + " (known: " + known + ")";
+  return "@panel: unknown value " + script::quoted(name) + " (known: " + known + ")";
 }
