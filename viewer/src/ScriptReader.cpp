@@ -1,6 +1,8 @@
 // Reading script lines.
 #include "ScriptReader.h"
 
+#include "TerminalLines.h"
+
 #include <unistd.h>
 
 #include <fstream>
@@ -29,8 +31,11 @@ std::unique_ptr<ScriptReader> ScriptReader::openFile(const std::string& file, st
 
 std::unique_ptr<ScriptReader> ScriptReader::standardInput() {
   std::error_code code;
-  return std::unique_ptr<ScriptReader>(new ScriptReader(
-      standardInputLines(), std::filesystem::current_path(code), isatty(STDIN_FILENO) == 0));
+  const bool terminal = isatty(STDIN_FILENO) != 0;
+  std::unique_ptr<LineInput> input =
+      terminal && isatty(STDOUT_FILENO) != 0 ? terminalLines() : standardInputLines();
+  return std::unique_ptr<ScriptReader>(
+      new ScriptReader(std::move(input), std::filesystem::current_path(code), !terminal));
 }
 
 std::optional<ScriptLine> ScriptReader::readLine() {
