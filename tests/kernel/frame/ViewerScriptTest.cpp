@@ -79,7 +79,8 @@ protected:
 
 TEST_F(ViewerScriptTest, OpenedDrawingsGetTheEnvironmentMessagesInOrder) {
   const std::string output = runViewer("@saveas plan.dwg\n@close\n@open plan.dwg\n");
-  const std::size_t created = output.find(kInitialising + kCreatingStyle);
+  // The first message opens the transcript: its leading line break is left out.
+  const std::size_t created = output.find(kInitialising.substr(1) + kCreatingStyle);
   ASSERT_NE(created, std::string::npos) << output;
   const std::size_t createdEnd = output.find(kCreatingLayer + kReady, created);
   ASSERT_NE(createdEnd, std::string::npos) << output;

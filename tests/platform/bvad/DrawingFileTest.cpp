@@ -321,7 +321,9 @@ Json::Value& recordOf(Json::Value& root, const char* className, const char* name
   return none;
 }
 
-std::string deepNesting() { return std::string(5000, '[') + std::string(5000, ']'); }
+std::string deepNesting() {
+  return "{\"a\":" + std::string(5000, '[') + std::string(5000, ']') + "}";
+}
 
 // A broken drawing file: text of its own, or a change to a good file, and what the message says.
 struct BrokenFile {
