@@ -122,9 +122,8 @@ ViewerOptionsParse parseViewerOptions(const std::vector<std::string>& arguments)
     return fail("--render needs a file name ending in .png, not \"" + *options.renderFile + "\"");
   if (options.renderFile && !options.scriptFile && !options.drawing)
     return fail("--render without --script needs a DRAWING");
-  // A settings file that does not exist yet is made when a setting is written.
-  if (options.settingsFile && fileExists(*options.settingsFile))
-    if (const std::string reason = unreadableFileReason(*options.settingsFile); !reason.empty())
+  if (options.settingsFile)
+    if (const std::string reason = settingsFileReason(*options.settingsFile); !reason.empty())
       return fail("--settings: \"" + *options.settingsFile + "\" " + reason);
   return parse;
 }

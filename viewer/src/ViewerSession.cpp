@@ -15,6 +15,7 @@
 #include <bvad/BvApDocManager.h>
 #include <bvad/BvEdInput.h>
 #include <bvad/BvHostSettings.h>
+#include <bvad/BvTranscript.h>
 #include <bvad/BvUiAutomation.h>
 #include <bvad/BvUtf8.h>
 
@@ -106,6 +107,9 @@ int runViewer(const ViewerOptions& options, int& argc, char** argv) {
   }
   closeDocumentsAndUnloadModules();
   bvuiSetAutomation(nullptr);
+  // The shell's prompt comes next: the last line is ended.
+  if (bvTranscriptLineIsOpen())
+    bvTranscriptWrite("\n");
   const bool failed = diagnostics.failureCount() > 0 || (options.strict && diagnostics.count() > 0);
   return failed ? kExitFailure : 0;
 }

@@ -11,10 +11,14 @@
 #include <cstring>
 #include <string_view>
 
+namespace {
+
 bool fileExists(const std::string& path) {
   struct stat status {};
   return ::stat(path.c_str(), &status) == 0;
 }
+
+}  // namespace
 
 std::string unreadableFileReason(const std::string& path) {
   struct stat status {};
@@ -37,4 +41,8 @@ bool hasPngExtension(const std::string& path) {
   return std::equal(
       kExtension.begin(), kExtension.end(), path.end() - kExtension.size(),
       [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
+
+std::string settingsFileReason(const std::string& path) {
+  return fileExists(path) ? unreadableFileReason(path) : std::string();
 }

@@ -137,11 +137,14 @@ Bvad::ErrorStatus BvDbDatabase::readDwgFile(const wchar_t* path, BvString* error
   const std::string narrowName = bvToUtf8(name);
   struct stat status {};
   if (::stat(narrowName.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
-    return fail(Bvad::eFileAccessErr, "not a regular file");
+    return fail(Bvad::eFileAccessErr,
+                S_ISDIR(status.st_mode) ? "a directory, not a drawing file" : "not a regular file");
   std::ifstream file(narrowName, std::ios::binary);
   if (!file) {
     const int reason = errno;
-    return fail(reason == ENOENT ? Bvad::eFileNotFound : Bvad::eFileAccessErr,
+    if (reason == ENOENT)
+      return fail(Bvad::eFileNotFound, "no such file");
+    return fail(Bvad::eFileAccessErr,
                 std::string("cannot open the file: ") + std::strerror(reason));
   }
   std::ostringstream content;
