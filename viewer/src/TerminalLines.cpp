@@ -84,8 +84,17 @@ public:
       action.sa_flags = SA_RESTART;
       sigaction(SIGINT, &action, &previousInterrupt_);
     }
+    rl_readline_name = "bvviewer";
+    rl_catch_signals = 0;
+    rl_catch_sigwinch = 0;
+    rl_attempted_completion_function = completeCommandName;
+    // Pasted lines are taken one by one, as typed ones.
+    rl_variable_bind("enable-bracketed-paste", "off");
+    // From the start, what is typed before the first prompt is shown once, after it.
+    rl_prep_terminal(0);
   }
   ~TerminalLines() override {
+    rl_deprep_terminal();
     if (interruptReadEnd_ < 0)
       return;
     sigaction(SIGINT, &previousInterrupt_, nullptr);
@@ -143,15 +152,6 @@ private:
   // One line through readline, while the event loop runs; none for end of input or Ctrl-C
   // (which sets interrupted_).
   std::optional<std::string> readEdited(const std::string& prompt) {
-    if (!initialised_) {
-      rl_readline_name = "bvviewer";
-      rl_catch_signals = 0;
-      rl_catch_sigwinch = 0;
-      rl_attempted_completion_function = completeCommandName;
-      // Pasted lines are taken one by one, as typed ones.
-      rl_variable_bind("enable-bracketed-paste", "off");
-      initialised_ = true;
-    }
     current_ = this;
     done_ = false;
     interrupted_ = false;
@@ -175,7 +175,7 @@ private:
   // Removing the handler here keeps readline from drawing the prompt again for a next line.
   static void onLine(char* text) {
     TerminalLines& self = *current_;
-    rl_callback_handler_remove();
+    endLine();
     if (text != nullptr) {
       self.result_ = std::string(text);
       std::free(text);
@@ -188,9 +188,16 @@ private:
     rl_replace_line("", 0);
     rl_crlf();
     rl_callback_sigcleanup();
-    rl_callback_handler_remove();
+    endLine();
     interrupted_ = true;
     finish();
+  }
+
+  // Between lines the terminal stays as the line editor set it (no echo, keys one by one), so
+  // that what is typed ahead while a command runs is shown once, by the editor, after the prompt.
+  static void endLine() {
+    rl_callback_handler_remove();
+    rl_prep_terminal(0);
   }
 
   void finish() {
@@ -217,7 +224,6 @@ private:
   std::optional<std::string> result_;
   bool done_ = false;
   bool interrupted_ = false;
-  bool initialised_ = false;
   bool ended_ = false;
 };
 
