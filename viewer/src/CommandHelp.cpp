@@ -15,6 +15,8 @@ struct HostCommandHelp {
 
 constexpr HostCommandHelp kHostCommandHelp[] = {
     {L"LINE", "draws lines from point to point, until Enter"},
+    {L"PLINE",
+     "draws one polyline through points, until Enter; ending on the first point closes it"},
     {L"CIRCLE", "draws a circle from its center and radius"},
     {L"TEXT", "writes a line of text at a point, with height and rotation"},
     {L"MOVE", "moves objects by a displacement"},
