@@ -127,7 +127,7 @@ TEST_F(QxnoteToolTest, BadFilesFailWithAMessage) {
       {"decode '" + path("broken/note.a") + "'", "no valid JSON"},
       {"list '" + path("broken/note.a") + "'", "no valid JSON"},
       {"list '" + path("typed/note.a") + "'", "wrong JSON type"},
-      {"list '" + path("nodata.dwg") + "'", "cannot be opened"},
+      {"list '" + path("nodata.dwg") + "'", "note.b does not exist"},
       {"encode '" + path("broken/note.a") + "' '" + path("out.b") + "'", "no valid JSON"},
       {"encode '" + path("notes.json") + "' '" + path("absent/note.b") + "'", "cannot be written"},
   };

@@ -38,17 +38,15 @@ constexpr char kUsage[] =
 struct Command {
   const char* name;
   const char* operands;
-  // The operands that name files to read; checked before the command runs.
-  std::vector<std::size_t> inputs;
   std::function<int(const std::vector<std::string>&)> run;
 };
 
 const std::vector<Command>& commands() {
   static const std::vector<Command> table = {
-      {"decode", "FILE", {0}, [](const auto& a) { return DecodeCommand(a[0]); }},
-      {"encode", "JSON-FILE OUT", {0}, [](const auto& a) { return EncodeCommand(a[0], a[1]); }},
-      {"path", "DRAWING", {}, [](const auto& a) { return PathCommand(a[0]); }},
-      {"list", "PATH", {}, [](const auto& a) { return ListCommand(a[0]); }},
+      {"decode", "FILE", [](const auto& a) { return DecodeCommand(a[0]); }},
+      {"encode", "JSON-FILE OUT", [](const auto& a) { return EncodeCommand(a[0], a[1]); }},
+      {"path", "DRAWING", [](const auto& a) { return PathCommand(a[0]); }},
+      {"list", "PATH", [](const auto& a) { return ListCommand(a[0]); }},
   };
   return table;
 }
@@ -108,11 +106,6 @@ int run(int argc, char** argv) {
       return usageError(name + " takes " + std::to_string(operandCount(command)) +
                         (operandCount(command) == 1 ? " argument" : " arguments") + ": qxnote " +
                         name + " " + command.operands);
-    for (const std::size_t input : command.inputs)
-      if (const std::string reason = unreadableFileReason(operands[input]); !reason.empty()) {
-        std::cerr << "qxnote: " << operands[input] << " " << reason << "\n";
-        return kExitFailure;
-      }
     return command.run(operands);
   }
   return usageError("unknown command " + name);
