@@ -9,6 +9,7 @@ import select
 import signal
 import sys
 import tempfile
+import termios
 import time
 import unittest
 
@@ -155,6 +156,16 @@ class TerminalSessionTest(unittest.TestCase):
         s.type("No\r")
         self.assertEqual(s.end(), 0, s.output)
         self.assertEqual(s.output.count("Saved "), 1, s.output)
+
+    def test_a_terminating_signal_gives_the_terminal_back(self):
+        s = self.session
+        self.prompt(1)
+        self.assertFalse(termios.tcgetattr(s.fd)[3] & termios.ECHO, "the line editor's mode")
+        os.kill(s.pid, signal.SIGTERM)
+        _, status = os.waitpid(s.pid, 0)
+        self.assertEqual(os.waitstatus_to_exitcode(status), -signal.SIGTERM)
+        self.assertTrue(termios.tcgetattr(s.fd)[3] & termios.ECHO, "echo is on again")
+        os.close(s.fd)
 
 
 if __name__ == "__main__":

@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -34,6 +35,17 @@ int g_interruptWriteEnd = -1;
 void onInterrupt(int) {
   const char byte = 'c';
   [[maybe_unused]] const ssize_t written = ::write(g_interruptWriteEnd, &byte, 1);
+}
+
+// The terminal's settings before the line editor changed them, for a signal that ends the
+// program: it gives the terminal back as it found it, then ends as the signal would.
+struct termios g_terminalAtStart {};
+constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGQUIT};
+
+void onEndingSignal(int signalNumber) {
+  ::tcsetattr(STDIN_FILENO, TCSANOW, &g_terminalAtStart);
+  ::signal(signalNumber, SIG_DFL);
+  ::raise(signalNumber);
 }
 
 bool atCommandPrompt() { return BvEdView::current().commandNames().empty(); }
@@ -90,11 +102,16 @@ public:
     rl_attempted_completion_function = completeCommandName;
     // Pasted lines are taken one by one, as typed ones.
     rl_variable_bind("enable-bracketed-paste", "off");
+    if (::tcgetattr(STDIN_FILENO, &g_terminalAtStart) == 0)
+      for (const int signalNumber : kEndingSignals)
+        ::signal(signalNumber, onEndingSignal);
     // From the start, what is typed before the first prompt is shown once, after it.
     rl_prep_terminal(0);
   }
   ~TerminalLines() override {
     rl_deprep_terminal();
+    for (const int signalNumber : kEndingSignals)
+      ::signal(signalNumber, SIG_DFL);
     if (interruptReadEnd_ < 0)
       return;
     sigaction(SIGINT, &previousInterrupt_, nullptr);
