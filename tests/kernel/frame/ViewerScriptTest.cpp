@@ -79,7 +79,8 @@ protected:
 
 TEST_F(ViewerScriptTest, OpenedDrawingsGetTheEnvironmentMessagesInOrder) {
   const std::string output = runViewer("@saveas plan.dwg\n@close\n@open plan.dwg\n");
-  const std::size_t created = output.find(kInitialising + kCreatingStyle);
+  // The first message opens the transcript: its leading line break is left out.
+  const std::size_t created = output.find(kInitialising.substr(1) + kCreatingStyle);
   ASSERT_NE(created, std::string::npos) << output;
   const std::size_t createdEnd = output.find(kCreatingLayer + kReady, created);
   ASSERT_NE(createdEnd, std::string::npos) << output;
@@ -113,7 +114,12 @@ TEST_F(ViewerScriptTest, HideAndShowTheNotesOfADrawing) {
     ASSERT_TRUE(saved);
   }
 
-  const std::string output = runViewer("QXNHIDE\n@dump\nQXNSHOW\n@dump\nQXNEDITT\n", drawing);
+  const std::string output =
+      runViewer("@notes\nQXNHIDE\n@dump\n@notes\nQXNSHOW\n@dump\nQXNEDITT\n", drawing);
+  // The notes in every block, and how many of them are hidden.
+  const std::size_t shown = output.find("\nnotes: 6 (0 hidden)\n");
+  EXPECT_NE(shown, std::string::npos) << output;
+  EXPECT_NE(output.find("\nnotes: 6 (6 hidden)\n", shown), std::string::npos) << output;
   const std::map<std::string, bool> afterHide = dumpedNoteVisibility(output, "QXNHIDE\n");
   const std::map<std::string, bool> afterShow = dumpedNoteVisibility(output, "QXNSHOW\n");
   ASSERT_EQ(afterHide.size(), 6u) << output;
