@@ -5,6 +5,7 @@
 #include "DrawingRender.h"
 #include "ScriptAutomation.h"
 #include "ScriptDiagnostics.h"
+#include "ScriptDoubleClick.h"
 #include "ScriptReader.h"
 #include "ScriptSettings.h"
 #include "ScriptSyntax.h"
@@ -62,6 +63,11 @@ void ScriptDirectives::run(const ScriptLine& line) {
     return runDump(call);
   if (name == "@render")
     return runRender(call);
+  if (name == "@dblclick") {
+    if (const std::string error = doubleClickByHandle(argument); !error.empty())
+      diagnostics_.report(line.number, error);
+    return;
+  }
   diagnostics_.report(line.number, "unknown directive \"" + std::string(name) + "\"");
 }
 

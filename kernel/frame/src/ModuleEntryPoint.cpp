@@ -7,9 +7,15 @@
 #include <frame/LoadSaveCommands.h>
 #include <frame/ModuleGlobals.h>
 #include <frame/NoteCommands.h>
+#include <hooks/NoteDblClickEdit.h>
 #include <hooks/NoteDocMagReactor.h>
 #include <hooks/NoteEditorReactor.h>
 #include <store/NoteStore.h>
+
+#include <noteobject/QXNoteLeader.h>
+#include <noteobject/QXNoteText.h>
+#include <noteobject/QXNoteVideo.h>
+#include <noteobject/QXNoteVoice.h>
 
 #include <bvad/BvApDocManager.h>
 #include <bvad/BvEdSysVars.h>
@@ -20,12 +26,31 @@
 #include <bvad/BvUiMessageBox.h>
 #include <bvad/QxGlSystem.h>
 
+#include <memory>
+
 namespace {
 
 constexpr wchar_t kVersionNoticeTitle[] = L"버전 알림";
 constexpr wchar_t kNewerNotesNotice[] = L"현재 CAD뷰어 버전이 낮아 일부 주석 보기 및 편집이 제한될 "
                                         L"수 있습니다. 전체 주석을 보려면 최신 "
                                         L"버전으로 업데이트 하십시오!";
+
+// The double-click handler, attached to the note classes from initialisation to unloading.
+std::unique_ptr<NoteDblClickEdit> g_noteDblClickEdit;
+
+void attachDoubleClickHandler() {
+  g_noteDblClickEdit = std::make_unique<NoteDblClickEdit>(g_editNoteId);
+  for (const BvRxClass* noteClass : {QXNotePictrue::desc(), QXNoteVoice::desc(), QXNoteText::desc(),
+                                     QXNoteLeader::desc(), QXNoteVideo::desc()})
+    noteClass->addX(BvDbDoubleClickEdit::desc(), g_noteDblClickEdit.get());
+}
+
+void detachDoubleClickHandler() {
+  for (const BvRxClass* noteClass : {QXNotePictrue::desc(), QXNoteVoice::desc(),
+                                     QXNoteLeader::desc(), QXNoteText::desc(), QXNoteVideo::desc()})
+    noteClass->delX(BvDbDoubleClickEdit::desc());
+  g_noteDblClickEdit.reset();
+}
 
 BvEditor* hostEditor() { return BvEditor::cast(bvrxSysRegistry()->at(L"BvEditor")); }
 
@@ -46,6 +71,7 @@ void initApplication(void* appId) {
     service->SetLoadNotesCallback(&LoadNotesCallback);
     service->SetSaveNotesCallback(&SaveNotesCallback);
   }
+  attachDoubleClickHandler();
   if (BvEditor* editor = hostEditor(); editor != nullptr)
     editor->addReactor(&g_noteEditorReactor);
   bvDocManagerPtr()->addReactor(&g_noteDocMagReactor);
@@ -56,6 +82,7 @@ void unloadApplication() {
     editor->removeReactor(&g_noteEditorReactor);
   bvDocManagerPtr()->removeReactor(&g_noteDocMagReactor);
   RemoveNoteCommands();
+  detachDoubleClickHandler();
 }
 
 void drawingLoaded() {
