@@ -16,4 +16,11 @@ inline constexpr TextEditDialogTexts kTextEditKorean = {L"내용 편집", L"확�
 inline constexpr TextEditDialogTexts kTextEditEnglish = {L"Content edit", L"Confirm", L"Cancel"};
 inline constexpr TextEditDialogTexts kTextEditChinese = {L"内容编辑", L"确定", L"取消"};
 
+inline constexpr const wchar_t* kPictureViewerKorean = L"이미지 주석 보기";
+inline constexpr const wchar_t* kPictureViewerEnglish = L"Image notation viewer";
+inline constexpr const wchar_t* kPictureViewerChinese = L"图片批注查看器";
+
+// Printed on the command line for an image or cover that cannot be decoded.
+inline constexpr const wchar_t* kUndecodableImage = L"\n식별 못한 이미지 이름:%s";
+
 }  // namespace dialog_texts

@@ -2,9 +2,14 @@
 // the picture test because a voice note is also a picture note.
 #include <hooks/NoteDblClickEdit.h>
 
+#include <dialogs/DlgPictureViewer.h>
+#include <host/ModuleResourceScope.h>
 #include <store/NoteStore.h>
 
+#include <noteobject/QXNotePictrue.h>
 #include <noteobject/QXNoteText.h>
+#include <noteobject/QXNoteVideo.h>
+#include <noteobject/QXNoteVoice.h>
 
 #include <bvad/BvDbEntity.h>
 #include <bvad/BvDbOpen.h>
@@ -14,11 +19,34 @@ namespace {
 
 constexpr wchar_t kEditTextCommand[] = L"QXNEDITT ";
 
+// The note's media files are on disk; what the store tells the user otherwise.
+bool mediaIsLocal(const QXNoteBase& note) { return GetNoteStore().FetchNoteMedia(note.GetID()); }
+
+void showPictures(const QXNotePictrue& note) {
+  const ModuleResourceScope moduleResources;
+  DlgPictureViewer viewer;
+  viewer.SetData(note.GetAllFile(), note.GetAllComments());
+  static_cast<void>(viewer.DoModal());
+}
+
 }  // namespace
 
 void NoteDblClickEdit::startEdit(BvDbEntity*& entity, const BvGePoint3d&) {
   if (entity == nullptr)
     return;
+  if (const QXNoteVoice* voice = QXNoteVoice::cast(entity); voice != nullptr) {
+    static_cast<void>(mediaIsLocal(*voice));
+    return;
+  }
+  if (const QXNotePictrue* picture = QXNotePictrue::cast(entity); picture != nullptr) {
+    if (mediaIsLocal(*picture))
+      showPictures(*picture);
+    return;
+  }
+  if (const QXNoteVideo* video = QXNoteVideo::cast(entity); video != nullptr) {
+    static_cast<void>(mediaIsLocal(*video));
+    return;
+  }
   if (QXNoteText::cast(entity) != nullptr)
     return editText(entity);
 }

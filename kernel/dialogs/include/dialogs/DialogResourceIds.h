@@ -8,3 +8,11 @@ inline constexpr UINT IDD_NOTE_TEXT_EDIT_KO = 113;
 inline constexpr UINT IDD_NOTE_TEXT_EDIT_ZH = 106;
 inline constexpr UINT IDD_NOTE_TEXT_EDIT_EN = 107;
 inline constexpr int IDC_NOTE_TEXT_EDIT = 1005;
+
+// The picture viewer, one template per language; the module always uses the Korean one.
+inline constexpr UINT IDD_PICTURE_VIEWER_KO = 110;
+inline constexpr UINT IDD_PICTURE_VIEWER_ZH = 101;
+inline constexpr UINT IDD_PICTURE_VIEWER_EN = 109;
+inline constexpr int IDC_PICTURE_COMMENT = 1001;
+inline constexpr int IDC_PICTURE_THUMBNAILS = 1002;
+inline constexpr int IDC_PICTURE_VIEW = 1003;

@@ -78,6 +78,13 @@ protected:
   virtual void OnSize(int width, int height);
   // The window is about to be destroyed.
   virtual void OnDestroy() {}
+  // An item of a list view became selected.
+  virtual void OnListItemSelected(int /*controlId*/, int /*item*/) {}
+  // A list view was double-clicked on an item, or on empty space (item -1).
+  virtual void OnListItemDoubleClicked(int /*controlId*/, int /*item*/) {}
+  // A resizable dialog's smallest client size in pixels, asked once after OnInitDialog; it
+  // comes in as the template's size.
+  virtual void OnGetMinTrackSize(int& /*width*/, int& /*height*/) {}
 
 private:
   friend class BvUiDialogRun;
