@@ -5,18 +5,28 @@
 
 #include <frame/ModuleEntryPoint.h>
 #include <frame/ModuleGlobals.h>
+#include <store/NoteStore.h>
 
 #include <noteobject/QXNoteCloudLine.h>
 #include <noteobject/QXNoteLeader.h>
 #include <noteobject/QXNoteLine.h>
+#include <noteobject/QXNotePictrue.h>
 #include <noteobject/QXNoteText.h>
 #include <noteobject/QXNoteVideo.h>
 #include <noteobject/QXNoteVoice.h>
 
 #include <bvad/BvDbDoubleClickEdit.h>
 #include <bvad/BvEdInput.h>
+#include <bvad/BvHostSettings.h>
 #include <bvad/BvRxDynamicLinker.h>
 #include <bvad/BvTranscript.h>
+#include <bvad/QxGlSystem.h>
+
+#include <QImage>
+
+#include <filesystem>
+#include <fstream>
+#include <stdlib.h>
 
 namespace {
 
@@ -104,6 +114,105 @@ TEST_F(DoubleClickDispatchTest, TheHandlerIsAttachedFromInitialisationToUnloadin
   for (const BvRxClass* noteClass : handled)
     EXPECT_EQ(noteClass->queryX(BvDbDoubleClickEdit::desc()), nullptr);
   ASSERT_EQ(ModuleEntryPoint(BvRx::kInitAppMsg, appId()), 0);
+}
+
+// Media notes: their files are made local from a media folder (a file:// source) and their
+// viewer opens only then.
+class MediaDoubleClickTest : public DoubleClickDispatchTest {
+protected:
+  void SetUp() override {
+    DoubleClickDispatchTest::SetUp();
+    ASSERT_FALSE(folder_.path().empty());
+    BvHostSettings::instance().useFile((folder_.path() / "settings.ini").string());
+    BvHostSettings::instance().setValue("NoteService/MediaUrl", "file://" + source_);
+    std::filesystem::create_directories(source_);
+    std::filesystem::create_directories(notes_);
+    writeDataFile(notes_ + "note.b", R"([
+      {"noteType":"QXNotePicture","localId":"20","content":{"content":[
+        {"path":"p.png","fileKey":"kp","comment":"picture"}]}},
+      {"noteType":"QXNotePicture","localId":"21","content":{"content":[
+        {"path":"q.png","fileKey":"kq"}]}},
+      {"noteType":"QXNoteVoice","localId":"22","content":{"content":[
+        {"path":"v.m4a","fileKey":"kv"}]}}])");
+    std::vector<NoteRecord> records;
+    ASSERT_TRUE(GetNoteStore().ReadNoteFile(
+        records, NoteStore::FromUtf8(notes_ + "note.b"),
+        NoteStore::NoteFileOwner{&database(), NoteStore::FromUtf8(notes_)}));
+    QImage image(30, 20, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(QString::fromStdString(source_ + "kp"), "PNG"));
+  }
+
+  static void writeDataFile(const std::string& path, const std::string& text) {
+    const CQxNoteService* service = bvNoteService();
+    ASSERT_NE(service, nullptr);
+    std::string header, key, body;
+    ASSERT_TRUE(service->NewHeaderAndKey(header, key));
+    ASSERT_TRUE(service->EncodeBody(text, key, body));
+    std::ofstream(path, std::ios::binary) << header << body;
+  }
+
+  BvDbObjectId addPicture(QXNotePictrue* note, const char* id, const char* file) {
+    note->SetID(NoteStore::FromUtf8(id));
+    note->AddFile(NoteStore::FromUtf8(notes_ + file), L"");
+    return AppendEntity(ModelSpaceOf(database()), note);
+  }
+
+  // Double-clicks the note with the viewer's steps; what was printed.
+  static std::string doubleClick(BvDbObjectId id, std::vector<ScriptedDialogs::Step> steps) {
+    const ScriptedDialogs dialogs(std::move(steps));
+    const BvTranscriptCapture transcript;
+    EXPECT_EQ(bvedDoubleClickEntity(id), Bvad::eOk);
+    EXPECT_TRUE(dialogs.finished());
+    return transcript.text();
+  }
+
+  // Not TemporaryFolder: the kernel test support defines another class of that name.
+  struct Folder {
+    Folder() {
+      std::string pattern =
+          (std::filesystem::temp_directory_path() / "qxn-dblclick-XXXXXX").string();
+      if (::mkdtemp(pattern.data()) != nullptr)
+        root = pattern;
+    }
+    ~Folder() {
+      std::error_code ignored;
+      if (!root.empty())
+        std::filesystem::remove_all(root, ignored);
+    }
+    const std::filesystem::path& path() const { return root; }
+    std::filesystem::path root;
+  } folder_;
+  const std::string source_ = (folder_.path() / "server/").string();
+  const std::string notes_ = (folder_.path() / "notes/").string();
+};
+
+TEST_F(MediaDoubleClickTest, APictureNoteIsFetchedThenShown) {
+  const BvDbObjectId id = addPicture(new QXNotePictrue(), "20", "p.png");
+  const std::string printed = doubleClick(id, {"state", "key esc"});
+  EXPECT_TRUE(std::filesystem::exists(notes_ + "p.png"));
+  EXPECT_NE(printed.find("[dialog 110] state caption=\"이미지 주석 보기\" items=1 selected=0 "
+                         "comment=\"\""),
+            std::string::npos)
+      << printed;
+  EXPECT_EQ(bvdbOpenObjectCount(), 0u);
+}
+
+TEST_F(MediaDoubleClickTest, APictureThatCannotBeFetchedOpensNoViewer) {
+  const BvDbObjectId id = addPicture(new QXNotePictrue(), "21", "q.png");
+  const std::string printed = doubleClick(id, {});
+  EXPECT_NE(printed.find("[message BrevaCAD 알림] 데이터 파일 다운로드 실패\n"), std::string::npos)
+      << printed;
+  EXPECT_EQ(printed.find("[dialog 110]"), std::string::npos) << printed;
+  EXPECT_FALSE(std::filesystem::exists(notes_ + "q.png"));
+}
+
+TEST_F(MediaDoubleClickTest, AVoiceNoteIsNeverShownAsPictures) {
+  std::ofstream(source_ + "kv", std::ios::binary) << std::string("RIFF\x24\0\0\0WAVEfmt ", 16);
+  const BvDbObjectId id = addPicture(new QXNoteVoice(), "22", "v.wav");
+  const std::string printed = doubleClick(id, {});
+  EXPECT_EQ(printed.find("[dialog 110]"), std::string::npos) << printed;
+  EXPECT_TRUE(std::filesystem::exists(notes_ + "v.wav")) << "fetched as a recording";
 }
 
 }  // namespace
