@@ -2,11 +2,13 @@
 #include <dialogs/ModuleDialogTemplates.h>
 
 #include "PictureViewerTemplates.h"
+#include "ProgressDialogTemplates.h"
 #include "TextEditDialogTemplates.h"
 
 std::vector<BvUiDialogTemplate> ModuleDialogTemplates() {
   std::vector<BvUiDialogTemplate> templates = TextEditDialogTemplates();
-  for (BvUiDialogTemplate& picture : PictureViewerTemplates())
-    templates.push_back(std::move(picture));
+  for (std::vector<BvUiDialogTemplate> more : {PictureViewerTemplates(), ProgressDialogTemplates()})
+    for (BvUiDialogTemplate& dialog : more)
+      templates.push_back(std::move(dialog));
   return templates;
 }

@@ -20,6 +20,10 @@ inline constexpr const wchar_t* kPictureViewerKorean = L"이미지 주석 보기
 inline constexpr const wchar_t* kPictureViewerEnglish = L"Image notation viewer";
 inline constexpr const wchar_t* kPictureViewerChinese = L"图片批注查看器";
 
+inline constexpr const wchar_t* kProgressEnglish = L"Download Video Annotation";
+inline constexpr const wchar_t* kProgressChinese = L"下载视频批注";
+inline constexpr const wchar_t* kProgressKorean = L"비디오 주석 다운로드";
+
 // Printed on the command line for an image or cover that cannot be decoded.
 inline constexpr const wchar_t* kUndecodableImage = L"\n식별 못한 이미지 이름:%s";
 

@@ -16,3 +16,10 @@ inline constexpr UINT IDD_PICTURE_VIEWER_EN = 109;
 inline constexpr int IDC_PICTURE_COMMENT = 1001;
 inline constexpr int IDC_PICTURE_THUMBNAILS = 1002;
 inline constexpr int IDC_PICTURE_VIEW = 1003;
+
+// The download progress dialog; the module always uses the English one.
+inline constexpr UINT IDD_PROGRESS_EN = 2006;
+inline constexpr UINT IDD_PROGRESS_ZH = 2004;
+inline constexpr UINT IDD_PROGRESS_KO = 2005;
+inline constexpr int IDC_PROGRESS_STATUS = 2007;
+inline constexpr int IDC_PROGRESS_BAR = 2008;

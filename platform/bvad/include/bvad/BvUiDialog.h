@@ -1,6 +1,7 @@
 // The host's dialog classes: a modal dialog built from a dialog resource of a module.
 #pragma once
 
+#include <bvad/BvUiAutomation.h>
 #include <bvad/BvUiControls.h>
 #include <bvad/BvUiTypes.h>
 #include <bvad/BvUiWnd.h>
@@ -85,6 +86,9 @@ protected:
   // A resizable dialog's smallest client size in pixels, asked once after OnInitDialog; it
   // comes in as the template's size.
   virtual void OnGetMinTrackSize(int& /*width*/, int& /*height*/) {}
+  // Sees Escape, Return and Alt+F4 before the focused control or the dialog does; true
+  // swallows the key.
+  virtual bool PreTranslateKey(BvUiKey /*key*/) { return false; }
 
 private:
   friend class BvUiDialogRun;

@@ -88,6 +88,8 @@ void BvUiDialogRun::onMessage(UINT message, std::intptr_t wParam, std::intptr_t 
   dialog_.OnMessage(message, wParam, lParam);
 }
 
+bool BvUiDialogRun::preTranslateKey(BvUiKey key) { return dialog_.PreTranslateKey(key); }
+
 void BvUiDialogRun::onListDoubleClick(int controlId, int item) {
   dialog_.OnListItemDoubleClicked(controlId, item);
 }

@@ -38,6 +38,8 @@ public:
   void onMessage(UINT message, std::intptr_t wParam, std::intptr_t lParam);
   void onSize(int width, int height);
   void onListDoubleClick(int controlId, int item);
+  // Whether the dialog swallows the key before any control of its window sees it.
+  [[nodiscard]] bool preTranslateKey(BvUiKey key);
 
   // A transcript line about this dialog: "[dialog ID] TEXT".
   void report(const QString& text) const;
