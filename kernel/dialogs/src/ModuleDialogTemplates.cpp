@@ -4,10 +4,12 @@
 #include "PictureViewerTemplates.h"
 #include "ProgressDialogTemplates.h"
 #include "TextEditDialogTemplates.h"
+#include "VoicePlayerTemplates.h"
 
 std::vector<BvUiDialogTemplate> ModuleDialogTemplates() {
   std::vector<BvUiDialogTemplate> templates = TextEditDialogTemplates();
-  for (std::vector<BvUiDialogTemplate> more : {PictureViewerTemplates(), ProgressDialogTemplates()})
+  for (std::vector<BvUiDialogTemplate> more :
+       {PictureViewerTemplates(), ProgressDialogTemplates(), VoicePlayerTemplates()})
     for (BvUiDialogTemplate& dialog : more)
       templates.push_back(std::move(dialog));
   return templates;

@@ -24,6 +24,16 @@ inline constexpr const wchar_t* kProgressEnglish = L"Download Video Annotation";
 inline constexpr const wchar_t* kProgressChinese = L"下载视频批注";
 inline constexpr const wchar_t* kProgressKorean = L"비디오 주석 다운로드";
 
+inline constexpr const wchar_t* kVoicePlayerKorean = L"오디오 주석 플레이어";
+inline constexpr const wchar_t* kVoicePlayerEnglish = L"Audio notation player";
+inline constexpr const wchar_t* kVoicePlayerChinese = L"音频批注播放器";
+// The voice player's caption: the template's, the file name and the recording's length.
+inline constexpr const wchar_t* kVoiceCaptionFormat = L"%ls - [%ls %ls]";
+inline constexpr const wchar_t* kVoiceCaptionNoTitle = L"???";
+inline constexpr const wchar_t* kVoiceCaptionNoName = L"??";
+// Printed on the command line when a recording has played to its end.
+inline constexpr const wchar_t* kVoiceFinished = L"\n오디오 주석 완료:%s";
+
 // Printed on the command line for an image or cover that cannot be decoded.
 inline constexpr const wchar_t* kUndecodableImage = L"\n식별 못한 이미지 이름:%s";
 

@@ -3,6 +3,7 @@
 #include <hooks/NoteDblClickEdit.h>
 
 #include <dialogs/DlgPictureViewer.h>
+#include <dialogs/DlgVoicePlayer.h>
 #include <host/ModuleResourceScope.h>
 #include <store/NoteStore.h>
 
@@ -29,13 +30,21 @@ void showPictures(const QXNotePictrue& note) {
   static_cast<void>(viewer.DoModal());
 }
 
+void playRecording(const QXNoteVoice& note) {
+  const ModuleResourceScope moduleResources;
+  DlgVoicePlayer player;
+  player.SetVoiceFile(note.GetVoiceFile());
+  static_cast<void>(player.DoModal());
+}
+
 }  // namespace
 
 void NoteDblClickEdit::startEdit(BvDbEntity*& entity, const BvGePoint3d&) {
   if (entity == nullptr)
     return;
   if (const QXNoteVoice* voice = QXNoteVoice::cast(entity); voice != nullptr) {
-    static_cast<void>(mediaIsLocal(*voice));
+    if (mediaIsLocal(*voice))
+      playRecording(*voice);
     return;
   }
   if (const QXNotePictrue* picture = QXNotePictrue::cast(entity); picture != nullptr) {

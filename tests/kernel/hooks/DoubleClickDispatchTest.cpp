@@ -207,11 +207,12 @@ TEST_F(MediaDoubleClickTest, APictureThatCannotBeFetchedOpensNoViewer) {
   EXPECT_FALSE(std::filesystem::exists(notes_ + "q.png"));
 }
 
-TEST_F(MediaDoubleClickTest, AVoiceNoteIsNeverShownAsPictures) {
+TEST_F(MediaDoubleClickTest, AVoiceNoteIsPlayedNeverShownAsPictures) {
   std::ofstream(source_ + "kv", std::ios::binary) << std::string("RIFF\x24\0\0\0WAVEfmt ", 16);
   const BvDbObjectId id = addPicture(new QXNoteVoice(), "22", "v.wav");
   const std::string printed = doubleClick(id, {});
   EXPECT_EQ(printed.find("[dialog 110]"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("[dialog 111] 오디오 주석 플레이어"), std::string::npos) << printed;
   EXPECT_TRUE(std::filesystem::exists(notes_ + "v.wav")) << "fetched as a recording";
 }
 

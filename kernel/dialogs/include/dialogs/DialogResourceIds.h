@@ -23,3 +23,9 @@ inline constexpr UINT IDD_PROGRESS_ZH = 2004;
 inline constexpr UINT IDD_PROGRESS_KO = 2005;
 inline constexpr int IDC_PROGRESS_STATUS = 2007;
 inline constexpr int IDC_PROGRESS_BAR = 2008;
+
+// The voice player, one template per language; the module always uses the Korean one.
+inline constexpr UINT IDD_VOICE_PLAYER_KO = 111;
+inline constexpr UINT IDD_VOICE_PLAYER_ZH = 103;
+inline constexpr UINT IDD_VOICE_PLAYER_EN = 108;
+inline constexpr int IDC_VOICE_PLAYER = 1004;

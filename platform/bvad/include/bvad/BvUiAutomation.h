@@ -18,7 +18,10 @@ enum class BvUiDialogActionKind {
   Select,
   DoubleClick,
   Resize,
-  State
+  State,
+  Play,
+  Stop,
+  End
 };
 
 enum class BvUiKey { Escape, Return, AltF4 };
@@ -57,5 +60,5 @@ struct BvUiDialogActionParse {
 
 // Parses the text form of an action: "ok [TEXT]", "cancel", "close", "button ID",
 // "type ID TEXT", "key esc|return|altf4", "shot FILE", "select ID INDEX", "dblclick ID INDEX",
-// "resize W H", "state". In TEXT "\n" is a line break and "\\" a backslash.
+// "resize W H", "state", "play", "stop", "end". In TEXT "\n" is a line break and "\\" a backslash.
 [[nodiscard]] BvUiDialogActionParse bvuiParseDialogAction(std::string_view line);

@@ -89,6 +89,8 @@ protected:
   // Sees Escape, Return and Alt+F4 before the focused control or the dialog does; true
   // swallows the key.
   virtual bool PreTranslateKey(BvUiKey /*key*/) { return false; }
+  // A media player of the dialog has a new play state (BvUiPlayState).
+  virtual void OnMediaPlayStateChange(int /*controlId*/, int /*newState*/) {}
 
 private:
   friend class BvUiDialogRun;

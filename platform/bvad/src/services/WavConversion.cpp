@@ -2,25 +2,19 @@
 // conversion and resampling, WAV encoder, file sink.
 #include "services/WavConversion.h"
 
+#include "services/GStreamerInit.h"
+
 #include <gst/gst.h>
 
 #include <cstring>
 #include <fstream>
 #include <memory>
-#include <mutex>
 
 namespace bvnote_download {
 namespace {
 
 // Long enough for any recording a note carries; a decoder that hangs cannot block the host.
 constexpr GstClockTime kLongestConversion = 120 * GST_SECOND;
-
-bool initGStreamerOnce() {
-  static std::once_flag once;
-  static bool initialised = false;
-  std::call_once(once, [] { initialised = gst_init_check(nullptr, nullptr, nullptr) == TRUE; });
-  return initialised;
-}
 
 struct PipelineDeleter {
   void operator()(GstElement* pipeline) const {
@@ -71,7 +65,7 @@ bool isWavFile(const std::string& path) {
 }
 
 bool convertToWav(const std::string& source, const std::string& target) {
-  if (!initGStreamerOnce())
+  if (!bvInitGStreamerOnce())
     return false;
   GstElement* pipeline = gst_pipeline_new("voice-to-wav");
   if (pipeline == nullptr)

@@ -155,6 +155,12 @@ BvUiDialogActionParse bvuiParseDialogAction(std::string_view line) {
     return parseResize(rest);
   if (word == "state")
     return parseWithoutArgument(BvUiDialogActionKind::State, word, rest, hasArgument);
+  if (word == "play")
+    return parseWithoutArgument(BvUiDialogActionKind::Play, word, rest, hasArgument);
+  if (word == "stop")
+    return parseWithoutArgument(BvUiDialogActionKind::Stop, word, rest, hasArgument);
+  if (word == "end")
+    return parseWithoutArgument(BvUiDialogActionKind::End, word, rest, hasArgument);
   if (word == "shot") {
     if (rest.empty())
       return failure("shot: expected a file name");

@@ -3,8 +3,10 @@
 #include "ui/BvUiDialogActionPump.h"
 
 #include <bvad/BvUiControls.h>
+#include <bvad/BvUiMediaPlayer.h>
 
 #include "ui/BvUiDialogRun.h"
+#include "ui/BvUiMediaPlayerWidget.h"
 #include "ui/BvUiPaintedMark.h"
 #include "ui/BvUiQt.h"
 
@@ -30,6 +32,9 @@ void BvUiDialogActionPump::runNext() {
   if (run_.ended())
     return;
   const std::optional<BvUiDialogAction> action = automation_.nextDialogAction();
+  // The source may have let the dialog run until it ended by itself.
+  if (run_.ended())
+    return;
   if (!action)
     return closeWithoutActions();
   perform(*action);
@@ -77,6 +82,9 @@ void BvUiDialogActionPump::perform(const BvUiDialogAction& action) {
     case BvUiDialogActionKind::DoubleClick: return doubleClickItem(action.controlId, action.index);
     case BvUiDialogActionKind::Resize: return resize(action.width, action.height);
     case BvUiDialogActionKind::State: return reportState();
+    case BvUiDialogActionKind::Play:
+    case BvUiDialogActionKind::Stop:
+    case BvUiDialogActionKind::End: return controlPlayer(action.kind);
   }
 }
 
@@ -196,7 +204,25 @@ void BvUiDialogActionPump::reportState() {
                 .arg(view.height());
     break;
   }
+  if (const auto* player = window.findChild<BvUiMediaPlayerWidget*>()) {
+    line += QStringLiteral(" media=\"%1\" playing=%2")
+                .arg(player->currentMedia())
+                .arg(player->playState() == BvUiPlayState::Playing ? "yes" : "no");
+  }
   run_.report(line);
+}
+
+// The first media player of the dialog, as its play and stop buttons would; end jumps to the
+// end of the medium.
+void BvUiDialogActionPump::controlPlayer(BvUiDialogActionKind kind) {
+  auto* player = run_.window().findChild<BvUiMediaPlayerWidget*>();
+  if (player == nullptr)
+    return reportError(QStringLiteral("the dialog has no media player"));
+  if (kind == BvUiDialogActionKind::Play)
+    return player->play();
+  if (kind == BvUiDialogActionKind::Stop)
+    return player->stop();
+  player->jumpToEnd();
 }
 
 void BvUiDialogActionPump::reportError(const QString& text) {

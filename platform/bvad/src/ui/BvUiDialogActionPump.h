@@ -27,6 +27,7 @@ private:
   void doubleClickItem(int controlId, int index);
   void resize(int width, int height);
   void reportState();
+  void controlPlayer(BvUiDialogActionKind kind);
   void reportError(const QString& text);
   [[nodiscard]] QListWidget* listControl(int controlId);
 

@@ -2,6 +2,7 @@
 #include "ui/BvUiDialogBuilder.h"
 
 #include "ui/BvUiElidedLabel.h"
+#include "ui/BvUiMediaPlayerWidget.h"
 #include "ui/BvUiQt.h"
 
 #include <QCoreApplication>
@@ -176,7 +177,20 @@ QWidget* makeCustom(const BvUiDialogItem& item, QDialog& window) {
   return frame;
 }
 
-QWidget* makeControl(const BvUiDialogItem& item, QDialog& window, const BvUiControlEvents& events) {
+QWidget* makePlayer(const BvUiDialogTemplate& dialogTemplate, const BvUiDialogItem& item,
+                    QDialog& window, const BvUiControlEvents& events) {
+  const auto found = dialogTemplate.playerProperties.find(item.id);
+  const BvUiMediaPlayerProperties properties =
+      found != dialogTemplate.playerProperties.end() ? found->second : BvUiMediaPlayerProperties();
+  const int id = item.id;
+  return new BvUiMediaPlayerWidget(properties, &window, [id, events](int state) {
+    if (events.onPlayState)
+      events.onPlayState(id, state);
+  });
+}
+
+QWidget* makeControl(const BvUiDialogTemplate& dialogTemplate, const BvUiDialogItem& item,
+                     QDialog& window, const BvUiControlEvents& events) {
   switch (item.controlClass) {
     case BvUiControlClass::Edit: return makeEdit(item, window);
     case BvUiControlClass::Button: return makeButton(item, window, events.onButton);
@@ -184,6 +198,7 @@ QWidget* makeControl(const BvUiDialogItem& item, QDialog& window, const BvUiCont
     case BvUiControlClass::ListView: return makeListView(item, window, events);
     case BvUiControlClass::Progress: return makeProgress(window);
     case BvUiControlClass::Custom: return makeCustom(item, window);
+    case BvUiControlClass::MediaPlayer: return makePlayer(dialogTemplate, item, window, events);
   }
   return makeCustom(item, window);
 }
@@ -228,7 +243,7 @@ BvUiBuiltControls bvuiBuildDialog(const BvUiDialogTemplate& dialogTemplate, QDia
 
   BvUiBuiltControls built;
   for (const BvUiDialogItem& item : dialogTemplate.items) {
-    QWidget* control = makeControl(item, window, events);
+    QWidget* control = makeControl(dialogTemplate, item, window, events);
     control->setGeometry(units.rect(item.rect));
     const bool tabStop =
         item.controlClass != BvUiControlClass::Static && (item.style & BvUiItemStyle::TabStop) != 0;

@@ -22,6 +22,8 @@ struct BvUiControlEvents {
   std::function<void(int, int)> onListSelect;
   // A list view was double-clicked on an item, or on empty space (-1).
   std::function<void(int, int)> onListDoubleClick;
+  // A media player has a new play state.
+  std::function<void(int, int)> onPlayState;
 };
 
 // Builds the items of the template into window, sized from the template font's dialog units.

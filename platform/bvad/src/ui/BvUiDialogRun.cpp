@@ -21,6 +21,9 @@ BvUiDialogRun::BvUiDialogRun(CKpUiBaseDialog& dialog, const BvUiDialogTemplate& 
     dialog_.OnListItemSelected(controlId, row);
   };
   events.onListDoubleClick = [this](int controlId, int row) { onListDoubleClick(controlId, row); };
+  events.onPlayState = [this](int controlId, int state) {
+    dialog_.OnMediaPlayStateChange(controlId, state);
+  };
   controls_ = bvuiBuildDialog(dialogTemplate, *window_, events);
   for (const auto& [controlId, widget] : controls_.byId) {
     auto wrapper = std::make_unique<CBvUiWnd>();
