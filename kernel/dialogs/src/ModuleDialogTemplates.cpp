@@ -4,12 +4,13 @@
 #include "PictureViewerTemplates.h"
 #include "ProgressDialogTemplates.h"
 #include "TextEditDialogTemplates.h"
+#include "VideoViewerTemplates.h"
 #include "VoicePlayerTemplates.h"
 
 std::vector<BvUiDialogTemplate> ModuleDialogTemplates() {
   std::vector<BvUiDialogTemplate> templates = TextEditDialogTemplates();
-  for (std::vector<BvUiDialogTemplate> more :
-       {PictureViewerTemplates(), ProgressDialogTemplates(), VoicePlayerTemplates()})
+  for (std::vector<BvUiDialogTemplate> more : {PictureViewerTemplates(), ProgressDialogTemplates(),
+                                               VoicePlayerTemplates(), VideoViewerTemplates()})
     for (BvUiDialogTemplate& dialog : more)
       templates.push_back(std::move(dialog));
   return templates;

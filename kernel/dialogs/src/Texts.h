@@ -34,6 +34,14 @@ inline constexpr const wchar_t* kVoiceCaptionNoName = L"??";
 // Printed on the command line when a recording has played to its end.
 inline constexpr const wchar_t* kVoiceFinished = L"\n오디오 주석 완료:%s";
 
+inline constexpr const wchar_t* kVideoViewerKorean =
+    L"비디오 주석 뷰어 - 화면을 더블클릭하여 전체 화면 표시";
+inline constexpr const wchar_t* kVideoViewerEnglish =
+    L"Video Annotation Viewer - Double-click the screen for full-screen display";
+inline constexpr const wchar_t* kVideoViewerChinese = L"视频批注查看器 - 双击画面全屏显示";
+// The progress dialog's status line while a clip downloads; the clip's file name goes in.
+inline constexpr const wchar_t* kClipDownloading = L"비디오 주석 %ls 다운로드 중...";
+
 // Printed on the command line for an image or cover that cannot be decoded.
 inline constexpr const wchar_t* kUndecodableImage = L"\n식별 못한 이미지 이름:%s";
 

@@ -3,6 +3,7 @@
 #include <hooks/NoteDblClickEdit.h>
 
 #include <dialogs/DlgPictureViewer.h>
+#include <dialogs/DlgVideoViewer.h>
 #include <dialogs/DlgVoicePlayer.h>
 #include <host/ModuleResourceScope.h>
 #include <store/NoteStore.h>
@@ -37,6 +38,14 @@ void playRecording(const QXNoteVoice& note) {
   static_cast<void>(player.DoModal());
 }
 
+void showClips(const QXNoteVideo& note) {
+  const ModuleResourceScope moduleResources;
+  DlgVideoViewer viewer;
+  viewer.SetData(note.GetAllCoverFile(), note.GetAllComments(), note.GetAllFile(),
+                 note.GetAllFileKey());
+  static_cast<void>(viewer.DoModal());
+}
+
 }  // namespace
 
 void NoteDblClickEdit::startEdit(BvDbEntity*& entity, const BvGePoint3d&) {
@@ -53,7 +62,8 @@ void NoteDblClickEdit::startEdit(BvDbEntity*& entity, const BvGePoint3d&) {
     return;
   }
   if (const QXNoteVideo* video = QXNoteVideo::cast(entity); video != nullptr) {
-    static_cast<void>(mediaIsLocal(*video));
+    if (mediaIsLocal(*video))
+      showClips(*video);
     return;
   }
   if (QXNoteText::cast(entity) != nullptr)

@@ -29,3 +29,11 @@ inline constexpr UINT IDD_VOICE_PLAYER_KO = 111;
 inline constexpr UINT IDD_VOICE_PLAYER_ZH = 103;
 inline constexpr UINT IDD_VOICE_PLAYER_EN = 108;
 inline constexpr int IDC_VOICE_PLAYER = 1004;
+
+// The video viewer, one template per language; the module always uses the Korean one.
+inline constexpr UINT IDD_VIDEO_VIEWER_KO = 123;
+inline constexpr UINT IDD_VIDEO_VIEWER_ZH = 121;
+inline constexpr UINT IDD_VIDEO_VIEWER_EN = 122;
+inline constexpr int IDC_VIDEO_THUMBNAILS = 2001;
+inline constexpr int IDC_VIDEO_COMMENT = 2002;
+inline constexpr int IDC_VIDEO_PLAYER = 2003;

@@ -1,6 +1,6 @@
 // Making a media note's files local before its viewer opens: every missing file is tried, and
 // one message sums the note up.
-#include <store/MediaTexts.h>
+#include <host/DownloadTexts.h>
 #include <store/NoteStore.h>
 
 #include <bvad/BvUiFrame.h>

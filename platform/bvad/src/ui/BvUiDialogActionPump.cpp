@@ -11,6 +11,7 @@
 #include "ui/BvUiQt.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -18,6 +19,12 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTimer>
+
+namespace {
+
+constexpr int kNestedDialogWaitMs = 20;
+
+}  // namespace
 
 BvUiDialogActionPump::BvUiDialogActionPump(BvUiDialogRun& run, BvUiAutomation& automation)
     : run_(run), automation_(automation) {
@@ -31,6 +38,16 @@ void BvUiDialogActionPump::scheduleNext() {
 void BvUiDialogActionPump::runNext() {
   if (run_.ended())
     return;
+  // What the last action posted is handled first, as it would be before a user's next action;
+  // that may run a nested dialog to its end.
+  QCoreApplication::sendPostedEvents();
+  if (run_.ended())
+    return;
+  // Actions go to the innermost dialog: this one waits while another runs inside it.
+  if (QApplication::activeModalWidget() != &run_.window()) {
+    QTimer::singleShot(kNestedDialogWaitMs, &timerContext_, [this] { runNext(); });
+    return;
+  }
   const std::optional<BvUiDialogAction> action = automation_.nextDialogAction();
   // The source may have let the dialog run until it ended by itself.
   if (run_.ended())

@@ -11,6 +11,7 @@
 #include <QAudioOutput>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QPalette>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -46,6 +47,11 @@ BvUiMediaPlayerWidget::BvUiMediaPlayerWidget(const BvUiMediaPlayerProperties& pr
   video_ = new QVideoWidget(this);
   video_->setAspectRatioMode(properties.stretchToFit ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);
   video_->installEventFilter(this);
+  // Black where no picture is shown yet, as a player's screen.
+  QPalette screen = video_->palette();
+  screen.setColor(QPalette::Window, Qt::black);
+  video_->setPalette(screen);
+  video_->setAutoFillBackground(true);
   player_->setVideoOutput(video_);
 
   controls_ = new QWidget(this);
