@@ -47,7 +47,8 @@ std::string utf8(const std::filesystem::path& path) { return path.string(); }
 TEST(VoicePlayerTest, ARecordingPlaysToItsEndAndClosesTheDialog) {
   const TemporaryFolder folder;
   test_media::MakeWav(folder.path() / "memo.wav", 2000);
-  const PlayerRun run = play(folder.file("memo.wav"), {"state", waitUntilClosed});
+  const std::string shot = std::string(QXN_FRAME_TEST_OUTPUT_DIR) + "/voice-player.png";
+  const PlayerRun run = play(folder.file("memo.wav"), {"state", "shot " + shot, waitUntilClosed});
   EXPECT_EQ(run.result, 1);
   EXPECT_NE(run.printed.find("[dialog 111] state caption=\"오디오 주석 플레이어 - [memo.wav "
                              "00:02]\" media=\"" +

@@ -69,11 +69,13 @@ TEST_F(NoteServiceDownloadTest, OnlyACompleteTransferTakesTheTargetName) {
   server_.serve("/dropped", LoopbackResponse::ofKind(Kind::Drop, body));
   server_.serve("/stalled", LoopbackResponse::ofKind(Kind::Stall, body));
   server_.serve("/moved", LoopbackResponse::redirectTo(server_.baseUrl() + "ok"));
+  // A server cannot send the transfer to a local file.
+  server_.serve("/tofile", LoopbackResponse::redirectTo("file:///etc/passwd"));
   const struct {
     const char* key;
     bool fetched;
-  } cases[] = {
-      {"ok", true}, {"missing", false}, {"dropped", false}, {"stalled", false}, {"moved", true}};
+  } cases[] = {{"ok", true},       {"missing", false}, {"dropped", false},
+               {"stalled", false}, {"moved", true},    {"tofile", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
     const fs::path file = target_ / (std::string(c.key) + ".jpg");
