@@ -133,7 +133,10 @@ protected:
       {"noteType":"QXNotePicture","localId":"21","content":{"content":[
         {"path":"q.png","fileKey":"kq"}]}},
       {"noteType":"QXNoteVoice","localId":"22","content":{"content":[
-        {"path":"v.m4a","fileKey":"kv"}]}}])");
+        {"path":"v.m4a","fileKey":"kv"}]}},
+      {"noteType":"QXNoteVideo","localId":"23","content":{"content":[
+        {"path":"clip.webm","fileKey":"kclip","coverPath":"cover.png","coverKey":"kp",
+         "comment":"the clip"}]}}])");
     std::vector<NoteRecord> records;
     ASSERT_TRUE(GetNoteStore().ReadNoteFile(
         records, NoteStore::FromUtf8(notes_ + "note.b"),
@@ -214,6 +217,22 @@ TEST_F(MediaDoubleClickTest, AVoiceNoteIsPlayedNeverShownAsPictures) {
   EXPECT_EQ(printed.find("[dialog 110]"), std::string::npos) << printed;
   EXPECT_NE(printed.find("[dialog 111] 오디오 주석 플레이어"), std::string::npos) << printed;
   EXPECT_TRUE(std::filesystem::exists(notes_ + "v.wav")) << "fetched as a recording";
+}
+
+TEST_F(MediaDoubleClickTest, AVideoNoteGetsItsCoversThenItsViewer) {
+  auto* video = new QXNoteVideo();
+  video->SetID(L"23");
+  video->AddFile(NoteStore::FromUtf8(notes_ + "clip.webm"), L"kclip", L"the clip");
+  video->AddCoverFile(NoteStore::FromUtf8(notes_ + "cover.png"));
+  const BvDbObjectId id = AppendEntity(ModelSpaceOf(database()), video);
+  const std::string printed = doubleClick(id, {"state", "key esc"});
+  EXPECT_TRUE(std::filesystem::exists(notes_ + "cover.png"));
+  EXPECT_FALSE(std::filesystem::exists(notes_ + "clip.webm")) << "clips wait for playing";
+  EXPECT_NE(printed.find("[dialog 123] state caption=\"비디오 주석 뷰어 - 화면을 더블클릭하여 전체 "
+                         "화면 표시\" items=1 selected=0 comment=\"the clip\" media=\"\" "
+                         "playing=no"),
+            std::string::npos)
+      << printed;
 }
 
 }  // namespace
