@@ -130,6 +130,8 @@ protected:
 };
 
 TEST_F(VideoViewerTest, TheFirstClipWaitsLoadedSelectingLoadsDoubleClickingPlays) {
+  // A cover that cannot be read still gives its clip a thumbnail.
+  std::filesystem::remove(folder_.path() / "two.png");
   const std::string shot = std::string(QXN_FRAME_TEST_OUTPUT_DIR) + "/video-viewer.png";
   const std::string printed =
       run({L"k1", L"k2"}, {"state", "shot " + shot, "select 2001 1", "state", "dblclick 2001 0",
@@ -145,6 +147,11 @@ TEST_F(VideoViewerTest, TheFirstClipWaitsLoadedSelectingLoadsDoubleClickingPlays
   EXPECT_NE(printed.find("selected=0 comment=\"first clip\" media=\"" + path("one.webm") +
                          "\" playing=yes"),
             std::string::npos)
+      << printed;
+  const std::string playing =
+      "selected=0 comment=\"first clip\" media=\"" + path("one.webm") + "\" playing=yes";
+  EXPECT_NE(printed.find(playing, printed.find(playing) + 1), std::string::npos)
+      << "a double-click on empty space changes nothing\n"
       << printed;
   EXPECT_EQ(printed.find("[dialog 2006]"), std::string::npos) << printed;
   EXPECT_TRUE(server_.requests().empty());
