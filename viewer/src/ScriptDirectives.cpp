@@ -8,6 +8,7 @@
 #include "SaveChanges.h"
 #include "ScriptAutomation.h"
 #include "ScriptDiagnostics.h"
+#include "ScriptDoubleClick.h"
 #include "ScriptPanel.h"
 #include "ScriptReader.h"
 #include "ScriptSettings.h"
@@ -72,6 +73,11 @@ void ScriptDirectives::run(const ScriptLine& line) {
     return runDump(call);
   if (name == "@render")
     return runRender(call);
+  if (name == "@dblclick") {
+    if (const std::string error = doubleClickByHandle(argument); !error.empty())
+      diagnostics_.report(line.number, error);
+    return;
+  }
   diagnostics_.report(line.number, "unknown directive \"" + std::string(name) + "\"");
 }
 

@@ -141,5 +141,9 @@ std::optional<BvEdInputEvent> ScriptInputSource::directiveInput(const ScriptLine
     return BvEdInputEvent::makeSelection(std::move(handles));
   }
   directives_.run(line);
+  // A directive that queued input (a double-click posting a command) lets the editor take it
+  // before the script goes on.
+  if (bvedHasQueuedInput())
+    return BvEdInputEvent::makeYield();
   return std::nullopt;
 }

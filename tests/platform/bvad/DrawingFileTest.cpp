@@ -20,9 +20,6 @@
 #include <functional>
 #include <memory>
 
-// glibc keeps the composite name of a locale set with setlocale for good; that is not ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:__argz_add_sep\n"; }
-
 namespace {
 
 std::string readText(const std::wstring& path) {

@@ -134,6 +134,14 @@ public:
   // Applies records to the data file at path (empty: the current drawing's) element by element.
   [[nodiscard]] bool WriteNoteFile(const std::vector<NoteRecord>& records, const BvString& path);
 
+  // --- Media ---
+
+  // Makes the files of the media note with this ID text local (pictures, the recording, the
+  // covers of video clips): each missing file is fetched through the host's note service, and
+  // one message box tells when one could not be. False when the note is not among the current
+  // drawing's cached media records or a file could not be made local.
+  [[nodiscard]] bool FetchNoteMedia(const BvString& noteId);
+
   // --- Store state ---
 
   // The database whose notes a save collects (null: the working database); answers the previous.
