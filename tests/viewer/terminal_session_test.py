@@ -68,7 +68,12 @@ class Session:
         deadline = time.monotonic() + TIMEOUT
         while self.read_some(deadline):
             pass
+        # The terminal closes before the process has ended (the leak check runs at exit), so
+        # the end is awaited until the deadline.
         pid, status = os.waitpid(self.pid, os.WNOHANG)
+        while pid == 0 and time.monotonic() < deadline:
+            time.sleep(0.05)
+            pid, status = os.waitpid(self.pid, os.WNOHANG)
         if pid == 0:  # still running: the session did not end
             os.kill(self.pid, signal.SIGKILL)
             os.waitpid(self.pid, 0)
