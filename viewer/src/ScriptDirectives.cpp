@@ -3,8 +3,13 @@
 
 #include "DrawingDump.h"
 #include "DrawingRender.h"
+#include "FileChecks.h"
+#include "NoteCount.h"
+#include "SaveChanges.h"
 #include "ScriptAutomation.h"
 #include "ScriptDiagnostics.h"
+#include "ScriptDoubleClick.h"
+#include "ScriptPanel.h"
 #include "ScriptReader.h"
 #include "ScriptSettings.h"
 #include "ScriptSyntax.h"
@@ -56,12 +61,23 @@ void ScriptDirectives::run(const ScriptLine& line) {
       diagnostics_.report(line.number, error);
     return;
   }
+  if (name == "@panel") {
+    const auto [value, text] = script::splitWord(argument);
+    if (const std::string error = applyPanelValue(value, text); !error.empty())
+      diagnostics_.report(line.number, error);
+    return;
+  }
   if (name == "@wait")
     return runWait(call);
   if (name == "@dump")
     return runDump(call);
   if (name == "@render")
     return runRender(call);
+  if (name == "@dblclick") {
+    if (const std::string error = doubleClickByHandle(argument); !error.empty())
+      diagnostics_.report(line.number, error);
+    return;
+  }
   diagnostics_.report(line.number, "unknown directive \"" + std::string(name) + "\"");
 }
 
@@ -82,11 +98,13 @@ void ScriptDirectives::runFileMenu(const Call& call) {
       call.argument.empty() ? BvString() : bvFromUtf8(reader_.resolve(std::string(call.argument)));
 
   if (call.name == "@new") {
-    static_cast<void>(documents->newDocument());
+    if (documents->newDocument() != Bvad::eOk)
+      diagnostics_.noteFailure();
     return;
   }
   if (call.name == "@open") {
-    static_cast<void>(documents->openDocument(path.c_str()));
+    if (documents->openDocument(path.c_str()) != Bvad::eOk)
+      diagnostics_.noteFailure();
     return;
   }
   if (call.name == "@close" && !path.empty()) {
@@ -94,18 +112,18 @@ void ScriptDirectives::runFileMenu(const Call& call) {
     if (document == nullptr)
       return diagnostics_.report(call.lineNumber,
                                  "@close: \"" + std::string(call.argument) + "\" is not open");
-    static_cast<void>(documents->closeDocument(document));
+    closeDocumentSaying(*document);
     return;
   }
   BvApDocument* current = documents->curDocument();
   if (current == nullptr)
     return diagnostics_.report(call.lineNumber, std::string(call.name) + ": no drawing is open");
-  if (call.name == "@save")
-    static_cast<void>(documents->saveDocument(current));
-  else if (call.name == "@saveas")
-    static_cast<void>(documents->saveDocumentAs(current, path.c_str()));
-  else
-    static_cast<void>(documents->closeDocument(current));
+  if (call.name == "@close")
+    return closeDocumentSaying(*current);
+  const bool saved =
+      call.name == "@save" ? saveDocumentSaying(*current) : saveDocumentAsSaying(*current, path);
+  if (!saved)
+    diagnostics_.noteFailure();
 }
 
 void ScriptDirectives::runAnswer(const Call& call) {
@@ -118,9 +136,15 @@ void ScriptDirectives::runAnswer(const Call& call) {
 }
 
 void ScriptDirectives::runNotes(const Call& call) {
+  if (call.argument.empty()) {
+    BvApDocument* current = bvDocManagerPtr()->curDocument();
+    if (current == nullptr)
+      return diagnostics_.report(call.lineNumber, "@notes: no drawing is open");
+    return bvTranscriptLine(noteCountLine(*current->database()));
+  }
   const bool load = call.argument == "load";
   if (!load && call.argument != "save")
-    return diagnostics_.report(call.lineNumber, "@notes: expected load or save, got \"" +
+    return diagnostics_.report(call.lineNumber, "@notes: expected load, save or nothing, got \"" +
                                                     std::string(call.argument) + "\"");
   const std::string what = load ? "notes load" : "notes save";
   CQxNoteService* service = bvNoteService();
@@ -156,6 +180,9 @@ void ScriptDirectives::runRender(const Call& call) {
   const std::vector<std::string_view> arguments = script::words(call.argument);
   if (arguments.size() != 1 && arguments.size() != 3)
     return diagnostics_.report(call.lineNumber, "@render: expected FILE.png [W H]");
+  if (!hasPngExtension(std::string(arguments[0])))
+    return diagnostics_.report(call.lineNumber, "@render: the file name must end in .png, not \"" +
+                                                    std::string(arguments[0]) + "\"");
   int width = kDefaultRenderWidth;
   int height = kDefaultRenderHeight;
   if (arguments.size() == 3) {
@@ -170,6 +197,7 @@ void ScriptDirectives::runRender(const Call& call) {
   BvApDocument* current = bvDocManagerPtr()->curDocument();
   if (current == nullptr)
     return diagnostics_.report(call.lineNumber, "@render: no drawing is open");
-  renderDrawing(*current->database(), reader_.resolve(std::string(arguments[0])),
-                std::string(arguments[0]), width, height);
+  if (!renderDrawing(*current->database(), reader_.resolve(std::string(arguments[0])),
+                     std::string(arguments[0]), width, height))
+    diagnostics_.noteFailure();
 }

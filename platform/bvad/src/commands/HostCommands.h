@@ -11,6 +11,7 @@ class BvDbEntity;
 namespace bvad_commands {
 
 void lineCommand();
+void plineCommand();
 void circleCommand();
 void textCommand();
 void moveCommand();

@@ -42,6 +42,7 @@ Bvad::ErrorStatus BvDbObject::close() {
   if (openModes_.back() == BvDb::kForWrite && modified_) {
     modified_ = false;
     modifyNotified_ = false;
+    ++BvDbObjectAccess::impl(*database_).changeCount;
     BvDbObjectAccess::tellReactors(database_, [this](BvDbDatabaseReactor& reactor) {
       reactor.objectModified(database_, this);
     });
@@ -63,6 +64,8 @@ Bvad::ErrorStatus BvDbObject::erase(bool erasing) {
   if (erasing && BvDbObjectAccess::isEssential(*this))
     return Bvad::eNotApplicable;
   erased_ = erasing;
+  if (database_ != nullptr)
+    ++BvDbObjectAccess::impl(*database_).changeCount;
   BvDbObjectAccess::tellReactors(database_, [this, erasing](BvDbDatabaseReactor& reactor) {
     reactor.objectErased(database_, this, erasing);
   });

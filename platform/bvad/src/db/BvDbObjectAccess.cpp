@@ -46,6 +46,7 @@ BvDbObjectId BvDbObjectAccess::adopt(BvDbDatabase& database, std::unique_ptr<BvD
   object->handle_ = handle;
   object->ownerId_ = ownerId;
   state.objects[handle.value()] = std::move(object);
+  ++state.changeCount;
   return id;
 }
 

@@ -103,6 +103,9 @@ Bvad::ErrorStatus BvApDocManager::adoptDocument(std::unique_ptr<BvApDocument::Im
     const bvad_documents::HostDocumentLock lock(created);
     BvRxModuleMessenger::sendToAll(BvRx::kLoadDwgMsg);
   }
+  // What the modules did on loading (their notes brought back) is no change of the user's.
+  if (impl_->isOpen(created))
+    created->database()->resetChangeCount();
   if (document != nullptr)
     *document = impl_->isOpen(created) ? created : nullptr;
   return Bvad::eOk;
@@ -158,6 +161,8 @@ Bvad::ErrorStatus BvApDocManager::writeDocument(BvApDocument* document, const Bv
   }
   bvedEditor()->notifyReactors(
       [&](BvEditorReactor& reactor) { reactor.saveComplete(database, fileName.c_str()); });
+  // The drawing on disk is what is in memory now, whatever the save hooks did around it.
+  database->resetChangeCount();
   return Bvad::eOk;
 }
 
