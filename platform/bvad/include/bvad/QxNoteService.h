@@ -1,9 +1,12 @@
 // CQxNoteService: the host's service for notes: the load and save callbacks, the
-// encoding of the note data file, and the notes-hidden state.
+// encoding of the note data file, which notes may be selected, and the notes-hidden state.
 #pragma once
+
+#include <bvad/BvDbObjectId.h>
 
 #include <cstddef>
 #include <string>
+#include <unordered_set>
 
 class CQxNoteService {
 public:
@@ -31,7 +34,13 @@ public:
 
   static constexpr std::size_t kHeaderSize = 8;
 
+  // Whether the user may select the note; every note may until the host says otherwise
+  // ("@set selectable H off").
+  [[nodiscard]] bool IsNoteSelectable(BvDbObjectId id) const;
+  void SetNoteSelectable(BvDbObjectId id, bool selectable);
+
 private:
   NotesCallback loadNotes_ = nullptr;
   NotesCallback saveNotes_ = nullptr;
+  std::unordered_set<BvDbObjectId> unselectable_;
 };
