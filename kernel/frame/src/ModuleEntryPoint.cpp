@@ -9,6 +9,7 @@
 #include <frame/NoteCommands.h>
 #include <hooks/NoteDocMagReactor.h>
 #include <hooks/NoteEditorReactor.h>
+#include <hooks/NoteSSGetFilterEx.h>
 #include <store/NoteStore.h>
 
 #include <bvad/BvApDocManager.h>
@@ -58,8 +59,7 @@ void unloadApplication() {
   RemoveNoteCommands();
 }
 
-void drawingLoaded() {
-  InitNoteEnvironment();
+void loadTitledDrawingNotes() {
   if (!drawingIsTitled())
     return;
   NoteStore& store = GetNoteStore();
@@ -67,6 +67,21 @@ void drawingLoaded() {
   if (store.NewerVersionFound())
     (void)bvuiMessageBox(kpsw_bvadMainWnd(), kNewerNotesNotice, kVersionNoticeTitle,
                          BvUiMessageButtons::Ok);
+}
+
+// Untitled drawings get the selection filter too.
+void drawingLoaded() {
+  InitNoteEnvironment();
+  loadTitledDrawingNotes();
+  BvApDocManager* documents = bvDocManagerPtr();
+  (void)documents->addSSgetFilterInputContextReactor(documents->curDocument(),
+                                                     &g_noteSelectionFilter);
+}
+
+void drawingUnloading() {
+  BvApDocManager* documents = bvDocManagerPtr();
+  (void)documents->removeSSgetFilterInputContextReactor(documents->curDocument(),
+                                                        &g_noteSelectionFilter);
 }
 
 }  // namespace
@@ -77,6 +92,7 @@ int ModuleEntryPoint(int message, void* appId) noexcept {
       case BvRx::kInitAppMsg: initApplication(appId); break;
       case BvRx::kUnloadAppMsg: unloadApplication(); break;
       case BvRx::kLoadDwgMsg: drawingLoaded(); break;
+      case BvRx::kUnloadDwgMsg: drawingUnloading(); break;
       default: break;
     }
   });

@@ -4,6 +4,10 @@
 #pragma once
 
 #include <bvad/BvDbObjectId.h>
+#include <bvad/BvString.h>
 
 // The text or leader note whose text QXNEDITT edits; the double-click on such a note sets it.
 extern BvDbObjectId g_editNoteId;
+// The name of the command in progress (upper case), empty when none: the editor reactor sets it
+// as commands start and end, the selection filter from the commands the host runs.
+extern BvString g_currentCommandName;

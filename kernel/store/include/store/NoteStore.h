@@ -136,7 +136,11 @@ public:
   [[nodiscard]] std::vector<NoteRecord> GetMediaRecords(BvDbDatabase* database) const;
   [[nodiscard]] std::int32_t HighestNoteId() const { return highestNoteId; }
 
+  // The selection state of each drawing: created fresh when missing, found (null when
+  // missing), made fresh again (when present), dropped with everything it holds.
   NoteSelectState& EnsureSelectState(BvDbDatabase* database);
+  [[nodiscard]] NoteSelectState* FindSelectState(BvDbDatabase* database);
+  void ResetSelectState(BvDbDatabase* database);
   void DropSelectState(BvDbDatabase* database);
 
   // The current drawing's database; null when there is none.
