@@ -15,9 +15,9 @@
 #include <bvad/BvEdGrips.h>
 #include <bvad/BvEdSelection.h>
 #include <bvad/BvEdSysVars.h>
-#include <bvad/BvUserRegistry.h>
 #include <bvad/BvEdView.h>
 #include <bvad/BvTranscript.h>
+#include <bvad/BvUserRegistry.h>
 #include <bvad/BvUtf8.h>
 #include <bvad/QxGlSystem.h>
 
@@ -127,8 +127,8 @@ void ScriptDirectives::runAnswer(const Call& call) {
     return automation_.queueAnswer(BvUiMessageAnswer::OkChecked, call.lineNumber);
   if (call.argument == "cancel")
     return automation_.queueAnswer(BvUiMessageAnswer::Cancel, call.lineNumber);
-  diagnostics_.report(call.lineNumber,
-                      "@answer: expected ok [check|nocheck] or cancel, got \"" + std::string(call.argument) + "\"");
+  diagnostics_.report(call.lineNumber, "@answer: expected ok [check|nocheck] or cancel, got \"" +
+                                           std::string(call.argument) + "\"");
 }
 
 // "@registry PATH": the per-user registry value at PATH (KEY\NAME).
@@ -172,8 +172,7 @@ void ScriptDirectives::runGrip(const Call& call) {
   if (database == nullptr || database->getBvDbObjectId(id, false, *handle) != Bvad::eOk)
     return wrong("no object with handle " + std::string(arguments[0]));
   if (bvedStretchGrip(id, *index, *point) != RTNORM)
-    return wrong(std::string(arguments[0]) +
-                 " is not selected, or a command is in progress");
+    return wrong(std::string(arguments[0]) + " is not selected, or a command is in progress");
 }
 
 void ScriptDirectives::runNotes(const Call& call) {

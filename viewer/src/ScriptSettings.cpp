@@ -4,13 +4,13 @@
 #include "ScriptSyntax.h"
 
 #include <bvad/BvApDocManager.h>
+#include <bvad/BvDbDatabase.h>
+#include <bvad/BvDbHandle.h>
 #include <bvad/BvDbHostApplicationServices.h>
 #include <bvad/BvDbLayout.h>
 #include <bvad/BvDbLayoutManager.h>
 #include <bvad/BvDbOpen.h>
 #include <bvad/BvEdView.h>
-#include <bvad/BvDbDatabase.h>
-#include <bvad/BvDbHandle.h>
 #include <bvad/BvHostSettings.h>
 #include <bvad/BvUtf8.h>
 #include <bvad/QxGlSystem.h>
@@ -173,11 +173,10 @@ std::string setDrawingListed(std::string_view what, std::string_view value,
 }
 
 std::string setProjectDrawing(std::string_view value) {
-  return setDrawingListed("projectdrawing", value,
-                          [](CQxDrawingList& list, const BvString& name, bool listed) {
-                            list.SetProjectDrawing(name, CQxDrawingList::kProjectDrawingKind,
-                                                   listed);
-                          });
+  return setDrawingListed(
+      "projectdrawing", value, [](CQxDrawingList& list, const BvString& name, bool listed) {
+        list.SetProjectDrawing(name, CQxDrawingList::kProjectDrawingKind, listed);
+      });
 }
 
 std::string setMediaOnly(std::string_view value) {

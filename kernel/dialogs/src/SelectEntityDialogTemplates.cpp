@@ -31,8 +31,8 @@ BvUiDialogTemplate selectEntityTemplate(UINT id, BvUiLanguage language,
       BvUiDialogStyle::Caption | BvUiDialogStyle::SystemMenu | BvUiDialogStyle::ModalFrame;
   dialog.items = {
       {BVUI_NO_CONTROL_ID, BvUiControlClass::Static, {7, 10, 291, 19}, texts.question, 0},
-      {IDC_SELECT_ENTITIES_ONLY, BvUiControlClass::Button, buttons.entitiesOnly,
-       texts.entitiesOnly, DefaultButton | TabStop},
+      {IDC_SELECT_ENTITIES_ONLY, BvUiControlClass::Button, buttons.entitiesOnly, texts.entitiesOnly,
+       DefaultButton | TabStop},
       {IDC_SELECT_NOTES_ONLY, BvUiControlClass::Button, buttons.notesOnly, texts.notesOnly,
        TabStop},
   };

@@ -11,7 +11,6 @@
 #include <bvad/BvApDocManager.h>
 #include <bvad/QxGlSystem.h>
 
-
 void HideAllNotesCommand() {
   g_stuMsgCallbackData.notesHiddenByCommand = 1;
   BvApDocument* document = bvDocManagerPtr()->curDocument();

@@ -18,8 +18,8 @@ bool equalsIgnoringCase(std::wstring_view a, std::wstring_view b) {
 
 template <typename Names>
 bool anyIgnoringCase(const Names& names, std::wstring_view name) {
-  return std::ranges::any_of(names,
-                             [name](std::wstring_view entry) { return equalsIgnoringCase(entry, name); });
+  return std::ranges::any_of(
+      names, [name](std::wstring_view entry) { return equalsIgnoringCase(entry, name); });
 }
 
 template <typename Names>
@@ -36,7 +36,7 @@ constexpr std::array<std::wstring_view, 5> kMediaGuarded = {L"COPY", L"MOVE", L"
 
 // Built on the first lookup.
 const std::vector<BvString>& restrictedCommands() {
-  static const std::vector<BvString> names = {L"COPY",   L"MOVE",     L"ROTATE",   L"ERASE",
+  static const std::vector<BvString> names = {L"COPY",     L"MOVE",     L"ROTATE", L"ERASE",
                                               L"COPYCLIP", L"COPYBASE", L"MIRROR", L"SCALE",
                                               L"PSELECT",  L"AI_SELALL"};
   return names;

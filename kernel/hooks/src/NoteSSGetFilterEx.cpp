@@ -172,8 +172,7 @@ void NoteSSGetFilterEx::chooseMode(const SelectionContext& context, const PickKi
     mode_ = kNotesOnly;
 }
 
-void NoteSSGetFilterEx::DecideSelectMode(const SelectionContext& context,
-                                         const PickKinds& picks) {
+void NoteSSGetFilterEx::DecideSelectMode(const SelectionContext& context, const PickKinds& picks) {
   const std::int16_t earlier = mode_;
   for (int index = picks.count() - 1; index >= 0 && mode_ != kBothKinds; --index) {
     const PickKind kind = picks.kind(index);

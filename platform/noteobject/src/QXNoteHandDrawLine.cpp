@@ -60,7 +60,7 @@ Bvad::ErrorStatus QXNoteHandDrawLine::getGripPoints(BvArray<BvGePoint3d>& grips)
 }
 
 Bvad::ErrorStatus QXNoteHandDrawLine::moveGripPointsAt(const BvArray<int>& indices,
-                                        const BvGeVector3d& offset) {
+                                                       const BvGeVector3d& offset) {
   assertWriteEnabled();
   BvArray<BvGePoint3d> grips;
   if (const Bvad::ErrorStatus status = movedGrips(indices, offset, grips); status != Bvad::eOk)

@@ -68,7 +68,7 @@ Bvad::ErrorStatus QXNotePictrue::getGripPoints(BvArray<BvGePoint3d>& grips) cons
 }
 
 Bvad::ErrorStatus QXNotePictrue::moveGripPointsAt(const BvArray<int>& indices,
-                                        const BvGeVector3d& offset) {
+                                                  const BvGeVector3d& offset) {
   assertWriteEnabled();
   BvArray<BvGePoint3d> grips;
   if (const Bvad::ErrorStatus status = movedGrips(indices, offset, grips); status != Bvad::eOk)

@@ -77,7 +77,7 @@ Bvad::ErrorStatus QXNoteRect::getGripPoints(BvArray<BvGePoint3d>& grips) const {
 }
 
 Bvad::ErrorStatus QXNoteRect::moveGripPointsAt(const BvArray<int>& indices,
-                                        const BvGeVector3d& offset) {
+                                               const BvGeVector3d& offset) {
   assertWriteEnabled();
   BvArray<BvGePoint3d> grips;
   if (const Bvad::ErrorStatus status = movedGrips(indices, offset, grips); status != Bvad::eOk)

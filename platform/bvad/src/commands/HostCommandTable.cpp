@@ -14,11 +14,16 @@ struct HostCommand {
 
 bool registerHostCommands() {
   static constexpr HostCommand kCommands[] = {
-      {L"LINE", bvad_commands::lineCommand},     {L"CIRCLE", bvad_commands::circleCommand},
-      {L"TEXT", bvad_commands::textCommand},     {L"MOVE", bvad_commands::moveCommand},
-      {L"COPY", bvad_commands::copyCommand},     {L"ERASE", bvad_commands::eraseCommand},
-      {L"LAYOUT", bvad_commands::layoutCommand}, {L"MODEL", bvad_commands::modelCommand},
-      {L"MSPACE", bvad_commands::mspaceCommand}, {L"PSPACE", bvad_commands::pspaceCommand},
+      {L"LINE", bvad_commands::lineCommand},
+      {L"CIRCLE", bvad_commands::circleCommand},
+      {L"TEXT", bvad_commands::textCommand},
+      {L"MOVE", bvad_commands::moveCommand},
+      {L"COPY", bvad_commands::copyCommand},
+      {L"ERASE", bvad_commands::eraseCommand},
+      {L"LAYOUT", bvad_commands::layoutCommand},
+      {L"MODEL", bvad_commands::modelCommand},
+      {L"MSPACE", bvad_commands::mspaceCommand},
+      {L"PSPACE", bvad_commands::pspaceCommand},
       {L"ROTATE", bvad_commands::rotateCommand},
       {L"SCALE", bvad_commands::scaleCommand},
       {L"MIRROR", bvad_commands::mirrorCommand},

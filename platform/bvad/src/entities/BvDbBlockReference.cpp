@@ -110,7 +110,7 @@ Bvad::ErrorStatus BvDbBlockReference::getGripPoints(BvArray<BvGePoint3d>& grips)
 }
 
 Bvad::ErrorStatus BvDbBlockReference::moveGripPointsAt(const BvArray<int>& indices,
-                                        const BvGeVector3d& offset) {
+                                                       const BvGeVector3d& offset) {
   assertWriteEnabled();
   BvArray<BvGePoint3d> grips;
   if (const Bvad::ErrorStatus status = movedGrips(indices, offset, grips); status != Bvad::eOk)

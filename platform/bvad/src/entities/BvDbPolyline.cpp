@@ -51,7 +51,7 @@ Bvad::ErrorStatus BvDbPolyline::getGripPoints(BvArray<BvGePoint3d>& grips) const
 }
 
 Bvad::ErrorStatus BvDbPolyline::moveGripPointsAt(const BvArray<int>& indices,
-                                        const BvGeVector3d& offset) {
+                                                 const BvGeVector3d& offset) {
   assertWriteEnabled();
   BvArray<BvGePoint3d> grips;
   if (const Bvad::ErrorStatus status = movedGrips(indices, offset, grips); status != Bvad::eOk)

@@ -17,8 +17,8 @@ namespace {
 
 // "[message TITLE] TEXT", or "[message] TEXT" for a box without a title.
 void report(const QString& title, const QString& text) {
-  const QString tag = title.isEmpty() ? QStringLiteral("[message]")
-                                      : QStringLiteral("[message %1]").arg(title);
+  const QString tag =
+      title.isEmpty() ? QStringLiteral("[message]") : QStringLiteral("[message %1]").arg(title);
   bvui::transcriptLine(tag + QLatin1Char(' ') + text);
 }
 
