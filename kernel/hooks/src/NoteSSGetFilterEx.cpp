@@ -174,13 +174,17 @@ void NoteSSGetFilterEx::chooseMode(const SelectionContext& context, const PickKi
 
 void NoteSSGetFilterEx::DecideSelectMode(const SelectionContext& context, const PickKinds& picks) {
   const std::int16_t earlier = mode_;
+  // In a drawing where only media notes may be picked, nothing else decides the mode: a pick
+  // that is dropped whole must not shut out the media notes until the next reset.
+  const bool mediaOnly = isMediaOnlyDrawing(context.drawingName);
   for (int index = picks.count() - 1; index >= 0 && mode_ != kBothKinds; --index) {
     const PickKind kind = picks.kind(index);
-    if (kind != PickKind::Unopened)
-      mode_ |= kind == PickKind::Entity ? kEntitiesOnly : kNotesOnly;
+    if (kind == PickKind::Unopened || (mediaOnly && kind != PickKind::MediaNote))
+      continue;
+    mode_ |= kind == PickKind::Entity ? kEntitiesOnly : kNotesOnly;
   }
   const bool firstMixedPick = fresh_ && !notified_ && mode_ == kBothKinds;
-  if (isMediaOnlyDrawing(context.drawingName)) {
+  if (mediaOnly) {
     if (firstMixedPick) {
       mode_ = kNotesOnly;
       notified_ = true;
