@@ -258,4 +258,40 @@ TEST_F(SelectionViewerTest, TqtextSaysOncePerSelectionThatNotesDoNotTakeIt) {
   EXPECT_NE(output.find("New text <plain>: changed"), std::string::npos) << output;
 }
 
+TEST_F(SelectionViewerTest, TransformedAndPastedNotesAndEntitiesLastASaveAndReload) {
+  const std::string output = run("ROTATE\n@select {note1}\n\n0,0\n90\n"
+                                 "SCALE\n@select {note2}\n\n0,0\n2\n"
+                                 "MIRROR\n@select {note3}\n\n-1,-100\n-1,100\n\n"
+                                 "COPYCLIP\n@select {note5}\n\nPASTECLIP\n50,50\n"
+                                 "ROTATE\n@select {BvDbCircle}\n\n0,0\n90\n"
+                                 "MIRROR\n@select {BvDbLine}\n\n0,-1\n0,1\nY\n"
+                                 "@save\n@close\n@open plan.dwg\n@dump\n");
+  std::multimap<std::string, Json::Value> notes;  // by note ID
+  std::map<std::string, Json::Value> entities;    // by class
+  for (const Json::Value& object : DumpedObjects(output)) {
+    if (!object.isMember("block"))
+      continue;
+    if (object.isMember("id"))
+      notes.emplace(object["id"].asString(), object);
+    else
+      entities[object["class"].asString()] = object;
+  }
+  ASSERT_EQ(notes.count("1"), 1u) << output;
+  EXPECT_EQ(notes.find("1")->second["endPoint"], point(0, 2, 0));
+  EXPECT_EQ(notes.find("2")->second["startPoint"], point(0, 2, 0));
+  EXPECT_EQ(notes.find("2")->second["endPoint"], point(4, 2, 0));
+  // The mirrored copy and the source (kept) both come back.
+  std::vector<Json::Value> lineNoteEnds;
+  for (const auto& [id, note] : notes)
+    if (note["class"] == "QXNoteLine")
+      lineNoteEnds.push_back(note["endPoint"]);
+  EXPECT_EQ(lineNoteEnds.size(), 4u) << output;
+  std::size_t texts = 0;
+  for (const auto& [id, note] : notes)
+    texts += note["class"] == "QXNoteText" ? 1 : 0;
+  EXPECT_EQ(texts, 2u) << "the pasted text note comes back as a note of its own\n" << output;
+  EXPECT_EQ(entities["BvDbCircle"]["center"], point(-10, 10, 0));
+  EXPECT_EQ(entities["BvDbLine"]["startPoint"], point(-20, 0, 0));
+}
+
 }  // namespace
