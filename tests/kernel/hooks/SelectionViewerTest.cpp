@@ -294,4 +294,19 @@ TEST_F(SelectionViewerTest, TransformedAndPastedNotesAndEntitiesLastASaveAndRelo
   EXPECT_EQ(entities["BvDbLine"]["startPoint"], point(-20, 0, 0));
 }
 
+TEST_F(SelectionViewerTest, UnselectableNotesAreDroppedAndAGripDragKeepsTheSelection) {
+  const std::string output =
+      run("@set selectable {note1} off\n@select {note1} {note2}\n@selection\n"
+          "@grip {note2} 1 9,9\n@select {BvDbCircle}\n@selection\n@dump\n"
+          "@set selectable {note1}\n@grip {note2} 1\n@grip {note3} 0 1,1\n@set selectchoice 3\n");
+  EXPECT_EQ(linesStartingWith(output, "selection:"),
+            (std::vector<std::string>{selection({"note2"}), selection({"note2"})}))
+      << output;
+  std::map<std::string, Json::Value> dumped;
+  for (const Json::Value& object : DumpedObjects(output))
+    dumped[object["handle"].asString()] = object;
+  EXPECT_EQ(dumped[handles_["note2"]]["endPoint"], point(9, 9, 0)) << output;
+  EXPECT_EQ(linesStartingWith(output, "line ").size(), 4u) << output;
+}
+
 }  // namespace
