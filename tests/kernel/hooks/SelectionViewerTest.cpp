@@ -1,6 +1,7 @@
 // Selections in the real viewer with the module loaded: notes and entities never mix, the
 // first pick or the user decides, and the tips remember their check box per profile.
 #include "FrameTestSupport.h"
+#include "ProcessOutput.h"
 #include "ViewerScriptRun.h"
 
 #include <noteobject/QXNoteLine.h>
@@ -307,6 +308,29 @@ TEST_F(SelectionViewerTest, UnselectableNotesAreDroppedAndAGripDragKeepsTheSelec
     dumped[object["handle"].asString()] = object;
   EXPECT_EQ(dumped[handles_["note2"]]["endPoint"], point(9, 9, 0)) << output;
   EXPECT_EQ(linesStartingWith(output, "line ").size(), 4u) << output;
+}
+
+TEST(SelectionExampleTest, TheTourShowsTheDialogTheTipAndMoveDroppingAPictureNote) {
+  const TemporaryFolder folder;
+  const std::string output =
+      RunForOutput(std::string("'") + QXN_EXAMPLES_DIR + "/selection-tour.sh' '" +
+                   std::filesystem::path(QXN_VIEWER_PROGRAM).parent_path().string() + "' '" +
+                   folder.path().string() + "' 2>&1");
+  EXPECT_EQ(linesStartingWith(output, "[dialog 1012] closed"),
+            std::vector<std::string>{"[dialog 1012] closed 1"})
+      << output;
+  EXPECT_EQ(linesStartingWith(output, "[message] Since"),
+            std::vector<std::string>{kNotesFirstTip + "unchecked]"})
+      << output;
+  EXPECT_TRUE(linesStartingWith(output, "line ").empty()) << output;
+  std::map<std::string, Json::Value> notes;
+  for (const Json::Value& object : DumpedObjects(output))
+    if (object.isMember("id"))
+      notes[object["id"].asString()] = object;
+  ASSERT_EQ(notes.size(), 3u) << output;
+  EXPECT_EQ(notes["1"]["startPoint"], point(0, -20, 0));
+  EXPECT_EQ(notes["2"]["textPosition"], point(0, 10, 0));
+  EXPECT_EQ(notes["3"]["position"], point(80, 40, 0));
 }
 
 }  // namespace
