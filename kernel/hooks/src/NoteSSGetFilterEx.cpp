@@ -114,21 +114,26 @@ void NoteSSGetFilterEx::filter(BvEdSelectionSetService& service,
 
   const bool mediaGuarded = command_names::IsMediaGuardedCommand(currentCommandName_);
   const bool textEditing = currentCommandName_ == command_names::kTextEditCommand;
+  int kept = picks.count();
+  const auto drop = [&](int index) {
+    if (service.remove(index) == Bvad::eOk)
+      --kept;
+  };
   for (int index = picks.count() - 1; index >= 0; --index) {
     if (mode_ == kUndecided) {
-      (void)service.remove(index);
+      drop(index);
       continue;
     }
     const PickKind kind = picks.kind(index);
     if (kind == PickKind::Unopened)
       continue;
     if (context.mediaOnly && kind != PickKind::MediaNote) {
-      (void)service.remove(index);
+      drop(index);
       continue;
     }
     if (kind == PickKind::Entity) {
       if (mode_ != kEntitiesOnly)
-        (void)service.remove(index);
+        drop(index);
       continue;
     }
     bool marked = mediaGuarded && kind == PickKind::MediaNote;
@@ -140,7 +145,7 @@ void NoteSSGetFilterEx::filter(BvEdSelectionSetService& service,
     if (!marked)
       marked = serviceForbidsSelecting(picks.id(index)) || mode_ == kEntitiesOnly;
     if (marked)
-      (void)service.remove(index);
+      drop(index);
   }
 
   // With a remembered choice every pick is judged on its own.
@@ -150,6 +155,14 @@ void NoteSSGetFilterEx::filter(BvEdSelectionSetService& service,
   NoteSelectState* state = GetNoteStore().FindSelectState(database);
   if (state == nullptr)
     return;
+  // A first pick that keeps nothing (only unselectable notes, a picture note for MOVE, an
+  // entity in a media-only drawing) leaves the selection empty, so it decides nothing: the next
+  // pick decides. Only the TQTEXT message is remembered.
+  if (fresh_ && kept == 0) {
+    if (textEditing)
+      state->notified = notified_;
+    return;
+  }
   state->mode = mode_;
   if (mode_ != kUndecided)
     state->fresh = false;
@@ -174,17 +187,13 @@ void NoteSSGetFilterEx::chooseMode(const SelectionContext& context, const PickKi
 
 void NoteSSGetFilterEx::DecideSelectMode(const SelectionContext& context, const PickKinds& picks) {
   const std::int16_t earlier = mode_;
-  // In a drawing where only media notes may be picked, nothing else decides the mode: a pick
-  // that is dropped whole must not shut out the media notes until the next reset.
-  const bool mediaOnly = isMediaOnlyDrawing(context.drawingName);
   for (int index = picks.count() - 1; index >= 0 && mode_ != kBothKinds; --index) {
     const PickKind kind = picks.kind(index);
-    if (kind == PickKind::Unopened || (mediaOnly && kind != PickKind::MediaNote))
-      continue;
-    mode_ |= kind == PickKind::Entity ? kEntitiesOnly : kNotesOnly;
+    if (kind != PickKind::Unopened)
+      mode_ |= kind == PickKind::Entity ? kEntitiesOnly : kNotesOnly;
   }
   const bool firstMixedPick = fresh_ && !notified_ && mode_ == kBothKinds;
-  if (mediaOnly) {
+  if (isMediaOnlyDrawing(context.drawingName)) {
     if (firstMixedPick) {
       mode_ = kNotesOnly;
       notified_ = true;

@@ -310,6 +310,21 @@ TEST_F(SelectionViewerTest, UnselectableNotesAreDroppedAndAGripDragKeepsTheSelec
   EXPECT_EQ(linesStartingWith(output, "line ").size(), 4u) << output;
 }
 
+TEST_F(SelectionViewerTest, APickThatKeepsNothingDecidesNothing) {
+  const std::string output = run(
+      "@set selectable {note1} off\n@select {note1}\n@select {BvDbCircle}\n@selection\n@select\n"
+      "MOVE\n@select {note4}\n@select {BvDbLine}\n\n0,0\n0,5\n@dump\n");
+  EXPECT_EQ(linesStartingWith(output, "selection:"),
+            std::vector<std::string>{selection({"BvDbCircle"})})
+      << output;
+  EXPECT_EQ(output.find("[message]"), std::string::npos) << output;
+  std::map<std::string, Json::Value> dumped;
+  for (const Json::Value& object : DumpedObjects(output))
+    dumped[object["handle"].asString()] = object;
+  EXPECT_EQ(dumped[handles_["BvDbLine"]]["startPoint"], point(20, 5, 0)) << output;
+  EXPECT_EQ(dumped[handles_["note4"]]["position"], point(5, 5, 0)) << output;
+}
+
 TEST(SelectionExampleTest, TheTourShowsTheDialogTheTipAndMoveDroppingAPictureNote) {
   const TemporaryFolder folder;
   const std::string output =
