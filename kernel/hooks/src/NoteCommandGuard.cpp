@@ -29,13 +29,12 @@ bool isMediaNote(const QXNoteBase& note) {
 }
 
 // False only when the note service exists and says the note may not be selected.
-bool serviceAllowsSelecting(BvDbObjectId id) {
-  const CQxNoteService* service = bvNoteService();
+bool serviceAllowsSelecting(BvDbObjectId id, const CQxNoteService* service) {
   return service == nullptr || service->IsNoteSelectable(id);
 }
 
 // COPY, MOVE and ROTATE take no media note and no note the user may not select.
-bool keptOutOfGuardedCommand(BvDbObjectId id) {
+bool keptOutOfGuardedCommand(BvDbObjectId id, const CQxNoteService* service) {
   {
     BvDbObjectPointer<QXNoteBase> note(id, BvDb::kForRead);
     if (!note)
@@ -43,12 +42,12 @@ bool keptOutOfGuardedCommand(BvDbObjectId id) {
     if (isMediaNote(*note))
       return true;
   }
-  return !serviceAllowsSelecting(id);
+  return !serviceAllowsSelecting(id, service);
 }
 
 // No selection holds a note of a newer note module, an invisible note or one the user may
 // not select.
-bool keptOutOfSelection(BvDbObjectId id) {
+bool keptOutOfSelection(BvDbObjectId id, const CQxNoteService* service) {
   {
     BvDbObjectPointer<QXNoteBase> note(id, BvDb::kForRead);
     if (!note)
@@ -57,7 +56,7 @@ bool keptOutOfSelection(BvDbObjectId id) {
         note->visibility() == BvDb::kInvisible)
       return true;
   }
-  return !serviceAllowsSelecting(id);
+  return !serviceAllowsSelecting(id, service);
 }
 
 // The pick-first set as a selection set, released with its buffer at the end of the scope.
@@ -144,12 +143,13 @@ void NoteEditorReactor::showHiddenNotes() {
   bvapHideQXNotes(false);
 }
 
-void NoteEditorReactor::removeMembers(const bv_name selectionSet,
-                                      const std::function<bool(BvDbObjectId)>& rule) {
+void NoteEditorReactor::removeMembers(const bv_name selectionSet, MemberRule rule) {
+  // The service cannot come or go during the walk: it is looked up once.
+  const CQxNoteService* service = bvNoteService();
   bv_name member = {0, 0};
   for (int index = 0; bvedSSName(selectionSet, index, member) == RTNORM; ++index) {
     BvDbObjectId id;
-    if (bvdbGetObjectId(id, member) != Bvad::eOk || !rule(id))
+    if (bvdbGetObjectId(id, member) != Bvad::eOk || !rule(id, service))
       continue;
     if (bvedSSDel(member, selectionSet) != RTNORM)
       continue;

@@ -76,8 +76,7 @@ int rememberedChoice() {
   return noteModuleSelectEntType(false, choice) ? choice : 0;
 }
 
-bool serviceForbidsSelecting(BvDbObjectId id) {
-  const CQxNoteService* service = bvNoteService();
+bool serviceForbidsSelecting(BvDbObjectId id, const CQxNoteService* service) {
   return service != nullptr && !service->IsNoteSelectable(id);
 }
 
@@ -114,6 +113,8 @@ void NoteSSGetFilterEx::filter(BvEdSelectionSetService& service,
 
   const bool mediaGuarded = command_names::IsMediaGuardedCommand(currentCommandName_);
   const bool textEditing = currentCommandName_ == command_names::kTextEditCommand;
+  // The service cannot come or go during the call: it is looked up once.
+  const CQxNoteService* noteService = bvNoteService();
   int kept = picks.count();
   const auto drop = [&](int index) {
     if (service.remove(index) == Bvad::eOk)
@@ -143,7 +144,7 @@ void NoteSSGetFilterEx::filter(BvEdSelectionSetService& service,
       notified_ = true;
     }
     if (!marked)
-      marked = serviceForbidsSelecting(picks.id(index)) || mode_ == kEntitiesOnly;
+      marked = serviceForbidsSelecting(picks.id(index), noteService) || mode_ == kEntitiesOnly;
     if (marked)
       drop(index);
   }

@@ -9,11 +9,12 @@
 #include <bvad/BvEditor.h>
 #include <bvad/BvString.h>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
 // A copy of a note taken out of the drawing during a save, and the block it came from.
+class CQxNoteService;
+
 struct HeldNoteCopy {
   std::unique_ptr<BvDbEntity> copy;  // not in any database; null when the clone was no entity
   BvDbObjectId owner;
@@ -53,8 +54,10 @@ private:
   void holdAndEraseNotes();
   void restoreHeldCopies();
   static void showHiddenNotes();
+  // Whether a member leaves the set; the note service is null when the host has none.
+  using MemberRule = bool (*)(BvDbObjectId id, const CQxNoteService* service);
   // Removes from the set each member whose id the rule picks, examining every member once.
-  void removeMembers(const bv_name selectionSet, const std::function<bool(BvDbObjectId)>& rule);
+  void removeMembers(const bv_name selectionSet, MemberRule rule);
 
   BvString& currentCommandName_;
   // Set while the pick-first set changes because this reactor changed it.

@@ -3,7 +3,9 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <unordered_map>
 
 class QSettings;
 
@@ -35,4 +37,7 @@ private:
   mutable std::mutex mutex_;
   std::string path_;
   mutable std::unique_ptr<QSettings> settings_;
+  // Values read so far (none for a missing key), kept until the next setValue or useFile:
+  // QSettings answers with a conversion of key and value on every read.
+  mutable std::unordered_map<std::string, std::optional<std::string>> readValues_;
 };

@@ -42,6 +42,7 @@ void BvHostSettings::useFile(const std::string& path) {
   const std::lock_guard lock(mutex_);
   path_ = path;
   settings_.reset();
+  readValues_.clear();
 }
 
 std::string BvHostSettings::filePath() const {
@@ -51,10 +52,15 @@ std::string BvHostSettings::filePath() const {
 
 std::string BvHostSettings::value(const std::string& key, const std::string& fallback) const {
   const std::lock_guard lock(mutex_);
-  const QVariant stored = settings().value(QString::fromStdString(key));
-  if (!stored.isValid())
-    return fallback;
-  return stored.toString().toStdString();
+  auto cached = readValues_.find(key);
+  if (cached == readValues_.end()) {
+    const QVariant stored = settings().value(QString::fromStdString(key));
+    cached = readValues_
+                 .emplace(key, stored.isValid() ? std::optional(stored.toString().toStdString())
+                                                : std::nullopt)
+                 .first;
+  }
+  return cached->second.value_or(fallback);
 }
 
 int BvHostSettings::intValue(const std::string& key, int fallback) const {
@@ -67,6 +73,7 @@ void BvHostSettings::setValue(const std::string& key, const std::string& value) 
   const std::lock_guard lock(mutex_);
   settings().setValue(QString::fromStdString(key), QString::fromStdString(value));
   settings().sync();
+  readValues_.clear();
 }
 
 bool BvHostSettings::contains(const std::string& key) const {
