@@ -61,7 +61,14 @@ void selectAllCommand() {
   }
   const BvArray<BvDbObjectId> kept = bved_internal::filterCandidates(*document, candidates);
   bvutPrintf(L"\n%d found", kept.length());
-  addToPickfirst(*document, kept);
+  // The candidates were new to the set and each there once: they are appended as they are.
+  const BvArray<BvDbObjectId>& pickfirst = document->impl().pickfirst;
+  BvArray<BvDbObjectId> grown(pickfirst.length() + kept.length());
+  for (const BvDbObjectId& id : pickfirst)
+    grown.append(id);
+  for (const BvDbObjectId& id : kept)
+    grown.append(id);
+  bved_internal::replacePickfirst(*document, grown);
 }
 
 }  // namespace bvad_commands

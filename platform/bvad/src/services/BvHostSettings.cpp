@@ -43,6 +43,7 @@ void BvHostSettings::useFile(const std::string& path) {
   path_ = path;
   settings_.reset();
   readValues_.clear();
+  readInts_.clear();
 }
 
 std::string BvHostSettings::filePath() const {
@@ -50,8 +51,7 @@ std::string BvHostSettings::filePath() const {
   return path_;
 }
 
-std::string BvHostSettings::value(const std::string& key, const std::string& fallback) const {
-  const std::lock_guard lock(mutex_);
+const std::optional<std::string>& BvHostSettings::storedValue(const std::string& key) const {
   auto cached = readValues_.find(key);
   if (cached == readValues_.end()) {
     const QVariant stored = settings().value(QString::fromStdString(key));
@@ -60,13 +60,24 @@ std::string BvHostSettings::value(const std::string& key, const std::string& fal
                                                 : std::nullopt)
                  .first;
   }
-  return cached->second.value_or(fallback);
+  return cached->second;
+}
+
+std::string BvHostSettings::value(const std::string& key, const std::string& fallback) const {
+  const std::lock_guard lock(mutex_);
+  return storedValue(key).value_or(fallback);
 }
 
 int BvHostSettings::intValue(const std::string& key, int fallback) const {
-  bool ok = false;
-  const int number = QString::fromStdString(value(key)).trimmed().toInt(&ok);
-  return ok ? number : fallback;
+  const std::lock_guard lock(mutex_);
+  auto cached = readInts_.find(key);
+  if (cached == readInts_.end()) {
+    bool ok = false;
+    const int number =
+        QString::fromStdString(storedValue(key).value_or(std::string())).trimmed().toInt(&ok);
+    cached = readInts_.emplace(key, ok ? std::optional(number) : std::nullopt).first;
+  }
+  return cached->second.value_or(fallback);
 }
 
 void BvHostSettings::setValue(const std::string& key, const std::string& value) {
@@ -74,6 +85,7 @@ void BvHostSettings::setValue(const std::string& key, const std::string& value) 
   settings().setValue(QString::fromStdString(key), QString::fromStdString(value));
   settings().sync();
   readValues_.clear();
+  readInts_.clear();
 }
 
 bool BvHostSettings::contains(const std::string& key) const {
