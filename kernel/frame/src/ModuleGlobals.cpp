@@ -24,6 +24,8 @@ NoteEditorReactor g_noteEditorReactor(g_currentCommandName);
 BvDbObjectId g_editNoteId;
 BvString g_currentCommandName;
 
+bool g_mouseReleased = false;
+
 CNoteDatabaseReactor g_noteDatabaseReactor;
 
 namespace {

@@ -22,8 +22,10 @@ void NoteDocMagReactor::documentCreated(BvApDocument* document) {
   BvDbDatabase* database = document != nullptr ? document->database() : nullptr;
   if (database == nullptr)
     return;
-  RunGuarded("preparing a new document",
-             [database] { (void)GetNoteStore().EnsureSelectState(database); });
+  RunGuarded("preparing a new document", [database] {
+    (void)GetNoteStore().EnsureSelectState(database);
+    GetNoteStore().TrackNoteIds(database);
+  });
   database->addReactor(&databaseReactor_);
 }
 
@@ -33,6 +35,7 @@ void NoteDocMagReactor::documentToBeDestroyed(BvApDocument* document) {
     return;
   GetNoteStore().DropSelectState(database);
   database->removeReactor(&databaseReactor_);
+  GetNoteStore().ForgetNoteIds(database);
 }
 
 const BvRxClass* NoteDocMagReactor::isA() const {

@@ -34,8 +34,7 @@ protected:
     bvapHideQXNotes(false);
     bvedClearInput();
     bvedSetInputSource(nullptr);
-    // A stand-in for a creation command, and a command whose handler fails.
-    ASSERT_EQ(bvedCommandStack()->addCommand(kTestGroup, L"QXNJX", L"QXNJX", 0, [] {}), Bvad::eOk);
+    // A command whose handler fails.
     ASSERT_EQ(bvedCommandStack()->addCommand(kTestGroup, L"BROKEN", L"BROKEN", 0,
                                              [] { throw std::runtime_error("broken"); }),
               Bvad::eOk);

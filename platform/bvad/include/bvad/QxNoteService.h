@@ -1,8 +1,10 @@
 // CQxNoteService: the host's service for notes: the load and save callbacks, the
-// encoding of the note data file, which notes may be selected, and the notes-hidden state.
+// encoding of the note data file, the note property panel, which notes may be selected, and
+// the notes-hidden state.
 #pragma once
 
 #include <bvad/BvDbObjectId.h>
+#include <bvad/QxNotePropertyPanel.h>
 
 #include <cstddef>
 #include <string>
@@ -39,8 +41,13 @@ public:
   [[nodiscard]] bool IsNoteSelectable(BvDbObjectId id) const;
   void SetNoteSelectable(BvDbObjectId id, bool selectable);
 
+  // The panel where the user chooses a new note's properties; it keeps its values for the life
+  // of the process.
+  CQxNotePropertyPanel& notePropertyPanel() { return notePropertyPanel_; }
+
 private:
   NotesCallback loadNotes_ = nullptr;
   NotesCallback saveNotes_ = nullptr;
   std::unordered_set<BvDbObjectId> unselectable_;
+  CQxNotePropertyPanel notePropertyPanel_;
 };
