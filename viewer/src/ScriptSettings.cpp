@@ -145,11 +145,11 @@ std::string setSelectable(std::string_view value) {
   const std::optional<bool> selectable = parseSwitch(state);
   const std::optional<BvDbHandle> handle = BvDbHandle::fromText(bvFromUtf8(handleText));
   if (!selectable || !handle || handle->isNull())
-    return "selectable: expected H on|off, got " + quoted(value);
+    return "selectable: expected H on|off, got " + script::quoted(value);
   BvDbDatabase* database = bvdbHostApplicationServices()->workingDatabase();
   BvDbObjectId id;
   if (database == nullptr || database->getBvDbObjectId(id, false, *handle) != Bvad::eOk)
-    return "selectable: no object with handle " + quoted(handleText);
+    return "selectable: no object with handle " + script::quoted(handleText);
   if (CQxNoteService* service = bvNoteService(); service != nullptr)
     service->SetNoteSelectable(id, *selectable);
   else
@@ -162,7 +162,7 @@ std::string setDrawingListed(std::string_view what, std::string_view value,
                              void (*apply)(CQxDrawingList&, const BvString&, bool)) {
   const std::optional<bool> listed = parseSwitch(value);
   if (!listed)
-    return std::string(what) + ": expected on or off, got " + quoted(value);
+    return std::string(what) + ": expected on or off, got " + script::quoted(value);
   const std::optional<BvString> name = currentDrawingName();
   if (!name)
     return std::string(what) + ": no drawing is open";
@@ -190,7 +190,7 @@ std::string setMediaOnly(std::string_view value) {
 std::string setProjectOpen(std::string_view value) {
   const std::optional<bool> open = parseSwitch(value);
   if (!open)
-    return "projectopen: expected on or off, got " + quoted(value);
+    return "projectopen: expected on or off, got " + script::quoted(value);
   CQxViewerService* service = viewerService();
   if (service == nullptr)
     return "projectopen: no viewer service";
@@ -202,7 +202,7 @@ std::string setProjectOpen(std::string_view value) {
 std::string setVariable(std::string_view value) {
   const auto [name, text] = script::splitWord(value);
   if (name.empty() || text.empty())
-    return "variable: expected NAME VALUE, got " + quoted(value);
+    return "variable: expected NAME VALUE, got " + script::quoted(value);
   CQxSystem::instance()->variables()->SetVariable(bvFromUtf8(name), bvFromUtf8(text));
   return {};
 }
@@ -211,7 +211,7 @@ std::string setVariable(std::string_view value) {
 std::string setSelectChoice(std::string_view value) {
   std::optional<int> choice = script::parseInteger(value);
   if (!choice || !noteModuleSelectEntType(true, *choice))
-    return "selectchoice: expected 0, 1 or 2, got " + quoted(value);
+    return "selectchoice: expected 0, 1 or 2, got " + script::quoted(value);
   return {};
 }
 
