@@ -32,4 +32,14 @@ NoteSelectState& NoteStore::EnsureSelectState(BvDbDatabase* database) {
   return *state;
 }
 
+NoteSelectState* NoteStore::FindSelectState(BvDbDatabase* database) {
+  const auto entry = selectStates.find(database);
+  return entry != selectStates.end() ? entry->second.get() : nullptr;
+}
+
+void NoteStore::ResetSelectState(BvDbDatabase* database) {
+  if (NoteSelectState* state = FindSelectState(database); state != nullptr)
+    *state = NoteSelectState();
+}
+
 void NoteStore::DropSelectState(BvDbDatabase* database) { selectStates.erase(database); }

@@ -151,7 +151,11 @@ public:
   [[nodiscard]] std::vector<NoteRecord> GetMediaRecords(BvDbDatabase* database) const;
   [[nodiscard]] std::int32_t HighestNoteId() const { return highestNoteId; }
 
+  // The selection state of each drawing: created fresh when missing, found (null when
+  // missing), made fresh again (when present), dropped with everything it holds.
   NoteSelectState& EnsureSelectState(BvDbDatabase* database);
+  [[nodiscard]] NoteSelectState* FindSelectState(BvDbDatabase* database);
+  void ResetSelectState(BvDbDatabase* database);
   void DropSelectState(BvDbDatabase* database);
 
   // The properties last given to a new note of the type, for the life of the store.
