@@ -77,7 +77,9 @@ void NoteEditorReactor::holdAndEraseNotes() {
 }
 
 void NoteEditorReactor::restoreHeldCopies() {
-  for (HeldNoteCopy& held : heldCopies_) {
+  // The notes were held last to first: appending from the back restores their order.
+  for (auto it = heldCopies_.rbegin(); it != heldCopies_.rend(); ++it) {
+    HeldNoteCopy& held = *it;
     if (!held.copy)
       continue;
     BvDbObjectPointer<BvDbBlockTableRecord> owner(held.owner, BvDb::kForWrite);

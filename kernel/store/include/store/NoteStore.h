@@ -113,6 +113,8 @@ public:
   [[nodiscard]] static bool EraseNote(BvDbObjectId id);
   // Whether the last load created a note that needs a newer note module.
   [[nodiscard]] bool NewerVersionFound() const { return newerVersionFound; }
+  // Before a drawing's notes are loaded: a load that does not run then leaves no stale flag.
+  void ClearNewerVersionFound() { newerVersionFound = false; }
 
   // --- Saving ---
 

@@ -16,10 +16,11 @@ namespace {
 // Each reader leaves the field alone when the member is absent or null, and converts a present
 // member with the JSON library's accessor, which throws Json::LogicError for a wrong type.
 
+// The whole string, so that a NUL inside it reaches the checks instead of cutting it short.
 void readString(const Json::Value& object, const char* name, BvString& field) {
   const Json::Value& member = object[name];
   if (!member.isNull())
-    field = NoteStore::FromUtf8(member.asCString());
+    field = NoteStore::FromUtf8(member.asString());
 }
 
 void readInt(const Json::Value& object, const char* name, std::int32_t& field) {
