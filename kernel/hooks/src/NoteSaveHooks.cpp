@@ -58,6 +58,7 @@ void NoteEditorReactor::beginDocClose(BvDbDatabase* database) {
     store.SetSaveSource(previous);
   }
   store.ForgetMediaRecords(database);
+  store.ForgetBaseline(database);
 }
 
 void NoteEditorReactor::holdAndEraseNotes() {

@@ -45,11 +45,16 @@ public:
   // Invalid bytes become U+FFFD.
   [[nodiscard]] static BvString FromUtf8(std::string_view bytes);
 
-  // The "id" of a note object when present, read with the JSON library's int accessor (which
-  // throws Json::LogicError for another type).
-  [[nodiscard]] static std::optional<int> ReadNumericId(const Json::Value& element);
-  // A numeric "id" identifies the note only when it is 1 or more; otherwise "localId" does.
-  [[nodiscard]] static bool IsIdentifyingId(int id) { return id >= 1; }
+  // The "id" of a note object when present: any integer, kept whole (the JSON library's
+  // accessor throws Json::LogicError for a member that is no number).
+  struct NumericId {
+    BvString text;                // its decimal form
+    bool identifying = false;     // 1 or more: the "id" names the note; otherwise "localId" does
+    std::int32_t noteNumber = 0;  // the value when it can be a note ID of its own, otherwise 0
+  };
+  [[nodiscard]] static std::optional<NumericId> ReadNumericId(const Json::Value& element);
+  // The largest value a note ID may have, so that the next one still fits.
+  static constexpr std::int32_t kHighestUsableNoteId = 2147483646;
 
   // Reads one note object into record, or leaves record empty when the element is skipped.
   // Media paths are made local against noteFolder. False when a member has a JSON type the
@@ -122,8 +127,12 @@ public:
   // notes of the save source. False when nothing had to be written, the user cancelled the
   // version warning, or writing failed.
   [[nodiscard]] bool SaveNotes(const BvString& drawingPath);
+  // The database whose notes a save collects: the save source, or the working database.
+  [[nodiscard]] BvDbDatabase* SavedDatabase() const;
   // One record per note of the save source (or the working database); true when there is one.
-  bool CollectRecords(std::vector<NoteRecord>& records) const;
+  // With noteIds, the id of each record's note in the same order.
+  bool CollectRecords(std::vector<NoteRecord>& records,
+                      std::vector<BvDbObjectId>* noteIds = nullptr) const;
   // The record of a note opened for read.
   [[nodiscard]] static NoteRecord RecordFromNote(const QXNoteBase* note);
   // Whether a note counts as unchanged between file and drawing.
@@ -133,6 +142,19 @@ public:
   static void MergeRecord(NoteRecord& fileRecord, const NoteRecord& drawingRecord);
   // Applies records to the data file at path (empty: the current drawing's) element by element.
   [[nodiscard]] bool WriteNoteFile(const std::vector<NoteRecord>& records, const BvString& path);
+
+  // What a drawing held of a data file's notes when the two last matched: the notes its last
+  // successful load placed, replaced by the notes each successful save wrote. A save merges
+  // three ways against it, so that it deletes only what the drawing dropped and overwrites only
+  // what the drawing changed.
+  struct NoteBaseline {
+    BvString dataFile;  // the "note.b" it belongs to
+    std::vector<NoteRecord> records;
+  };
+  void SetBaseline(BvDbDatabase* database, NoteBaseline baseline);
+  // Null when the database has none (no load has run for it).
+  [[nodiscard]] const NoteBaseline* FindBaseline(BvDbDatabase* database) const;
+  void ForgetBaseline(BvDbDatabase* database);
 
   // --- Store state ---
 
@@ -157,6 +179,7 @@ private:
                                       Json::Value& root, std::vector<NoteRecord>& records);
 
   std::map<BvDbDatabase*, std::vector<NoteRecord>> mediaRecords;
+  std::map<BvDbDatabase*, NoteBaseline> baselines;
   std::int32_t highestNoteId = 0;
   bool modelSpaceCurrent = false;
   bool newerVersionFound = false;

@@ -45,8 +45,14 @@ bool NoteStore::LoadNotes(const BvString& drawingPath) {
     (void)EraseNote(noteId);
   newerVersionFound = false;
 
+  // The drawing holds nothing of the file until notes are placed: a save after a failed load
+  // then keeps every element of the file.
+  const BvString dataFile =
+      drawingPath.empty() ? GetDataFilePath(false) : DataFilePathFor(drawingPath);
+  NoteBaseline placed{dataFile, {}};
+  SetBaseline(database, placed);
   std::vector<NoteRecord> records;
-  if (!ReadNoteFile(records, drawingPath.empty() ? BvString() : DataFilePathFor(drawingPath)))
+  if (!ReadNoteFile(records, drawingPath.empty() ? BvString() : dataFile))
     return false;
   if (database == nullptr)
     return true;
@@ -74,8 +80,10 @@ bool NoteStore::LoadNotes(const BvString& drawingPath) {
     QXNoteBase* resident = note.release();
     if (resident->GetVersionStatus() == kVersionStatusNeedsNewerModule)
       newerVersionFound = true;
+    placed.records.push_back(RecordFromNote(resident));
     (void)resident->close();
   }
   (void)layouts.setCurrentLayout(startLayout.c_str());
+  SetBaseline(database, std::move(placed));
   return true;
 }

@@ -17,9 +17,13 @@ struct ComparisonOutcome {
 };
 
 // Marks each file record unchanged, modified or deleted against the drawing's records (matched
-// by ID, first match first) and appends the drawing's records that matched none.
+// by ID, first match first) and appends the drawing's records that matched none. Records
+// without a note type match nothing. With a baseline (what the drawing held when it last
+// matched this file) the merge is three-way: a note the drawing did not change keeps the file's
+// values, and only notes the drawing held and dropped are deleted.
 ComparisonOutcome MarkChanges(std::vector<NoteRecord>& fileRecords,
-                              const std::vector<NoteRecord>& drawingRecords);
+                              const std::vector<NoteRecord>& drawingRecords,
+                              const std::vector<NoteRecord>* baseline);
 
 // Applies records to a data file's document element by element: the element pass, then one new
 // element per record that no element met. Elements are moved out of root as they are handled.
