@@ -318,3 +318,90 @@ TEST_F(SaveNotesTest, SaveSourceGetsTheMediaRecordsOfItsOwnFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the drawing or another program did to a note between the last save and this one.
+enum class Change { kNone, kMoved, kRemoved };
+
+struct MergeCase {
+  const wchar_t* id;
+  Change inDrawing;
+  Change inFile;
+  double expectedX;  // ptstart x of the note's element after the save; -1: no element
+};
+
+// Each note starts at x = 10; the drawing moves its notes to 20, the other program to 30.
+TEST_F(SaveNotesTest, ASaveMergesTheDrawingsChangesWithTheFilesSinceTheLastSave) {
+  const MergeCase cases[] = {
+      {L"1", Change::kNone, Change::kNone, 10},       {L"2", Change::kNone, Change::kMoved, 30},
+      {L"3", Change::kNone, Change::kRemoved, 10},    {L"4", Change::kMoved, Change::kNone, 20},
+      {L"5", Change::kMoved, Change::kMoved, 20},     {L"6", Change::kMoved, Change::kRemoved, 20},
+      {L"7", Change::kRemoved, Change::kNone, -1},    {L"8", Change::kRemoved, Change::kMoved, -1},
+      {L"9", Change::kRemoved, Change::kRemoved, -1},
+  };
+  std::vector<BvDbObjectId> notes;
+  for (const MergeCase& c : cases)
+    notes.push_back(addNote(modelSpace(), c.id, line(10)));
+  ASSERT_TRUE(store_.SaveNotes({}));
+
+  Json::Value root = dataDocument();
+  Json::Value changed(Json::arrayValue);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    Json::Value element = root[static_cast<Json::ArrayIndex>(i)];
+    if (cases[i].inFile == Change::kRemoved)
+      continue;
+    if (cases[i].inFile == Change::kMoved)
+      element["content"]["ptstart"] = "30.0000,0.0000,0.0000";
+    changed.append(element);
+  }
+  changed.append(ParseJson(
+      R"({"noteType":"QXNoteLine","localId":"50","state":1,"content":{"ptstart":"40,0,0"}})"));
+  WriteEncodedFile(dataFile(), Json::FastWriter().write(changed));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    if (cases[i].inDrawing == Change::kMoved)
+      moveLine(notes[i], 20);
+    if (cases[i].inDrawing == Change::kRemoved)
+      eraseNote(notes[i]);
+  }
+
+  ASSERT_TRUE(store_.SaveNotes({}));
+  root = dataDocument();
+  for (const MergeCase& c : cases) {
+    const Json::Value* element = findElement(root, "localId", NoteStore::ToUtf8(c.id).c_str());
+    if (c.expectedX < 0) {
+      EXPECT_EQ(element, nullptr) << "note " << NoteStore::ToUtf8(c.id);
+      continue;
+    }
+    ASSERT_NE(element, nullptr) << "note " << NoteStore::ToUtf8(c.id);
+    EXPECT_EQ(NoteStore::ParsePoint((*element)["content"]["ptstart"].asString()).x, c.expectedX)
+        << "note " << NoteStore::ToUtf8(c.id);
+  }
+  const Json::Value* added = findElement(root, "localId", "50");
+  ASSERT_NE(added, nullptr) << "another program's note stays";
+  EXPECT_EQ((*added)["content"]["ptstart"].asString(), "40,0,0");
+  EXPECT_FALSE(store_.SaveNotes({})) << "a second save finds nothing to write";
+}
+
+// Another program created a note with the ID the drawing gave its own new note.
+TEST_F(SaveNotesTest, ACreatedNoteWhoseIdAnotherProgramTookGetsAFreshOne) {
+  addNote(modelSpace(), L"1", line(10));
+  ASSERT_TRUE(store_.SaveNotes({}));
+  Json::Value root = dataDocument();
+  root.append(ParseJson(
+      R"({"noteType":"QXNoteLine","localId":"2","state":1,"content":{"ptstart":"40,0,0"}})"));
+  WriteEncodedFile(dataFile(), Json::FastWriter().write(root));
+  const BvDbObjectId created = addNote(modelSpace(), L"2", line(20));
+
+  ASSERT_TRUE(store_.SaveNotes({}));
+  root = dataDocument();
+  ASSERT_EQ(root.size(), 3u);
+  EXPECT_EQ(root[1u]["content"]["ptstart"].asString(), "40,0,0") << "the other program's note";
+  EXPECT_EQ(root[2u]["localId"].asString(), "3");
+  EXPECT_EQ(root[2u]["content"]["ptstart"].asString(), "20.0000,0.0000,0.0000");
+  BvDbObjectPointer<QXNoteBase> note(created, BvDb::kForRead);
+  ASSERT_TRUE(note);
+  EXPECT_EQ(note->GetID(), L"3") << "the note entity carries its new ID";
+}
+
+}  // namespace

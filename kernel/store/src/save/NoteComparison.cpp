@@ -58,16 +58,20 @@ ComparisonOutcome MarkChanges(std::vector<NoteRecord>& fileRecords,
     const NoteRecord* heldRecord = held.takeFirst(fileRecord.localId);
     if (match) {
       const NoteRecord& drawingRecord = drawingRecords[*match];
-      // Unchanged in the drawing since it last matched the file: the file's values stand.
-      if (heldRecord != nullptr && NoteStore::RecordsEqual(*heldRecord, drawingRecord))
+      // Unchanged in the drawing since it last matched the file: the element stands as it is.
+      if (heldRecord != nullptr && NoteStore::RecordsEqual(*heldRecord, drawingRecord)) {
+        fileRecord.state = NoteStateUnchanged;
         continue;
+      }
       takeDrawingNote(fileRecord, drawingRecord, outcome);
       continue;
     }
     // An element the drawing never held (another program's, or one the load could not place)
     // is not the drawing's to delete.
-    if (held.active() && heldRecord == nullptr && fileRecord.state != NoteStateDeleted)
+    if (held.active() && heldRecord == nullptr && fileRecord.state != NoteStateDeleted) {
+      fileRecord.state = NoteStateUnchanged;
       continue;
+    }
     fileRecord.state = NoteStateDeleted;
     outcome.changed = true;
   }
