@@ -5,6 +5,13 @@
 #include <store/NoteStore.h>
 
 #include <json/reader.h>
+#include <json/writer.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <chrono>
 
 #include <filesystem>
 #include <sstream>
@@ -113,6 +120,122 @@ TEST_F(ViewerDataLossTest, OpeningADrawingInAThreeDimensionalViewShowsNoStaleVer
   const std::string output = runViewer("@set notemodule-version 1\n@open " + newer +
                                        "\n@set view 3d\n@open " + drawingPath() + "\n");
   EXPECT_EQ(CountOf(output, "[message 버전 알림] 현재 CAD뷰어 버전이 낮아"), 1u) << output;
+}
+
+}  // namespace
+
+namespace {
+
+// Saves that find no notes in the drawing because no load ran, or the load failed, keep the
+// file's notes.
+TEST_F(ViewerDataLossTest, ASaveAfterALoadThatDidNotRunOrFailedKeepsTheFilesNotes) {
+  const std::string notes = "[" + line("1", 1) + "," + line("2", 2) + "]";
+  const std::string scripts[] = {
+      "@set view 3d\n@open " + drawingPath() + "\n@set view 2d\nQXNSAVE\n@save\n",
+      "@open " + drawingPath() +
+          "\n@set viewerservice off\nQXNLOAD\n@set viewerservice on\n"
+          "QXNSAVE\n@save\n",
+  };
+  for (const std::string& script : scripts) {
+    writeDataFile(notes);
+    const std::string output = runViewer(script);
+    const Json::Value document = dataDocument();
+    ASSERT_EQ(document.size(), 2u) << output;
+    for (const Json::Value& element : document)
+      EXPECT_NE(element["state"].asInt(), 3) << script << output;
+  }
+}
+
+TEST_F(ViewerDataLossTest, ANoteTheLoadCouldNotPlaceSurvivesTheNextSave) {
+  writeDataFile(R"([{"noteType":"QXNoteLine","localId":"1","content":{"spacename":"FFFF",)"
+                R"("layoutname":"Gone","ptend":"1,0,0"}},)" +
+                line("2", 2) + "]");
+  const std::string output =
+      runViewer("@open " + drawingPath() + "\n@select last\nMOVE\n0,0\n0,1\n@save\n@dump\n");
+  ASSERT_EQ(dumpedNotes(output).at(0).size(), 1u) << output;
+  const Json::Value document = dataDocument();
+  ASSERT_EQ(document.size(), 2u);
+  EXPECT_FALSE(document[0u].isMember("state")) << "the element is left as it was";
+  EXPECT_EQ(document[1u]["state"].asInt(), 2);
+}
+
+// Two viewers have the drawing open; one moves a note, the other copies one, and both save.
+// Meanwhile another program adds a note to the file.
+TEST_F(ViewerDataLossTest, TwoViewersAndAnotherProgramKeepEachOthersChanges) {
+  writeDataFile("[" + line("1", 1) + "," + line("2", 2) + "]");
+  ViewerSession first(settingsFile(), folder_.path());
+  ViewerSession second(settingsFile(), folder_.path());
+  for (ViewerSession* viewer : {&first, &second}) {
+    viewer->send("@open " + drawingPath() + "\n@notes load");
+    ASSERT_TRUE(viewer->waitFor("notes load:"));
+  }
+  Json::Value document = dataDocument();
+  Json::Value added;
+  ASSERT_TRUE(Json::Reader().parse(line("9", 9), added));
+  document.append(added);
+  writeDataFile(Json::FastWriter().write(document));
+
+  first.send("@select last\nMOVE\n0,0\n0,5\n@save\n@notes save");
+  ASSERT_TRUE(first.waitFor("notes save:"));
+  second.send("@select last\nCOPY\n0,0\n0,7\n@save\n@notes save");
+  ASSERT_TRUE(second.waitFor("notes save:"));
+  first.send("@save\n@notes save");
+  ASSERT_TRUE(first.waitFor("notes save:"));
+  first.finish();
+  second.finish();
+
+  document = dataDocument();
+  ASSERT_EQ(document.size(), 4u) << Json::FastWriter().write(document);
+  EXPECT_EQ(document[1u]["content"]["ptstart"].asString(), "0.0000,5.0000,0.0000")
+      << "the first viewer's move";
+  EXPECT_EQ(document[2u]["localId"].asString(), "9") << "the other program's note";
+  EXPECT_EQ(document[3u]["localId"].asString(), "2");
+  EXPECT_EQ(document[3u]["content"]["ptstart"].asString(), "0.0000,7.0000,0.0000")
+      << "the second viewer's copy";
+}
+
+// An element without a note type never takes a note's match: saving finds nothing to write.
+TEST_F(ViewerDataLossTest, AnElementWithoutATypeIsNeverMatchedWithANote) {
+  writeDataFile(R"([{"localId":"1","state":1},)" + line("1", 1, R"("state":1,)") + "]");
+  const std::string before = ReadBytes(dataFile());
+  const std::string output = runViewer("@open " + drawingPath() + "\nQXNSAVE\n@save\n");
+  EXPECT_EQ(CountOf(output, kSavingLine + kNotSavedLine), 1u) << output;
+  EXPECT_EQ(ReadBytes(dataFile()), before);
+}
+
+TEST_F(ViewerDataLossTest, IdsBeyondTheIntegerRangeAreReadAndKept) {
+  writeDataFile("[" + line("1", 1, R"("id":3000000000,)") + "," + line("2", 2) + "]");
+  const std::string output =
+      runViewer("@open " + drawingPath() + "\n@dump\n@select last\nMOVE\n0,0\n0,1\n@save\n");
+  EXPECT_EQ(CountOf(output, kLoadingLine + kLoadedLine), 1u) << output;
+  ASSERT_EQ(dumpedNotes(output).at(0).size(), 2u) << output;
+  EXPECT_EQ(idsOf(dumpedNotes(output)[0])[0], "3000000000");
+  const Json::Value document = dataDocument();
+  ASSERT_EQ(document.size(), 2u);
+  EXPECT_EQ(document[0u]["id"].asUInt64(), 3000000000u);
+  EXPECT_EQ(document[1u]["state"].asInt(), 2);
+}
+
+TEST_F(ViewerDataLossTest, ASaveWaitsForAnotherSavesLockAndThenFailsWithItsLine) {
+  writeDataFile("[" + line("1", 1) + "]");
+  const int lock =
+      open((noteFolderOf(drawingPath()) + "note.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  ASSERT_GE(lock, 0);
+  ASSERT_EQ(flock(lock, LOCK_EX), 0);
+  const std::string before = ReadBytes(dataFile());
+  ViewerSession viewer(settingsFile(), folder_.path());
+  viewer.send("@open " + drawingPath() + "\n@select last\nMOVE\n0,0\n0,1");
+  ASSERT_TRUE(viewer.waitFor(kLoadedLine));
+  const auto start = std::chrono::steady_clock::now();
+  viewer.send("QXNSAVE");
+  const std::string busyLine =
+      "\n다른 곳에서 같은 주석 데이터 파일을 저장하고 있어 저장하지 못했습니다.";
+  ASSERT_TRUE(viewer.waitFor(kSavingLine + busyLine + kNotSavedLine));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_EQ(ReadBytes(dataFile()), before);
+  close(lock);
+  viewer.finish();  // closing the drawing saves it, now that the lock is free
+  EXPECT_EQ(dataDocument()[0u]["state"].asInt(), 2);
 }
 
 }  // namespace
