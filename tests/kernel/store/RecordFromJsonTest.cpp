@@ -229,6 +229,8 @@ TEST_F(RecordFromJsonTest, WrongMemberTypesAreMalformed) {
       R"({"noteType":"QXNoteText","content":{"text":{}}})",
       R"({"noteType":"QXNoteCloudLine","content":{"ptlist":[1]}})",
       R"({"noteType":"QXNoteCloudLine","content":{"ptlist":{"a":"1,1"}}})",
+      R"({"noteType":"QXNoteCloudLine","content":{"ptlist":"1,1"}})",
+      R"({"noteType":"QXNoteVideo","content":{"content":"a.mp4"}})",
       R"({"noteType":"QXNotePicture","content":{"content":{"a":{}}}})",
       R"({"noteType":"QXNotePicture","content":{"content":[{"fileKey":1}]}})",
       R"({"noteType":"QXNoteVoice","content":{"content":[{"second":"2","fileKey":"k"}]}})",

@@ -274,7 +274,7 @@ TEST_F(SaveNotesTest, ANamedDrawingsLegacyFileIsMergedAndThenRemoved) {
 TEST_F(SaveNotesTest, AFileTheReaderRefusesIsKeptAndReplaced) {
   addNote(modelSpace(), L"5", line(1));
   const std::string refused =
-      R"([{"noteType":"QXNoteLine","localId":"9","userId":"not a number"}])";
+      R"({"noteType":"QXNoteLine","localId":"9"})";  // an object, not an array of them
   writeDataDocument(refused);
   const std::string before = ReadBytes(dataFile());
   ASSERT_TRUE(store_.SaveNotes({}));

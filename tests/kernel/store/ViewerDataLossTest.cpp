@@ -239,3 +239,31 @@ TEST_F(ViewerDataLossTest, ASaveWaitsForAnotherSavesLockAndThenFailsWithItsLine)
 }
 
 }  // namespace
+
+namespace {
+
+// An element with a member of the wrong type is skipped, reported, and kept by saves exactly.
+TEST_F(ViewerDataLossTest, AnElementThatCannotBeReadIsSkippedReportedAndKept) {
+  const std::string wrongPoint =
+      R"({"noteType":"QXNoteLine","localId":"1","content":{"layoutname":"Model","ptend":5}})";
+  const std::string stringList =
+      R"({"noteType":"QXNoteCloudLine","localId":"3","content":{"layoutname":"Model","ptlist":"1,1"}})";
+  writeDataFile("[" + wrongPoint + "," + line("2", 2) + "," + stringList + "]");
+  const std::string output =
+      runViewer("@open " + drawingPath() + "\n@dump\n@select last\nMOVE\n0,0\n0,1\n@save\n");
+  EXPECT_EQ(
+      CountOf(output, kLoadingLine + kLoadedLine + "\n주석 데이터 2개를 읽지 못해 건너뛰었습니다."),
+      1u)
+      << output;
+  ASSERT_EQ(dumpedNotes(output).at(0).size(), 1u) << output;
+  const Json::Value document = dataDocument();
+  ASSERT_EQ(document.size(), 3u);
+  Json::Value expected;
+  ASSERT_TRUE(Json::Reader().parse(wrongPoint, expected));
+  EXPECT_EQ(document[0u], expected) << "not looked at: no member added";
+  ASSERT_TRUE(Json::Reader().parse(stringList, expected));
+  EXPECT_EQ(document[2u], expected);
+  EXPECT_EQ(document[1u]["state"].asInt(), 2);
+}
+
+}  // namespace

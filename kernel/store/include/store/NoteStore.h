@@ -96,10 +96,12 @@ public:
   // Fills records from a data file (empty path: the current drawing's, "note.a" allowed), makes
   // their media paths local against the owner's note folder (ReadingOwner() when none is given)
   // and caches its media records for the owner's database; hands back the document read when
-  // document is given. A failed read changes nothing.
+  // document is given. An element with a member of the wrong type is left out of records; its
+  // index goes to unreadable when given. A failed read changes nothing.
   [[nodiscard]] bool ReadNoteFile(std::vector<NoteRecord>& records, const BvString& path,
                                   const std::optional<NoteFileOwner>& owner = std::nullopt,
-                                  Json::Value* document = nullptr);
+                                  Json::Value* document = nullptr,
+                                  std::vector<Json::ArrayIndex>* unreadable = nullptr);
 
   // --- Loading ---
 
@@ -116,6 +118,8 @@ public:
   [[nodiscard]] bool AppendByLayoutName(const NoteRecord& record, QXNoteBase* note);
   // True when the object could be opened for write (and was erased).
   [[nodiscard]] static bool EraseNote(BvDbObjectId id);
+  // How many elements the last load had to skip because a member had the wrong type.
+  [[nodiscard]] std::size_t SkippedElements() const { return skippedElements; }
   // Whether the last load created a note that needs a newer note module.
   [[nodiscard]] bool NewerVersionFound() const { return newerVersionFound; }
   // Before a drawing's notes are loaded: a load that does not run then leaves no stale flag.
@@ -174,15 +178,18 @@ public:
 private:
   void RaiseHighestNoteId(std::int32_t id);
   // Reads a data file's document and the records the reader keeps from it, without touching
-  // the media cache; false and nothing changed when the reader refuses the file.
+  // the media cache, and the indexes of the elements it could not read; false and nothing
+  // changed when the file cannot be read.
   [[nodiscard]] bool ReadNoteDocument(const BvString& path, const BvString& noteFolder,
-                                      Json::Value& root, std::vector<NoteRecord>& records);
+                                      Json::Value& root, std::vector<NoteRecord>& records,
+                                      std::vector<Json::ArrayIndex>& unreadable);
 
   std::map<BvDbDatabase*, std::vector<NoteRecord>> mediaRecords;
   std::map<BvDbDatabase*, NoteBaseline> baselines;
   std::int32_t highestNoteId = 0;
   bool modelSpaceCurrent = false;
   bool newerVersionFound = false;
+  std::size_t skippedElements = 0;
   BvDbDatabase* saveSource = nullptr;
   std::map<BvDbDatabase*, std::unique_ptr<NoteSelectState>> selectStates;
 };

@@ -37,6 +37,8 @@ void NoteStore::ReloadDrawingNotes() {
   bvutPrintf(L"%ls", store_texts::kLoadingNotes);
   const bool loaded = LoadNotes({});
   bvutPrintf(L"%ls", loaded ? store_texts::kNotesRefreshed : store_texts::kNotesNotRefreshed);
+  if (loaded && skippedElements > 0)
+    bvutPrintf(store_texts::kSkippedElements, skippedElements);
 }
 
 bool NoteStore::LoadNotes(const BvString& drawingPath) {
@@ -52,8 +54,12 @@ bool NoteStore::LoadNotes(const BvString& drawingPath) {
   NoteBaseline placed{dataFile, {}};
   SetBaseline(database, placed);
   std::vector<NoteRecord> records;
-  if (!ReadNoteFile(records, drawingPath.empty() ? BvString() : dataFile))
+  std::vector<Json::ArrayIndex> unreadable;
+  skippedElements = 0;
+  if (!ReadNoteFile(records, drawingPath.empty() ? BvString() : dataFile, std::nullopt, nullptr,
+                    &unreadable))
     return false;
+  skippedElements = unreadable.size();
   if (database == nullptr)
     return true;
 

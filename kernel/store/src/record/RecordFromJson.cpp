@@ -58,8 +58,16 @@ void readPoint(const Json::Value& object, const char* name, BvGePoint3d& field) 
     field = NoteStore::ParsePoint(text);
 }
 
+// An array member given as another type is as wrong as a string given as a number.
+const Json::Value& arrayMember(const Json::Value& object, const char* name) {
+  const Json::Value& member = object[name];
+  if (!member.isNull() && !member.isArray())
+    throw Json::LogicError("an array member holds another type");
+  return member;
+}
+
 void readPointList(const Json::Value& content, BvArray<BvGePoint3d>& points) {
-  const Json::Value& list = content[NoteJson::kPtlist];
+  const Json::Value& list = arrayMember(content, NoteJson::kPtlist);
   for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
     const Json::Value& item = list[i];
     if (item.isNull())
@@ -174,7 +182,7 @@ bool readMediaContent(const Json::Value& content, const BvString& noteFolder,
   record.drawbackground = 1;
   readPoint(content, NoteJson::kPosition, record.ptstart);
   readColor(content, NoteJson::kLinecolor, record.hatchcolor);
-  return kind.readFiles(content[NoteJson::kContent], noteFolder, record);
+  return kind.readFiles(arrayMember(content, NoteJson::kContent), noteFolder, record);
 }
 
 }  // namespace

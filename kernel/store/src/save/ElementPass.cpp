@@ -51,7 +51,9 @@ void appendUnmetRecords(Json::Value& root, const std::vector<NoteRecord>& record
 
 }  // namespace
 
-bool ApplyRecordsToDocument(Json::Value& root, const std::vector<NoteRecord>& records) {
+bool ApplyRecordsToDocument(Json::Value& root, const std::vector<NoteRecord>& records,
+                            const std::vector<Json::ArrayIndex>& unreadable) {
+  auto nextUnreadable = unreadable.begin();
   RecordIdIndex pending(records);
   // Elements that stay move down over the ones removed; the array is cut to size at the end.
   Json::ArrayIndex kept = 0;
@@ -63,6 +65,11 @@ bool ApplyRecordsToDocument(Json::Value& root, const std::vector<NoteRecord>& re
   try {
     for (Json::ArrayIndex i = 0; i < root.size(); ++i) {
       Json::Value& element = root[i];
+      if (nextUnreadable != unreadable.end() && *nextUnreadable == i) {
+        ++nextUnreadable;
+        keep(i);
+        continue;
+      }
       if (!isKnownNoteElement(element)) {
         keep(i);
         continue;

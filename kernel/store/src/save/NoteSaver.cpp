@@ -57,7 +57,8 @@ bool NoteStore::SaveNotes(const BvString& drawingPath) {
 
   std::vector<NoteRecord> fileRecords;
   Json::Value document;
-  if (!ReadNoteFile(fileRecords, paths.read, std::nullopt, &document)) {
+  std::vector<Json::ArrayIndex> unreadable;
+  if (!ReadNoteFile(fileRecords, paths.read, std::nullopt, &document, &unreadable)) {
     if (drawingRecords.empty())
       return false;
     return written(store_detail::WriteRecords(drawingRecords, paths, nullptr));
@@ -82,5 +83,5 @@ bool NoteStore::SaveNotes(const BvString& drawingPath) {
   }
   if (outcome.upgrade && !confirmVersionUpgrade())
     return false;
-  return written(store_detail::WriteRecords(fileRecords, paths, &document));
+  return written(store_detail::WriteRecords(fileRecords, paths, &document, unreadable));
 }

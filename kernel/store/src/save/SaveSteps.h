@@ -26,10 +26,12 @@ ComparisonOutcome MarkChanges(std::vector<NoteRecord>& fileRecords,
                               const std::vector<NoteRecord>* baseline);
 
 // Applies records to a data file's document element by element: the element pass, then one new
-// element per record that no element met. Elements are moved out of root as they are handled.
-// False when an element cannot be read as the reader reads it; root is then of no further use.
-[[nodiscard]] bool ApplyRecordsToDocument(Json::Value& root,
-                                          const std::vector<NoteRecord>& records);
+// element per record that no element met. The elements at the indexes of unreadable (ascending;
+// those the reader could not read) are kept as they are, without being looked at. Elements are
+// moved out of root as they are handled. False when an element cannot be read as the reader
+// reads it; root is then of no further use.
+[[nodiscard]] bool ApplyRecordsToDocument(Json::Value& root, const std::vector<NoteRecord>& records,
+                                          const std::vector<Json::ArrayIndex>& unreadable);
 
 // A document made of one new element per record.
 Json::Value NewDocumentFromRecords(const std::vector<NoteRecord>& records);
@@ -52,6 +54,7 @@ namespace store_detail {
 // read from paths.read) when there is one, otherwise into a new document. A file at paths.read
 // that could not be read is first kept under a new name. False when nothing was written.
 [[nodiscard]] bool WriteRecords(const std::vector<NoteRecord>& records, const SaveFilePaths& paths,
-                                Json::Value* document);
+                                Json::Value* document,
+                                const std::vector<Json::ArrayIndex>& unreadable = {});
 
 }  // namespace store_detail
