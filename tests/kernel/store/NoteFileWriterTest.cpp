@@ -143,8 +143,8 @@ TEST_F(NoteFileWriterTest, ElementsWithAWrongMemberTypeAreKeptUntouched) {
 // A file that cannot be read is kept under a new name before the records replace it.
 TEST_F(NoteFileWriterTest, UnreadableFileIsKeptBeforeItIsReplaced) {
   const char* unreadable[] = {
-      "garbage that is no encoded file",    // undecodable
-      R"({"noteType":"QXNoteLine"})",  // JSON the reader refuses: no array
+      "garbage that is no encoded file",  // undecodable
+      R"({"noteType":"QXNoteLine"})",     // JSON the reader refuses: no array
       R"([{"noteType":"QXNoteLine"},7])",
   };
   for (const char* content : unreadable) {
