@@ -4,6 +4,14 @@
 
 #include <store/NoteStore.h>
 
+#include <drawing/AppendNewObject.h>
+#include <drawing/NoteCollection.h>
+#include <noteobject/NoteLayer.h>
+
+#include <bvad/BvDbDatabase.h>
+#include <bvad/BvDbLayerTable.h>
+#include <bvad/BvDbOpen.h>
+
 #include <json/reader.h>
 #include <json/writer.h>
 
@@ -264,6 +272,42 @@ TEST_F(ViewerDataLossTest, AnElementThatCannotBeReadIsSkippedReportedAndKept) {
   ASSERT_TRUE(Json::Reader().parse(stringList, expected));
   EXPECT_EQ(document[2u], expected);
   EXPECT_EQ(document[1u]["state"].asInt(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A drawing whose note layer is locked: its notes cannot be erased without unlocking it.
+TEST_F(ViewerDataLossTest, ALockedNoteLayerDoesNotDoubleTheNotesAtSaveAndReopen) {
+  {
+    BvDbDatabase drawing;
+    BvDbObjectPointer<BvDbLayerTable> table(drawing.layerTableId(), BvDb::kForWrite);
+    ASSERT_TRUE(table);
+    auto layer = std::make_unique<BvDbLayerTableRecord>();
+    layer->setName(kQXNoteLayerName);
+    layer->setIsLocked(true);
+    ASSERT_TRUE(AppendNewObject(layer, [&](BvDbLayerTableRecord* r) { return table->add(r); }));
+    table.close();
+    ASSERT_EQ(drawing.saveAs(NoteStore::FromUtf8(drawingPath()).c_str()), Bvad::eOk);
+  }
+  writeDataFile("[" + line("1", 1) + "," + line("2", 2) + "," + line("3", 3) + "]");
+  const std::string output = runViewer("@open " + drawingPath() + "\n@save\n@open " +
+                                       drawingPath() + "\n@dump\nQXNLOAD\n@dump\n");
+  const std::vector<std::vector<Json::Value>> dumps = dumpedNotes(output);
+  ASSERT_EQ(dumps.size(), 2u) << output;
+  for (const std::vector<Json::Value>& dump : dumps)
+    EXPECT_EQ(idsOf(dump), (std::vector<std::string>{"1", "2", "3"})) << output;
+  BvDbDatabase saved(false);
+  ASSERT_EQ(saved.readDwgFile(NoteStore::FromUtf8(drawingPath()).c_str()), Bvad::eOk);
+  EXPECT_EQ(CollectNotes(&saved).length(), 0) << "the drawing file holds no notes";
+  BvDbObjectPointer<BvDbLayerTable> layers(saved.layerTableId(), BvDb::kForRead);
+  ASSERT_TRUE(layers);
+  BvDbObjectId layerId;
+  ASSERT_EQ(layers->getAt(kQXNoteLayerName, layerId), Bvad::eOk);
+  BvDbObjectPointer<BvDbLayerTableRecord> layer(layerId, BvDb::kForRead);
+  ASSERT_TRUE(layer);
+  EXPECT_TRUE(layer->isLocked()) << "the layer is locked again";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "record/NoteKinds.h"
 
 #include <drawing/NoteCollection.h>
+#include <drawing/NoteLayerLock.h>
 #include <drawing/WorkingDatabase.h>
 #include <noteobject/QXNoteBase.h>
 
@@ -13,10 +14,12 @@
 #include <bvad/BvDbDatabase.h>
 #include <bvad/BvDbHostApplicationServices.h>
 #include <bvad/BvDbLayoutManager.h>
+#include <bvad/BvDbOpen.h>
 #include <bvad/BvDbSymbolUtilities.h>
 #include <bvad/BvEdPrintf.h>
 
 #include <memory>
+#include <unordered_set>
 
 namespace {
 
@@ -43,15 +46,23 @@ void NoteStore::ReloadDrawingNotes() {
 
 bool NoteStore::LoadNotes(const BvString& drawingPath) {
   BvDbDatabase* database = WorkingDatabase();
+  // Notes on a locked note layer could not be erased, and the file's would come on top of them.
+  const NoteLayerUnlock unlocked;
   for (const BvDbObjectId& noteId : CollectNotes(database))
     (void)EraseNote(noteId);
   newerVersionFound = false;
+  // A note that still could not be erased stands for its record: the load does not add it again.
+  std::vector<NoteRecord> remaining;
+  for (const BvDbObjectId& noteId : CollectNotes(database)) {
+    if (const BvDbObjectPointer<QXNoteBase> note(noteId, BvDb::kForRead); note)
+      remaining.push_back(RecordFromNote(note.get()));
+  }
 
   // The drawing holds nothing of the file until notes are placed: a save after a failed load
   // then keeps every element of the file.
   const BvString dataFile =
       drawingPath.empty() ? GetDataFilePath(false) : DataFilePathFor(drawingPath);
-  NoteBaseline placed{dataFile, {}};
+  NoteBaseline placed{dataFile, remaining};
   SetBaseline(database, placed);
   std::vector<NoteRecord> records;
   std::vector<Json::ArrayIndex> unreadable;
@@ -69,8 +80,11 @@ bool NoteStore::LoadNotes(const BvString& drawingPath) {
   const BvString startLayout = layouts.findActiveLayout(true);
   const bool byLayoutNameFirst = database->originalFileVersion() < kHandlePlacementVersion;
 
+  std::unordered_set<BvString> inDrawing;
+  for (const NoteRecord& record : remaining)
+    inDrawing.insert(record.localId);
   for (const NoteRecord& record : records) {
-    if (record.state == NoteStateDeleted)
+    if (record.state == NoteStateDeleted || inDrawing.contains(record.localId))
       continue;
     std::unique_ptr<QXNoteBase> note = newNoteOfType(record.noteType);
     if (!note)
