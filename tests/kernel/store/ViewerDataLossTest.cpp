@@ -311,3 +311,40 @@ TEST_F(ViewerDataLossTest, ALockedNoteLayerDoesNotDoubleTheNotesAtSaveAndReopen)
 }
 
 }  // namespace
+
+namespace {
+
+// Save As writes the media notes into a new data file: they keep their stored files, and the
+// local copies go along, so that the new drawing shows them without a download.
+TEST_F(ViewerDataLossTest, SaveAsKeepsThePictureVoiceAndVideoNotes) {
+  const std::string media =
+      R"([{"noteType":"QXNotePicture","localId":"1","content":{"layoutname":"Model","position":"1,1,0",)"
+      R"("content":[{"path":"a.png","comment":"door","fileKey":"k1"}]}},)"
+      R"({"noteType":"QXNoteVoice","localId":"2","content":{"layoutname":"Model","position":"2,2,0",)"
+      R"("content":[{"path":"v.amr","second":4.0,"fileKey":"k2"}]}},)"
+      R"({"noteType":"QXNoteVideo","localId":"3","content":{"layoutname":"Model","position":"3,3,0",)"
+      R"("content":[{"path":"c.mp4","comment":"walk","coverPath":"c.jpg","coverKey":"k4",)"
+      R"("fileKey":"k3","second":9.0}]}}])";
+  writeDataFile(media);
+  WriteBytes(noteFolderOf(drawingPath()) + "a.png", "picture bytes");
+  WriteBytes(noteFolderOf(drawingPath()) + "v.wav", "voice bytes");
+  const std::string copy = folder_.path() + "copy.dwg";
+  const std::string output = runViewer("@open " + drawingPath() + "\n@saveas " + copy + "\n@open " +
+                                       copy + "\n@dump\n@save\n");
+  const std::vector<std::vector<Json::Value>> dumps = dumpedNotes(output);
+  ASSERT_EQ(dumps.size(), 1u) << output;
+  EXPECT_EQ(idsOf(dumps[0]), (std::vector<std::string>{"1", "2", "3"})) << output;
+
+  Json::Value original;
+  ASSERT_TRUE(Json::Reader().parse(media, original));
+  const Json::Value copied = dataDocumentOf(copy);
+  ASSERT_EQ(copied.size(), 3u);
+  for (Json::ArrayIndex i = 0; i < 3; ++i) {
+    EXPECT_EQ(copied[i]["content"]["content"], original[i]["content"]["content"]) << i;
+    EXPECT_NE(copied[i]["state"].asInt(), 3) << i;
+  }
+  EXPECT_EQ(ReadBytes(noteFolderOf(copy) + "a.png"), "picture bytes");
+  EXPECT_EQ(ReadBytes(noteFolderOf(copy) + "v.wav"), "voice bytes");
+}
+
+}  // namespace
