@@ -202,7 +202,10 @@ TEST_F(SaveNotesTest, AnArrowWithItsOwnHeadSizeIsWrittenOnce) {
   arrow->SetArrowSize(30.0);
   addNote(modelSpace(), L"5", std::move(arrow));
   ASSERT_TRUE(store_.SaveNotes({}));
+  const std::string written = ReadBytes(dataFile());
   EXPECT_FALSE(store_.SaveNotes({}));
+  EXPECT_EQ(ReadBytes(dataFile()), written);
+  EXPECT_EQ(dataDocument()[0u]["state"].asInt(), 1);
 }
 
 TEST_F(SaveNotesTest, PictureCommentsDoNotCountButItsPositionDoes) {

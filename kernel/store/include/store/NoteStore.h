@@ -170,6 +170,8 @@ public:
   [[nodiscard]] std::int32_t HighestNoteId() const { return highestNoteId; }
 
   NoteSelectState& EnsureSelectState(BvDbDatabase* database);
+  // Null when the database has none.
+  [[nodiscard]] NoteSelectState* FindSelectState(BvDbDatabase* database) const;
   void DropSelectState(BvDbDatabase* database);
 
   // The current drawing's database; null when there is none.
