@@ -45,7 +45,7 @@ bool NoteStore::SaveNotes(const BvString& drawingPath) {
   // file (two viewers with the same drawing open) do not lose each other's notes.
   std::filesystem::create_directory(nativePath(noteFolder), error);
   const store_detail::DataFileLock lock(noteFolder, store_detail::kDataFileLockWait);
-  if (!lock.locked()) {
+  if (lock.busy()) {
     bvutPrintf(L"%ls", store_texts::kDataFileBusy);
     return false;
   }
