@@ -140,6 +140,7 @@ TEST_F(ViewerDataLossTest, ASaveAfterALoadThatDidNotRunOrFailedKeepsTheFilesNote
   const std::string notes = "[" + line("1", 1) + "," + line("2", 2) + "]";
   const std::string scripts[] = {
       "@set view 3d\n@open " + drawingPath() + "\n@set view 2d\nQXNSAVE\n@save\n",
+      "@set view 3d\n@open " + drawingPath() + "\nQXNSAVE\n@notes save\n",
       "@open " + drawingPath() +
           "\n@set viewerservice off\nQXNLOAD\n@set viewerservice on\n"
           "QXNSAVE\n@save\n",
