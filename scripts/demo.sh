@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the viewer and the modules in Release and runs the notes round trip headless:
-# examples/notes-round-trip.bvs, on a drawing and data file made here. Prints where the
-# rendered PNG is.
+# examples/notes-round-trip.bvs, on a drawing and data file made here; then creates one note of
+# each drawn kind with examples/create-every-note.bvs. Prints where the rendered PNGs are.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -38,3 +38,9 @@ echo
 echo
 echo "Data file: $data"
 echo "Rendered drawing: $demo/plan.png"
+
+# Notes being made: one of each of the eight drawn kinds, saved and rendered.
+echo
+"$bin/bvviewer" --settings "$settings" --script examples/create-every-note.bvs | tee "$demo/create.log"
+echo
+echo "Created notes: $demo/created.dwg, rendered: $demo/created.png"

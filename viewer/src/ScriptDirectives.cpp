@@ -5,6 +5,7 @@
 #include "DrawingRender.h"
 #include "ScriptAutomation.h"
 #include "ScriptDiagnostics.h"
+#include "ScriptPanel.h"
 #include "ScriptReader.h"
 #include "ScriptSettings.h"
 #include "ScriptSyntax.h"
@@ -53,6 +54,12 @@ void ScriptDirectives::run(const ScriptLine& line) {
   if (name == "@set") {
     const auto [setting, value] = script::splitWord(argument);
     if (const std::string error = applyScriptSetting(setting, value); !error.empty())
+      diagnostics_.report(line.number, error);
+    return;
+  }
+  if (name == "@panel") {
+    const auto [value, text] = script::splitWord(argument);
+    if (const std::string error = applyPanelValue(value, text); !error.empty())
       diagnostics_.report(line.number, error);
     return;
   }

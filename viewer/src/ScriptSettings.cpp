@@ -20,18 +20,11 @@ namespace {
 
 constexpr const char* kNoteModuleVersionKey = "NoteModule/Version";
 
-std::string quoted(std::string_view text) {
-  std::string result(1, '"');
-  result.append(text);
-  result += '"';
-  return result;
-}
-
 // TILEMODE 1 makes the model layout current, 0 the first paper layout.
 std::string setTileMode(std::string_view value) {
   const std::optional<int> mode = script::parseInteger(value);
   if (!mode || (*mode != 0 && *mode != 1))
-    return "TILEMODE: expected 0 or 1, got " + quoted(value);
+    return "TILEMODE: expected 0 or 1, got " + script::quoted(value);
   BvDbDatabase* database = bvdbHostApplicationServices()->workingDatabase();
   BvDbLayoutManager* layouts = bvdbHostApplicationServices()->layoutManager();
   if (database == nullptr || layouts == nullptr)
@@ -55,14 +48,14 @@ std::string setTileMode(std::string_view value) {
 std::string setCvport(std::string_view value) {
   const std::optional<int> viewport = script::parseInteger(value);
   if (!viewport || *viewport < 1)
-    return "CVPORT: expected a viewport number of 1 or more, got " + quoted(value);
+    return "CVPORT: expected a viewport number of 1 or more, got " + script::quoted(value);
   BvEdView::current().setCvport(*viewport);
   return {};
 }
 
 std::string setView(std::string_view value) {
   if (value != "2d" && value != "3d")
-    return "view: expected 2d or 3d, got " + quoted(value);
+    return "view: expected 2d or 3d, got " + script::quoted(value);
   BvEdView::current().set2D(value == "2d");
   return {};
 }
@@ -72,12 +65,12 @@ std::string setUcs(std::string_view value) {
   const auto [degreesText, originText] = script::splitWord(value);
   const std::optional<double> degrees = script::parseNumber(degreesText);
   if (!degrees)
-    return "ucs: expected DEGREES [X,Y], got " + quoted(value);
+    return "ucs: expected DEGREES [X,Y], got " + script::quoted(value);
   BvGePoint3d origin;
   if (!originText.empty()) {
     const std::optional<BvGePoint3d> point = script::parsePoint(originText);
     if (!point)
-      return "ucs: bad origin " + quoted(originText) + " (expected X,Y)";
+      return "ucs: bad origin " + script::quoted(originText) + " (expected X,Y)";
     origin = *point;
   }
   BvEdView::current().setUcs(origin, *degrees * std::numbers::pi / 180.0);
@@ -87,22 +80,30 @@ std::string setUcs(std::string_view value) {
 std::string setZoom(std::string_view value) {
   const std::optional<double> pixelsPerUnit = script::parseNumber(value);
   if (!pixelsPerUnit || !(*pixelsPerUnit > 0.0))
-    return "zoom: expected a positive number of pixels per unit, got " + quoted(value);
+    return "zoom: expected a positive number of pixels per unit, got " + script::quoted(value);
   BvEdView::current().setPixelsPerUnit(*pixelsPerUnit);
   return {};
 }
 
 std::string setViewerService(std::string_view value) {
   if (value != "on" && value != "off")
-    return "viewerservice: expected on or off, got " + quoted(value);
+    return "viewerservice: expected on or off, got " + script::quoted(value);
   CQxGlSystem::instance()->setViewerServiceEnabled(value == "on");
   return {};
 }
 
 std::string setNoteModuleVersion(std::string_view value) {
   if (!script::parseInteger(value))
-    return "notemodule-version: expected a whole number, got " + quoted(value);
+    return "notemodule-version: expected a whole number, got " + script::quoted(value);
   BvHostSettings::instance().setValue(kNoteModuleVersionKey, std::string(value));
+  return {};
+}
+
+// The host's notes-hidden state, as the host sets it of its own accord.
+std::string setNotesHidden(std::string_view value) {
+  if (value != "on" && value != "off")
+    return "noteshidden: expected on or off, got " + script::quoted(value);
+  bvapHideQXNotes(value == "on");
   return {};
 }
 
@@ -110,7 +111,7 @@ std::string setNoteModuleVersion(std::string_view value) {
 std::string setHostSetting(std::string_view value) {
   const auto [key, text] = script::splitWord(value);
   if (key.empty() || key.find('/') == std::string_view::npos)
-    return "setting: expected GROUP/NAME VALUE, got " + quoted(value);
+    return "setting: expected GROUP/NAME VALUE, got " + script::quoted(value);
   BvHostSettings::instance().setValue(std::string(key), std::string(text));
   return {};
 }
@@ -135,6 +136,7 @@ constexpr Setting kSettings[] = {
     {"zoom", setZoom},
     {"viewerservice", setViewerService},
     {"notemodule-version", setNoteModuleVersion},
+    {"noteshidden", setNotesHidden},
     {"setting", setHostSetting},
 };
 
@@ -147,5 +149,5 @@ std::string applyScriptSetting(std::string_view name, std::string_view value) {
   std::string known;
   for (const Setting& setting : kSettings)
     known += std::string(known.empty() ? "" : ", ") + setting.name;
-  return "@set: unknown setting " + quoted(name) + " (known: " + known + ")";
+  return "@set: unknown setting " + script::quoted(name) + " (known: " + known + ")";
 }

@@ -37,8 +37,11 @@ Script lines (the same from FILE or standard input):
                        act in the open modal dialog
   @answer ok|cancel    the answer to the next message box
   @notes load|save     call the note service's load or save callback
+  @panel NAME VALUE    set linetype, lineweight, color, background on|off, backgroundcolor or
+                       textcolor in the shown note property panel
   @set NAME VALUE      TILEMODE, CVPORT, view 2d|3d, ucs DEGREES [X,Y], zoom PIXELS-PER-UNIT,
-                       viewerservice on|off, notemodule-version N, setting KEY VALUE
+                       viewerservice on|off, noteshidden on|off, notemodule-version N,
+                       setting KEY VALUE
   @wait MS             let posted messages, timers and worker threads run
   @dump                print the current drawing, one JSON object per line
   @render FILE.png [W H]

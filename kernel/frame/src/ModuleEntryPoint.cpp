@@ -5,6 +5,7 @@
 
 #include <host/ModuleFault.h>
 
+#include <creation/FreeDrawJigs.h>
 #include <drawing/NoteEnvironment.h>
 #include <frame/LoadSaveCommands.h>
 #include <frame/ModuleGlobals.h>
@@ -52,7 +53,10 @@ void unloadApplication() {
   if (BvEditor* editor = hostEditor(); editor != nullptr)
     editor->removeReactor(&g_noteEditorReactor);
   bvDocManagerPtr()->removeReactor(&g_noteDocMagReactor);
+  // Closing documents goes unheard from now on: no ID index may outlive its drawing.
+  GetNoteStore().ForgetAllNoteIds();
   RemoveNoteCommands();
+  RemoveStrokeMouseHook();
 }
 
 void drawingLoaded() {

@@ -20,6 +20,8 @@ NoteEditorReactor g_noteEditorReactor;
 
 BvDbObjectId g_editNoteId;
 
+bool g_mouseReleased = false;
+
 CNoteDatabaseReactor g_noteDatabaseReactor;
 
 namespace {

@@ -14,8 +14,9 @@
 
 namespace {
 
-const std::vector<std::wstring> kCommandNames = {L"QXNHIDE", L"QXNSHOW", L"QXNLOAD", L"QXNSAVE",
-                                                 L"QXNEDITT"};
+const std::vector<std::wstring> kCommandNames = {
+    L"QXNZX",   L"QXNJT",   L"QXNSHX",  L"QXNYUNX", L"QXNJX",   L"QXNTY",   L"QXNWZ",
+    L"QXNYINX", L"QXNHIDE", L"QXNSHOW", L"QXNLOAD", L"QXNSAVE", L"QXNEDITT"};
 
 std::vector<const BvEdCommand*> moduleCommands() {
   std::vector<const BvEdCommand*> commands;
@@ -38,7 +39,7 @@ class ModuleEntryPointTest : public ModuleDocumentTest {};
 TEST_F(ModuleEntryPointTest, InitialisationRegistersTheCommandTableInOrder) {
   const std::vector<const BvEdCommand*> commands = moduleCommands();
   ASSERT_EQ(commands.size(), kCommandNames.size());
-  const int expectedFlags[] = {0x200000, 0x200000, 0, 0, 0};
+  const int expectedFlags[] = {0, 0, 0, 0, 0, 0, 0, 0, 0x200000, 0x200000, 0, 0, 0};
   for (std::size_t index = 0; index < commands.size(); ++index) {
     EXPECT_EQ(commands[index]->globalName(), kCommandNames[index]);
     EXPECT_EQ(commands[index]->localName(), kCommandNames[index]);

@@ -7,3 +7,7 @@
 
 // The text or leader note whose text QXNEDITT edits; the double-click on such a note sets it.
 extern BvDbObjectId g_editNoteId;
+
+// Set by the free-hand and cloud jigs' mouse hook when the left button goes up; cleared by
+// their commands before the first stroke and by each stroke once its first point is given.
+extern bool g_mouseReleased;

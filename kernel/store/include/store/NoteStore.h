@@ -2,6 +2,8 @@
 // state that outlives a single command.
 #pragma once
 
+#include <store/NoteIdIndex.h>
+#include <store/NotePropertyRecord.h>
 #include <store/NoteSelectState.h>
 #include <store/datafile/DataReadStatus.h>
 #include <store/record/NoteRecord.h>
@@ -174,6 +176,19 @@ public:
   [[nodiscard]] NoteSelectState* FindSelectState(BvDbDatabase* database) const;
   void DropSelectState(BvDbDatabase* database);
 
+  // The properties last given to a new note of the type, for the life of the store.
+  [[nodiscard]] std::optional<NotePropertyRecord> RememberedProperties(NoteType type) const;
+  // Overwrites the type's entry, or adds one.
+  void RememberProperties(NoteType type, const NotePropertyRecord& properties);
+
+  // The note ID index of a drawing whose changes the module follows (its database reactor is
+  // attached); null for any other drawing. Tracking starts with an index not yet filled.
+  void TrackNoteIds(const BvDbDatabase* database);
+  void ForgetNoteIds(const BvDbDatabase* database);
+  // Every drawing's index, when the module stops following documents (its unload).
+  void ForgetAllNoteIds() { noteIdIndexes.clear(); }
+  [[nodiscard]] NoteIdIndex* TrackedNoteIds(const BvDbDatabase* database);
+
   // The current drawing's database; null when there is none.
   [[nodiscard]] static BvDbDatabase* curDatabase() { return WorkingDatabase(); }
 
@@ -194,6 +209,9 @@ private:
   std::size_t skippedElements = 0;
   BvDbDatabase* saveSource = nullptr;
   std::map<BvDbDatabase*, std::unique_ptr<NoteSelectState>> selectStates;
+  // At most one entry per note type, in the order the types were first remembered.
+  std::vector<std::pair<NoteType, NotePropertyRecord>> rememberedProperties;
+  std::map<const BvDbDatabase*, NoteIdIndex> noteIdIndexes;
 };
 
 // The process's one store, created on first use.

@@ -1,6 +1,8 @@
 // CQxNoteService: the host's service for notes: the load and save callbacks, the
-// encoding of the note data file, and the notes-hidden state.
+// encoding of the note data file, the note property panel, and the notes-hidden state.
 #pragma once
+
+#include <bvad/QxNotePropertyPanel.h>
 
 #include <cstddef>
 #include <string>
@@ -31,7 +33,12 @@ public:
 
   static constexpr std::size_t kHeaderSize = 8;
 
+  // The panel where the user chooses a new note's properties; it keeps its values for the life
+  // of the process.
+  CQxNotePropertyPanel& notePropertyPanel() { return notePropertyPanel_; }
+
 private:
   NotesCallback loadNotes_ = nullptr;
   NotesCallback saveNotes_ = nullptr;
+  CQxNotePropertyPanel notePropertyPanel_;
 };
