@@ -349,3 +349,41 @@ TEST_F(ViewerDataLossTest, SaveAsKeepsThePictureVoiceAndVideoNotes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two viewers create a note each: both take the next ID, and the later save renames its own.
+TEST_F(ViewerDataLossTest, NotesTwoViewersCreatedWithOneIdBothSurvive) {
+  writeDataFile("[" + line("1", 1) + "," + line("2", 2) + "]");
+  ViewerSession first(settingsFile(), folder_.path());
+  ViewerSession second(settingsFile(), folder_.path());
+  for (ViewerSession* viewer : {&first, &second}) {
+    viewer->send("@open " + drawingPath() + "\n@notes load");
+    ASSERT_TRUE(viewer->waitFor("notes load:"));
+  }
+  int x = 0;
+  for (ViewerSession* viewer : {&first, &second}) {
+    x += 100;
+    viewer->send("QXNZX\n" + std::to_string(x) + ",10\n@click 300,300\n@esc\n@save\n@notes save");
+    ASSERT_TRUE(viewer->waitFor("notes save:"));
+  }
+  second.send("@dump\n@notes save");
+  ASSERT_TRUE(second.waitFor("notes save: failed"));
+  const std::string secondOutput = second.finish();
+  first.send("@notes save");
+  ASSERT_TRUE(first.waitFor("notes save: failed")) << "the first viewer has nothing to write";
+  first.finish();
+
+  const Json::Value document = dataDocument();
+  ASSERT_EQ(document.size(), 4u) << Json::FastWriter().write(document);
+  EXPECT_EQ(document[2u]["localId"].asString(), "3");
+  EXPECT_EQ(document[2u]["content"]["ptstart"].asString(), "100.0000,10.0000,0.0000");
+  EXPECT_EQ(document[3u]["localId"].asString(), "4") << "a fresh ID above both";
+  EXPECT_EQ(document[3u]["content"]["ptstart"].asString(), "200.0000,10.0000,0.0000");
+  const std::vector<std::vector<Json::Value>> dumps = dumpedNotes(secondOutput);
+  ASSERT_FALSE(dumps.empty()) << secondOutput;
+  EXPECT_EQ(idsOf(dumps.back()), (std::vector<std::string>{"1", "2", "4"}))
+      << "the note carries its new ID";
+}
+
+}  // namespace
