@@ -15,9 +15,14 @@
 #include "ScriptSyntax.h"
 
 #include <bvad/BvApDocManager.h>
+#include <bvad/BvDbDatabase.h>
+#include <bvad/BvDbHostApplicationServices.h>
+#include <bvad/BvEdGrips.h>
 #include <bvad/BvEdSelection.h>
+#include <bvad/BvEdSysVars.h>
 #include <bvad/BvEdView.h>
 #include <bvad/BvTranscript.h>
+#include <bvad/BvUserRegistry.h>
 #include <bvad/BvUtf8.h>
 #include <bvad/QxGlSystem.h>
 
@@ -51,6 +56,12 @@ void ScriptDirectives::run(const ScriptLine& line) {
   }
   if (name == "@answer")
     return runAnswer(call);
+  if (name == "@registry")
+    return runRegistry(call);
+  if (name == "@selection")
+    return runSelection(call);
+  if (name == "@grip")
+    return runGrip(call);
   if (name == "@dialog")
     return diagnostics_.report(line.number, "@dialog: no dialog is open");
   if (name == "@notes")
@@ -127,12 +138,59 @@ void ScriptDirectives::runFileMenu(const Call& call) {
 }
 
 void ScriptDirectives::runAnswer(const Call& call) {
-  if (call.argument == "ok")
+  // "ok check" checks the check box of a box that has one; "ok nocheck" and "ok" leave it.
+  if (call.argument == "ok" || call.argument == "ok nocheck")
     return automation_.queueAnswer(BvUiMessageAnswer::Ok, call.lineNumber);
+  if (call.argument == "ok check")
+    return automation_.queueAnswer(BvUiMessageAnswer::OkChecked, call.lineNumber);
   if (call.argument == "cancel")
     return automation_.queueAnswer(BvUiMessageAnswer::Cancel, call.lineNumber);
-  diagnostics_.report(call.lineNumber,
-                      "@answer: expected ok or cancel, got \"" + std::string(call.argument) + "\"");
+  diagnostics_.report(call.lineNumber, "@answer: expected ok [check|nocheck] or cancel, got \"" +
+                                           std::string(call.argument) + "\"");
+}
+
+// "@registry PATH": the per-user registry value at PATH (KEY\NAME).
+void ScriptDirectives::runRegistry(const Call& call) {
+  if (call.argument.empty())
+    return diagnostics_.report(call.lineNumber, "@registry: missing PATH");
+  const std::optional<BvString> value = bvRegValueText(bvFromUtf8(call.argument));
+  const std::string path(call.argument);
+  bvTranscriptLine(value ? "registry " + path + " = " + bvToUtf8(*value)
+                         : "registry " + path + " absent");
+}
+
+// "@selection": the handles of the pick-first set, in set order.
+void ScriptDirectives::runSelection(const Call& call) {
+  if (!call.argument.empty())
+    return diagnostics_.report(call.lineNumber, "@selection takes no argument");
+  std::string line = "selection: ";
+  bool first = true;
+  for (const BvDbObjectId& id : bvedPickfirstIds()) {
+    line += (first ? "" : " ") + bvToUtf8(id.handle().toString());
+    first = false;
+  }
+  bvTranscriptLine(line);
+}
+
+// "@grip H INDEX X,Y": drags grip INDEX of the selected object H to X,Y.
+void ScriptDirectives::runGrip(const Call& call) {
+  const std::vector<std::string_view> arguments = script::words(call.argument);
+  const auto wrong = [&](const std::string& why) {
+    diagnostics_.report(call.lineNumber, "@grip: " + why);
+  };
+  if (arguments.size() != 3)
+    return wrong("expected H INDEX X,Y");
+  const std::optional<BvDbHandle> handle = BvDbHandle::fromText(bvFromUtf8(arguments[0]));
+  const std::optional<int> index = script::parseInteger(arguments[1]);
+  const std::optional<BvGePoint3d> point = script::parsePoint(arguments[2]);
+  if (!handle || handle->isNull() || !index || !point)
+    return wrong("expected H INDEX X,Y, got \"" + std::string(call.argument) + "\"");
+  BvDbDatabase* database = bvdbHostApplicationServices()->workingDatabase();
+  BvDbObjectId id;
+  if (database == nullptr || database->getBvDbObjectId(id, false, *handle) != Bvad::eOk)
+    return wrong("no object with handle " + std::string(arguments[0]));
+  if (bvedStretchGrip(id, *index, *point) != RTNORM)
+    return wrong(std::string(arguments[0]) + " is not selected, or a command is in progress");
 }
 
 void ScriptDirectives::runNotes(const Call& call) {

@@ -50,14 +50,20 @@ Script lines (the same from FILE or standard input):
                        alone: empty the pick-first set
   @dialog ok [TEXT] | cancel | close | button ID | type ID TEXT | key esc|return|altf4 | shot FILE
                        act in the open modal dialog
-  @answer ok|cancel    the answer to the next message box
+  @answer ok [check|nocheck] | cancel
+                       the answer to the next message box (check: tick its check box)
+  @selection           print the pick-first set: "selection: H1 H2 ..."
+  @grip H INDEX X,Y    drag grip INDEX of the selected object H to X,Y
+  @registry PATH       print a per-user registry value (KEY\NAME)
   @notes [load|save]   alone: count the notes of the drawing; with load or save: call the
                        note service's load or save callback
   @panel NAME VALUE    set linetype, lineweight, color, background on|off, backgroundcolor or
                        textcolor in the shown note property panel
   @set NAME VALUE      TILEMODE, CVPORT, view 2d|3d, ucs DEGREES [X,Y], zoom PIXELS-PER-UNIT,
                        viewerservice on|off, noteshidden on|off, notemodule-version N,
-                       setting KEY VALUE
+                       setting KEY VALUE, selectable H on|off, projectdrawing on|off,
+                       projectopen on|off, mediaonly on|off, variable NAME VALUE,
+                       selectchoice 0|1|2, profile NAME
   @wait MS             let posted messages, timers and worker threads run
   @dump                print the current drawing, one JSON object per line
   @render FILE.png [W H]

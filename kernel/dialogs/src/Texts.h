@@ -45,4 +45,17 @@ inline constexpr const wchar_t* kClipDownloading = L"비디오 주석 %ls 다운
 // Printed on the command line for an image or cover that cannot be decoded.
 inline constexpr const wchar_t* kUndecodableImage = L"\n식별 못한 이미지 이름:%s";
 
+struct SelectEntityDialogTexts {
+  const wchar_t* question;
+  const wchar_t* entitiesOnly;
+  const wchar_t* notesOnly;
+};
+
+inline constexpr SelectEntityDialogTexts kSelectEntityEnglish = {
+    L"The selected object contains annotations and entities, which of the following do you "
+    L"want to perform for this operation:",
+    L"Select entities only", L"Select annotations only"};
+inline constexpr SelectEntityDialogTexts kSelectEntityChinese = {
+    L"已选对象中包含批注和实体，本次操作您希望执行以下哪一种：", L"仅选择实体", L"仅选择批注"};
+
 }  // namespace dialog_texts

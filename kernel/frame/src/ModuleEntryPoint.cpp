@@ -13,6 +13,7 @@
 #include <hooks/NoteDblClickEdit.h>
 #include <hooks/NoteDocMagReactor.h>
 #include <hooks/NoteEditorReactor.h>
+#include <hooks/NoteSSGetFilterEx.h>
 #include <store/NoteStore.h>
 
 #include <noteobject/QXNoteLeader.h>
@@ -86,15 +87,31 @@ void unloadApplication() {
   detachDoubleClickHandler();
 }
 
-void drawingLoaded() {
-  InitNoteEnvironment();
+void loadTitledDrawingNotes() {
   if (!drawingIsTitled())
     return;
   NoteStore& store = GetNoteStore();
+  // The flag belongs to the last load; in a 3D view no load runs for this drawing.
+  store.ClearNewerVersionFound();
   store.ReloadDrawingNotes();
   if (store.NewerVersionFound())
     (void)bvuiMessageBox(kpsw_bvadMainWnd(), frame_texts::kNewerNotesNotice,
                          frame_texts::kVersionNoticeTitle, BvUiMessageButtons::Ok);
+}
+
+// Untitled drawings get the selection filter too.
+void drawingLoaded() {
+  InitNoteEnvironment();
+  loadTitledDrawingNotes();
+  BvApDocManager* documents = bvDocManagerPtr();
+  (void)documents->addSSgetFilterInputContextReactor(documents->curDocument(),
+                                                     &g_noteSelectionFilter);
+}
+
+void drawingUnloading() {
+  BvApDocManager* documents = bvDocManagerPtr();
+  (void)documents->removeSSgetFilterInputContextReactor(documents->curDocument(),
+                                                        &g_noteSelectionFilter);
 }
 
 }  // namespace
@@ -105,6 +122,7 @@ int ModuleEntryPoint(int message, void* appId) noexcept {
       case BvRx::kInitAppMsg: initApplication(appId); break;
       case BvRx::kUnloadAppMsg: unloadApplication(); break;
       case BvRx::kLoadDwgMsg: drawingLoaded(); break;
+      case BvRx::kUnloadDwgMsg: drawingUnloading(); break;
       default: break;
     }
   });

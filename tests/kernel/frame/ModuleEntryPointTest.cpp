@@ -9,6 +9,7 @@
 #include <frame/ModuleEntryPoint.h>
 #include <frame/ModuleGlobals.h>
 #include <hooks/NoteEditorReactor.h>
+#include <hooks/NoteSSGetFilterEx.h>
 #include <host/ModuleResourceScope.h>
 #include <store/NoteStore.h>
 
@@ -151,12 +152,44 @@ TEST_F(ModuleEntryPointTest, LoadedDrawingIsPreparedWithOrWithoutAFileName) {
   EXPECT_EQ(titled.rfind(kEnvironmentStart, 0), 0u) << titled;
   EXPECT_TRUE(titled.ends_with(kEnvironmentEnd + kNotesNotLoaded)) << titled;
   EXPECT_FALSE(FindNoteLayer(database()).isNull());
+  EXPECT_TRUE(
+      bvDocManagerPtr()->hasSSgetFilterInputContextReactor(document_, &g_noteSelectionFilter));
 
   const BvTranscriptCapture transcript;
   ASSERT_EQ(bvDocManagerPtr()->newDocument(nullptr, &document_), Bvad::eOk);
   EXPECT_EQ(transcript.text().rfind(kEnvironmentStart, 0), 0u) << transcript.text();
   EXPECT_TRUE(transcript.text().ends_with(kEnvironmentEnd)) << transcript.text();
   EXPECT_FALSE(FindNoteLayer(database()).isNull());
+  EXPECT_TRUE(
+      bvDocManagerPtr()->hasSSgetFilterInputContextReactor(document_, &g_noteSelectionFilter))
+      << "whatever the file name, the selection filter watches the drawing";
+}
+
+// Records whether the module's selection filter still watches a document the host destroys,
+// after message 4.
+class FilterAtDestruction : public BvApDocManagerReactor {
+public:
+  FilterAtDestruction() { bvDocManagerPtr()->addReactor(this); }
+  ~FilterAtDestruction() override { bvDocManagerPtr()->removeReactor(this); }
+  void documentToBeDestroyed(BvApDocument* document) override {
+    watched.push_back(
+        bvDocManagerPtr()->hasSSgetFilterInputContextReactor(document, &g_noteSelectionFilter));
+  }
+  std::vector<bool> watched;
+};
+
+TEST_F(ModuleEntryPointTest, AnUnloadedDrawingIsNoLongerWatchedBySelectionFilter) {
+  BvApDocument* second = nullptr;
+  {
+    const BvTranscriptCapture quiet;
+    ASSERT_EQ(bvDocManagerPtr()->newDocument(nullptr, &second), Bvad::eOk);
+  }
+  const FilterAtDestruction witness;
+  ASSERT_EQ(bvDocManagerPtr()->closeDocument(second), Bvad::eOk);
+  EXPECT_EQ(witness.watched, std::vector<bool>{false});
+  EXPECT_TRUE(
+      bvDocManagerPtr()->hasSSgetFilterInputContextReactor(document_, &g_noteSelectionFilter))
+      << "the other drawing keeps its filter";
 }
 
 TEST_F(ModuleEntryPointTest, NotesOfANewerVersionBringTheVersionNoticeOnceAtLoad) {

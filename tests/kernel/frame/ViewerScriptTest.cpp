@@ -1,7 +1,7 @@
 // The module in the real viewer: bvviewer loads it from the build's module folder and runs
 // scripts on drawings that this test writes with the host and the note classes.
 #include "FrameTestSupport.h"
-#include "ProcessOutput.h"
+#include "ViewerScriptRun.h"
 
 #include <noteobject/QXNoteLeader.h>
 #include <noteobject/QXNoteLine.h>
@@ -17,7 +17,6 @@
 #include <json/reader.h>
 #include <json/value.h>
 
-#include <cstdlib>
 #include <map>
 #include <sstream>
 
@@ -31,25 +30,8 @@ const std::string kReady = "\n초기화는 주석 환경에서 수행됩니다."
 
 class ViewerScriptTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    const std::filesystem::path runtime = folder_.path() / "runtime";
-    std::filesystem::create_directory(runtime);
-    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::replace);
-    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-  }
-
-  // Runs the viewer on script (and drawing, when given) and answers what it printed.
   std::string runViewer(const std::string& script, const std::filesystem::path& drawing = {}) {
-    const std::filesystem::path scriptFile = folder_.path() / "test.bvs";
-    WriteTextFile(scriptFile, script);
-    std::string command = std::string(QXN_VIEWER_PROGRAM) + " --script '" + scriptFile.string() +
-                          "' --module-dir '" + QXN_MODULE_DIR + "' --settings '" +
-                          (folder_.path() / "bvviewer.ini").string() + "'";
-    if (!drawing.empty())
-      command += " '" + drawing.string() + "'";
-    command += " 2>&1";
-    return RunForOutput(command);
+    return viewer_.run(script, drawing);
   }
 
   // The visibility of the notes in the first dump after marker, by note ID.
@@ -76,6 +58,7 @@ protected:
   }
 
   TemporaryFolder folder_;
+  ViewerScriptRun viewer_{QXN_VIEWER_PROGRAM, QXN_MODULE_DIR, folder_.path()};
 };
 
 TEST_F(ViewerScriptTest, OpenedDrawingsGetTheEnvironmentMessagesInOrder) {

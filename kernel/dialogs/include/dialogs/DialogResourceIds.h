@@ -37,3 +37,11 @@ inline constexpr UINT IDD_VIDEO_VIEWER_EN = 122;
 inline constexpr int IDC_VIDEO_THUMBNAILS = 2001;
 inline constexpr int IDC_VIDEO_COMMENT = 2002;
 inline constexpr int IDC_VIDEO_PLAYER = 2003;
+
+// The dialog that asks which kind of object a mixed selection keeps; the module uses 1012,
+// which is filed as Korean but carries the English texts.
+inline constexpr UINT IDD_SELECT_ENTITY_KO = 1012;
+inline constexpr UINT IDD_SELECT_ENTITY_ZH = 1007;
+inline constexpr UINT IDD_SELECT_ENTITY_EN = 1011;
+inline constexpr int IDC_SELECT_ENTITIES_ONLY = 1010;
+inline constexpr int IDC_SELECT_NOTES_ONLY = 1009;

@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-enum class BvUiMessageAnswer { None, Ok, Cancel };
+// OkChecked: OK with the box's check box checked (plain boxes take it as Ok).
+enum class BvUiMessageAnswer { None, Ok, Cancel, OkChecked };
 
 enum class BvUiDialogActionKind {
   Ok,

@@ -1,14 +1,16 @@
 // CQxNoteService: the host's service for notes: the load and save callbacks, the
-// encoding of the note data file, the note property panel, the downloads of media files, and the
-// notes-hidden state.
+// encoding of the note data file, the note property panel, the downloads of media files, which
+// notes may be selected, and the notes-hidden state.
 #pragma once
 
+#include <bvad/BvDbObjectId.h>
 #include <bvad/BvString.h>
 #include <bvad/QxNotePropertyPanel.h>
 
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <unordered_set>
 
 class CQxNoteService {
 public:
@@ -42,6 +44,11 @@ public:
 
   static constexpr std::size_t kHeaderSize = 8;
 
+  // Whether the user may select the note; every note may until the host says otherwise
+  // ("@set selectable H off").
+  [[nodiscard]] bool IsNoteSelectable(BvDbObjectId id) const;
+  void SetNoteSelectable(BvDbObjectId id, bool selectable);
+
   // The panel where the user chooses a new note's properties; it keeps its values for the life
   // of the process.
   CQxNotePropertyPanel& notePropertyPanel() { return notePropertyPanel_; }
@@ -62,5 +69,6 @@ public:
 private:
   NotesCallback loadNotes_ = nullptr;
   NotesCallback saveNotes_ = nullptr;
+  std::unordered_set<BvDbObjectId> unselectable_;
   CQxNotePropertyPanel notePropertyPanel_;
 };

@@ -113,15 +113,7 @@ BvRxObject* BvDbObject::clone() const {
     delete created;
     return nullptr;
   }
-  // Ids travel as their serial numbers: the copy refers to the same objects as the original.
-  const BvDbDwgFiler::IdMapping sameIds{
-      [](BvDbObjectId id) { return Json::Value(Json::UInt64(id.serial())); },
-      [](const Json::Value& value, BvDbObjectId& id) {
-        if (!value.isUInt64())
-          return false;
-        id = BvDbObjectId::fromSerial(value.asUInt64());
-        return true;
-      }};
+  const BvDbDwgFiler::IdMapping sameIds = BvDbObjectAccess::sameIdMapping();
   Json::Value fields(Json::objectValue);
   BvDbDwgFiler out(fields, sameIds);
   {

@@ -139,3 +139,13 @@ std::string bvdbDescribe(const BvDbObject& object) {
     text += " (not in a database)";
   return text;
 }
+
+BvDbDwgFiler::IdMapping BvDbObjectAccess::sameIdMapping() {
+  return {[](BvDbObjectId id) { return Json::Value(Json::UInt64(id.serial())); },
+          [](const Json::Value& value, BvDbObjectId& id) {
+            if (!value.isUInt64())
+              return false;
+            id = BvDbObjectId::fromSerial(value.asUInt64());
+            return true;
+          }};
+}

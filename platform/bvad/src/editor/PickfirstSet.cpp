@@ -11,6 +11,7 @@
 #include "documents/DocumentImpl.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace bved_internal {
 
@@ -42,7 +43,7 @@ BvArray<BvDbObjectId> applyFilter(BvEdSSGetFilter& filter, const BvArray<BvDbObj
   const BvArray<BvDbObjectId> noSubentities;
   bvdb_internal::runCheckingOpens("a selection filter",
                                   [&] { filter.ssgetAddFilter(0, marks, picks, noSubentities); });
-  BvArray<BvDbObjectId> kept;
+  BvArray<BvDbObjectId> kept(picks.length());
   for (int i = 0; i < picks.length(); ++i) {
     if (!marks.isDropped(i))
       kept.append(picks[i]);
@@ -73,6 +74,10 @@ BvArray<BvDbObjectId> filterPicks(BvApDocument& document, const std::vector<BvDb
     if (!contains(alreadySelected, id) && !contains(picks, id))
       picks.append(id);
   }
+  return filterCandidates(document, std::move(picks));
+}
+
+BvArray<BvDbObjectId> filterCandidates(BvApDocument& document, BvArray<BvDbObjectId> picks) {
   // A filter may add or remove filters of the document while it runs.
   const std::vector<BvEdSSGetFilter*> filters = document.impl().selectionFilters;
   for (BvEdSSGetFilter* filter : filters) {

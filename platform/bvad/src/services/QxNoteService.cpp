@@ -1,4 +1,5 @@
-// The note service's callbacks that the module hands to the host, and the host's calls of them.
+// The note service's callbacks that the module hands to the host, the host's calls of them, and
+// the notes it lets the user select.
 #include <bvad/QxNoteService.h>
 
 #include <bvad/BvApDocManager.h>
@@ -31,4 +32,13 @@ std::optional<bool> CQxNoteService::LoadNotes() const {
 
 std::optional<bool> CQxNoteService::SaveNotes() const {
   return runCallback(saveNotes_, "the save-notes callback");
+}
+
+bool CQxNoteService::IsNoteSelectable(BvDbObjectId id) const { return !unselectable_.contains(id); }
+
+void CQxNoteService::SetNoteSelectable(BvDbObjectId id, bool selectable) {
+  if (selectable)
+    unselectable_.erase(id);
+  else
+    unselectable_.insert(id);
 }
