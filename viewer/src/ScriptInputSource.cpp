@@ -63,6 +63,10 @@ std::optional<BvEdInputEvent> ScriptInputSource::nextInput() {
   while (std::optional<ScriptLine> line = reader_.next()) {
     if (ScriptReader::isComment(line->text))
       continue;
+    if (script::holdsNul(line->text)) {
+      diagnostics_.report(line->number, script::kNulLineMessage);
+      continue;
+    }
     if (std::optional<BvEdInputEvent> event = inputOf(*line))
       return event;
   }
