@@ -49,6 +49,19 @@ TEST_F(ViewerDirectivesTest, LinesWithANulAndPathsThatAreNotUtf8AreRefused) {
   EXPECT_EQ(files, (std::vector<std::string>{"err.txt", "out.txt", "script.bvs", "settings.ini"}));
 }
 
+// The host's message about a drawing it cannot open names the cause and ends its line, so that
+// what follows starts on a line of its own.
+TEST_F(ViewerDirectivesTest, ARefusedDrawingGivesItsCauseOnALineOfItsOwn) {
+  writeFile("scalar.dwg", "5");
+  writeFile("twice.dwg", R"({"format":"bvad-drawing","format":"bvad-drawing"})");
+  const ViewerResult result = runScript({"@open scalar.dwg", "@open twice.dwg", "TSAY"});
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_TRUE(result.hasLine(path("scalar.dwg").string() + ": not a JSON object")) << result.out;
+  EXPECT_TRUE(result.hasLine(path("twice.dwg").string() + ": duplicate key \"format\""))
+      << result.out;
+  EXPECT_TRUE(result.hasLine("TSAY")) << result.out;
+}
+
 // The drawing stays locked while a command runs: the file menu is refused then, and the
 // command and the script go on.
 TEST_F(ViewerDirectivesTest, FileMenuWaitsUntilTheRunningCommandHasEnded) {

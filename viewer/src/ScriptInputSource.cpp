@@ -141,6 +141,11 @@ std::optional<BvEdInputEvent> ScriptInputSource::directiveInput(const ScriptLine
     echo(line.text);
     return BvEdInputEvent::makeSelection(std::move(handles));
   }
+  // What a directive prints (the host's messages, a module's) ends its line, so that the next
+  // prompt or echo does not run into it.
+  const std::uint64_t printedBefore = bvTranscriptBytesWritten();
   directives_.run(line);
+  if (bvTranscriptBytesWritten() != printedBefore)
+    bvTranscriptEndLine();
   return std::nullopt;
 }
