@@ -32,6 +32,8 @@ void NoteDocMagReactor::documentToBeDestroyed(BvApDocument* document) {
   if (database == nullptr)
     return;
   GetNoteStore().DropSelectState(database);
+  // A later database at the same address must not inherit this drawing's notes.
+  GetNoteStore().ForgetBaseline(database);
   database->removeReactor(&databaseReactor_);
 }
 
