@@ -6,6 +6,7 @@
 #include "TextCompare.h"
 #include "datafile/ClassicLocaleScope.h"
 #include "datafile/DataFileNames.h"
+#include "datafile/SaveErrors.h"
 
 #include <bvad/QxGlSystem.h>
 #include <bvad/QxNoteService.h>
@@ -136,15 +137,21 @@ bool NoteStore::ReadDataDocument(const BvString& path, Json::Value& root) {
   return ParseDataDocument(text, root) == DataReadStatus::kOk;
 }
 
-bool NoteStore::WriteDataDocument(const BvString& path, const Json::Value& root) {
+bool NoteStore::WriteDataDocument(const BvString& path, const Json::Value& root,
+                                  std::error_code* error) {
+  const auto fail = [error](std::error_code why) {
+    if (error != nullptr)
+      *error = why;
+    return false;
+  };
   const std::string text = Json::FastWriter().write(root);
   const CQxNoteService* service = bvNoteService();
   if (service == nullptr)
-    return false;
+    return fail(store_detail::SaveError::kNoNoteService);
   std::string header, key, body;
   if (!service->NewHeaderAndKey(header, key) || !service->EncodeBody(text, key, body))
-    return false;
-  if (!WriteFileAtomically(ToUtf8(path), header + body))
+    return fail(store_detail::SaveError::kEncodingFailed);
+  if (!WriteFileAtomically(ToUtf8(path), header + body, error))
     return false;
   deleteLegacyFileBeside(path);
   return true;

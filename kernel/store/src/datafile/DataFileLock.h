@@ -5,6 +5,7 @@
 #include <bvad/BvString.h>
 
 #include <chrono>
+#include <system_error>
 
 namespace store_detail {
 
@@ -23,10 +24,13 @@ public:
   DataFileLock& operator=(const DataFileLock&) = delete;
 
   [[nodiscard]] bool locked() const { return locked_; }
+  // Why the lock was not had: the system's error, or another save holding it all the while.
+  [[nodiscard]] std::error_code error() const { return error_; }
 
 private:
   int fd_ = -1;
   bool locked_ = false;
+  std::error_code error_;
 };
 
 }  // namespace store_detail
