@@ -133,4 +133,18 @@ TEST_F(ViewerFailingDiskTest, AnUnreadableDataFileThatIsALinkIsKeptAsTheLink) {
   EXPECT_EQ(dataDocument()[0u]["localId"].asString(), "1");
 }
 
+// A legacy data file with a second array after the first is unreadable as a whole: the load
+// does not take the first alone, so no save writes it without the second.
+TEST_F(ViewerFailingDiskTest, TextAfterTheArrayMakesTheFileUnreadable) {
+  const std::string noteFolder = noteFolderOf(drawingPath());
+  std::filesystem::create_directories(noteFolder);
+  const std::string legacy =
+      "[" + textNote("1", "first") + "][" + textNote("2", "the second array") + "]";
+  WriteBytes(noteFolder + "note.a", legacy);
+  const std::string output =
+      runViewer("@open " + drawingPath() + "\n@select last\nMOVE\n0,0\n5,0\n@save\n@close\n");
+  EXPECT_NE(output.find(kNotLoadedLine), std::string::npos) << output;
+  EXPECT_EQ(ReadBytes(noteFolder + "note.a"), legacy);
+}
+
 }  // namespace
