@@ -3,9 +3,12 @@
 // and a later save succeeds once the cause is gone.
 #include "ViewerStoreTest.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -145,6 +148,42 @@ TEST_F(ViewerFailingDiskTest, TextAfterTheArrayMakesTheFileUnreadable) {
       runViewer("@open " + drawingPath() + "\n@select last\nMOVE\n0,0\n5,0\n@save\n@close\n");
   EXPECT_NE(output.find(kNotLoadedLine), std::string::npos) << output;
   EXPECT_EQ(ReadBytes(noteFolder + "note.a"), legacy);
+}
+
+// Temporary files a crashed save left beside the data file and the drawing are removed by the
+// next save; a live writer's (its lock held), a fresh one, and files of other names stay.
+TEST_F(ViewerFailingDiskTest, ASaveRemovesTheTemporaryFilesOfWritersThatDied) {
+  writeDataFile("[" + textNote("1", "first") + "]");
+  const std::string noteFolder = noteFolderOf(drawingPath());
+  const auto leftover = [](const std::string& path, bool old) {
+    WriteBytes(path, "part of a file");
+    if (old) {
+      const timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+      utimensat(AT_FDCWD, path.c_str(), times, 0);
+    }
+  };
+  const std::vector<std::string> stale = {
+      noteFolder + "note.b.tmp4242-0", noteFolder + "note.b.tmp4242-1", drawingPath() + ".tmp77-3"};
+  for (const std::string& path : stale)
+    leftover(path, true);
+  const std::vector<std::string> kept = {noteFolder + "note.b.tmp5-5",  // locked below
+                                         noteFolder + "note.b.tmp6-6",  // changed just now
+                                         noteFolder + "note.b.tmpx-1", noteFolder + "other.tmp1-1",
+                                         drawingPath() + ".tmp-1"};
+  for (const std::string& path : kept)
+    leftover(path, path != noteFolder + "note.b.tmp6-6");
+  const int live = open(kept[0].c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(flock(live, LOCK_EX), 0);
+
+  const std::string output =
+      runViewer("@open " + drawingPath() + "\n@select last\nMOVE\n0,0\n5,0\n@save\n@close\n");
+  close(live);
+  EXPECT_NE(output.find(kLoadedLine), std::string::npos) << output;
+  for (const std::string& path : stale)
+    EXPECT_FALSE(std::filesystem::exists(path)) << path;
+  for (const std::string& path : kept)
+    EXPECT_TRUE(std::filesystem::exists(path)) << path;
+  EXPECT_EQ(dataDocument()[0u]["content"]["textposition"].asString(), "6.0000,1.0000,0.0000");
 }
 
 }  // namespace

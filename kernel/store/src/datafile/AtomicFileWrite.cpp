@@ -1,17 +1,17 @@
 // Replacing a file through a temporary file in the same folder and a rename.
 #include <store/datafile/AtomicFileWrite.h>
 
+#include <bvad/BvTemporaryFiles.h>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdio>
 
 namespace {
 
 std::optional<FileWriteStep> g_failingStep;
-std::atomic<unsigned> g_temporaryCounter{0};
 
 // False with errno set to EIO when tests make this step fail.
 bool passes(FileWriteStep step) {
@@ -24,18 +24,6 @@ bool passes(FileWriteStep step) {
 std::string folderOf(const std::string& path) {
   const std::size_t separator = path.rfind('/');
   return separator == std::string::npos ? std::string(".") : path.substr(0, separator + 1);
-}
-
-// A new file beside path, readable as a normal file would be (the umask applies).
-int createTemporary(const std::string& path, std::string& temporaryPath) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    temporaryPath = path + ".tmp" + std::to_string(getpid()) + "-" +
-                    std::to_string(g_temporaryCounter.fetch_add(1));
-    const int fd = open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST)
-      return fd;
-  }
-  return -1;
 }
 
 bool writeAll(int fd, const std::string& bytes) {
@@ -84,10 +72,13 @@ bool writeTemporary(int fd, const std::string& temporaryPath, const std::string&
 
 // False with errno set to why.
 bool replace(const std::string& path, const std::string& bytes) {
+  // What writers that died left beside the file goes first.
+  bvRemoveStaleTemporaries(path);
   std::string temporaryPath;
   if (!passes(FileWriteStep::kCreateTemporary))
     return false;
-  const int fd = createTemporary(path, temporaryPath);
+  // Readable as a normal file would be (the umask applies), and locked while it is written.
+  const int fd = bvCreateLockedTemporary(path, temporaryPath);
   if (fd < 0)
     return false;
   if (!writeTemporary(fd, temporaryPath, bytes))
