@@ -22,8 +22,10 @@ void NoteDocMagReactor::documentCreated(BvApDocument* document) {
   BvDbDatabase* database = document != nullptr ? document->database() : nullptr;
   if (database == nullptr)
     return;
-  RunGuarded("preparing a new document",
-             [database] { (void)GetNoteStore().EnsureSelectState(database); });
+  RunGuarded("preparing a new document", [database] {
+    (void)GetNoteStore().EnsureSelectState(database);
+    GetNoteStore().TrackNoteIds(database);
+  });
   database->addReactor(&databaseReactor_);
 }
 
@@ -35,6 +37,7 @@ void NoteDocMagReactor::documentToBeDestroyed(BvApDocument* document) {
   // A later database at the same address must not inherit this drawing's notes.
   GetNoteStore().ForgetBaseline(database);
   database->removeReactor(&databaseReactor_);
+  GetNoteStore().ForgetNoteIds(database);
 }
 
 const BvRxClass* NoteDocMagReactor::isA() const {

@@ -14,9 +14,16 @@
 #include <bvad/BvDbBlockTable.h>
 #include <bvad/BvDbOpen.h>
 #include <bvad/BvHostSettings.h>
+#include <bvad/BvTranscript.h>
 
 #include <json/writer.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 
 namespace {
@@ -405,6 +412,51 @@ TEST_F(SaveNotesTest, ACreatedNoteWhoseIdAnotherProgramTookGetsAFreshOne) {
   BvDbObjectPointer<QXNoteBase> note(created, BvDb::kForRead);
   ASSERT_TRUE(note);
   EXPECT_EQ(note->GetID(), L"3") << "the note entity carries its new ID";
+}
+
+}  // namespace
+
+namespace {
+
+// A media note no data file knows (its files were never stored) is written without them, and
+// the save says which one.
+TEST_F(SaveNotesTest, AMediaNoteWithoutStoredFilesIsWrittenAsItIsAndNamed) {
+  auto picture = std::make_unique<QXNotePictrue>();
+  picture->AddFile(L"/elsewhere/a.png", L"door");
+  addNote(modelSpace(), L"5", std::move(picture));
+  const BvTranscriptCapture transcript;
+  ASSERT_TRUE(store_.SaveNotes({}));
+  EXPECT_NE(transcript.text().find("주석 5의 미디어 파일 정보를 찾지 못해"), std::string::npos)
+      << transcript.text();
+  const Json::Value root = dataDocument();
+  ASSERT_EQ(root.size(), 1u);
+  EXPECT_FALSE(root[0u]["content"].isMember("content"));
+}
+
+}  // namespace
+
+namespace {
+
+// A process that held the lock and died leaves note.lock behind, and it does not hold up a save.
+TEST_F(SaveNotesTest, ALockFileLeftByADeadProcessDoesNotBlock) {
+  addNote(modelSpace(), L"5", line(1));
+  ASSERT_TRUE(store_.SaveNotes({}));
+  const std::string lockFile =
+      (std::filesystem::path(dataFile()).parent_path() / "note.lock").string();
+  ASSERT_TRUE(FileExists(lockFile)) << "made with the folder";
+  const pid_t holder = fork();
+  if (holder == 0) {
+    const int fd = open(lockFile.c_str(), O_RDWR);
+    _exit(fd >= 0 && flock(fd, LOCK_EX) == 0 ? 0 : 1);  // dies holding the lock
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(holder, &status, 0), holder);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  addNote(modelSpace(), L"6", line(2));
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(store_.SaveNotes({}));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_EQ(dataDocument().size(), 2u);
 }
 
 }  // namespace

@@ -140,6 +140,7 @@ TEST_F(ViewerDataLossTest, ASaveAfterALoadThatDidNotRunOrFailedKeepsTheFilesNote
   const std::string notes = "[" + line("1", 1) + "," + line("2", 2) + "]";
   const std::string scripts[] = {
       "@set view 3d\n@open " + drawingPath() + "\n@set view 2d\nQXNSAVE\n@save\n",
+      "@set view 3d\n@open " + drawingPath() + "\nQXNSAVE\n@notes save\n",
       "@open " + drawingPath() +
           "\n@set viewerservice off\nQXNLOAD\n@set viewerservice on\n"
           "QXNSAVE\n@save\n",
@@ -292,7 +293,7 @@ TEST_F(ViewerDataLossTest, ALockedNoteLayerDoesNotDoubleTheNotesAtSaveAndReopen)
     ASSERT_EQ(drawing.saveAs(NoteStore::FromUtf8(drawingPath()).c_str()), Bvad::eOk);
   }
   writeDataFile("[" + line("1", 1) + "," + line("2", 2) + "," + line("3", 3) + "]");
-  const std::string output = runViewer("@open " + drawingPath() + "\n@save\n@open " +
+  const std::string output = runViewer("@open " + drawingPath() + "\n@save\n@close\n@open " +
                                        drawingPath() + "\n@dump\nQXNLOAD\n@dump\n");
   const std::vector<std::vector<Json::Value>> dumps = dumpedNotes(output);
   ASSERT_EQ(dumps.size(), 2u) << output;
@@ -329,8 +330,8 @@ TEST_F(ViewerDataLossTest, SaveAsKeepsThePictureVoiceAndVideoNotes) {
   WriteBytes(noteFolderOf(drawingPath()) + "a.png", "picture bytes");
   WriteBytes(noteFolderOf(drawingPath()) + "v.wav", "voice bytes");
   const std::string copy = folder_.path() + "copy.dwg";
-  const std::string output = runViewer("@open " + drawingPath() + "\n@saveas " + copy + "\n@open " +
-                                       copy + "\n@dump\n@save\n");
+  const std::string output = runViewer("@open " + drawingPath() + "\n@saveas " + copy +
+                                       "\n@close\n@open " + copy + "\n@dump\n@save\n");
   const std::vector<std::vector<Json::Value>> dumps = dumpedNotes(output);
   ASSERT_EQ(dumps.size(), 1u) << output;
   EXPECT_EQ(idsOf(dumps[0]), (std::vector<std::string>{"1", "2", "3"})) << output;
@@ -345,6 +346,44 @@ TEST_F(ViewerDataLossTest, SaveAsKeepsThePictureVoiceAndVideoNotes) {
   }
   EXPECT_EQ(ReadBytes(noteFolderOf(copy) + "a.png"), "picture bytes");
   EXPECT_EQ(ReadBytes(noteFolderOf(copy) + "v.wav"), "voice bytes");
+}
+
+}  // namespace
+
+namespace {
+
+// Two viewers create a note each: both take the next ID, and the later save renames its own.
+TEST_F(ViewerDataLossTest, NotesTwoViewersCreatedWithOneIdBothSurvive) {
+  writeDataFile("[" + line("1", 1) + "," + line("2", 2) + "]");
+  ViewerSession first(settingsFile(), folder_.path());
+  ViewerSession second(settingsFile(), folder_.path());
+  for (ViewerSession* viewer : {&first, &second}) {
+    viewer->send("@open " + drawingPath() + "\n@notes load");
+    ASSERT_TRUE(viewer->waitFor("notes load:"));
+  }
+  int x = 0;
+  for (ViewerSession* viewer : {&first, &second}) {
+    x += 100;
+    viewer->send("QXNZX\n" + std::to_string(x) + ",10\n@click 300,300\n@esc\n@save\n@notes save");
+    ASSERT_TRUE(viewer->waitFor("notes save:"));
+  }
+  second.send("@dump\n@notes save");
+  ASSERT_TRUE(second.waitFor("notes save: failed"));
+  const std::string secondOutput = second.finish();
+  first.send("@notes save");
+  ASSERT_TRUE(first.waitFor("notes save: failed")) << "the first viewer has nothing to write";
+  first.finish();
+
+  const Json::Value document = dataDocument();
+  ASSERT_EQ(document.size(), 4u) << Json::FastWriter().write(document);
+  EXPECT_EQ(document[2u]["localId"].asString(), "3");
+  EXPECT_EQ(document[2u]["content"]["ptstart"].asString(), "100.0000,10.0000,0.0000");
+  EXPECT_EQ(document[3u]["localId"].asString(), "4") << "a fresh ID above both";
+  EXPECT_EQ(document[3u]["content"]["ptstart"].asString(), "200.0000,10.0000,0.0000");
+  const std::vector<std::vector<Json::Value>> dumps = dumpedNotes(secondOutput);
+  ASSERT_FALSE(dumps.empty()) << secondOutput;
+  EXPECT_EQ(idsOf(dumps.back()), (std::vector<std::string>{"1", "2", "4"}))
+      << "the note carries its new ID";
 }
 
 }  // namespace

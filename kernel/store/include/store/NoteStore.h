@@ -2,6 +2,8 @@
 // state that outlives a single command.
 #pragma once
 
+#include <store/NoteIdIndex.h>
+#include <store/NotePropertyRecord.h>
 #include <store/NoteSelectState.h>
 #include <store/SaveOutcome.h>
 #include <store/datafile/DataReadStatus.h>
@@ -150,6 +152,14 @@ public:
   // Applies records to the data file at path (empty: the current drawing's) element by element.
   [[nodiscard]] bool WriteNoteFile(const std::vector<NoteRecord>& records, const BvString& path);
 
+  // --- Media ---
+
+  // Makes the files of the media note with this ID text local (pictures, the recording, the
+  // covers of video clips): each missing file is fetched through the host's note service, and
+  // one message box tells when one could not be. False when the note is not among the current
+  // drawing's cached media records or a file could not be made local.
+  [[nodiscard]] bool FetchNoteMedia(const BvString& noteId);
+
   // What a drawing held of a data file's notes when the two last matched: the notes its last
   // successful load placed, replaced by the notes each successful save wrote. A save merges
   // three ways against it, so that it deletes only what the drawing dropped and overwrites only
@@ -172,10 +182,26 @@ public:
   [[nodiscard]] std::vector<NoteRecord> GetMediaRecords(BvDbDatabase* database) const;
   [[nodiscard]] std::int32_t HighestNoteId() const { return highestNoteId; }
 
+  // The selection state of each drawing: created fresh when missing, found (null when
+  // missing), made fresh again (when present), dropped with everything it holds.
   NoteSelectState& EnsureSelectState(BvDbDatabase* database);
   // Null when the database has none.
   [[nodiscard]] NoteSelectState* FindSelectState(BvDbDatabase* database) const;
+  void ResetSelectState(BvDbDatabase* database);
   void DropSelectState(BvDbDatabase* database);
+
+  // The properties last given to a new note of the type, for the life of the store.
+  [[nodiscard]] std::optional<NotePropertyRecord> RememberedProperties(NoteType type) const;
+  // Overwrites the type's entry, or adds one.
+  void RememberProperties(NoteType type, const NotePropertyRecord& properties);
+
+  // The note ID index of a drawing whose changes the module follows (its database reactor is
+  // attached); null for any other drawing. Tracking starts with an index not yet filled.
+  void TrackNoteIds(const BvDbDatabase* database);
+  void ForgetNoteIds(const BvDbDatabase* database);
+  // Every drawing's index, when the module stops following documents (its unload).
+  void ForgetAllNoteIds() { noteIdIndexes.clear(); }
+  [[nodiscard]] NoteIdIndex* TrackedNoteIds(const BvDbDatabase* database);
 
   // The current drawing's database; null when there is none.
   [[nodiscard]] static BvDbDatabase* curDatabase() { return WorkingDatabase(); }
@@ -197,6 +223,9 @@ private:
   std::size_t skippedElements = 0;
   BvDbDatabase* saveSource = nullptr;
   std::map<BvDbDatabase*, std::unique_ptr<NoteSelectState>> selectStates;
+  // At most one entry per note type, in the order the types were first remembered.
+  std::vector<std::pair<NoteType, NotePropertyRecord>> rememberedProperties;
+  std::map<const BvDbDatabase*, NoteIdIndex> noteIdIndexes;
 };
 
 // The process's one store, created on first use.

@@ -1,8 +1,6 @@
 // The advisory lock of a note folder's data file.
 #include "datafile/DataFileLock.h"
 
-#include "datafile/SaveErrors.h"
-
 #include <store/NoteStore.h>
 #include <store/datafile/PathParts.h>
 
@@ -24,22 +22,16 @@ constexpr std::chrono::milliseconds kRetryStep{50};
 DataFileLock::DataFileLock(const BvString& noteFolder, std::chrono::milliseconds wait) {
   const std::string path = NoteStore::ToUtf8(JoinPath(noteFolder, kLockFileName));
   fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (fd_ < 0) {
-    error_ = std::error_code(errno, std::system_category());
+  if (fd_ < 0)
     return;
-  }
   const auto deadline = std::chrono::steady_clock::now() + wait;
   for (;;) {
-    if (flock(fd_, LOCK_EX | LOCK_NB) == 0) {
-      locked_ = true;
+    if (flock(fd_, LOCK_EX | LOCK_NB) == 0)
       return;
-    }
-    if (errno != EWOULDBLOCK && errno != EINTR) {
-      error_ = std::error_code(errno, std::system_category());
+    if (errno != EWOULDBLOCK && errno != EINTR)
       return;
-    }
     if (std::chrono::steady_clock::now() >= deadline) {
-      error_ = SaveError::kDataFileBusy;
+      busy_ = true;
       return;
     }
     std::this_thread::sleep_for(kRetryStep);

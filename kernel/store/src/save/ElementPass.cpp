@@ -16,7 +16,7 @@ namespace {
 // its "localId". Looking at a member the element lacks leaves it there as null, and the file
 // keeps that trace.
 BvString elementIdentity(Json::Value& element, bool& hasNumericId) {
-  (void)element[NoteJson::kId];
+  (void)element[NoteJson::kId];  // the trace; the reading below leaves none
   const std::optional<NoteStore::NumericId> id = NoteStore::ReadNumericId(element);
   hasNumericId = id && id->identifying;
   if (hasNumericId)

@@ -4,6 +4,7 @@
 
 #include "Texts.h"
 #include "datafile/DataFileLock.h"
+#include "datafile/SaveErrors.h"
 #include "save/CreatedNoteIds.h"
 #include "save/NewMediaElements.h"
 #include "save/SaveSteps.h"
@@ -44,8 +45,8 @@ SaveOutcome NoteStore::SaveNotes(const BvString& drawingPath) {
   // file (two viewers with the same drawing open) do not lose each other's notes.
   std::filesystem::create_directory(nativePath(noteFolder), error);
   const store_detail::DataFileLock lock(noteFolder, store_detail::kDataFileLockWait);
-  if (!lock.locked())
-    return SaveOutcome::Failed(lock.error());
+  if (lock.busy())
+    return SaveOutcome::Failed(store_detail::SaveError::kDataFileBusy);
 
   // What each successful save wrote is what the drawing holds of the file from now on.
   auto written = [&](const std::error_code& writeError) {
