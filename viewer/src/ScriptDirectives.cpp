@@ -105,6 +105,9 @@ void ScriptDirectives::runFileMenu(const Call& call) {
     return diagnostics_.report(call.lineNumber, std::string(call.name) + ": missing PATH");
   if (!takesPath && !call.argument.empty())
     return diagnostics_.report(call.lineNumber, std::string(call.name) + " takes no argument");
+  if (!bvIsValidUtf8(call.argument))
+    return diagnostics_.report(call.lineNumber,
+                               std::string(call.name) + ": PATH is not valid UTF-8");
   const BvString path =
       call.argument.empty() ? BvString() : bvFromUtf8(reader_.resolve(std::string(call.argument)));
 
@@ -238,6 +241,8 @@ void ScriptDirectives::runRender(const Call& call) {
   const std::vector<std::string_view> arguments = script::words(call.argument);
   if (arguments.size() != 1 && arguments.size() != 3)
     return diagnostics_.report(call.lineNumber, "@render: expected FILE.png [W H]");
+  if (!bvIsValidUtf8(arguments[0]))
+    return diagnostics_.report(call.lineNumber, "@render: FILE is not valid UTF-8");
   if (!hasPngExtension(std::string(arguments[0])))
     return diagnostics_.report(call.lineNumber, "@render: the file name must end in .png, not \"" +
                                                     std::string(arguments[0]) + "\"");

@@ -3,6 +3,8 @@
 
 #include "FileChecks.h"
 
+#include <bvad/BvUtf8.h>
+
 #include <QCommandLineParser>
 #include <QStringList>
 
@@ -104,6 +106,10 @@ ViewerOptionsParse parseViewerOptions(const std::vector<std::string>& arguments)
     parse.error = std::move(error);
     return parse;
   };
+  // Arguments become Qt and host strings: bytes that are not UTF-8 would name another file.
+  for (const std::string& argument : arguments)
+    if (!bvIsValidUtf8(argument))
+      return fail("an argument is not valid UTF-8");
   if (!parser.parse(toQt(arguments)))
     return fail(parser.errorText().toStdString() + " (see --help)");
   options.help = parser.isSet(help);

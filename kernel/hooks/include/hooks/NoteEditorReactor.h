@@ -10,6 +10,7 @@
 #include <bvad/BvString.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // A copy of a note taken out of the drawing during a save, and the block it came from.
@@ -30,11 +31,13 @@ public:
 
   // Writes the notes to the data file of fileName, then holds a copy of each note and erases it.
   void beginSave(BvDbDatabase* database, const wchar_t* fileName) override;
-  // Appends the held copies to their blocks again.
+  // Appends the held copies to their blocks again; then, when the notes could not be written,
+  // one line says why (after the host's own lines about the save).
   void saveComplete(BvDbDatabase* database, const wchar_t* fileName) override;
   // The same when writing failed, so that the notes are not lost until the next save.
   void saveAborted(BvDbDatabase* database) override;
-  // Writes the closing drawing's notes to its data file and forgets its media records.
+  // Writes the closing drawing's notes to its data file (one line says why when that fails) and
+  // forgets its media records.
   void beginDocClose(BvDbDatabase* database) override;
 
   // Keeps the command name; shows hidden notes as a creation command starts; takes media notes
@@ -53,6 +56,7 @@ public:
 private:
   void holdAndEraseNotes();
   void restoreHeldCopies();
+  void printNoteSaveFailure();
   static void showHiddenNotes();
   // Whether a member leaves the set; the note service is null when the host has none.
   using MemberRule = bool (*)(BvDbObjectId id, const CQxNoteService* service);
@@ -63,4 +67,6 @@ private:
   // Set while the pick-first set changes because this reactor changed it.
   bool selfChange_ = false;
   std::vector<HeldNoteCopy> heldCopies_;
+  // The line of a failed note save of beginSave, printed when the host's save has ended.
+  std::optional<BvString> noteSaveFailure_;
 };
