@@ -211,11 +211,10 @@ void ScriptDirectives::runNotes(const Call& call) {
   CQxNoteService* service = bvNoteService();
   if (service == nullptr)
     return bvTranscriptLine(what + ": no viewer service");
-  const CQxNoteService::NotesCallback callback =
-      load ? service->loadNotesCallback() : service->saveNotesCallback();
-  if (callback == nullptr)
+  const std::optional<bool> succeeded = load ? service->LoadNotes() : service->SaveNotes();
+  if (!succeeded)
     return bvTranscriptLine(what + ": no callback registered");
-  bvTranscriptLine(what + ": " + (callback() ? "succeeded" : "failed"));
+  bvTranscriptLine(what + ": " + (*succeeded ? "succeeded" : "failed"));
 }
 
 // A nested event loop for that long: posted messages, timers and threads reporting back run.

@@ -1,5 +1,6 @@
 // NextNoteId over the notes of a drawing and the IDs met in data files, read note by note or
 // through the note ID index of a drawing whose changes the module follows.
+#include "FixtureDocumentLock.h"
 #include "FrameTestSupport.h"
 
 #include <creation/NextNoteId.h>
@@ -25,12 +26,14 @@ BvDbObjectId appendNote(BvDbObjectId block, const std::wstring& id) {
 }
 
 void setErased(BvDbObjectId id, bool erased) {
+  const FixtureDocumentLock lock(id.database());
   BvDbObjectPointer<BvDbObject> object(id, BvDb::kForWrite, true);
   ASSERT_TRUE(object);
   ASSERT_EQ(object->erase(erased), Bvad::eOk);
 }
 
 void setNoteId(BvDbObjectId id, const std::wstring& text) {
+  const FixtureDocumentLock lock(id.database());
   BvDbObjectPointer<QXNoteBase> note(id, BvDb::kForWrite);
   ASSERT_TRUE(note);
   note->SetID(text);

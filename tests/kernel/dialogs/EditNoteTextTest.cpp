@@ -1,4 +1,5 @@
 // Editing a note's text through the dialog, directly and with QXNEDITT on g_editNoteId.
+#include "FixtureDocumentLock.h"
 #include "FrameTestSupport.h"
 #include "ScriptedDialogs.h"
 
@@ -70,6 +71,7 @@ TEST_F(EditNoteTextTest, CommandIgnoresWhatIsNoTextNoteOrCannotBeWritten) {
   const BvDbObjectId lineId = AppendEntity(ModelSpaceOf(database()), new QXNoteLine());
   const BvDbObjectId erasedId = addText(L"erased");
   {
+    const FixtureDocumentLock lock;
     BvDbObjectPointer<BvDbObject> erased(erasedId, BvDb::kForWrite);
     ASSERT_EQ(erased->erase(), Bvad::eOk);
   }

@@ -108,6 +108,7 @@ protected:
     EXPECT_EQ(font.charset, 134);
     EXPECT_EQ(font.pitch, 0);
     EXPECT_EQ(font.family, 80);
+    EXPECT_EQ(font.fileName, L"");
     EXPECT_EQ(font.bigFontFileName, L"");
   }
 
@@ -222,6 +223,18 @@ TEST_F(NoteFontChoiceTest, ReopenedWithAnInstalledConfiguredFaceTakesIt) {
   const TextStyleFont font = ReadNoteTextStyle(database());
   expectTrueType(font, L"NanumGothic");
   EXPECT_EQ(font.widthFactor, 0.7);
+}
+
+TEST_F(NoteFontChoiceTest, TrueTypeStyleTakesTheShapeFontsWhenTheIniNoLongerNamesItsFace) {
+  configureFace("NanumGothic");
+  ASSERT_EQ(initialise(), kInitialising + kCreatingStyle + kCreatingLayer + kReady);
+  reopen();
+  std::filesystem::remove(iniPath());
+  EXPECT_EQ(initialise(), kInitialising + kAdjustingStyle + kPreferredMissing + "\n" +
+                              kConfiguredMissing + kCreatingLayer + kReady);
+  const TextStyleFont font = ReadNoteTextStyle(database());
+  expectShapeFonts(font);
+  EXPECT_EQ(font.widthFactor, 1.0) << "an existing style keeps its width";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // QXNHIDE and QXNSHOW over the notes of every block, under the document's write lock.
 #include "FrameTestSupport.h"
 
+#include "FixtureDocumentLock.h"
+
 #include <noteobject/MsgCallbackData.h>
 #include <noteobject/QXNoteLine.h>
 #include <noteobject/QXNoteText.h>
@@ -14,14 +16,23 @@
 
 namespace {
 
-// Records the document's lock count whenever a changed object is closed.
+// Records the document's locks whenever a changed object is closed.
+struct DocumentLocks {
+  BvAp::DocLockMode mode;
+  int count;
+  bool operator==(const DocumentLocks&) const = default;
+};
+void PrintTo(const DocumentLocks& locks, std::ostream* out) {
+  *out << "mode " << locks.mode << " x" << locks.count;
+}
+
 class LockWitness : public BvDbDatabaseReactor {
 public:
   explicit LockWitness(BvApDocument* document) : document_(document) {}
   void objectModified(const BvDbDatabase*, const BvDbObject*) override {
-    lockCounts.push_back(document_->lockCount());
+    locks.push_back({document_->lockMode(), document_->lockCount()});
   }
-  std::vector<int> lockCounts;
+  std::vector<DocumentLocks> locks;
 
 private:
   BvApDocument* document_;
@@ -54,6 +65,7 @@ protected:
     return entity ? entity->visibility() : BvDb::kVisible;
   }
   static void setVisibility(BvDbObjectId id, BvDb::Visibility visibility) {
+    const FixtureDocumentLock lock;
     BvDbObjectPointer<BvDbEntity> entity(id, BvDb::kForWrite);
     ASSERT_TRUE(entity);
     entity->setVisibility(visibility);
@@ -85,23 +97,38 @@ TEST_F(NoteVisibilityCommandsTest, HideThenShowEveryNoteOfEveryBlock) {
   EXPECT_EQ(g_stuMsgCallbackData.notesHiddenByCommand, 1) << "only QXNHIDE touches the flag";
 
   database().removeReactor(&witness);
-  EXPECT_EQ(witness.lockCounts, std::vector<int>(notes_.size() * 2, 1))
-      << "each change under one lock";
+  EXPECT_EQ(witness.locks,
+            std::vector<DocumentLocks>(notes_.size() * 2, DocumentLocks{BvAp::kWrite, 1}))
+      << "each change under the command's own write lock";
   EXPECT_EQ(document_->lockCount(), 0);
 }
 
-TEST_F(NoteVisibilityCommandsTest, HideWithoutNotesStillSetsTheHiddenState) {
+TEST_F(NoteVisibilityCommandsTest, WithoutNotesTheCommandsStillSetAndClearTheHiddenState) {
   EXPECT_EQ(bvedRunCommand(L"QXNHIDE"), BvEdCommandResult::Ended);
   EXPECT_TRUE(bvapIsHideQXNotes());
+  EXPECT_EQ(bvedRunCommand(L"QXNSHOW"), BvEdCommandResult::Ended);
+  EXPECT_FALSE(bvapIsHideQXNotes());
   EXPECT_EQ(document_->lockCount(), 0);
+}
+
+TEST_F(NoteVisibilityCommandsTest, ADocumentLockedExclusivelyElsewhereIsLeftAlone) {
+  addNotesInSeveralBlocks();
+  ASSERT_EQ(bvDocManagerPtr()->lockDocument(document_, BvAp::kExclusiveWrite), Bvad::eOk);
+  for (const wchar_t* command : {L"QXNHIDE", L"QXNSHOW"}) {
+    EXPECT_EQ(bvedRunCommand(command), BvEdCommandResult::Ended);
+    expectNotes(BvDb::kVisible);
+    EXPECT_FALSE(bvapIsHideQXNotes());
+    EXPECT_EQ(document_->lockCount(), 1) << "the other lock is kept";
+  }
+  ASSERT_EQ(bvDocManagerPtr()->unlockDocument(document_), Bvad::eOk);
 }
 
 TEST_F(NoteVisibilityCommandsTest, NotesOnALockedLayerKeepTheirVisibility) {
-  PrepareNoteEnvironmentQuietly();
   addNotesInSeveralBlocks();
   const BvDbObjectId noteLayer = FindNoteLayer(database());
   // One note moved to layer "0"; the others lie on the note layer, which is then locked.
   {
+    const FixtureDocumentLock lock;
     BvDbObjectPointer<BvDbEntity> note(notes_[0], BvDb::kForWrite);
     ASSERT_EQ(note->setLayer(database().layerZeroId()), Bvad::eOk);
   }

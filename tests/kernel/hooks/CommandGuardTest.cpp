@@ -1,9 +1,12 @@
 // The command guard of the editor reactor, with the module plugged into the real host: which
 // notes leave the pick-first set, when the selection state is reset, and hidden notes shown
 // again as a creation command starts.
+#include "FixtureDocumentLock.h"
 #include "FrameTestSupport.h"
 
 #include <drawing/NoteCollection.h>
+#include <frame/ModuleGlobals.h>
+#include <hooks/NoteSSGetFilterEx.h>
 #include <host/ModuleState.h>
 #include <store/NoteStore.h>
 
@@ -31,6 +34,11 @@ class CommandGuardTest : public ModuleDocumentTest {
 protected:
   void SetUp() override {
     ModuleDocumentTest::SetUp();
+    // The guard alone: the selection filter that the module attached at message 3 would split
+    // these mixed picks into notes or entities (its own tests cover that).
+    ASSERT_EQ(
+        bvDocManagerPtr()->removeSSgetFilterInputContextReactor(document_, &g_noteSelectionFilter),
+        Bvad::eOk);
     bvapHideQXNotes(false);
     bvedClearInput();
     bvedSetInputSource(nullptr);
@@ -132,10 +140,12 @@ TEST_F(CommandGuardTest, UnselectableNewerAndInvisibleNotesLeaveThePickfirstSetA
   const BvDbObjectId unselectable = lineNote(3);
   const BvDbObjectId ring = circle();
   {
+    const FixtureDocumentLock lock;
     BvDbObjectPointer<QXNoteLine> note(newer, BvDb::kForWrite);
     note->SetVersionInJson(note->GetObjectVersion() + 1);
   }
   {
+    const FixtureDocumentLock lock;
     BvDbObjectPointer<QXNoteLine> note(hidden, BvDb::kForWrite);
     (void)note->setVisibility(BvDb::kInvisible);
   }
@@ -201,6 +211,7 @@ TEST_F(CommandGuardTest, ACreationCommandShowsHiddenNotesInEveryLayout) {
   }
   // While notes are shown, a creation command leaves an invisible note alone.
   {
+    const FixtureDocumentLock lock;
     BvDbObjectPointer<BvDbEntity> note(model, BvDb::kForWrite);
     (void)note->setVisibility(BvDb::kInvisible);
   }

@@ -1,6 +1,8 @@
 // The document and database reactors: every new drawing follows its notes' visibility.
 #include "LoadSaveTestSupport.h"
 
+#include "FixtureDocumentLock.h"
+
 #include <hooks/CNoteDatabaseReactor.h>
 #include <hooks/NoteDocMagReactor.h>
 
@@ -20,6 +22,7 @@ BvApDocManager& documents() { return *bvDocManagerPtr(); }
 BvDbDatabase* working() { return bvdbHostApplicationServices()->workingDatabase(); }
 
 BvDbObjectId append(BvDbEntity* entity) {
+  const FixtureDocumentLock lock;
   BvDbObjectPointer<BvDbBlockTableRecord> space(working()->currentSpaceId(), BvDb::kForWrite);
   BvDbObjectId id;
   EXPECT_EQ(space->appendBvDbEntity(id, entity), Bvad::eOk);
@@ -28,6 +31,7 @@ BvDbObjectId append(BvDbEntity* entity) {
 }
 
 void setVisible(BvDbObjectId id, bool visible) {
+  const FixtureDocumentLock lock;
   BvDbObjectPointer<BvDbEntity> entity(id, BvDb::kForWrite);
   ASSERT_TRUE(entity);
   (void)entity->setVisibility(visible ? BvDb::kVisible : BvDb::kInvisible);

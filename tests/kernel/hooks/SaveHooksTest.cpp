@@ -2,6 +2,8 @@
 // drawing file is written without them, and they are back afterwards.
 #include "LoadSaveTestSupport.h"
 
+#include "FixtureDocumentLock.h"
+
 #include <hooks/NoteEditorReactor.h>
 
 #include <noteobject/QXNoteLine.h>
@@ -55,6 +57,7 @@ protected:
     auto note = std::make_unique<QXNoteLine>();
     note->SetID(id);
     note->SetEndPoint(BvGePoint3d(5, 5, 0));
+    const FixtureDocumentLock lock;
     BvDbObjectPointer<BvDbBlockTableRecord> block(space(layout), BvDb::kForWrite);
     ASSERT_EQ(block->appendBvDbEntity(note.get()), Bvad::eOk);
     (void)note.release()->close();

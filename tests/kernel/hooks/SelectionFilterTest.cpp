@@ -1,5 +1,6 @@
 // The selection filter on a drawing whose document existed before the module was loaded: its
 // first pick is judged like any other.
+#include "FixtureDocumentLock.h"
 #include "FrameTestSupport.h"
 #include "ScriptedDialogs.h"
 
@@ -21,6 +22,7 @@ protected:
   void SetUp() override {
     ModuleDocumentTest::SetUp();
     const BvTranscriptCapture quiet;
+    const FixtureDocumentLock lock;  // as the host holds it while it sends message 3
     ASSERT_EQ(ModuleEntryPoint(BvRx::kLoadDwgMsg, appId()), 0);
     bvedClearInput();
   }

@@ -1,4 +1,5 @@
-// Reading INI values: names without regard to letter case, missing pieces give the empty text.
+// Reading INI values as the system reads them: names without regard to letter case, the value
+// trimmed and unquoted and otherwise as written, missing pieces give the empty text.
 #include "FrameTestSupport.h"
 
 #include <host/IniFile.h>
@@ -29,12 +30,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         IniCase{"exact", "[DEFAULTFONTNAMES]\nttfName=NanumGothic\n", L"NanumGothic"},
         IniCase{"otherCase", "[defaultFontNames]\nTTFNAME = 나눔고딕 \n", L"나눔고딕"},
-        IniCase{"blanksKept", "[DEFAULTFONTNAMES]\nttfName=Nanum Gothic Coding\n",
-                L"Nanum Gothic Coding"},
-        IniCase{"commaInValue", "[DEFAULTFONTNAMES]\nttfName=Arial, Bold\n", L"Arial, Bold"},
+        IniCase{"blanksTrimmedInnerKept", "[DEFAULTFONTNAMES]\n  ttfName =\t Nanum Gothic \t\r\n",
+                L"Nanum Gothic"},
+        IniCase{"commaIsNoList", "[DEFAULTFONTNAMES]\nttfName=A,B\n", L"A,B"},
+        IniCase{"semicolonIsNoComment", "[DEFAULTFONTNAMES]\nttfName=Face ;x\n", L"Face ;x"},
+        IniCase{"quotesRemoved", "[DEFAULTFONTNAMES]\nttfName=\"Face\"\n", L"Face"},
+        IniCase{"quotesKeepTheirBlanks", "[DEFAULTFONTNAMES]\nttfName= ' Face ' \n", L" Face "},
+        IniCase{"unpairedQuoteKept", "[DEFAULTFONTNAMES]\nttfName=\"Face\n", L"\"Face"},
+        IniCase{"backslashIsNoEscape", "[DEFAULTFONTNAMES]\nttfName=Dejavu\\tSans\n",
+                L"Dejavu\\tSans"},
+        IniCase{"innerTabKept", "[DEFAULTFONTNAMES]\nttfName=Dejavu\tSans\n", L"Dejavu\tSans"},
         IniCase{"emptyValue", "[DEFAULTFONTNAMES]\nttfName=\n", L""},
+        IniCase{"firstKeyCounts", "[DEFAULTFONTNAMES]\nttfName=First\nttfName=Second\n", L"First"},
+        IniCase{"byteOrderMark", "\xEF\xBB\xBF[DEFAULTFONTNAMES]\nttfName=Face\n", L"Face"},
         IniCase{"otherSection", "[FONTS]\nttfName=NanumGothic\n", L""},
         IniCase{"otherKey", "[DEFAULTFONTNAMES]\nshxName=AllInOneUni.shx\n", L""},
+        IniCase{"commentedKey", "[DEFAULTFONTNAMES]\n;ttfName=NanumGothic\n", L""},
+        IniCase{"keyOfTheNextSection", "[DEFAULTFONTNAMES]\n[FONTS]\nttfName=NanumGothic\n", L""},
         IniCase{"keyOutsideSection", "ttfName=NanumGothic\n[DEFAULTFONTNAMES]\n", L""},
         IniCase{"notIni", std::string("\x00\xff\xfe garbage", 11), L""}),
     [](const ::testing::TestParamInfo<IniCase>& info) { return std::string(info.param.name); });

@@ -87,6 +87,7 @@ TEST_F(FetchNoteMediaTest, NotesOutsideTheMediaCacheAreNotFetched) {
 }
 
 TEST_F(FetchNoteMediaTest, EveryMissingFileIsTriedAndOneMessageSumsTheNoteUp) {
+  MessageAnswers answers;
   const auto [fetched, printed] = fetch(L"13");
   EXPECT_FALSE(fetched);
   EXPECT_EQ(server_.requests(), std::vector<std::string>{"/kgone"});
@@ -94,6 +95,10 @@ TEST_F(FetchNoteMediaTest, EveryMissingFileIsTriedAndOneMessageSumsTheNoteUp) {
             "[message BrevaCAD 알림] 데이터 파일 다운로드 실패：로컬 경로가 비어 있습니다.\n"
             "[message BrevaCAD 알림] no answer waiting: OK\n"
             "[message BrevaCAD 알림] -> OK\n");
+  EXPECT_EQ(answers.shown,
+            (std::vector<ShownMessageBox>{{L"데이터 파일 다운로드 실패：로컬 경로가 비어 있습니다.",
+                                           L"BrevaCAD 알림", BvUiMessageButtons::Ok}}));
+  answers.shown.clear();
 
   WriteBytes(local("c.png"), "on disk");
   server_.serve("/ka", LoopbackResponse::ofKind(LoopbackResponse::Kind::Drop, "half a picture"));
@@ -104,6 +109,9 @@ TEST_F(FetchNoteMediaTest, EveryMissingFileIsTriedAndOneMessageSumsTheNoteUp) {
             "[message BrevaCAD 알림] 데이터 파일 다운로드 실패");
   EXPECT_FALSE(FileExists(local("a.png")));
   EXPECT_FALSE(FileExists(local("b.png")));
+  ASSERT_EQ(answers.shown.size(), 1u) << "one message for the note";
+  EXPECT_EQ(answers.shown[0].title, L"BrevaCAD 알림");
+  EXPECT_EQ(answers.shown[0].buttons, BvUiMessageButtons::Ok);
 
   server_.serve("/ka", LoopbackResponse::ofBody("ka"));
   server_.serve("/kb", LoopbackResponse::ofBody("kb"));

@@ -28,6 +28,11 @@
 
 namespace {
 
+const ShownMessageBox kUpgradeWarning{
+    L"현재 도면에 낮은 버전의 주석 내용이 포함되어 있습니다. 저장하면 낮은 버전 주석이 상위 버전 "
+    L"주석이 되어 낮은 버전의 일부 주석을 보고 편집하지 못할 수 있습니다. 주의해서 작업 하십시오!",
+    L"BrevaCAD 알림", BvUiMessageButtons::OkCancel};
+
 std::unique_ptr<QXNoteBase> line(double x) {
   auto note = std::make_unique<QXNoteLine>();
   note->SetStartPoint(BvGePoint3d(x, 0, 0));
@@ -175,13 +180,13 @@ TEST_F(SaveNotesTest, VersionWarningAnsweredBothWays) {
     MessageAnswers answers;
     answers.answers = {BvUiMessageAnswer::Cancel};
     EXPECT_FALSE(store_.SaveNotes({}));
-    EXPECT_EQ(answers.asked, 1);
+    EXPECT_EQ(answers.shown, std::vector<ShownMessageBox>{kUpgradeWarning});
     EXPECT_EQ(ReadBytes(dataFile()), before);
   }
   MessageAnswers answers;
   answers.answers = {BvUiMessageAnswer::Ok};
   ASSERT_TRUE(store_.SaveNotes({}));
-  EXPECT_EQ(answers.asked, 1);
+  EXPECT_EQ(answers.shown, std::vector<ShownMessageBox>{kUpgradeWarning});
   EXPECT_EQ(dataDocument()[0u]["noteVersion"].asInt(), 2);
   EXPECT_EQ(dataDocument()[0u]["content"]["ptstart"].asString(), "4.0000,0.0000,0.0000");
 }

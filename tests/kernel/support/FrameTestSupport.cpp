@@ -1,6 +1,8 @@
 // Helpers of the frame tests.
 #include "FrameTestSupport.h"
 
+#include "FixtureDocumentLock.h"
+
 #include <drawing/NoteEnvironment.h>
 #include <drawing/NoteResourceNames.h>
 #include <frame/ModuleEntryPoint.h>
@@ -58,12 +60,15 @@ bool IsLayerLocked(BvDbObjectId layerId) {
 }
 
 void SetLayerLocked(BvDbObjectId layerId, bool locked) {
+  const FixtureDocumentLock lock(layerId.database());
   BvDbObjectPointer<BvDbLayerTableRecord> layer(layerId, BvDb::kForWrite);
   ASSERT_TRUE(layer);
   layer->setIsLocked(locked);
 }
 
 void WorkingDrawingTest::SetUp() {
+  programmingErrors_.emplace();
+  messageBoxes_.emplace();
   database_ = std::make_unique<BvDbDatabase>();
   bvdbHostApplicationServices()->setWorkingDatabase(database_.get());
 }
@@ -74,6 +79,8 @@ void WorkingDrawingTest::TearDown() {
   EXPECT_EQ(bvdbOpenObjectCount(), 0u) << report.str();
   bvdbHostApplicationServices()->setWorkingDatabase(nullptr);
   database_.reset();
+  messageBoxes_.reset();
+  programmingErrors_.reset();
 }
 
 void WorkingDrawingTest::OpenDrawing(const std::filesystem::path& path) {
@@ -86,6 +93,7 @@ void WorkingDrawingTest::OpenDrawing(const std::filesystem::path& path) {
 }
 
 BvDbObjectId AppendEntity(BvDbObjectId blockId, BvDbEntity* entity) {
+  const FixtureDocumentLock lock(blockId.database());
   BvDbObjectPointer<BvDbBlockTableRecord> block(blockId, BvDb::kForWrite);
   EXPECT_TRUE(block) << Bvad::errorStatusName(block.openStatus());
   BvDbObjectId entityId;
@@ -99,6 +107,7 @@ BvDbObjectId AppendEntity(BvDbObjectId blockId, BvDbEntity* entity) {
 }
 
 BvDbObjectId AddNamedBlock(BvDbDatabase& database, const wchar_t* name) {
+  const FixtureDocumentLock lock(&database);
   BvDbObjectPointer<BvDbBlockTable> table(database.blockTableId(), BvDb::kForWrite);
   auto* block = new BvDbBlockTableRecord();
   block->setName(name);
@@ -132,13 +141,18 @@ void PrepareNoteEnvironmentQuietly() {
   InitNoteEnvironment();
 }
 
-void* ModuleDocumentTest::appId() {
-  static int anchor = 0;
-  return &anchor;
+void* ModuleDocumentTest::appId() { return bvrxDynamicLinker()->appIdOf(kModuleName); }
+
+void ModuleDocumentTest::plugInModule() {
+  std::string error;
+  ASSERT_TRUE(bvrxDynamicLinker()->addLinkedModule(kModuleName, &ModuleEntryPoint, error)) << error;
 }
 
 void ModuleDocumentTest::SetUp() {
-  ASSERT_EQ(ModuleEntryPoint(BvRx::kInitAppMsg, appId()), 0);
+  programmingErrors_.emplace();
+  messageBoxes_.emplace();
+  plugInModule();
+  const BvTranscriptCapture quiet;  // the module prepares the new drawing
   ASSERT_EQ(bvDocManagerPtr()->newDocument(nullptr, &document_), Bvad::eOk);
   ASSERT_NE(document_, nullptr);
 }
@@ -147,7 +161,14 @@ void ModuleDocumentTest::TearDown() {
   std::ostringstream report;
   bvdbReportOpenObjects(report);
   EXPECT_EQ(bvdbOpenObjectCount(), 0u) << report.str();
-  if (document_ != nullptr)
-    bvDocManagerPtr()->closeDocument(document_);
-  EXPECT_EQ(ModuleEntryPoint(BvRx::kUnloadAppMsg, appId()), 0);
+  {
+    const BvTranscriptCapture quiet;
+    while (BvApDocument* document = bvDocManagerPtr()->curDocument())
+      (void)bvDocManagerPtr()->closeDocument(document);
+  }
+  if (void* module = appId(); module != nullptr) {
+    EXPECT_TRUE(bvrxDynamicLinker()->unloadModule(module));
+  }
+  messageBoxes_.reset();
+  programmingErrors_.reset();
 }

@@ -9,12 +9,15 @@
 #include <bvad/BvDbOpen.h>
 #include <bvad/BvString.h>
 
+#include "MessageAnswers.h"
+#include "ProgrammingErrorWatch.h"
 #include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 void WriteTextFile(const std::filesystem::path& path, const std::string& text);
@@ -50,6 +53,8 @@ protected:
   BvDbDatabase& database() { return *database_; }
 
   std::unique_ptr<BvDbDatabase> database_;
+  std::optional<ProgrammingErrorWatch> programmingErrors_;
+  std::optional<UnexpectedMessageBoxes> messageBoxes_;
 };
 
 // Appends entity (new, on the heap) to the block, closes it and answers its id.
@@ -62,15 +67,25 @@ BvDbObjectId ModelSpaceOf(BvDbDatabase& database);
 // Prepares the note environment of the working drawing without printing.
 void PrepareNoteEnvironmentQuietly();
 
-// The module plugged in (message 1) and a new document current; at the end the document is
-// closed, the module unplugged (message 2) and nothing may be left open.
+// The module's code plugged into the host's dynamic linker as a module of its own (message 1)
+// and a new document opened through the host (message 3); at the end the document is closed
+// (message 4) and the module unloaded (message 2). Nothing may be left open, and every
+// programming error the host reports, and every message box the test does not answer itself,
+// fails the test.
 class ModuleDocumentTest : public ::testing::Test {
 protected:
+  static constexpr const char* kModuleName = "QXNoteKernel.qrx";
+
   void SetUp() override;
   void TearDown() override;
 
+  // The id the host knows the module by, null while it is not plugged in.
   static void* appId();
+  // Plugs the module in again after a test unloaded it.
+  static void plugInModule();
   BvDbDatabase& database() { return *document_->database(); }
 
+  std::optional<ProgrammingErrorWatch> programmingErrors_;
+  std::optional<UnexpectedMessageBoxes> messageBoxes_;
   BvApDocument* document_ = nullptr;
 };

@@ -1,6 +1,8 @@
 // Shared helpers of the load and save tests.
 #include "LoadSaveTestSupport.h"
 
+#include "FixtureDocumentLock.h"
+
 #include <bvad/BvDbBlockTable.h>
 #include <bvad/BvDbHostApplicationServices.h>
 #include <bvad/BvDbOpen.h>
@@ -9,15 +11,6 @@
 #include <json/reader.h>
 
 #include <drawing/NoteCollection.h>
-
-BvUiMessageAnswer MessageAnswers::nextMessageAnswer() {
-  ++asked;
-  if (answers.empty())
-    return BvUiMessageAnswer::None;
-  const BvUiMessageAnswer answer = answers.front();
-  answers.pop_front();
-  return answer;
-}
 
 Json::Value ParseJson(const std::string& text) {
   Json::Value root;
@@ -51,6 +44,7 @@ BvDbObjectId NoteDrawingTest::layoutSpace() const {
 BvDbObjectId NoteDrawingTest::addNote(BvDbObjectId block, const wchar_t* id,
                                       std::unique_ptr<QXNoteBase> note) {
   note->SetID(id);
+  const FixtureDocumentLock lock(block.database());
   BvDbObjectPointer<BvDbBlockTableRecord> owner(block, BvDb::kForWrite);
   EXPECT_TRUE(owner);
   BvDbObjectId noteId;

@@ -2,6 +2,7 @@
 // space and a layout, its data file, and answers for message boxes.
 #pragma once
 
+#include "MessageAnswers.h"
 #include "StoreTestSupport.h"
 
 #include <store/NoteStore.h>
@@ -9,26 +10,12 @@
 #include <noteobject/QXNoteBase.h>
 
 #include <bvad/BvDbDatabase.h>
-#include <bvad/BvUiAutomation.h>
 
 #include <json/value.h>
 
 #include <deque>
 #include <memory>
 #include <string>
-
-// Answers message boxes from a queue while it lives; counts the boxes shown.
-class MessageAnswers : public BvUiAutomation {
-public:
-  MessageAnswers() { bvuiSetAutomation(this); }
-  ~MessageAnswers() override { bvuiSetAutomation(nullptr); }
-
-  std::deque<BvUiMessageAnswer> answers;
-  int asked = 0;
-
-  BvUiMessageAnswer nextMessageAnswer() override;
-  std::optional<BvUiDialogAction> nextDialogAction() override { return std::nullopt; }
-};
 
 // A drawing saved as "plan.dwg" in the test's folder and made the working database.
 class NoteDrawingTest : public StoreTest {

@@ -17,10 +17,11 @@ public:
   using Probe = std::function<void()>;
   using Step = std::variant<std::string, Probe>;
 
-  explicit ScriptedDialogs(std::vector<Step> steps = {}) : steps_(steps.begin(), steps.end()) {
+  explicit ScriptedDialogs(std::vector<Step> steps = {})
+      : steps_(steps.begin(), steps.end()), previous_(bvuiAutomation()) {
     bvuiSetAutomation(this);
   }
-  ~ScriptedDialogs() override { bvuiSetAutomation(nullptr); }
+  ~ScriptedDialogs() override { bvuiSetAutomation(previous_); }
   ScriptedDialogs(const ScriptedDialogs&) = delete;
   ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
 
@@ -45,4 +46,5 @@ public:
 
 private:
   std::deque<Step> steps_;
+  BvUiAutomation* previous_;
 };

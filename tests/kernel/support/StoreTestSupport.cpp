@@ -52,6 +52,7 @@ void WriteEncodedFile(const std::string& path, const std::string& text) {
 }
 
 void StoreTest::SetUp() {
+  messageBoxes_.emplace();
   BvHostSettings::instance().useFile(folder_.path() + "settings.ini");
   CQxGlSystem::instance()->setViewerServiceEnabled(true);
 }
@@ -59,4 +60,5 @@ void StoreTest::SetUp() {
 void StoreTest::TearDown() {
   SetFileWriteFailureForTesting(std::nullopt);
   CQxGlSystem::instance()->setViewerServiceEnabled(true);
+  messageBoxes_.reset();
 }

@@ -1,10 +1,13 @@
 // Shared helpers of the store tests: a private settings file and temporary folders.
 #pragma once
 
+#include "MessageAnswers.h"
+
 #include <bvad/BvString.h>
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 class TemporaryFolder {
@@ -28,11 +31,13 @@ bool FileExists(const std::string& path);
 // Encodes text with the host's note service into an encoded data file at path.
 void WriteEncodedFile(const std::string& path, const std::string& text);
 
-// Points the host settings at a file of its own and enables the viewer service.
+// Points the host settings at a file of its own and enables the viewer service; a message box
+// the test does not answer itself fails it.
 class StoreTest : public ::testing::Test {
 protected:
   void SetUp() override;
   void TearDown() override;
 
   TemporaryFolder folder_;
+  std::optional<UnexpectedMessageBoxes> messageBoxes_;
 };

@@ -120,6 +120,44 @@ TEST_F(TableTest, AddChecksTheTableAndTheRecord) {
   EXPECT_TRUE(errors.messages().empty());
 }
 
+// The face and the shape font files of a text style.
+struct StyleFonts {
+  BvString face;
+  BvString fileName;
+  BvString bigFontFileName;
+  bool operator==(const StyleFonts&) const = default;
+};
+void PrintTo(const StyleFonts& fonts, std::ostream* out) {
+  *out << "face \"" << bvToUtf8(fonts.face) << "\" file \"" << bvToUtf8(fonts.fileName)
+       << "\" big \"" << bvToUtf8(fonts.bigFontFileName) << '"';
+}
+StyleFonts fontsOf(const BvDbTextStyleTableRecord& style) {
+  StyleFonts fonts;
+  bool bold = false, italic = false;
+  int charset = 0, pitch = 0, family = 0;
+  EXPECT_EQ(style.font(fonts.face, bold, italic, charset, pitch, family), Bvad::eOk);
+  fonts.fileName = style.fileName();
+  fonts.bigFontFileName = style.bigFontFileName();
+  return fonts;
+}
+
+TEST_F(TableTest, TextStyleHoldsAFaceOrShapeFontsNeverBoth) {
+  BvDbTextStyleTableRecord style;
+  ASSERT_EQ(style.setFileName(L"uni.shx"), Bvad::eOk);
+  ASSERT_EQ(style.setBigFontFileName(L"big.shx"), Bvad::eOk);
+  ASSERT_EQ(style.setFont(L"Face", false, false, 134, 0, 80), Bvad::eOk);
+  EXPECT_EQ(fontsOf(style), (StyleFonts{L"Face", L"", L""})) << "a face clears the shape fonts";
+  ASSERT_EQ(style.setBigFontFileName(L""), Bvad::eOk);
+  EXPECT_EQ(fontsOf(style), (StyleFonts{L"Face", L"", L""})) << "an empty file name clears nothing";
+  ASSERT_EQ(style.setBigFontFileName(L"big.shx"), Bvad::eOk);
+  EXPECT_EQ(fontsOf(style), (StyleFonts{L"", L"", L"big.shx"})) << "a big font clears the face";
+  ASSERT_EQ(style.setFont(L"Face", false, false, 134, 0, 80), Bvad::eOk);
+  ASSERT_EQ(style.setFileName(L"uni.shx"), Bvad::eOk);
+  EXPECT_EQ(fontsOf(style), (StyleFonts{L"", L"uni.shx", L""})) << "a font file clears the face";
+  ASSERT_EQ(style.setFont(L"", false, false, 0, 0, 0), Bvad::eOk);
+  EXPECT_EQ(fontsOf(style), (StyleFonts{L"", L"uni.shx", L""})) << "no face clears nothing";
+}
+
 TEST_F(TableTest, ErasedRecordsAreSkippedAndTheirNamesFree) {
   BvDbDatabase database;
   const BvDbObjectId first = addLayer(database, L"A");

@@ -321,6 +321,33 @@ Json::Value& recordOf(Json::Value& root, const char* className, const char* name
   return none;
 }
 
+TEST_F(DrawingFileTest, ATextStyleStoredWithAFaceAndShapeFontsReadsAsStored) {
+  const std::wstring path = saved();
+  Json::Value root = parseJson(readText(path));
+  Json::Value& fields = recordOf(root, "BvDbTextStyleTableRecord", "Standard")["fields"];
+  fields["typeface"] = "Face";
+  fields["fileName"] = "uni.shx";
+  fields["bigFontFileName"] = "big.shx";
+  writeText(path, toText(root));
+
+  BvDbDatabase read(false);
+  ASSERT_EQ(read.readDwgFile(path.c_str()), Bvad::eOk);
+  BvDbObjectId styleId;
+  {
+    BvDbObjectPointer<BvDbTextStyleTable> styles(read.textStyleTableId(), BvDb::kForRead);
+    ASSERT_EQ(styles->getAt(kBvDbStandardTextStyle, styleId), Bvad::eOk);
+  }
+  BvDbObjectPointer<BvDbTextStyleTableRecord> style(styleId, BvDb::kForRead);
+  ASSERT_TRUE(style);
+  BvString face;
+  bool bold = false, italic = false;
+  int charset = 0, pitch = 0, family = 0;
+  ASSERT_EQ(style->font(face, bold, italic, charset, pitch, family), Bvad::eOk);
+  EXPECT_EQ(face, L"Face");
+  EXPECT_EQ(style->fileName(), L"uni.shx");
+  EXPECT_EQ(style->bigFontFileName(), L"big.shx");
+}
+
 std::string deepNesting() {
   return "{\"a\":" + std::string(5000, '[') + std::string(5000, ']') + "}";
 }

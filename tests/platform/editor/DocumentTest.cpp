@@ -183,6 +183,7 @@ TEST_F(DocumentTest, TheDatabaseCountsTheUsersChangesSinceOpenOrSave) {
   const BvDbObjectId line = append(new BvDbLine({0, 0, 0}, {4, 0, 0}));
   EXPECT_TRUE(grew()) << "appended";
   {
+    const FixtureDocumentLock lock;
     BvDbObjectPointer<BvDbLine> opened(line, BvDb::kForWrite);
     ASSERT_TRUE(opened);
     opened->setEndPoint({5, 0, 0});
@@ -191,6 +192,7 @@ TEST_F(DocumentTest, TheDatabaseCountsTheUsersChangesSinceOpenOrSave) {
   { BvDbObjectPointer<BvDbLine> opened(line, BvDb::kForRead); }
   EXPECT_FALSE(grew()) << "read only";
   {
+    const FixtureDocumentLock lock;
     BvDbObjectPointer<BvDbLine> opened(line, BvDb::kForWrite);
     ASSERT_EQ(opened->erase(), Bvad::eOk);
   }

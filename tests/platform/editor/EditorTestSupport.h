@@ -14,6 +14,7 @@
 #include <bvad/BvTranscript.h>
 #include <bvad/BvUtf8.h>
 
+#include <FixtureDocumentLock.h>
 #include <TemporaryFolder.h>
 
 #include <gtest/gtest.h>
@@ -177,6 +178,7 @@ protected:
 
   // Appends entity to the current space and closes it.
   static BvDbObjectId append(BvDbEntity* entity) {
+    const FixtureDocumentLock lock;
     BvDbObjectPointer<BvDbBlockTableRecord> space(database()->currentSpaceId(), BvDb::kForWrite);
     EXPECT_TRUE(space.isOpen());
     BvDbObjectId id;

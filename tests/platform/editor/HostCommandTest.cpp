@@ -165,6 +165,7 @@ TEST_F(HostCommandTest, CopyAddsMovedCopiesAndEraseErases) {
 TEST_F(HostCommandTest, ObjectsOnALockedLayerAreLeftAsTheyAreWithOneLine) {
   const BvDbObjectId line = append(new BvDbLine({0, 0, 0}, {1, 0, 0}));
   {
+    const FixtureDocumentLock lock;
     BvDbObjectPointer<BvDbLayerTableRecord> layer(database()->layerZeroId(), BvDb::kForWrite);
     layer->setIsLocked(true);
   }

@@ -292,6 +292,7 @@ TEST_F(PromptAndJigTest, AcquirePointOutsideADragIsCancel) {
 TEST_F(PromptAndJigTest, AppendPutsTheEntityInTheCurrentSpaceLeftOpenForTheJig) {
   BvDbObjectId id;
   {
+    const FixtureDocumentLock lock;  // a jig runs in a command of the document
     LineJig jig;
     id = jig.append();
     ASSERT_FALSE(id.isNull());

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class BvDbDatabase;
 class BvEdSSGetFilter;
 
 // Every notification does nothing unless overridden.
@@ -58,10 +59,18 @@ public:
   std::unique_ptr<BvApDocumentIterator> newBvApDocumentIterator() const;
   // The document of that file (the path as given or absolute), or null.
   BvApDocument* findDocument(const wchar_t* fileName) const;
+  // The document whose drawing is database, or null (a database of no document).
+  BvApDocument* document(const BvDbDatabase* database) const;
 
   // Locks the document (locks count and nest). globalCmdName, localCmdName and prompt are
   // kept for messages only. eLockViolation when an exclusive lock is asked while the
-  // document is locked, or any lock while it is locked exclusively.
+  // document is locked, or any lock while it is locked exclusively. Opening for write,
+  // appending to and erasing in a document's database need a write lock (kWrite or
+  // kExclusiveWrite) of that document; without one they are refused with eLockViolation and
+  // reported as a programming error. The host holds a write lock itself while it sends
+  // kLoadDwgMsg and kUnloadDwgMsg, during a save (beginSave to saveComplete or saveAborted),
+  // the close notification (beginDocClose), the note-service callbacks and every command of
+  // the document context; commands of the application context run unlocked.
   [[nodiscard]] Bvad::ErrorStatus lockDocument(BvApDocument* document,
                                                BvAp::DocLockMode mode = BvAp::kWrite,
                                                const wchar_t* globalCmdName = nullptr,

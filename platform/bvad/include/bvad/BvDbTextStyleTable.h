@@ -6,7 +6,9 @@
 inline constexpr const wchar_t* kBvDbStandardTextStyle = L"Standard";
 
 // A text style uses either a TrueType face (font) or shape font files (file name and big font
-// file name).
+// file name), never both: setting a face clears both file names, and setting a file name clears
+// the face (setting an empty one clears nothing). A drawing file that keeps both reads back as it
+// is; such a style draws in its face.
 class BvDbTextStyleTableRecord : public BvDbSymbolTableRecord {
   BVRX_DECLARE_MEMBERS(BvDbTextStyleTableRecord);
 

@@ -46,10 +46,25 @@ public:
   // error gets one line naming the module and the reason.
   [[nodiscard]] bool loadModule(const std::string& path, std::string& error);
 
-  // Sends message to every loaded module, in load order.
+  // Plugs in a module whose code is linked into the program itself (a test of a module's
+  // code): known by name in place of a file, it is sent kInitAppMsg and every later message like
+  // a loaded file. The same refusals as loadModule (a name already loaded, initialisation
+  // refused).
+  [[nodiscard]] bool addLinkedModule(const std::string& name, BvRxEntryPoint entryPoint,
+                                     std::string& error);
+  // Sends kUnloadAppMsg to the module of appId and unloads it; false, and nothing is sent, for
+  // an unknown appId or a module that has not unlocked itself.
+  bool unloadModule(void* appId);
+  // The appId of the module loaded from path (or added under that name); null when there is
+  // none.
+  void* appIdOf(const std::string& path) const;
+
+  // Sends message to every loaded module, in load order. Objects a module leaves open after a
+  // message are a programming error.
   void sendToAll(int message);
 
-  // Sends kUnloadAppMsg to every module and unloads it, in reverse load order.
+  // Sends kUnloadAppMsg to every module and unloads it, in reverse load order, locked or not
+  // (the host is closing).
   void unloadAll();
 
   // The files of the loaded modules, in load order.
@@ -66,8 +81,16 @@ public:
 
 private:
   Module* find(void* appId) const;
-  // Calls the entry point; an exception from the module is caught and reported.
+  // Keeps the module and sends it kInitAppMsg; a refusal unloads it again.
+  bool initialise(std::unique_ptr<Module> module, std::string& error);
+  // Calls the entry point; an exception from the module is caught and reported, and objects
+  // left open are a programming error.
   int send(Module& module, int message);
+  int call(Module& module, int message);
+  // Sends kUnloadAppMsg and releases the module.
+  void unload(Module& module);
+  // Forgets the module and closes its file (a linked module has none).
+  void release(Module& module);
 
   std::vector<std::unique_ptr<Module>> modules_;
 };

@@ -1,6 +1,8 @@
 // Automation of message boxes and dialogs for scripts and tests (headless mode).
 #pragma once
 
+#include <bvad/BvUiMessageBox.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +45,9 @@ struct BvUiDialogAction {
 class BvUiAutomation {
 public:
   virtual ~BvUiAutomation() = default;
+  // A message box is being shown (before its answer is asked for); does nothing by default.
+  virtual void messageBoxShown(const std::wstring& /*text*/, const std::wstring& /*title*/,
+                               BvUiMessageButtons /*buttons*/) {}
   // The answer for the message box being shown, or None when none is waiting.
   virtual BvUiMessageAnswer nextMessageAnswer() = 0;
   // The next action in the innermost running dialog, or none when the source has no further

@@ -8,6 +8,7 @@
 #include <bvad/QxNotePropertyPanel.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -19,11 +20,17 @@ public:
   CQxNoteService(const CQxNoteService&) = delete;
   CQxNoteService& operator=(const CQxNoteService&) = delete;
 
-  // The module gives these; the host calls them for "@notes load" and "@notes save".
+  // The module gives these; the host calls them through LoadNotes and SaveNotes.
   void SetLoadNotesCallback(NotesCallback callback);
   void SetSaveNotesCallback(NotesCallback callback);
   NotesCallback loadNotesCallback() const { return loadNotes_; }
   NotesCallback saveNotesCallback() const { return saveNotes_; }
+
+  // The host asks for the current drawing's notes to be loaded or saved ("@notes load",
+  // "@notes save"): the callback runs under the current document's write lock, and objects it
+  // leaves open are a programming error. The callback's answer; nullopt when none is registered.
+  std::optional<bool> LoadNotes() const;
+  std::optional<bool> SaveNotes() const;
 
   // Data file encoding. Header, key and body are opaque byte strings; a body decodes
   // only with the key of its own header and only when no byte of either changed.

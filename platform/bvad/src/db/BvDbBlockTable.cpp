@@ -22,6 +22,8 @@ Bvad::ErrorStatus BvDbBlockTableRecord::appendBvDbEntity(BvDbObjectId& entityId,
     bvReportProgrammingError("append to a block not open for write: " + bvdbDescribe(*this));
     return Bvad::eNotOpenForWrite;
   }
+  if (!BvDbObjectAccess::mayWrite(database(), "append to", *this))
+    return Bvad::eLockViolation;
   if (entity->isDatabaseResident())
     return Bvad::eAlreadyInDb;
   assertWriteEnabled();

@@ -6,6 +6,7 @@
 #include <bvad/BvDbObject.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -29,6 +30,10 @@ struct BvDbDatabase::Impl {
   BvString originalFileName;
   BvString fileName;
   BvDb::BvDbDwgVersion version = BvDb::kDwgCurrentVersion;
+  // Set while a document owns the database: whether that document is locked for write. Writes
+  // to such a database need the lock; a database without a document (being read, a side
+  // database) needs none.
+  std::function<bool()> documentLockedForWrite;
 
   bool isEmpty() const { return objects.empty(); }
   // Deletes every object and forgets every id (used by the destructor and a failed read).

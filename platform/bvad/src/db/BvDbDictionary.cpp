@@ -39,6 +39,8 @@ Bvad::ErrorStatus BvDbDictionary::setAt(const wchar_t* name, BvDbObject* object,
     bvReportProgrammingError("set in a dictionary not open for write: " + bvdbDescribe(*this));
     return Bvad::eNotOpenForWrite;
   }
+  if (!BvDbObjectAccess::mayWrite(database(), "append to", *this))
+    return Bvad::eLockViolation;
   if (object->isDatabaseResident())
     return Bvad::eAlreadyInDb;
   if (has(name))

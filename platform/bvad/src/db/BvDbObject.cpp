@@ -57,6 +57,8 @@ Bvad::ErrorStatus BvDbObject::erase(bool erasing) {
     bvReportProgrammingError("erase of an object not open for write: " + bvdbDescribe(*this));
     return Bvad::eNotOpenForWrite;
   }
+  if (!BvDbObjectAccess::mayWrite(database_, "erase of", *this))
+    return Bvad::eLockViolation;
   if (erased_ == erasing)
     return erasing ? Bvad::eWasErased : Bvad::eOk;
   if (erasing && BvDbObjectAccess::isEssential(*this))

@@ -11,6 +11,7 @@
 #include <bvad/BvDbSymbolTable.h>
 
 #include "db/BvDbDatabaseImpl.h"
+#include "db/LeftOpenCheck.h"
 
 #include <memory>
 #include <string>
@@ -44,7 +45,7 @@ public:
       return;
     const auto reactors = database->impl_->reactors;
     for (BvDbDatabaseReactor* reactor : reactors)
-      notify(*reactor);
+      bvdb_internal::runCheckingOpens("a database reactor", [&] { notify(*reactor); });
   }
 
   // Files ids as their serial numbers: a copy filed so refers to the same objects as the
@@ -99,6 +100,11 @@ public:
   static bool isEssential(const BvDbObject& object);
   // The records whose names the drawing file needs: model space, layer "0", linetype "ByLayer".
   static bool hasEssentialName(const BvDbObject& object);
+
+  // Writes (open for write, append, erase) to a database that a document owns need that
+  // document's write lock. False, after reporting a programming error that names the write and
+  // the object, when the lock is not held.
+  static bool mayWrite(const BvDbDatabase* database, const char* write, const BvDbObject& object);
 
   // Called by ~BvDbObject: a resident object deleted by its caller leaves the database.
   static void detachDeleted(BvDbObject& object);

@@ -7,8 +7,12 @@
 
 #include "db/BvDbObjectAccess.h"
 #include "db/BvDbObjectRegistry.h"
+#include "db/LeftOpenCheck.h"
+
+#include <bvad/BvProgrammingError.h>
 
 #include <algorithm>
+#include <sstream>
 
 namespace {
 
@@ -62,6 +66,9 @@ Bvad::ErrorStatus bvdbOpenObject(BvDbObject*& object, BvDbObjectId id, BvDb::Ope
     return Bvad::eKeyNotFound;
   if (found->isErased() && !openErased)
     return Bvad::eWasErased;
+  if (mode == BvDb::kForWrite &&
+      !BvDbObjectAccess::mayWrite(found->database(), "open for write of", *found))
+    return Bvad::eLockViolation;
   if (const Bvad::ErrorStatus status = refusal(BvDbObjectAccess::openModes(*found), mode);
       status != Bvad::eOk)
     return status;
@@ -81,4 +88,13 @@ void bvdbReportOpenObjects(std::ostream& out) {
       out << ' ' << modeName(mode);
     out << '\n';
   }
+}
+
+void bvdb_internal::reportObjectsLeftOpen(std::size_t openBefore, const std::string& what) {
+  if (bvdbOpenObjectCount() <= openBefore)
+    return;
+  std::ostringstream report;
+  report << what << " left objects open:\n";
+  bvdbReportOpenObjects(report);
+  bvReportProgrammingError(report.str());
 }

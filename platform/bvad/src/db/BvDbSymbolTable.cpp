@@ -101,6 +101,8 @@ Bvad::ErrorStatus BvDbSymbolTable::add(BvDbObjectId& recordId, BvDbSymbolTableRe
     bvReportProgrammingError("add to a table not open for write: " + bvdbDescribe(*this));
     return Bvad::eNotOpenForWrite;
   }
+  if (!BvDbObjectAccess::mayWrite(database(), "append to", *this))
+    return Bvad::eLockViolation;
   if (record->isDatabaseResident())
     return Bvad::eAlreadyInDb;
   if (!record->isKindOf(recordClass()))

@@ -11,6 +11,10 @@ Bvad::ErrorStatus BvDbTextStyleTableRecord::setFont(const wchar_t* typeface, boo
     return Bvad::eInvalidInput;
   assertWriteEnabled();
   typeface_ = typeface;
+  if (!typeface_.empty()) {
+    fileName_.clear();
+    bigFontFileName_.clear();
+  }
   bold_ = bold;
   italic_ = italic;
   charset_ = charset;
@@ -41,6 +45,8 @@ Bvad::ErrorStatus BvDbTextStyleTableRecord::setFileName(const wchar_t* fileName)
     return Bvad::eInvalidInput;
   assertWriteEnabled();
   fileName_ = fileName;
+  if (!fileName_.empty())
+    typeface_.clear();
   return Bvad::eOk;
 }
 
@@ -54,6 +60,8 @@ Bvad::ErrorStatus BvDbTextStyleTableRecord::setBigFontFileName(const wchar_t* fi
     return Bvad::eInvalidInput;
   assertWriteEnabled();
   bigFontFileName_ = fileName;
+  if (!bigFontFileName_.empty())
+    typeface_.clear();
   return Bvad::eOk;
 }
 
@@ -84,6 +92,7 @@ Bvad::ErrorStatus BvDbTextStyleTableRecord::dwgOutFields(BvDbDwgFiler& filer) co
   return filer.status();
 }
 
+// Fields are read as stored: a file that keeps both a face and shape fonts reads back as it is.
 Bvad::ErrorStatus BvDbTextStyleTableRecord::dwgInFields(BvDbDwgFiler& filer) {
   BvDbSymbolTableRecord::dwgInFields(filer);
   std::int64_t charset = 0;

@@ -5,6 +5,7 @@
 #include <bvad/BvDbOpen.h>
 #include <bvad/BvEdSSGetFilter.h>
 
+#include "db/LeftOpenCheck.h"
 #include "documents/DocManagerImpl.h"
 #include "documents/DocumentImpl.h"
 
@@ -27,7 +28,8 @@ void BvApDocManager::Impl::notifyReactors(
   const std::vector<BvApDocManagerReactor*> snapshot = reactors;
   for (BvApDocManagerReactor* reactor : snapshot) {
     if (std::find(reactors.begin(), reactors.end(), reactor) != reactors.end())
-      notification(*reactor);
+      bvdb_internal::runCheckingOpens("a document manager reactor",
+                                      [&] { notification(*reactor); });
   }
 }
 
@@ -73,6 +75,16 @@ BvApDocument* BvApDocManager::findDocument(const wchar_t* fileName) const {
   const BvString wanted = bvad_documents::absoluteFileName(fileName);
   for (const auto& document : impl_->documents) {
     if (document->impl().fileName == wanted)
+      return document.get();
+  }
+  return nullptr;
+}
+
+BvApDocument* BvApDocManager::document(const BvDbDatabase* database) const {
+  if (database == nullptr)
+    return nullptr;
+  for (const auto& document : impl_->documents) {
+    if (document->database() == database)
       return document.get();
   }
   return nullptr;

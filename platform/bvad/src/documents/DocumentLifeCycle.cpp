@@ -9,8 +9,10 @@
 #include <bvad/BvRxModuleMessenger.h>
 #include <bvad/BvUtf8.h>
 
+#include "db/BvDbObjectAccess.h"
 #include "documents/DocManagerImpl.h"
 #include "documents/DocumentImpl.h"
+#include "documents/HostDocumentLock.h"
 
 #include <filesystem>
 
@@ -90,10 +92,17 @@ Bvad::ErrorStatus BvApDocManager::adoptDocument(std::unique_ptr<BvApDocument::Im
                                                 BvApDocument** document) {
   impl_->documents.push_back(std::unique_ptr<BvApDocument>(new BvApDocument(std::move(impl))));
   BvApDocument* created = impl_->documents.back().get();
+  BvDbObjectAccess::impl(*created->database()).documentLockedForWrite = [created] {
+    const BvAp::DocLockMode mode = created->lockMode();
+    return mode == BvAp::kWrite || mode == BvAp::kExclusiveWrite;
+  };
   impl_->notifyReactors([created](BvApDocManagerReactor& r) { r.documentCreateStarted(created); });
   impl_->notifyReactors([created](BvApDocManagerReactor& r) { r.documentCreated(created); });
   (void)setCurDocument(created);
-  BvRxModuleMessenger::sendToAll(BvRx::kLoadDwgMsg);
+  {
+    const bvad_documents::HostDocumentLock lock(created);
+    BvRxModuleMessenger::sendToAll(BvRx::kLoadDwgMsg);
+  }
   // What the modules did on loading (their notes brought back) is no change of the user's.
   if (impl_->isOpen(created))
     created->database()->resetChangeCount();
@@ -140,6 +149,7 @@ Bvad::ErrorStatus BvApDocManager::saveDocumentAs(BvApDocument* document, const w
 
 Bvad::ErrorStatus BvApDocManager::writeDocument(BvApDocument* document, const BvString& fileName) {
   BvDbDatabase* database = document->database();
+  const bvad_documents::HostDocumentLock lock(document);
   bvedEditor()->notifyReactors(
       [&](BvEditorReactor& reactor) { reactor.beginSave(database, fileName.c_str()); });
   BvString error;
@@ -164,8 +174,11 @@ Bvad::ErrorStatus BvApDocManager::closeDocument(BvApDocument* document) {
   // modules' message 4 see it as the current document and its database as the working one.
   (void)setCurDocument(document);
   BvDbDatabase* database = document->database();
-  bvedEditor()->notifyReactors([database](BvEditorReactor& r) { r.beginDocClose(database); });
-  BvRxModuleMessenger::sendToAll(BvRx::kUnloadDwgMsg);
+  {
+    const bvad_documents::HostDocumentLock lock(document);
+    bvedEditor()->notifyReactors([database](BvEditorReactor& r) { r.beginDocClose(database); });
+    BvRxModuleMessenger::sendToAll(BvRx::kUnloadDwgMsg);
+  }
   impl_->notifyReactors(
       [document](BvApDocManagerReactor& r) { r.documentToBeDestroyed(document); });
   const BvString fileName = document->impl().fileName;

@@ -7,15 +7,14 @@
 #include <bvad/BvEdPrintf.h>
 #include <bvad/BvEdView.h>
 #include <bvad/BvEditor.h>
-#include <bvad/BvProgrammingError.h>
 #include <bvad/BvUtf8.h>
 
+#include "db/LeftOpenCheck.h"
 #include "editor/CaseInsensitive.h"
 #include "editor/CommandState.h"
 
 #include <exception>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 namespace {
@@ -97,15 +96,6 @@ bool runHandler(const BvEdCommand& command) {
   return false;
 }
 
-void reportObjectsLeftOpen(const BvString& globalName, std::size_t openBefore) {
-  if (bvdbOpenObjectCount() <= openBefore)
-    return;
-  std::ostringstream report;
-  report << "command " << bvToUtf8(globalName) << " left objects open:\n";
-  bvdbReportOpenObjects(report);
-  bvReportProgrammingError(report.str());
-}
-
 void notifyEditor(void (BvEditorReactor::*notification)(const wchar_t*), const BvString& name) {
   bvedEditor()->notifyReactors(
       [&](BvEditorReactor& reactor) { (reactor.*notification)(name.c_str()); });
@@ -160,6 +150,6 @@ BvEdCommandResult bvedRunCommand(const wchar_t* name, bool quiet) {
       break;
     default: notifyEditor(&BvEditorReactor::commandFailed, globalName); break;
   }
-  reportObjectsLeftOpen(globalName, openBefore);
+  bvdb_internal::reportObjectsLeftOpen(openBefore, "command " + bvToUtf8(globalName));
   return result;
 }

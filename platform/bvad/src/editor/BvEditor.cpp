@@ -3,6 +3,8 @@
 
 #include <bvad/BvRxDictionary.h>
 
+#include "db/LeftOpenCheck.h"
+
 #include <algorithm>
 
 BVRX_DEFINE_MEMBERS(BvEditorReactor, BvRxObject)
@@ -34,7 +36,7 @@ void BvEditor::notifyReactors(const std::function<void(BvEditorReactor&)>& notif
   const std::vector<BvEditorReactor*> snapshot = reactors_;
   for (BvEditorReactor* reactor : snapshot) {
     if (hasReactor(reactor))
-      notification(*reactor);
+      bvdb_internal::runCheckingOpens("an editor reactor", [&] { notification(*reactor); });
   }
 }
 

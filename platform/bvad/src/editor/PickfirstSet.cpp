@@ -7,6 +7,7 @@
 #include <bvad/BvEdSSGetFilter.h>
 #include <bvad/BvEditor.h>
 
+#include "db/LeftOpenCheck.h"
 #include "documents/DocumentImpl.h"
 
 #include <algorithm>
@@ -40,7 +41,8 @@ private:
 BvArray<BvDbObjectId> applyFilter(BvEdSSGetFilter& filter, const BvArray<BvDbObjectId>& picks) {
   DropMarks marks(picks.length());
   const BvArray<BvDbObjectId> noSubentities;
-  filter.ssgetAddFilter(0, marks, picks, noSubentities);
+  bvdb_internal::runCheckingOpens("a selection filter",
+                                  [&] { filter.ssgetAddFilter(0, marks, picks, noSubentities); });
   BvArray<BvDbObjectId> kept(picks.length());
   for (int i = 0; i < picks.length(); ++i) {
     if (!marks.isDropped(i))

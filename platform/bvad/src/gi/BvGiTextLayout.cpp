@@ -16,13 +16,16 @@ constexpr double kLineSpacingFactor = 5.0 / 3.0;
 constexpr double kEstimatedAdvance = 0.9;
 constexpr double kEstimatedAscent = 1.05;
 constexpr double kEstimatedDescent = 0.3;
+// The face of a style without one (a style of shape fonts, which the renderer does not draw),
+// and of characters the style's face has no glyph for.
+const QString kFallbackFace = QStringLiteral("Sans Serif");
 
 QFont referenceFont(const BvGiTextStyle& style) {
   QFont font;
   font.setStyleHint(QFont::SansSerif);
-  font.setFamilies({style.typeface.empty() ? QStringLiteral("Sans Serif")
-                                           : QString::fromStdWString(style.typeface),
-                    QStringLiteral("Sans Serif")});
+  font.setFamilies(
+      {style.typeface.empty() ? kFallbackFace : QString::fromStdWString(style.typeface),
+       kFallbackFace});
   font.setBold(style.bold);
   font.setItalic(style.italic);
   font.setPixelSize(static_cast<int>(kBvGiReferencePixelSize));

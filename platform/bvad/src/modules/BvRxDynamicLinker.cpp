@@ -3,6 +3,8 @@
 #include <bvad/BvRxDynamicLinker.h>
 #include <bvad/BvTranscript.h>
 
+#include "db/LeftOpenCheck.h"
+
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -77,19 +79,58 @@ bool BvRxDynamicLinker::loadModule(const std::string& path, std::string& error) 
     return fail(std::string("no entry point ") + kBvRxEntryPointName);
   }
 
+  return initialise(std::move(module), error);
+}
+
+bool BvRxDynamicLinker::addLinkedModule(const std::string& name, BvRxEntryPoint entryPoint,
+                                        std::string& error) {
+  if (entryPoint == nullptr) {
+    error = "cannot add module \"" + name + "\": no entry point";
+    return false;
+  }
+  if (appIdOf(name) != nullptr) {
+    error = "cannot add module \"" + name + "\": a module of that name is already loaded";
+    return false;
+  }
+  auto module = std::make_unique<Module>();
+  module->path = name;
+  module->entryPoint = entryPoint;
+  return initialise(std::move(module), error);
+}
+
+bool BvRxDynamicLinker::initialise(std::unique_ptr<Module> module, std::string& error) {
   Module& added = *modules_.emplace_back(std::move(module));
   if (const int result = send(added, BvRx::kInitAppMsg); result != 0) {
-    const auto position =
-        std::find_if(modules_.begin(), modules_.end(),
-                     [&](const std::unique_ptr<Module>& m) { return m.get() == &added; });
-    dlclose(added.handle);
-    modules_.erase(position);
-    return fail("initialisation refused (entry point answered " + std::to_string(result) + ")");
+    error = "cannot load module \"" + added.path +
+            "\": initialisation refused (entry point answered " + std::to_string(result) + ")";
+    release(added);
+    return false;
   }
   return true;
 }
 
+void BvRxDynamicLinker::release(Module& module) {
+  const auto position =
+      std::find_if(modules_.begin(), modules_.end(),
+                   [&](const std::unique_ptr<Module>& m) { return m.get() == &module; });
+  if (position == modules_.end())
+    return;
+  const std::unique_ptr<Module> released = std::move(*position);
+  modules_.erase(position);
+  if (released->handle != nullptr)
+    dlclose(released->handle);
+}
+
 int BvRxDynamicLinker::send(Module& module, int message) {
+  const std::size_t openBefore = bvdbOpenObjectCount();
+  const std::string path = module.path;
+  const int result = call(module, message);
+  bvdb_internal::reportObjectsLeftOpen(openBefore, "module \"" + path + "\" (message " +
+                                                       std::to_string(message) + ")");
+  return result;
+}
+
+int BvRxDynamicLinker::call(Module& module, int message) {
   try {
     return module.entryPoint(message, &module);
   } catch (const std::exception& exception) {
@@ -111,12 +152,28 @@ void BvRxDynamicLinker::sendToAll(int message) {
 }
 
 void BvRxDynamicLinker::unloadAll() {
-  while (!modules_.empty()) {
-    std::unique_ptr<Module> module = std::move(modules_.back());
-    modules_.pop_back();
-    static_cast<void>(send(*module, BvRx::kUnloadAppMsg));
-    dlclose(module->handle);
-  }
+  while (!modules_.empty())
+    unload(*modules_.back());
+}
+
+bool BvRxDynamicLinker::unloadModule(void* appId) {
+  Module* module = find(appId);
+  if (module == nullptr || module->locked)
+    return false;
+  unload(*module);
+  return true;
+}
+
+void BvRxDynamicLinker::unload(Module& module) {
+  static_cast<void>(send(module, BvRx::kUnloadAppMsg));
+  release(module);
+}
+
+void* BvRxDynamicLinker::appIdOf(const std::string& path) const {
+  for (const std::unique_ptr<Module>& module : modules_)
+    if (module->path == path)
+      return module.get();
+  return nullptr;
 }
 
 std::vector<std::string> BvRxDynamicLinker::loadedModules() const {

@@ -22,8 +22,9 @@ void report(const QString& title, const QString& text) {
   bvui::transcriptLine(tag + QLatin1Char(' ') + text);
 }
 
-int answerFromAutomation(BvUiAutomation& automation, const QString& title,
+int answerFromAutomation(BvUiAutomation& automation, const BvString& text, const BvString& title,
                          BvUiMessageButtons buttons) {
+  automation.messageBoxShown(text, title, buttons);
   switch (automation.nextMessageAnswer()) {
     case BvUiMessageAnswer::Ok:
     case BvUiMessageAnswer::OkChecked: return IDOK;
@@ -32,7 +33,7 @@ int answerFromAutomation(BvUiAutomation& automation, const QString& title,
       return buttons == BvUiMessageButtons::OkCancel ? IDCANCEL : IDOK;
     case BvUiMessageAnswer::None: break;
   }
-  report(title, QStringLiteral("no answer waiting: OK"));
+  report(bvui::toQString(title), QStringLiteral("no answer waiting: OK"));
   return IDOK;
 }
 
@@ -56,7 +57,7 @@ int showOnUiThread(HWND owner, const BvString& text, const BvString& title,
   report(qtitle, bvui::escapeLineBreaks(qtext));
   int result = IDOK;
   if (BvUiAutomation* automation = bvuiAutomation())
-    result = answerFromAutomation(*automation, qtitle, buttons);
+    result = answerFromAutomation(*automation, text, title, buttons);
   else if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
     report(qtitle, QStringLiteral("no answer waiting: OK"));  // no display to show a box on
   else
