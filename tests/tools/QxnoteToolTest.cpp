@@ -124,7 +124,6 @@ TEST_F(QxnoteToolTest, BadFilesFailWithAMessage) {
       {"decode '" + path("plain/note.a") + "'", "no array of note objects"},
       {"decode '" + path("broken/note.a") + "'", "no valid JSON"},
       {"list '" + path("broken/note.a") + "'", "no valid JSON"},
-      {"list '" + path("typed/note.a") + "'", "wrong JSON type"},
       {"list '" + path("nodata.dwg") + "'", "cannot be opened"},
       {"encode '" + path("broken/note.a") + "' '" + path("out.b") + "'", "no valid JSON"},
       {"encode '" + path("notes.json") + "' '" + path("absent/note.b") + "'", "cannot be written"},
@@ -135,6 +134,11 @@ TEST_F(QxnoteToolTest, BadFilesFailWithAMessage) {
     EXPECT_NE(result.err.find(c.message), std::string::npos) << c.arguments << ": " << result.err;
     EXPECT_EQ(result.out, "") << c.arguments;
   }
+  const RunResult typed = run("list '" + path("typed/note.a") + "'");
+  EXPECT_EQ(typed.status, 0) << "the notes that can be read are listed";
+  EXPECT_NE(typed.err.find("element 0 holds a note member of the wrong JSON type"),
+            std::string::npos)
+      << typed.err;
   const RunResult otherSecret = run("decode '" + path("x/note.b") + "'", false);
   EXPECT_EQ(otherSecret.status, 1) << "the default secret is not the test's";
   EXPECT_NE(otherSecret.err.find("cannot be decoded"), std::string::npos);

@@ -64,6 +64,8 @@ void drawingLoaded() {
   if (!drawingIsTitled())
     return;
   NoteStore& store = GetNoteStore();
+  // The flag belongs to the last load; in a 3D view no load runs for this drawing.
+  store.ClearNewerVersionFound();
   store.ReloadDrawingNotes();
   if (store.NewerVersionFound())
     (void)bvuiMessageBox(kpsw_bvadMainWnd(), frame_texts::kNewerNotesNotice,

@@ -34,6 +34,8 @@ void NoteDocMagReactor::documentToBeDestroyed(BvApDocument* document) {
   if (database == nullptr)
     return;
   GetNoteStore().DropSelectState(database);
+  // A later database at the same address must not inherit this drawing's notes.
+  GetNoteStore().ForgetBaseline(database);
   database->removeReactor(&databaseReactor_);
   GetNoteStore().ForgetNoteIds(database);
 }

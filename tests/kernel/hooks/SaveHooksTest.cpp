@@ -166,12 +166,16 @@ TEST_F(SaveHooksTest, ClosingWritesTheDataFileOfTitledDrawingsOnlyAndForgetsThei
     ASSERT_EQ(documents().closeDocument(documents().curDocument()), Bvad::eOk);
     EXPECT_TRUE(GetNoteStore().GetMediaRecords(database).empty()) << c.name;
     if (*c.name != '\0') {
-      // A save replaces the picture, which is not in the drawing, by the line.
+      // A save adds the line; the picture, which the drawing never held, stays.
       Json::Value root;
       ASSERT_TRUE(
           NoteStore::ReadDataDocument(NoteStore::DataFilePathFor(NoteStore::FromUtf8(path)), root));
-      ASSERT_EQ(root.size(), 1u) << c.name;
-      EXPECT_EQ(root[0u]["localId"].asString(), c.savesOnClose ? "7" : "5") << c.name;
+      ASSERT_EQ(root.size(), c.savesOnClose ? 2u : 1u) << c.name;
+      EXPECT_EQ(root[0u]["localId"].asString(), "5") << c.name;
+      EXPECT_FALSE(root[0u].isMember("state")) << "left as it was: " << c.name;
+      if (c.savesOnClose) {
+        EXPECT_EQ(root[1u]["localId"].asString(), "7");
+      }
     }
   }
 }

@@ -94,10 +94,16 @@ int ListCommand(const std::string& path) {
     return kExitFailure;
   NoteStore store;
   std::vector<NoteRecord> records;
+  std::vector<Json::ArrayIndex> unreadable;
   if (!store.ReadNoteFile(
           records, dataFile,
-          NoteStore::NoteFileOwner{NoteStore::curDatabase(), FolderOfPath(dataFile)}))
-    return fail(dataFileText, "holds a note member of the wrong JSON type");
+          NoteStore::NoteFileOwner{NoteStore::curDatabase(), FolderOfPath(dataFile)}, nullptr,
+          &unreadable))
+    return fail(dataFileText, "cannot be read");
+  // The viewer skips such notes too; the listing names them and goes on.
+  for (const Json::ArrayIndex index : unreadable)
+    std::cerr << "qxnote: " << dataFileText << " element " << index
+              << " holds a note member of the wrong JSON type and is skipped\n";
   for (const NoteRecord& record : records) {
     std::cout << NoteStore::ToUtf8(record.localId) << '\t'
               << NoteStore::NoteTypeName(record.noteType) << '\t' << record.state << '\t'

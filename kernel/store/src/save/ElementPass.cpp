@@ -15,12 +15,13 @@ namespace {
 // its "localId". Looking at a member the element lacks leaves it there as null, and the file
 // keeps that trace.
 BvString elementIdentity(Json::Value& element, bool& hasNumericId) {
-  const Json::Value& id = element[NoteJson::kId];
-  hasNumericId = !id.isNull() && NoteStore::IsIdentifyingId(id.asInt());
+  (void)element[NoteJson::kId];
+  const std::optional<NoteStore::NumericId> id = NoteStore::ReadNumericId(element);
+  hasNumericId = id && id->identifying;
   if (hasNumericId)
-    return std::to_wstring(id.asInt());
+    return id->text;
   const Json::Value& localId = element[NoteJson::kLocalId];
-  return localId.isNull() ? BvString() : NoteStore::FromUtf8(localId.asCString());
+  return localId.isNull() ? BvString() : NoteStore::FromUtf8(localId.asString());
 }
 
 bool isKnownNoteElement(Json::Value& element) {
@@ -37,18 +38,22 @@ Json::Value newElement(const NoteRecord& record) {
 }
 
 // A record that the element pass did not meet becomes a new element, unless it stands for a
-// deleted note: writing that one would bring the note back as added.
+// deleted note (writing that one would bring the note back as added) or has no note type (its
+// element, which the pass leaves alone, is all there is of it).
 void appendUnmetRecords(Json::Value& root, const std::vector<NoteRecord>& records,
                         const RecordIdIndex& pending) {
   for (std::size_t i = 0; i < records.size(); ++i) {
-    if (!pending.isTaken(i) && records[i].state != NoteStateDeleted)
+    if (!pending.isTaken(i) && records[i].state != NoteStateDeleted &&
+        records[i].noteType != NoteTypeNone)
       root.append(newElement(records[i]));
   }
 }
 
 }  // namespace
 
-bool ApplyRecordsToDocument(Json::Value& root, const std::vector<NoteRecord>& records) {
+bool ApplyRecordsToDocument(Json::Value& root, const std::vector<NoteRecord>& records,
+                            const std::vector<Json::ArrayIndex>& unreadable) {
+  auto nextUnreadable = unreadable.begin();
   RecordIdIndex pending(records);
   // Elements that stay move down over the ones removed; the array is cut to size at the end.
   Json::ArrayIndex kept = 0;
@@ -60,6 +65,11 @@ bool ApplyRecordsToDocument(Json::Value& root, const std::vector<NoteRecord>& re
   try {
     for (Json::ArrayIndex i = 0; i < root.size(); ++i) {
       Json::Value& element = root[i];
+      if (nextUnreadable != unreadable.end() && *nextUnreadable == i) {
+        ++nextUnreadable;
+        keep(i);
+        continue;
+      }
       if (!isKnownNoteElement(element)) {
         keep(i);
         continue;
