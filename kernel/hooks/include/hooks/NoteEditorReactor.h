@@ -2,18 +2,10 @@
 // file: the notes go to the data file, and are taken out of the drawing while it is written.
 #pragma once
 
-#include <bvad/BvDbEntity.h>
 #include <bvad/BvDbObjectId.h>
 #include <bvad/BvEditor.h>
 
-#include <memory>
 #include <vector>
-
-// A copy of a note taken out of the drawing during a save, and the block it came from.
-struct HeldNoteCopy {
-  std::unique_ptr<BvDbEntity> copy;  // not in any database; null when the clone was no entity
-  BvDbObjectId owner;
-};
 
 class NoteEditorReactor : public BvEditorReactor {
 public:
@@ -21,20 +13,21 @@ public:
   NoteEditorReactor(const NoteEditorReactor&) = delete;
   NoteEditorReactor& operator=(const NoteEditorReactor&) = delete;
 
-  // Writes the notes to the data file of fileName, then holds a copy of each note and erases it.
+  // Writes the notes to the data file of fileName, then erases each note and holds its id.
   void beginSave(BvDbDatabase* database, const wchar_t* fileName) override;
-  // Appends the held copies to their blocks again.
+  // Unerases the held notes: they are back in place, with their object ids and handles.
   void saveComplete(BvDbDatabase* database, const wchar_t* fileName) override;
   // The same when writing failed, so that the notes are not lost until the next save.
   void saveAborted(BvDbDatabase* database) override;
   // Writes the closing drawing's notes to its data file and forgets its media records.
   void beginDocClose(BvDbDatabase* database) override;
 
-  [[nodiscard]] const std::vector<HeldNoteCopy>& heldCopies() const { return heldCopies_; }
+  [[nodiscard]] const std::vector<BvDbObjectId>& heldNotes() const { return heldNotes_; }
 
 private:
   void holdAndEraseNotes();
-  void restoreHeldCopies();
+  void restoreHeldNotes();
 
-  std::vector<HeldNoteCopy> heldCopies_;
+  // The notes erased while the drawing file is written, last to first.
+  std::vector<BvDbObjectId> heldNotes_;
 };
