@@ -62,14 +62,19 @@ bool NoteStore::LoadNotes(const BvString& drawingPath) {
   // then keeps every element of the file.
   const BvString dataFile =
       drawingPath.empty() ? GetDataFilePath(false) : DataFilePathFor(drawingPath);
-  NoteBaseline placed{dataFile, remaining};
+  NoteBaseline placed{dataFile, remaining, std::nullopt};
   SetBaseline(database, placed);
   std::vector<NoteRecord> records;
   std::vector<Json::ArrayIndex> unreadable;
   skippedElements = 0;
+  DataFileStamp readVersion;
   if (!ReadNoteFile(records, drawingPath.empty() ? BvString() : dataFile, std::nullopt, nullptr,
-                    &unreadable))
+                    &unreadable, &readVersion))
     return false;
+  // Notes that stayed in the drawing may be missing from the file: then the file does not hold
+  // all the baseline does.
+  if (remaining.empty())
+    placed.file = std::move(readVersion);
   skippedElements = unreadable.size();
   if (database == nullptr)
     return true;

@@ -47,6 +47,6 @@ bool NoteStore::WriteNoteFile(const std::vector<NoteRecord>& records, const BvSt
   Json::Value document;
   std::vector<NoteRecord> unused;
   std::vector<Json::ArrayIndex> unreadable;
-  const bool readable = ReadNoteDocument(paths.read, {}, document, unused, unreadable);
+  const bool readable = ReadNoteDocument(paths.read, {}, document, unused, unreadable, nullptr);
   return store_detail::WriteRecords(records, paths, readable ? &document : nullptr, unreadable);
 }

@@ -11,6 +11,7 @@
 #include <bvad/BvUiFrame.h>
 #include <bvad/BvUiMessageBox.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -25,6 +26,19 @@ std::filesystem::path nativePath(const BvString& path) {
   return std::filesystem::path(NoteStore::ToUtf8(path));
 }
 
+// Whether the drawing holds its notes as the baseline has them, in the same order, and the data
+// file a save would read is still the version the baseline was made against. A save would then
+// find nothing to write.
+bool unchangedSinceBaseline(const NoteStore::NoteBaseline* baseline,
+                            const store_detail::SaveFilePaths& paths,
+                            const std::vector<NoteRecord>& drawingRecords) {
+  if (baseline == nullptr || !baseline->file || baseline->dataFile != paths.write ||
+      baseline->file->path != paths.read || StampOfFile(paths.read) != baseline->file)
+    return false;
+  return std::equal(drawingRecords.begin(), drawingRecords.end(), baseline->records.begin(),
+                    baseline->records.end(), NoteStore::RecordsEqual);
+}
+
 }  // namespace
 
 bool NoteStore::SaveNotes(const BvString& drawingPath) {
@@ -34,6 +48,12 @@ bool NoteStore::SaveNotes(const BvString& drawingPath) {
   CollectRecords(drawingRecords, &noteIds);
   const store_detail::SaveFilePaths paths = store_detail::SaveFilePathsFor(drawingPath);
   const BvString noteFolder = FolderOfPath(paths.write);
+
+  // A closing drawing (the save source is set) unchanged since its last load or save, whose
+  // data file nobody replaced since, has nothing to save: the file is neither read nor written.
+  if (saveSource != nullptr &&
+      unchangedSinceBaseline(FindBaseline(database), paths, drawingRecords))
+    return false;
 
   // Without notes and without a note folder there is no file to bring up to date.
   std::error_code error;
@@ -51,14 +71,15 @@ bool NoteStore::SaveNotes(const BvString& drawingPath) {
   // What each successful save wrote is what the drawing holds of the file from now on.
   auto written = [&](bool saved) {
     if (saved)
-      SetBaseline(database, {paths.write, drawingRecords});
+      SetBaseline(database, {paths.write, std::move(drawingRecords), StampOfFile(paths.write)});
     return saved;
   };
 
   std::vector<NoteRecord> fileRecords;
   Json::Value document;
   std::vector<Json::ArrayIndex> unreadable;
-  if (!ReadNoteFile(fileRecords, paths.read, std::nullopt, &document, &unreadable)) {
+  DataFileStamp readVersion;
+  if (!ReadNoteFile(fileRecords, paths.read, std::nullopt, &document, &unreadable, &readVersion)) {
     if (drawingRecords.empty())
       return false;
     return written(store_detail::WriteRecords(drawingRecords, paths, nullptr));
@@ -78,7 +99,7 @@ bool NoteStore::SaveNotes(const BvString& drawingPath) {
       store_detail::MarkChanges(fileRecords, drawingRecords, threeWay ? &held : nullptr);
   if (!outcome.changed) {
     // Nothing to write: the drawing and the file agree as they are.
-    SetBaseline(database, {paths.write, drawingRecords});
+    SetBaseline(database, {paths.write, std::move(drawingRecords), std::move(readVersion)});
     return false;
   }
   if (outcome.upgrade && !confirmVersionUpgrade())
