@@ -1,5 +1,6 @@
 // The per-drawing multiset of note ID values.
 #include <store/NoteIdIndex.h>
+#include <store/NoteStore.h>
 
 #include "record/LeadingNumber.h"
 
@@ -11,7 +12,9 @@ std::int32_t NoteIdValue(const BvString& id) {
   std::string narrow(id.size(), '?');
   std::transform(id.begin(), id.end(), narrow.begin(),
                  [](wchar_t c) { return c >= 0 && c < 0x80 ? static_cast<char>(c) : '?'; });
-  return store_detail::LeadingInt(narrow);
+  // A value beyond the usable range counts as none, so that the next ID still fits.
+  const std::int32_t value = store_detail::LeadingInt(narrow);
+  return value <= NoteStore::kHighestUsableNoteId ? value : 0;
 }
 
 void NoteIdIndex::Set(BvDbObjectId note, std::int32_t value) {

@@ -47,4 +47,9 @@ NoteSelectState& NoteStore::EnsureSelectState(BvDbDatabase* database) {
   return *state;
 }
 
+NoteSelectState* NoteStore::FindSelectState(BvDbDatabase* database) const {
+  const auto entry = selectStates.find(database);
+  return entry != selectStates.end() ? entry->second.get() : nullptr;
+}
+
 void NoteStore::DropSelectState(BvDbDatabase* database) { selectStates.erase(database); }

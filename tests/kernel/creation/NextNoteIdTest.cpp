@@ -66,6 +66,8 @@ TEST_F(NextNoteIdTest, TheHighestOfTheDrawingAndTheLoadedIdsPlusOne) {
       {{}, 0, L"1"},
       {{L"abc", L"7"}, 0, L"8"},
       {{L"  +41xyz", L"-50", L""}, 0, L"42"},
+      {{L"7", L"3000000000", L"2147483647"}, 0, L"8"},
+      {{L"2147483646"}, 0, L"2147483647"},
       {{L"3", L"12"}, 20, L"21"},
       {{L"3", L"25"}, 20, L"26"},
   };

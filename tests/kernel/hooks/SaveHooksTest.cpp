@@ -60,15 +60,13 @@ protected:
     (void)note.release()->close();
   }
 
-  // The ID and owner of each note of database, sorted (restored copies come back in the
-  // order they were taken out).
+  // The ID and owner of each note of database, in collection order.
   static std::vector<std::pair<BvString, BvDbObjectId>> notesOf(BvDbDatabase* database) {
     std::vector<std::pair<BvString, BvDbObjectId>> notes;
     for (const BvDbObjectId& id : CollectNotes(database)) {
       const BvDbObjectPointer<QXNoteBase> note(id, BvDb::kForRead);
       notes.emplace_back(note->GetID(), note->blockId());
     }
-    std::sort(notes.begin(), notes.end());
     return notes;
   }
 

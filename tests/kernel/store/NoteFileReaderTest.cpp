@@ -61,6 +61,21 @@ TEST_F(NoteFileReaderTest, ElementsWithAWrongMemberTypeAreSkippedAndCounted) {
   EXPECT_EQ(store_.HighestNoteId(), 3);
 }
 
+// Each drawing's media records are its own: forgetting one drawing's leaves the others'.
+TEST_F(NoteFileReaderTest, ForgettingMediaRecordsDropsOnlyThatDrawings) {
+  BvDbDatabase* const drawings[] = {reinterpret_cast<BvDbDatabase*>(16),
+                                    reinterpret_cast<BvDbDatabase*>(32)};
+  std::vector<NoteRecord> records;
+  for (BvDbDatabase* drawing : drawings)
+    ASSERT_TRUE(store_.ReadNoteFile(records, writeFile(kMixedFile),
+                                    NoteStore::NoteFileOwner{drawing, noteFolder_}));
+  store_.ForgetMediaRecords(reinterpret_cast<BvDbDatabase*>(48));  // none cached
+  EXPECT_EQ(store_.GetMediaRecords(drawings[0]).size(), 2u);
+  store_.ForgetMediaRecords(drawings[0]);
+  EXPECT_TRUE(store_.GetMediaRecords(drawings[0]).empty());
+  EXPECT_EQ(store_.GetMediaRecords(drawings[1]).size(), 2u);
+}
+
 TEST_F(NoteFileReaderTest, AFailedReadChangesNothing) {
   std::vector<NoteRecord> records;
   ASSERT_TRUE(store_.ReadNoteFile(records, writeFile(kMixedFile),

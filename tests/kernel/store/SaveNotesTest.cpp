@@ -14,6 +14,7 @@
 #include <bvad/BvDbBlockTable.h>
 #include <bvad/BvDbOpen.h>
 #include <bvad/BvHostSettings.h>
+#include <bvad/BvTranscript.h>
 
 #include <json/writer.h>
 
@@ -202,7 +203,10 @@ TEST_F(SaveNotesTest, AnArrowWithItsOwnHeadSizeIsWrittenOnce) {
   arrow->SetArrowSize(30.0);
   addNote(modelSpace(), L"5", std::move(arrow));
   ASSERT_TRUE(store_.SaveNotes({}));
+  const std::string written = ReadBytes(dataFile());
   EXPECT_FALSE(store_.SaveNotes({}));
+  EXPECT_EQ(ReadBytes(dataFile()), written);
+  EXPECT_EQ(dataDocument()[0u]["state"].asInt(), 1);
 }
 
 TEST_F(SaveNotesTest, PictureCommentsDoNotCountButItsPositionDoes) {
@@ -402,6 +406,25 @@ TEST_F(SaveNotesTest, ACreatedNoteWhoseIdAnotherProgramTookGetsAFreshOne) {
   BvDbObjectPointer<QXNoteBase> note(created, BvDb::kForRead);
   ASSERT_TRUE(note);
   EXPECT_EQ(note->GetID(), L"3") << "the note entity carries its new ID";
+}
+
+}  // namespace
+
+namespace {
+
+// A media note no data file knows (its files were never stored) is written without them, and
+// the save says which one.
+TEST_F(SaveNotesTest, AMediaNoteWithoutStoredFilesIsWrittenAsItIsAndNamed) {
+  auto picture = std::make_unique<QXNotePictrue>();
+  picture->AddFile(L"/elsewhere/a.png", L"door");
+  addNote(modelSpace(), L"5", std::move(picture));
+  const BvTranscriptCapture transcript;
+  ASSERT_TRUE(store_.SaveNotes({}));
+  EXPECT_NE(transcript.text().find("주석 5의 미디어 파일 정보를 찾지 못해"), std::string::npos)
+      << transcript.text();
+  const Json::Value root = dataDocument();
+  ASSERT_EQ(root.size(), 1u);
+  EXPECT_FALSE(root[0u]["content"].isMember("content"));
 }
 
 }  // namespace

@@ -140,6 +140,7 @@ TEST_F(ViewerDataLossTest, ASaveAfterALoadThatDidNotRunOrFailedKeepsTheFilesNote
   const std::string notes = "[" + line("1", 1) + "," + line("2", 2) + "]";
   const std::string scripts[] = {
       "@set view 3d\n@open " + drawingPath() + "\n@set view 2d\nQXNSAVE\n@save\n",
+      "@set view 3d\n@open " + drawingPath() + "\nQXNSAVE\n@notes save\n",
       "@open " + drawingPath() +
           "\n@set viewerservice off\nQXNLOAD\n@set viewerservice on\n"
           "QXNSAVE\n@save\n",
@@ -308,6 +309,81 @@ TEST_F(ViewerDataLossTest, ALockedNoteLayerDoesNotDoubleTheNotesAtSaveAndReopen)
   BvDbObjectPointer<BvDbLayerTableRecord> layer(layerId, BvDb::kForRead);
   ASSERT_TRUE(layer);
   EXPECT_TRUE(layer->isLocked()) << "the layer is locked again";
+}
+
+}  // namespace
+
+namespace {
+
+// Save As writes the media notes into a new data file: they keep their stored files, and the
+// local copies go along, so that the new drawing shows them without a download.
+TEST_F(ViewerDataLossTest, SaveAsKeepsThePictureVoiceAndVideoNotes) {
+  const std::string media =
+      R"([{"noteType":"QXNotePicture","localId":"1","content":{"layoutname":"Model","position":"1,1,0",)"
+      R"("content":[{"path":"a.png","comment":"door","fileKey":"k1"}]}},)"
+      R"({"noteType":"QXNoteVoice","localId":"2","content":{"layoutname":"Model","position":"2,2,0",)"
+      R"("content":[{"path":"v.amr","second":4.0,"fileKey":"k2"}]}},)"
+      R"({"noteType":"QXNoteVideo","localId":"3","content":{"layoutname":"Model","position":"3,3,0",)"
+      R"("content":[{"path":"c.mp4","comment":"walk","coverPath":"c.jpg","coverKey":"k4",)"
+      R"("fileKey":"k3","second":9.0}]}}])";
+  writeDataFile(media);
+  WriteBytes(noteFolderOf(drawingPath()) + "a.png", "picture bytes");
+  WriteBytes(noteFolderOf(drawingPath()) + "v.wav", "voice bytes");
+  const std::string copy = folder_.path() + "copy.dwg";
+  const std::string output = runViewer("@open " + drawingPath() + "\n@saveas " + copy + "\n@open " +
+                                       copy + "\n@dump\n@save\n");
+  const std::vector<std::vector<Json::Value>> dumps = dumpedNotes(output);
+  ASSERT_EQ(dumps.size(), 1u) << output;
+  EXPECT_EQ(idsOf(dumps[0]), (std::vector<std::string>{"1", "2", "3"})) << output;
+
+  Json::Value original;
+  ASSERT_TRUE(Json::Reader().parse(media, original));
+  const Json::Value copied = dataDocumentOf(copy);
+  ASSERT_EQ(copied.size(), 3u);
+  for (Json::ArrayIndex i = 0; i < 3; ++i) {
+    EXPECT_EQ(copied[i]["content"]["content"], original[i]["content"]["content"]) << i;
+    EXPECT_NE(copied[i]["state"].asInt(), 3) << i;
+  }
+  EXPECT_EQ(ReadBytes(noteFolderOf(copy) + "a.png"), "picture bytes");
+  EXPECT_EQ(ReadBytes(noteFolderOf(copy) + "v.wav"), "voice bytes");
+}
+
+}  // namespace
+
+namespace {
+
+// Two viewers create a note each: both take the next ID, and the later save renames its own.
+TEST_F(ViewerDataLossTest, NotesTwoViewersCreatedWithOneIdBothSurvive) {
+  writeDataFile("[" + line("1", 1) + "," + line("2", 2) + "]");
+  ViewerSession first(settingsFile(), folder_.path());
+  ViewerSession second(settingsFile(), folder_.path());
+  for (ViewerSession* viewer : {&first, &second}) {
+    viewer->send("@open " + drawingPath() + "\n@notes load");
+    ASSERT_TRUE(viewer->waitFor("notes load:"));
+  }
+  int x = 0;
+  for (ViewerSession* viewer : {&first, &second}) {
+    x += 100;
+    viewer->send("QXNZX\n" + std::to_string(x) + ",10\n@click 300,300\n@esc\n@save\n@notes save");
+    ASSERT_TRUE(viewer->waitFor("notes save:"));
+  }
+  second.send("@dump\n@notes save");
+  ASSERT_TRUE(second.waitFor("notes save: failed"));
+  const std::string secondOutput = second.finish();
+  first.send("@notes save");
+  ASSERT_TRUE(first.waitFor("notes save: failed")) << "the first viewer has nothing to write";
+  first.finish();
+
+  const Json::Value document = dataDocument();
+  ASSERT_EQ(document.size(), 4u) << Json::FastWriter().write(document);
+  EXPECT_EQ(document[2u]["localId"].asString(), "3");
+  EXPECT_EQ(document[2u]["content"]["ptstart"].asString(), "100.0000,10.0000,0.0000");
+  EXPECT_EQ(document[3u]["localId"].asString(), "4") << "a fresh ID above both";
+  EXPECT_EQ(document[3u]["content"]["ptstart"].asString(), "200.0000,10.0000,0.0000");
+  const std::vector<std::vector<Json::Value>> dumps = dumpedNotes(secondOutput);
+  ASSERT_FALSE(dumps.empty()) << secondOutput;
+  EXPECT_EQ(idsOf(dumps.back()), (std::vector<std::string>{"1", "2", "4"}))
+      << "the note carries its new ID";
 }
 
 }  // namespace

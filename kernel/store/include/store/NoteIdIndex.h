@@ -12,7 +12,7 @@
 
 // The number a note's ID text stands for, read as the C library's _wtoi reads it: leading
 // blanks skipped, an optional sign, digits up to the first other character; no digits give 0.
-// Kept to the 32-bit range.
+// A value above 2147483646 counts as 0, so that the next ID after the highest still fits.
 [[nodiscard]] std::int32_t NoteIdValue(const BvString& id);
 
 class NoteIdIndex {

@@ -181,6 +181,8 @@ public:
   [[nodiscard]] std::int32_t HighestNoteId() const { return highestNoteId; }
 
   NoteSelectState& EnsureSelectState(BvDbDatabase* database);
+  // Null when the database has none.
+  [[nodiscard]] NoteSelectState* FindSelectState(BvDbDatabase* database) const;
   void DropSelectState(BvDbDatabase* database);
 
   // The properties last given to a new note of the type, for the life of the store.

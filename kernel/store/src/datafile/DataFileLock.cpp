@@ -26,14 +26,14 @@ DataFileLock::DataFileLock(const BvString& noteFolder, std::chrono::milliseconds
     return;
   const auto deadline = std::chrono::steady_clock::now() + wait;
   for (;;) {
-    if (flock(fd_, LOCK_EX | LOCK_NB) == 0) {
-      locked_ = true;
+    if (flock(fd_, LOCK_EX | LOCK_NB) == 0)
       return;
-    }
     if (errno != EWOULDBLOCK && errno != EINTR)
       return;
-    if (std::chrono::steady_clock::now() >= deadline)
+    if (std::chrono::steady_clock::now() >= deadline) {
+      busy_ = true;
       return;
+    }
     std::this_thread::sleep_for(kRetryStep);
   }
 }

@@ -16,17 +16,18 @@ inline constexpr std::chrono::milliseconds kDataFileLockWait{10000};
 // never blocks.
 class DataFileLock {
 public:
-  // Waits at most wait for the lock; locked() tells whether it was had.
+  // Waits at most wait for the lock.
   DataFileLock(const BvString& noteFolder, std::chrono::milliseconds wait);
   ~DataFileLock();
   DataFileLock(const DataFileLock&) = delete;
   DataFileLock& operator=(const DataFileLock&) = delete;
 
-  [[nodiscard]] bool locked() const { return locked_; }
+  // Another process held the lock for the whole wait.
+  [[nodiscard]] bool busy() const { return busy_; }
 
 private:
   int fd_ = -1;
-  bool locked_ = false;
+  bool busy_ = false;  // false also when the lock file cannot be made: there is no one to wait for
 };
 
 }  // namespace store_detail

@@ -1,10 +1,9 @@
 // Giving a note the drawing created a new ID when another program took its ID meanwhile.
 #include "save/CreatedNoteIds.h"
 
+#include <store/NoteIdIndex.h>
 #include <store/NoteStore.h>
 #include <store/record/NoteJsonMembers.h>
-
-#include "record/LeadingNumber.h"
 
 #include <drawing/NoteLayerLock.h>
 #include <noteobject/QXNoteBase.h>
@@ -32,10 +31,6 @@ BvString identityOf(const Json::Value& element) {
   }
 }
 
-std::int32_t numberOf(const BvString& id) {
-  return std::min(LeadingInt(NoteStore::ToUtf8(id)), NoteStore::kHighestUsableNoteId);
-}
-
 void renameNote(const BvDbObjectId& noteId, const BvString& newId) {
   const NoteLayerUnlock unlocked;
   BvDbObjectPointer<QXNoteBase> note(noteId, BvDb::kForWrite);
@@ -57,10 +52,10 @@ std::int32_t RenameClashingCreatedNotes(std::vector<NoteRecord>& drawingRecords,
   for (const Json::Value& element : document) {
     const BvString identity = identityOf(element);
     inFile.insert(identity);
-    highest = std::max(highest, numberOf(identity));
+    highest = std::max(highest, NoteIdValue(identity));
   }
   for (const NoteRecord& record : drawingRecords)
-    highest = std::max(highest, numberOf(record.localId));
+    highest = std::max(highest, NoteIdValue(record.localId));
 
   for (std::size_t i = 0; i < drawingRecords.size(); ++i) {
     NoteRecord& record = drawingRecords[i];

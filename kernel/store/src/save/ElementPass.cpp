@@ -3,6 +3,7 @@
 #include <store/NoteStore.h>
 #include <store/record/NoteJsonMembers.h>
 
+#include "save/NewMediaElements.h"
 #include "save/RecordIdIndex.h"
 #include "save/SaveSteps.h"
 
@@ -15,7 +16,7 @@ namespace {
 // its "localId". Looking at a member the element lacks leaves it there as null, and the file
 // keeps that trace.
 BvString elementIdentity(Json::Value& element, bool& hasNumericId) {
-  (void)element[NoteJson::kId];
+  (void)element[NoteJson::kId];  // the trace; the reading below leaves none
   const std::optional<NoteStore::NumericId> id = NoteStore::ReadNumericId(element);
   hasNumericId = id && id->identifying;
   if (hasNumericId)
@@ -32,6 +33,9 @@ bool isKnownNoteElement(Json::Value& element) {
 Json::Value newElement(const NoteRecord& record) {
   Json::Value element(Json::objectValue);
   NoteStore::RecordToJson(element, record);
+  // Only a new element gets the inner array of a media note; an existing one keeps its own.
+  if (Json::Value files = InnerMediaContent(record); !files.isNull())
+    element[NoteJson::kContent][NoteJson::kContent] = std::move(files);
   element[NoteJson::kState] = Json::Value(static_cast<Json::Int>(NoteStateAdded));
   element[NoteJson::kLocalId] = Json::Value(NoteStore::ToUtf8(record.localId));
   return element;
@@ -52,7 +56,8 @@ void appendUnmetRecords(Json::Value& root, const std::vector<NoteRecord>& record
 }  // namespace
 
 bool ApplyRecordsToDocument(Json::Value& root, const std::vector<NoteRecord>& records,
-                            const std::vector<Json::ArrayIndex>& unreadable) {
+                            const std::vector<Json::ArrayIndex>& unreadable,
+                            UnmatchedElements unmatched) {
   auto nextUnreadable = unreadable.begin();
   RecordIdIndex pending(records);
   // Elements that stay move down over the ones removed; the array is cut to size at the end.
@@ -78,7 +83,8 @@ bool ApplyRecordsToDocument(Json::Value& root, const std::vector<NoteRecord>& re
       const BvString identity = elementIdentity(element, hasNumericId);
       const std::optional<std::size_t> match = pending.takeFirst(identity);
       if (!match) {
-        element[NoteJson::kState] = Json::Value(static_cast<Json::Int>(NoteStateDeleted));
+        if (unmatched == UnmatchedElements::kMarkDeleted)
+          element[NoteJson::kState] = Json::Value(static_cast<Json::Int>(NoteStateDeleted));
         keep(i);
         continue;
       }

@@ -5,6 +5,7 @@
 #include "Texts.h"
 #include "datafile/DataFileLock.h"
 #include "save/CreatedNoteIds.h"
+#include "save/NewMediaElements.h"
 #include "save/SaveSteps.h"
 
 #include <bvad/BvEdPrintf.h>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <span>
 
 namespace {
 
@@ -63,7 +65,7 @@ bool NoteStore::SaveNotes(const BvString& drawingPath) {
   // file (two viewers with the same drawing open) do not lose each other's notes.
   std::filesystem::create_directory(nativePath(noteFolder), error);
   const store_detail::DataFileLock lock(noteFolder, store_detail::kDataFileLockWait);
-  if (!lock.locked()) {
+  if (lock.busy()) {
     bvutPrintf(L"%ls", store_texts::kDataFileBusy);
     return false;
   }
@@ -75,6 +77,10 @@ bool NoteStore::SaveNotes(const BvString& drawingPath) {
     return saved;
   };
 
+  // The stored files of the media notes, from the data file the notes came from: the read of
+  // the target file below replaces this cache.
+  const std::vector<NoteRecord> sourceMedia = GetMediaRecords(ReadingOwner().database);
+
   std::vector<NoteRecord> fileRecords;
   Json::Value document;
   std::vector<Json::ArrayIndex> unreadable;
@@ -82,7 +88,9 @@ bool NoteStore::SaveNotes(const BvString& drawingPath) {
   if (!ReadNoteFile(fileRecords, paths.read, std::nullopt, &document, &unreadable, &readVersion)) {
     if (drawingRecords.empty())
       return false;
-    return written(store_detail::WriteRecords(drawingRecords, paths, nullptr));
+    std::vector<NoteRecord> newRecords = drawingRecords;
+    store_detail::CompleteNewMediaRecords(newRecords, sourceMedia, noteFolder);
+    return written(store_detail::WriteRecords(newRecords, paths, nullptr));
   }
 
   // The merge is three-way for the file the drawing last loaded from or saved to, and for a
@@ -95,6 +103,7 @@ bool NoteStore::SaveNotes(const BvString& drawingPath) {
   if (threeWay)
     RaiseHighestNoteId(store_detail::RenameClashingCreatedNotes(drawingRecords, noteIds, held,
                                                                 document, highestNoteId));
+  const std::size_t fileRecordCount = fileRecords.size();
   const store_detail::ComparisonOutcome outcome =
       store_detail::MarkChanges(fileRecords, drawingRecords, threeWay ? &held : nullptr);
   if (!outcome.changed) {
@@ -104,5 +113,10 @@ bool NoteStore::SaveNotes(const BvString& drawingPath) {
   }
   if (outcome.upgrade && !confirmVersionUpgrade())
     return false;
-  return written(store_detail::WriteRecords(fileRecords, paths, &document, unreadable));
+  store_detail::CompleteNewMediaRecords(std::span(fileRecords).subspan(fileRecordCount),
+                                        sourceMedia, noteFolder);
+  return written(store_detail::WriteRecords(fileRecords, paths, &document, unreadable,
+                                            threeWay
+                                                ? store_detail::UnmatchedElements::kKeep
+                                                : store_detail::UnmatchedElements::kMarkDeleted));
 }
