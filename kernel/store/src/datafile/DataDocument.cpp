@@ -143,14 +143,21 @@ bool NoteStore::ReadDataDocument(const BvString& path, Json::Value& root, DataFi
 }
 
 bool NoteStore::WriteDataDocument(const BvString& path, const Json::Value& root) {
-  const std::string text = Json::FastWriter().write(root);
+  std::string text = Json::FastWriter().write(root);
   const CQxNoteService* service = bvNoteService();
   if (service == nullptr)
     return false;
   std::string header, key, body;
   if (!service->NewHeaderAndKey(header, key) || !service->EncodeBody(text, key, body))
     return false;
-  if (!WriteFileAtomically(ToUtf8(path), header + body))
+  // The text goes before the file's bytes are joined, so that a large file is held at most
+  // twice at any moment.
+  std::string().swap(text);
+  std::string bytes = std::move(header);
+  bytes.reserve(bytes.size() + body.size());
+  bytes += body;
+  std::string().swap(body);
+  if (!WriteFileAtomically(ToUtf8(path), bytes))
     return false;
   deleteLegacyFileBeside(path);
   return true;

@@ -3,6 +3,7 @@
 
 #include "Texts.h"
 #include "record/NoteKinds.h"
+#include "record/NoteLoadConstants.h"
 
 #include <drawing/NoteCollection.h>
 #include <drawing/NoteLayerLock.h>
@@ -78,6 +79,7 @@ bool NoteStore::LoadNotes(const BvString& drawingPath) {
   skippedElements = unreadable.size();
   if (database == nullptr)
     return true;
+  placed.records.reserve(remaining.size() + records.size());
 
   BvDbLayoutManager& layouts = *bvdbHostApplicationServices()->layoutManager();
   modelSpaceCurrent = layouts.getActiveLayoutBTRId() ==
@@ -88,13 +90,14 @@ bool NoteStore::LoadNotes(const BvString& drawingPath) {
   std::unordered_set<BvString> inDrawing;
   for (const NoteRecord& record : remaining)
     inDrawing.insert(record.localId);
+  store_detail::NoteLoadConstants constants;
   for (const NoteRecord& record : records) {
     if (record.state == NoteStateDeleted || inDrawing.contains(record.localId))
       continue;
     std::unique_ptr<QXNoteBase> note = newNoteOfType(record.noteType);
     if (!note)
       continue;
-    NoteFromRecord(record, note.get());
+    store_detail::NoteFromRecord(record, note.get(), constants);
     if (byLayoutNameFirst)
       (void)(AppendByLayoutName(record, note.get()) || AppendByHandle(record, note.get()));
     else

@@ -26,19 +26,23 @@ void createFolderOf(const BvString& path) {
 
 }  // namespace
 
-bool WriteRecords(const std::vector<NoteRecord>& records, const SaveFilePaths& paths,
+bool WriteRecords(std::vector<NoteRecord> records, const SaveFilePaths& paths,
                   Json::Value* document, const std::vector<Json::ArrayIndex>& unreadable,
                   UnmatchedElements unmatched) {
   // Without the note service nothing can be written; the file on disk stays as it is.
   if (bvNoteService() == nullptr)
     return false;
   createFolderOf(paths.read);
-  if (document != nullptr && ApplyRecordsToDocument(*document, records, unreadable, unmatched))
+  if (document != nullptr && ApplyRecordsToDocument(*document, records, unreadable, unmatched)) {
+    std::vector<NoteRecord>().swap(records);
     return NoteStore::WriteDataDocument(paths.write, *document);
+  }
   // What cannot be read is replaced only after a copy of it is kept.
   if (fileExists(paths.read) && !KeepUnreadableFile(paths.read))
     return false;
-  return NoteStore::WriteDataDocument(paths.write, NewDocumentFromRecords(records));
+  Json::Value fresh = NewDocumentFromRecords(records);
+  std::vector<NoteRecord>().swap(records);
+  return NoteStore::WriteDataDocument(paths.write, fresh);
 }
 
 }  // namespace store_detail

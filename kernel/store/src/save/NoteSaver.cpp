@@ -90,7 +90,7 @@ bool NoteStore::SaveNotes(const BvString& drawingPath) {
       return false;
     std::vector<NoteRecord> newRecords = drawingRecords;
     store_detail::CompleteNewMediaRecords(newRecords, sourceMedia, noteFolder);
-    return written(store_detail::WriteRecords(newRecords, paths, nullptr));
+    return written(store_detail::WriteRecords(std::move(newRecords), paths, nullptr));
   }
 
   // The merge is three-way for the file the drawing last loaded from or saved to, and for a
@@ -115,7 +115,7 @@ bool NoteStore::SaveNotes(const BvString& drawingPath) {
     return false;
   store_detail::CompleteNewMediaRecords(std::span(fileRecords).subspan(fileRecordCount),
                                         sourceMedia, noteFolder);
-  return written(store_detail::WriteRecords(fileRecords, paths, &document, unreadable,
+  return written(store_detail::WriteRecords(std::move(fileRecords), paths, &document, unreadable,
                                             threeWay
                                                 ? store_detail::UnmatchedElements::kKeep
                                                 : store_detail::UnmatchedElements::kMarkDeleted));
