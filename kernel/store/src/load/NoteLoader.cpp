@@ -4,6 +4,7 @@
 #include "Texts.h"
 #include "record/NoteKinds.h"
 #include "record/NoteLoadConstants.h"
+#include "record/NoteReadConstants.h"
 
 #include <drawing/NoteCollection.h>
 #include <drawing/NoteLayerLock.h>
@@ -91,6 +92,7 @@ bool NoteStore::LoadNotes(const BvString& drawingPath) {
   for (const NoteRecord& record : remaining)
     inDrawing.insert(record.localId);
   store_detail::NoteLoadConstants constants;
+  store_detail::NoteReadConstants placedConstants;
   for (const NoteRecord& record : records) {
     if (record.state == NoteStateDeleted || inDrawing.contains(record.localId))
       continue;
@@ -108,7 +110,7 @@ bool NoteStore::LoadNotes(const BvString& drawingPath) {
     QXNoteBase* resident = note.release();
     if (resident->GetVersionStatus() == kVersionStatusNeedsNewerModule)
       newerVersionFound = true;
-    placed.records.push_back(RecordFromNote(resident));
+    placed.records.push_back(store_detail::RecordFromNote(resident, placedConstants));
     (void)resident->close();
   }
   (void)layouts.setCurrentLayout(startLayout.c_str());
