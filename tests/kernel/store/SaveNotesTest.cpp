@@ -18,6 +18,12 @@
 
 #include <json/writer.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 
 namespace {
@@ -425,6 +431,32 @@ TEST_F(SaveNotesTest, AMediaNoteWithoutStoredFilesIsWrittenAsItIsAndNamed) {
   const Json::Value root = dataDocument();
   ASSERT_EQ(root.size(), 1u);
   EXPECT_FALSE(root[0u]["content"].isMember("content"));
+}
+
+}  // namespace
+
+namespace {
+
+// A process that held the lock and died leaves note.lock behind, and it does not hold up a save.
+TEST_F(SaveNotesTest, ALockFileLeftByADeadProcessDoesNotBlock) {
+  addNote(modelSpace(), L"5", line(1));
+  ASSERT_TRUE(store_.SaveNotes({}));
+  const std::string lockFile =
+      (std::filesystem::path(dataFile()).parent_path() / "note.lock").string();
+  ASSERT_TRUE(FileExists(lockFile)) << "made with the folder";
+  const pid_t holder = fork();
+  if (holder == 0) {
+    const int fd = open(lockFile.c_str(), O_RDWR);
+    _exit(fd >= 0 && flock(fd, LOCK_EX) == 0 ? 0 : 1);  // dies holding the lock
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(holder, &status, 0), holder);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  addNote(modelSpace(), L"6", line(2));
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(store_.SaveNotes({}));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_EQ(dataDocument().size(), 2u);
 }
 
 }  // namespace
