@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Checks the rooms' layering and the C++ formatting, then builds everything with
-# AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors, and runs every test.
+# Checks the rooms' layering and the C++ formatting; builds everything with gcc,
+# AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors, and runs every test; then
+# builds the module, the host stand-ins and the programs again with clang (instrumented for
+# libFuzzer, without the unit tests) and runs each fuzz target for a short smoke run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -10,3 +12,8 @@ jobs=$(nproc)
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DQXN_SANITIZE=ON -DQXN_TESTS=ON -DQXN_WERROR=ON
 cmake --build build/test -j "$jobs"
 ctest --test-dir build/test --output-on-failure -j "$jobs"
+# The smoke time of each fuzz target is the CMake setting QXN_FUZZ_SMOKE_SECONDS (default 25).
+CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=Debug -DQXN_FUZZ=ON -DQXN_TESTS=OFF \
+  -DQXN_WERROR=ON
+cmake --build build/fuzz -j "$jobs"
+ctest --test-dir build/fuzz --output-on-failure -j "$jobs"

@@ -25,7 +25,9 @@ TEST_F(ViewerArgumentsTest, BadArgumentsGiveOneLineAndAFailureStatus) {
                                                        {"--script"},
                                                        {"one.dwg", "two.dwg"},
                                                        {"--render", "x.png"},
-                                                       {"--script", "missing.bvs"}};
+                                                       {"--script", "missing.bvs"},
+                                                       {"plan\xff.dwg"},
+                                                       {"--settings", "s\xfe.ini"}};
   for (const std::vector<std::string>& arguments : cases) {
     const ViewerResult result = runViewer(arguments, false);
     EXPECT_NE(result.exitStatus, 0) << arguments.front();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 using ViewerDirectivesTest = ViewerRunTest;
 
@@ -20,6 +21,45 @@ TEST_F(ViewerDirectivesTest, WrongLinesGiveOneLineWithTheirNumberAndTheScriptGoe
   EXPECT_TRUE(errors[11].starts_with("line 13: @set: unknown setting")) << errors[11];
   EXPECT_NE(result.out.find("missing.dwg"), std::string::npos) << result.out;
   EXPECT_TRUE(result.hasLine("[testmodule] TSAY ran")) << result.out;
+}
+
+// A NUL would cut a path or a text short, and other bytes than UTF-8 would name another file:
+// such lines do nothing but say so, and the script goes on.
+TEST_F(ViewerDirectivesTest, LinesWithANulAndPathsThatAreNotUtf8AreRefused) {
+  using namespace std::string_literals;
+  const ViewerResult result =
+      runScript({"@saveas a\0b.dwg"s, "@render c\0d.png"s, "TS\0AY"s, "@saveas bad\xff.dwg",
+                 "@render bad\xfe.png", "@open \xc3(.dwg", "TSAY"});
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.linesStartingWith("line "),
+            (std::vector<std::string>{"line 1: the line holds a NUL character; it is ignored",
+                                      "line 2: the line holds a NUL character; it is ignored",
+                                      "line 3: the line holds a NUL character; it is ignored",
+                                      "line 4: @saveas: PATH is not valid UTF-8",
+                                      "line 5: @render: FILE is not valid UTF-8",
+                                      "line 6: @open: PATH is not valid UTF-8"}))
+      << result.out;
+  const std::vector<std::string> moduleLines = result.moduleLines();
+  EXPECT_EQ(std::count(moduleLines.begin(), moduleLines.end(), "TSAY ran"), 1) << result.out;
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_))
+    if (entry.is_regular_file())
+      files.push_back(entry.path().filename().string());
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"err.txt", "out.txt", "script.bvs", "settings.ini"}));
+}
+
+// The host's message about a drawing it cannot open names the cause and ends its line, so that
+// what follows starts on a line of its own.
+TEST_F(ViewerDirectivesTest, ARefusedDrawingGivesItsCauseOnALineOfItsOwn) {
+  writeFile("scalar.dwg", "5");
+  writeFile("twice.dwg", R"({"format":"bvad-drawing","format":"bvad-drawing"})");
+  const ViewerResult result = runScript({"@open scalar.dwg", "@open twice.dwg", "TSAY"});
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_TRUE(result.hasLine(path("scalar.dwg").string() + ": not a JSON object")) << result.out;
+  EXPECT_TRUE(result.hasLine(path("twice.dwg").string() + ": duplicate key \"format\""))
+      << result.out;
+  EXPECT_TRUE(result.hasLine("TSAY")) << result.out;
 }
 
 // The drawing stays locked while a command runs: the file menu is refused then, and the

@@ -50,6 +50,10 @@ std::optional<BvUiDialogAction> ScriptAutomation::nextDialogAction() {
     if (word != kDialogDirective)
       return std::nullopt;
     const ScriptLine taken = *reader_.next();
+    if (script::holdsNul(taken.text)) {
+      diagnostics_.report(taken.number, script::kNulLineMessage);
+      continue;
+    }
     const BvUiDialogActionParse parse = bvuiParseDialogAction(actionText(taken.text));
     if (parse.action)
       return parse.action;

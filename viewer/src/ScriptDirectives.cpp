@@ -85,6 +85,9 @@ void ScriptDirectives::runFileMenu(const Call& call) {
     return diagnostics_.report(call.lineNumber, std::string(call.name) + ": missing PATH");
   if (!takesPath && !call.argument.empty())
     return diagnostics_.report(call.lineNumber, std::string(call.name) + " takes no argument");
+  if (!bvIsValidUtf8(call.argument))
+    return diagnostics_.report(call.lineNumber,
+                               std::string(call.name) + ": PATH is not valid UTF-8");
   const BvString path =
       call.argument.empty() ? BvString() : bvFromUtf8(reader_.resolve(std::string(call.argument)));
 
@@ -164,6 +167,8 @@ void ScriptDirectives::runRender(const Call& call) {
   const std::vector<std::string_view> arguments = script::words(call.argument);
   if (arguments.size() != 1 && arguments.size() != 3)
     return diagnostics_.report(call.lineNumber, "@render: expected FILE.png [W H]");
+  if (!bvIsValidUtf8(arguments[0]))
+    return diagnostics_.report(call.lineNumber, "@render: FILE is not valid UTF-8");
   int width = kDefaultRenderWidth;
   int height = kDefaultRenderHeight;
   if (arguments.size() == 3) {

@@ -63,6 +63,10 @@ std::optional<BvEdInputEvent> ScriptInputSource::nextInput() {
   while (std::optional<ScriptLine> line = reader_.next()) {
     if (ScriptReader::isComment(line->text))
       continue;
+    if (script::holdsNul(line->text)) {
+      diagnostics_.report(line->number, script::kNulLineMessage);
+      continue;
+    }
     if (std::optional<BvEdInputEvent> event = inputOf(*line))
       return event;
   }
@@ -93,7 +97,10 @@ std::optional<BvEdInputEvent> ScriptInputSource::inputOf(const ScriptLine& line)
 }
 
 std::optional<BvEdInputEvent> ScriptInputSource::directiveInput(const ScriptLine& line) {
-  const auto [directive, argument] = script::splitWord(line.text);
+  // Named variables, not a structured binding: a lambda below captures them.
+  const std::pair<std::string_view, std::string_view> words = script::splitWord(line.text);
+  const std::string_view directive = words.first;
+  const std::string_view argument = words.second;
   const auto reportBadPoint = [&] {
     diagnostics_.report(line.number, std::string(directive) + ": bad point \"" +
                                          std::string(argument) + "\" (expected X,Y or X,Y,Z)");
@@ -137,6 +144,11 @@ std::optional<BvEdInputEvent> ScriptInputSource::directiveInput(const ScriptLine
     echo(line.text);
     return BvEdInputEvent::makeSelection(std::move(handles));
   }
+  // What a directive prints (the host's messages, a module's) ends its line, so that the next
+  // prompt or echo does not run into it.
+  const std::uint64_t printedBefore = bvTranscriptBytesWritten();
   directives_.run(line);
+  if (bvTranscriptBytesWritten() != printedBefore)
+    bvTranscriptEndLine();
   return std::nullopt;
 }

@@ -27,4 +27,9 @@ std::optional<BvGePoint3d> parsePoint(std::string_view text);
 // A line meant as a point: it starts like a number and has a comma, and no blank.
 bool looksLikePoint(std::string_view text);
 
+// A line with a NUL character is wrong as a whole: no part of it is taken, since a path or a
+// text would end at the NUL.
+inline bool holdsNul(std::string_view text) { return text.find('\0') != std::string_view::npos; }
+inline constexpr const char* kNulLineMessage = "the line holds a NUL character; it is ignored";
+
 }  // namespace script

@@ -1,6 +1,8 @@
 // Parsing the command line of bvviewer.
 #include "ViewerOptions.h"
 
+#include <bvad/BvUtf8.h>
+
 #include <cstddef>
 
 namespace {
@@ -93,6 +95,13 @@ ViewerOptionsParse parseViewerOptions(const std::vector<std::string>& arguments)
   }
   if (options.renderFile && !options.scriptFile && !options.drawing && !options.help)
     return fail("--render without --script needs a DRAWING");
+  // These become host strings; other bytes would name another file.
+  if (options.drawing && !bvIsValidUtf8(*options.drawing))
+    return fail("the DRAWING path is not valid UTF-8");
+  if (options.renderFile && !bvIsValidUtf8(*options.renderFile))
+    return fail("the --render path is not valid UTF-8");
+  if (options.settingsFile && !bvIsValidUtf8(*options.settingsFile))
+    return fail("the --settings path is not valid UTF-8");
   return parse;
 }
 

@@ -9,12 +9,27 @@
 
 void LoadNotesCommand() { GetNoteStore().ReloadDrawingNotes(); }
 
+namespace {
+
+// A save that failed says why; the other outcomes have their callers' lines.
+void printFailure(const SaveOutcome& outcome) {
+  if (outcome.failed())
+    bvutPrintf(L"%ls", outcome.FailureLine().c_str());
+}
+
+}  // namespace
+
 void SaveNotesCommand() {
   bvutPrintf(L"%ls", frame_texts::kSavingNotes);
-  const bool saved = GetNoteStore().SaveNotes({});
-  bvutPrintf(L"%ls", saved ? frame_texts::kNotesSaved : frame_texts::kNotesNotSaved);
+  const SaveOutcome outcome = GetNoteStore().SaveNotes({});
+  bvutPrintf(L"%ls", outcome.written() ? frame_texts::kNotesSaved : frame_texts::kNotesNotSaved);
+  printFailure(outcome);
 }
 
 bool LoadNotesCallback() { return GetNoteStore().LoadNotes({}); }
 
-bool SaveNotesCallback() { return GetNoteStore().SaveNotes({}); }
+bool SaveNotesCallback() {
+  const SaveOutcome outcome = GetNoteStore().SaveNotes({});
+  printFailure(outcome);
+  return outcome.written();
+}

@@ -9,6 +9,7 @@
 #include <bvad/BvDbEntity.h>
 #include <bvad/BvDbHostApplicationServices.h>
 #include <bvad/BvDbOpen.h>
+#include <bvad/BvEdPrintf.h>
 
 #include <drawing/NoteCollection.h>
 #include <drawing/NoteLayerLock.h>
@@ -30,20 +31,34 @@ bool isWorkingDrawingIn2D(const BvDbDatabase* database) {
 void NoteEditorReactor::beginSave(BvDbDatabase* database, const wchar_t* fileName) {
   if (!isWorkingDrawingIn2D(database))
     return;
-  RunGuarded("saving the notes", [fileName] {
-    (void)GetNoteStore().SaveNotes(fileName != nullptr ? BvString(fileName) : BvString());
+  noteSaveFailure_.reset();
+  RunGuarded("saving the notes", [this, fileName] {
+    const SaveOutcome outcome =
+        GetNoteStore().SaveNotes(fileName != nullptr ? BvString(fileName) : BvString());
+    if (outcome.failed())
+      noteSaveFailure_ = outcome.FailureLine();
   });
   RunGuarded("taking the notes out of the drawing", [this] { holdAndEraseNotes(); });
 }
 
 void NoteEditorReactor::saveComplete(BvDbDatabase* database, const wchar_t* /*fileName*/) {
-  if (isWorkingDrawingIn2D(database))
-    RunGuarded("restoring the notes", [this] { restoreHeldNotes(); });
+  if (!isWorkingDrawingIn2D(database))
+    return;
+  RunGuarded("restoring the notes", [this] { restoreHeldNotes(); });
+  printNoteSaveFailure();
 }
 
 void NoteEditorReactor::saveAborted(BvDbDatabase* database) {
-  if (isWorkingDrawingIn2D(database))
-    RunGuarded("restoring the notes", [this] { restoreHeldNotes(); });
+  if (!isWorkingDrawingIn2D(database))
+    return;
+  RunGuarded("restoring the notes", [this] { restoreHeldNotes(); });
+  printNoteSaveFailure();
+}
+
+void NoteEditorReactor::printNoteSaveFailure() {
+  if (noteSaveFailure_)
+    bvutPrintf(L"%ls", noteSaveFailure_->c_str());
+  noteSaveFailure_.reset();
 }
 
 void NoteEditorReactor::beginDocClose(BvDbDatabase* database) {
@@ -53,8 +68,11 @@ void NoteEditorReactor::beginDocClose(BvDbDatabase* database) {
   NoteStore& store = GetNoteStore();
   if (!fileName.empty() && fileName.find(kTemplateExtension) == BvString::npos) {
     BvDbDatabase* previous = store.SetSaveSource(database);
-    RunGuarded("saving the notes of a closing drawing",
-               [&store, &fileName] { (void)store.SaveNotes(fileName); });
+    RunGuarded("saving the notes of a closing drawing", [&store, &fileName] {
+      const SaveOutcome outcome = store.SaveNotes(fileName);
+      if (outcome.failed())
+        bvutPrintf(L"%ls", outcome.FailureLine().c_str());
+    });
     store.SetSaveSource(previous);
   }
   store.ForgetMediaRecords(database);

@@ -27,6 +27,11 @@ Bvad::ErrorStatus QXNoteArrow::transformBy(const BvGeMatrix3d& transform) {
   return Bvad::eOk;
 }
 
+bool QXNoteArrow::StaysFiniteUnder(const BvGeMatrix3d& transform) const {
+  return QXNoteLine::StaysFiniteUnder(transform) &&
+         note_values::isFinite(arrowSize_ * transform.scale());
+}
+
 Bvad::ErrorStatus QXNoteArrow::dwgOutFields(BvDbDwgFiler& filer) const {
   QXNoteLine::dwgOutFields(filer);
   filer.writeDouble(note_fields::kArrowSize, arrowSize_);

@@ -136,8 +136,15 @@ Bvad::ErrorStatus QXNoteBase::transformBy(const BvGeMatrix3d& transform) {
   if (!note_transform::isUsable(transform))
     return Bvad::eInvalidInput;
   assertWriteEnabled();
+  // Checked on the whole note before any class changes its part.
+  if (!StaysFiniteUnder(transform))
+    return Bvad::eInvalidInput;
   textSize_ *= transform.scale();
   return Bvad::eOk;
+}
+
+bool QXNoteBase::StaysFiniteUnder(const BvGeMatrix3d& transform) const {
+  return note_values::isFinite(textSize_ * transform.scale());
 }
 
 void QXNoteBase::appendedToDatabase() {

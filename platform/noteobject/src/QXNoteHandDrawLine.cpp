@@ -38,6 +38,15 @@ Bvad::ErrorStatus QXNoteHandDrawLine::transformBy(const BvGeMatrix3d& transform)
   return Bvad::eOk;
 }
 
+bool QXNoteHandDrawLine::StaysFiniteUnder(const BvGeMatrix3d& transform) const {
+  if (!QXNoteBase::StaysFiniteUnder(transform))
+    return false;
+  for (const BvGePoint3d& point : points_)
+    if (!note_values::staysFinite(point, transform))
+      return false;
+  return true;
+}
+
 Bvad::ErrorStatus QXNoteHandDrawLine::dwgOutFields(BvDbDwgFiler& filer) const {
   QXNoteBase::dwgOutFields(filer);
   filer.writePoints(note_fields::kPoints, points_);

@@ -35,6 +35,11 @@ Bvad::ErrorStatus QXNoteLeader::transformBy(const BvGeMatrix3d& transform) {
   return Bvad::eOk;
 }
 
+bool QXNoteLeader::StaysFiniteUnder(const BvGeMatrix3d& transform) const {
+  return QXNoteText::StaysFiniteUnder(transform) &&
+         note_values::staysFinite(leaderPoint_, transform);
+}
+
 Bvad::ErrorStatus QXNoteLeader::dwgOutFields(BvDbDwgFiler& filer) const {
   QXNoteText::dwgOutFields(filer);
   filer.writePoint(note_fields::kLeaderPoint, leaderPoint_);

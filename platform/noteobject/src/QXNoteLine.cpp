@@ -39,6 +39,12 @@ Bvad::ErrorStatus QXNoteLine::transformBy(const BvGeMatrix3d& transform) {
   return Bvad::eOk;
 }
 
+bool QXNoteLine::StaysFiniteUnder(const BvGeMatrix3d& transform) const {
+  return QXNoteBase::StaysFiniteUnder(transform) &&
+         note_values::staysFinite(startPoint_, transform) &&
+         note_values::staysFinite(endPoint_, transform);
+}
+
 Bvad::ErrorStatus QXNoteLine::dwgOutFields(BvDbDwgFiler& filer) const {
   QXNoteBase::dwgOutFields(filer);
   filer.writePoint(note_fields::kStartPoint, startPoint_);

@@ -44,6 +44,10 @@ Bvad::ErrorStatus QXNotePictrue::transformBy(const BvGeMatrix3d& transform) {
   return Bvad::eOk;
 }
 
+bool QXNotePictrue::StaysFiniteUnder(const BvGeMatrix3d& transform) const {
+  return QXNoteBase::StaysFiniteUnder(transform) && note_values::staysFinite(position_, transform);
+}
+
 Bvad::ErrorStatus QXNotePictrue::dwgOutFields(BvDbDwgFiler& filer) const {
   QXNoteBase::dwgOutFields(filer);
   filer.writeStrings(note_fields::kFiles, files_);

@@ -50,6 +50,11 @@ Bvad::ErrorStatus QXNoteRect::transformBy(const BvGeMatrix3d& transform) {
   return Bvad::eOk;
 }
 
+bool QXNoteRect::StaysFiniteUnder(const BvGeMatrix3d& transform) const {
+  return QXNoteBase::StaysFiniteUnder(transform) && note_values::staysFinite(point1_, transform) &&
+         note_values::staysFinite(point2_, transform);
+}
+
 Bvad::ErrorStatus QXNoteRect::dwgOutFields(BvDbDwgFiler& filer) const {
   QXNoteBase::dwgOutFields(filer);
   filer.writePoint(note_fields::kPoint1, point1_);

@@ -50,6 +50,11 @@ Bvad::ErrorStatus QXNoteText::transformBy(const BvGeMatrix3d& transform) {
   return Bvad::eOk;
 }
 
+bool QXNoteText::StaysFiniteUnder(const BvGeMatrix3d& transform) const {
+  return QXNoteBase::StaysFiniteUnder(transform) &&
+         note_values::staysFinite(textPosition_, transform);
+}
+
 Bvad::ErrorStatus QXNoteText::dwgOutFields(BvDbDwgFiler& filer) const {
   QXNoteBase::dwgOutFields(filer);
   filer.writeString(note_fields::kText, text_);

@@ -71,6 +71,10 @@ Bvad::ErrorStatus QXNoteVideo::transformBy(const BvGeMatrix3d& transform) {
   return Bvad::eOk;
 }
 
+bool QXNoteVideo::StaysFiniteUnder(const BvGeMatrix3d& transform) const {
+  return QXNoteBase::StaysFiniteUnder(transform) && note_values::staysFinite(position_, transform);
+}
+
 Bvad::ErrorStatus QXNoteVideo::dwgOutFields(BvDbDwgFiler& filer) const {
   using namespace note_fields;
   QXNoteBase::dwgOutFields(filer);

@@ -108,7 +108,7 @@ TEST_F(ViewerScriptTest, HideAndShowTheNotesOfADrawing) {
     // The notes come back from the data file when the viewer opens the drawing.
     BvHostSettings::instance().useFile((folder_.path() / "bvviewer.ini").string());
     bvdbHostApplicationServices()->setWorkingDatabase(&database);
-    const bool saved = NoteStore().SaveNotes(drawing.wstring());
+    const bool saved = NoteStore().SaveNotes(drawing.wstring()).written();
     bvdbHostApplicationServices()->setWorkingDatabase(nullptr);
     ASSERT_TRUE(saved);
   }

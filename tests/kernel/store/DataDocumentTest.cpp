@@ -71,10 +71,14 @@ TEST_F(DataDocumentTest, UnreadableFiles) {
             DataReadStatus::kNoNoteService);
 }
 
-TEST_F(DataDocumentTest, ParseAcceptsOnlyAnArrayOfObjects) {
+// Text after the root would be dropped unseen, and lost at the next save.
+TEST_F(DataDocumentTest, ParseAcceptsOnlyAnArrayOfObjectsFollowedByBlanks) {
   const std::pair<std::string, DataReadStatus> cases[] = {
       {"[]", DataReadStatus::kOk},
-      {"[{}] trailing", DataReadStatus::kOk},
+      {"[{}] \n\t\r ", DataReadStatus::kOk},
+      {"[{}] // a comment", DataReadStatus::kOk},
+      {"[{}] trailing", DataReadStatus::kNotJson},
+      {"[{}][{}]", DataReadStatus::kNotJson},
       {"", DataReadStatus::kNotJson},
       {"[{},]", DataReadStatus::kNotJson},
       {std::string(2000, '[') + std::string(2000, ']'), DataReadStatus::kNotJson},

@@ -238,8 +238,8 @@ TEST_F(ViewerDataLossTest, ASaveWaitsForAnotherSavesLockAndThenFailsWithItsLine)
   const auto start = std::chrono::steady_clock::now();
   viewer.send("QXNSAVE");
   const std::string busyLine =
-      "\n다른 곳에서 같은 주석 데이터 파일을 저장하고 있어 저장하지 못했습니다.";
-  ASSERT_TRUE(viewer.waitFor(kSavingLine + busyLine + kNotSavedLine));
+      "\n주석 데이터를 저장하지 못했습니다: 다른 곳에서 같은 주석 데이터 파일을 저장하고 있습니다";
+  ASSERT_TRUE(viewer.waitFor(kSavingLine + kNotSavedLine + busyLine));
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
   EXPECT_EQ(ReadBytes(dataFile()), before);
   close(lock);

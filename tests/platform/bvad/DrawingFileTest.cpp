@@ -12,6 +12,7 @@
 #include <bvad/BvUtf8.h>
 
 #include "BvadTestSupport.h"
+#include "TestShape.h"
 
 #include <json/reader.h>
 #include <json/writer.h>
@@ -263,13 +264,15 @@ TEST_F(DrawingFileTest, FailedWriteLeavesTheDiskAsItWas) {
 TEST_F(DrawingFileTest, NumberNoFileCanHoldFailsTheSave) {
   const std::wstring path = saved();
   const std::string before = readText(path);
-  {
-    BvDbObjectPointer<BvDbLine> line(lineId, BvDb::kForWrite);
-    line->setEndPoint({std::nan(""), 0, 0});
-  }
+  // The host's own entities refuse such numbers; a module's class may still hold one.
+  auto shape = std::make_unique<TestShape>();
+  BvArray<BvGePoint3d> corners;
+  corners.append({std::nan(""), 0, 0});
+  shape->setCorners(corners);
+  append(modelSpaceOf(database), shape.release());
   BvString error;
   EXPECT_EQ(database.saveAs(path.c_str(), &error), Bvad::eInvalidInput);
-  EXPECT_NE(bvToUtf8(error).find("member 'endPoint' is not a finite number"), std::string::npos)
+  EXPECT_NE(bvToUtf8(error).find("member 'corners' is not a finite number"), std::string::npos)
       << bvToUtf8(error);
   EXPECT_EQ(readText(path), before);
 }
@@ -321,7 +324,9 @@ Json::Value& recordOf(Json::Value& root, const char* className, const char* name
   return none;
 }
 
-std::string deepNesting() { return std::string(5000, '[') + std::string(5000, ']'); }
+std::string deepNesting() {
+  return "{\"a\":" + std::string(5000, '[') + std::string(5000, ']') + "}";
+}
 
 // A broken drawing file: text of its own, or a change to a good file, and what the message says.
 struct BrokenFile {
@@ -351,6 +356,21 @@ TEST_F(DrawingFileTest, BrokenFilesAreRefusedWithOneClearLine) {
       {"trailing garbage", [](const std::string& good) { return good + "}"; }, "not valid JSON"},
       {"deep nesting", literal(deepNesting()), "not valid JSON"},
       {"array root", literal("[]"), "not a JSON object"},
+      {"scalar root", literal("5"), "not a JSON object"},
+      {"duplicate key", literal(R"({"format":"bvad-drawing","objects":[],"format":"x"})"),
+       "duplicate key \"format\""},
+      {"duplicate key in an object record",
+       [](const std::string& good) {
+         std::string text = good;
+         text.replace(text.find("\"handle\""), 0, "\"class\":\"BvDbLine\",");
+         return text;
+       },
+       "duplicate key \"class\""},
+      {"number ending in a point", literal(R"({"version":2.})"), "not valid JSON"},
+      {"number with a leading zero", literal(R"({"version":-01})"), "not valid JSON"},
+      {"minus alone", literal(R"({"version":-})"), "not valid JSON"},
+      {"raw control character in a string", literal("{\"format\":\"a\tb\"}"), "not valid JSON"},
+      {"number out of range", literal(R"({"version":1e400})"), "not valid JSON"},
       {"other format", changed([](Json::Value& r) { r["format"] = "other"; }),
        "not a drawing file"},
       {"format version", changed([](Json::Value& r) { r["formatVersion"] = 2; }),

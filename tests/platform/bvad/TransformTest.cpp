@@ -9,6 +9,7 @@
 #include "BvadTestSupport.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -98,6 +99,57 @@ TEST_F(ResidentTransformTest, TransformNeedsWriteAccess) {
   BvDbObjectPointer<BvDbEntity> forWrite(id, BvDb::kForWrite);
   EXPECT_EQ(forWrite->transformBy(BvGeMatrix3d::scaling(0)), Bvad::eOk) << "a line may collapse";
   EXPECT_TRUE(errors.messages().empty());
+}
+
+// The drawing file holds finite numbers only: a transformation whose result would not be finite
+// is refused and changes nothing, and setters that answer nothing keep their old value.
+TEST(TransformTest, EntitiesStayFinite) {
+  constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const BvGeMatrix3d far = BvGeMatrix3d::translation({1e308, 0, 0});
+
+  BvDbLine line({1, 2, 0}, {3, 4, 0});
+  line.setStartPoint({kNan, 0, 0});
+  line.setEndPoint({0, kInf, 0});
+  EXPECT_EQ(line.endPoint(), BvGePoint3d(3, 4, 0));
+  ASSERT_EQ(line.transformBy(far), Bvad::eOk);
+  EXPECT_EQ(line.transformBy(far), Bvad::eInvalidInput);
+  EXPECT_EQ(line.startPoint(), BvGePoint3d(1e308 + 1, 2, 0));
+
+  BvDbCircle circle({0, 0, 0}, 1e300);
+  EXPECT_EQ(circle.setRadius(kInf), Bvad::eInvalidInput);
+  circle.setCenter({kNan, kNan, 0});
+  EXPECT_EQ(circle.transformBy(BvGeMatrix3d::scaling(1e10)), Bvad::eInvalidInput);
+  EXPECT_EQ(circle.radius(), 1e300);
+  EXPECT_EQ(circle.center(), BvGePoint3d(0, 0, 0));
+
+  BvDbPolyline polyline;
+  BvArray<BvGePoint3d> points;
+  points.append({0, 0, 0});
+  points.append({1e308, 0, 0});
+  polyline.setPoints(points);
+  points.append({kNan, 0, 0});
+  polyline.setPoints(points);
+  ASSERT_EQ(polyline.points().length(), 2);
+  EXPECT_EQ(polyline.transformBy(far), Bvad::eInvalidInput);
+  EXPECT_EQ(polyline.points()[0], BvGePoint3d(0, 0, 0));
+
+  BvDbText text({0, 0, 0}, L"a");
+  text.setRotation(kNan);
+  text.setPosition({kInf, 0, 0});
+  EXPECT_EQ(text.setHeight(kInf), Bvad::eInvalidInput);
+  EXPECT_EQ(text.transformBy(BvGeMatrix3d::scaling(1e308)), Bvad::eInvalidInput);
+  EXPECT_EQ(text.rotation(), 0.0);
+  EXPECT_EQ(text.position(), BvGePoint3d(0, 0, 0));
+  EXPECT_EQ(text.height(), 2.5);
+
+  BvDbBlockReference reference({1e308, 0, 0}, BvDbObjectId());
+  reference.setRotation(kInf);
+  reference.setScaleFactors({kNan, 1, 1});
+  EXPECT_EQ(reference.transformBy(far), Bvad::eInvalidInput);
+  EXPECT_EQ(reference.position(), BvGePoint3d(1e308, 0, 0));
+  EXPECT_EQ(reference.rotation(), 0.0);
+  EXPECT_EQ(reference.scaleFactors().x, 1.0);
 }
 
 }  // namespace

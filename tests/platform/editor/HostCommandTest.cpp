@@ -8,7 +8,11 @@
 #include <bvad/BvEdSelection.h>
 #include <bvad/BvEdSysVars.h>
 
+#include <bvad/BvUtf8.h>
+
 #include "EditorTestSupport.h"
+
+#include <cmath>
 
 namespace {
 
@@ -148,11 +152,50 @@ TEST_F(HostCommandTest, ObjectsOnALockedLayerAreLeftAsTheyAreWithOneLine) {
   runCommandLoop();
   EXPECT_TRUE(lineStart(line).isEqualTo({0, 0, 0}));
   EXPECT_FALSE(line.isErased());
-  const std::string skipped = "\n1 object(s) could not be changed (on a locked layer, or erased).";
+  const std::string skipped =
+      "\n1 object(s) could not be changed (on a locked layer, erased, or moved out of range).";
   const std::string text = transcript();
   const std::size_t first = text.find(skipped);
   ASSERT_NE(first, std::string::npos);
   EXPECT_NE(text.find(skipped, first + 1), std::string::npos);
+}
+
+// A drawing holds finite numbers only: input that is not finite is invalid and asked again, and
+// an edit whose result would not be finite changes nothing, so the drawing can still be saved.
+TEST_F(HostCommandTest, NonFiniteInputIsAskedAgainAndEditsStayFinite) {
+  const auto count = [](const std::string& text, const std::string& part) {
+    int found = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+      ++found;
+    return found;
+  };
+  input.typed(L"LINE nan,nan inf,0 1e308,0 @1e308,0 0,0 ").enter();
+  input.typed(L"CIRCLE 0,0 nan -inf infinity 2");
+  input.typed(L"TEXT 0,0 inf 2.5 nan 1e308 hello");
+  runCommandLoop();
+  EXPECT_EQ(count(transcript(), "\nInvalid point."), 3) << transcript();
+  EXPECT_EQ(count(transcript(), "\nRequires a distance or a second point."), 4) << transcript();
+  EXPECT_EQ(count(transcript(), "\nRequires a number."), 1) << transcript();
+  const std::vector<BvDbObjectId> entities = currentSpaceEntities();
+  ASSERT_EQ(entities.size(), 3u);
+  {
+    BvDbObjectPointer<BvDbCircle> circle(entities[1], BvDb::kForRead);
+    EXPECT_EQ(circle->radius(), 2.0);
+    BvDbObjectPointer<BvDbText> text(entities[2], BvDb::kForRead);
+    EXPECT_TRUE(std::isfinite(text->rotation()));
+  }
+
+  const BvDbObjectId line = entities[0];
+  input.add(picks({line})).typed(L"MOVE 0,0 5e307,0");
+  input.add(picks({line})).typed(L"MOVE 0,0 5e307,0");
+  runCommandLoop();
+  EXPECT_EQ(lineStart(line).x, 1.5e308);
+  EXPECT_EQ(count(transcript(), "\n1 object(s) could not be changed"), 1) << transcript();
+
+  TemporaryFolder folder;
+  BvString error;
+  EXPECT_EQ(database()->saveAs(folder.file("finite.dwg").c_str(), &error), Bvad::eOk)
+      << bvToUtf8(error);
 }
 
 TEST_F(HostCommandTest, LayoutAndViewportCommandsSetTilemodeAndCvport) {

@@ -139,6 +139,20 @@ TEST(NoteTransformTest, ACollapsingOrBrokenMatrixIsRefusedAndChangesNothing) {
   }
 }
 
+// Each class checks its own points before any part of the note changes.
+TEST(NoteTransformTest, AMoveWhoseResultWouldNotBeFiniteIsRefusedAndChangesNothing) {
+  const BvGeMatrix3d far = BvGeMatrix3d::translation({1.7e308, 0, 0});
+  for (const std::unique_ptr<QXNoteBase>& note : makeSampleNotes()) {
+    if (pointsOf(*note).empty())
+      continue;
+    SCOPED_TRACE(bvToUtf8(note->isA()->name()));
+    ASSERT_EQ(note->transformBy(far), Bvad::eOk);
+    const std::unique_ptr<QXNoteBase> before(QXNoteBase::cast(note->clone()));
+    EXPECT_EQ(note->transformBy(far), Bvad::eInvalidInput);
+    expectSameNote(*before, *note);
+  }
+}
+
 TEST(NoteCloneTest, ACloneHasEveryPropertyAndIsNotResident) {
   for (const std::unique_ptr<QXNoteBase>& note : makeSampleNotes()) {
     const std::unique_ptr<BvRxObject> copy(note->clone());

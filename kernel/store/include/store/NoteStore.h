@@ -5,6 +5,7 @@
 #include <store/NoteIdIndex.h>
 #include <store/NotePropertyRecord.h>
 #include <store/NoteSelectState.h>
+#include <store/SaveOutcome.h>
 #include <store/datafile/DataFileStamp.h>
 #include <store/datafile/DataReadStatus.h>
 #include <store/record/NoteRecord.h>
@@ -22,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 class BvDbDatabase;
@@ -87,8 +89,9 @@ public:
   [[nodiscard]] static bool ReadDataDocument(const BvString& path, Json::Value& root,
                                              DataFileStamp* stamp = nullptr);
   // Encodes root and replaces the file at path; the old file stays whole until the new one is
-  // complete. Then deletes the "note.a" beside a "note.b".
-  [[nodiscard]] static bool WriteDataDocument(const BvString& path, const Json::Value& root);
+  // complete. Then deletes the "note.a" beside a "note.b". On failure error (when given) says why.
+  [[nodiscard]] static bool WriteDataDocument(const BvString& path, const Json::Value& root,
+                                              std::error_code* error = nullptr);
 
   // The drawing a read of a data file is for: whose media cache it fills and the note folder
   // its media paths are made local against.
@@ -136,9 +139,9 @@ public:
   // --- Saving ---
 
   // Brings the data file of a drawing file (empty: the current drawing's) up to date with the
-  // notes of the save source. False when nothing had to be written, the user cancelled the
-  // version warning, or writing failed.
-  [[nodiscard]] bool SaveNotes(const BvString& drawingPath);
+  // notes of the save source: written, unchanged (nothing had to be written), cancelled (the
+  // version warning), or failed with the reason. Prints nothing.
+  [[nodiscard]] SaveOutcome SaveNotes(const BvString& drawingPath);
   // The database whose notes a save collects: the save source, or the working database.
   [[nodiscard]] BvDbDatabase* SavedDatabase() const;
   // One record per note of the save source (or the working database); true when there is one.

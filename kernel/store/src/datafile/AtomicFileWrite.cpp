@@ -1,35 +1,29 @@
 // Replacing a file through a temporary file in the same folder and a rename.
 #include <store/datafile/AtomicFileWrite.h>
 
+#include <bvad/BvTemporaryFiles.h>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdio>
 
 namespace {
 
 std::optional<FileWriteStep> g_failingStep;
-std::atomic<unsigned> g_temporaryCounter{0};
 
-bool failsAt(FileWriteStep step) { return g_failingStep == step; }
+// False with errno set to EIO when tests make this step fail.
+bool passes(FileWriteStep step) {
+  if (g_failingStep != step)
+    return true;
+  errno = EIO;
+  return false;
+}
 
 std::string folderOf(const std::string& path) {
   const std::size_t separator = path.rfind('/');
   return separator == std::string::npos ? std::string(".") : path.substr(0, separator + 1);
-}
-
-// A new file beside path, readable as a normal file would be (the umask applies).
-int createTemporary(const std::string& path, std::string& temporaryPath) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    temporaryPath = path + ".tmp" + std::to_string(getpid()) + "-" +
-                    std::to_string(g_temporaryCounter.fetch_add(1));
-    const int fd = open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST)
-      return fd;
-  }
-  return -1;
 }
 
 bool writeAll(int fd, const std::string& bytes) {
@@ -38,6 +32,8 @@ bool writeAll(int fd, const std::string& bytes) {
     const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
     if (written < 0 && errno == EINTR)
       continue;
+    if (written == 0)
+      errno = EIO;
     if (written <= 0)
       return false;
     done += static_cast<std::size_t>(written);
@@ -54,37 +50,61 @@ bool syncFolder(const std::string& folder) {
   return synced;
 }
 
-// Writes and closes the temporary file; it is removed again when a step fails.
+// Writes and closes the temporary file; it is removed again when a step fails, with errno kept.
 bool writeTemporary(int fd, const std::string& temporaryPath, const std::string& bytes) {
-  const bool written = !failsAt(FileWriteStep::kWrite) && writeAll(fd, bytes) &&
-                       !failsAt(FileWriteStep::kSyncFile) && fsync(fd) == 0;
-  const bool closed = close(fd) == 0 && !failsAt(FileWriteStep::kClose);
-  if (written && closed)
+  bool done = passes(FileWriteStep::kWrite) && writeAll(fd, bytes) &&
+              passes(FileWriteStep::kSyncFile) && fsync(fd) == 0;
+  int reason = errno;
+  if (close(fd) != 0 && done) {
+    done = false;
+    reason = errno;
+  }
+  if (done && !passes(FileWriteStep::kClose)) {
+    done = false;
+    reason = errno;
+  }
+  if (done)
     return true;
   unlink(temporaryPath.c_str());
+  errno = reason;
   return false;
 }
 
-}  // namespace
-
-bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
+// False with errno set to why.
+bool replace(const std::string& path, const std::string& bytes) {
+  // What writers that died left beside the file goes first.
+  bvRemoveStaleTemporaries(path);
   std::string temporaryPath;
-  if (failsAt(FileWriteStep::kCreateTemporary))
+  if (!passes(FileWriteStep::kCreateTemporary))
     return false;
-  const int fd = createTemporary(path, temporaryPath);
+  // Readable as a normal file would be (the umask applies), and locked while it is written.
+  const int fd = bvCreateLockedTemporary(path, temporaryPath);
   if (fd < 0)
     return false;
   if (!writeTemporary(fd, temporaryPath, bytes))
     return false;
-  if (failsAt(FileWriteStep::kRename) || std::rename(temporaryPath.c_str(), path.c_str()) != 0) {
+  if (!passes(FileWriteStep::kRename) || std::rename(temporaryPath.c_str(), path.c_str()) != 0) {
+    const int reason = errno;
     unlink(temporaryPath.c_str());
+    errno = reason;
     return false;
   }
   // The rename is the commit: the new content is in place. Syncing the folder only makes the
   // rename last through a power cut, so its failure does not undo the save.
-  if (!failsAt(FileWriteStep::kSyncFolder))
+  if (passes(FileWriteStep::kSyncFolder))
     (void)syncFolder(folderOf(path));
   return true;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::string& path, const std::string& bytes,
+                         std::error_code* error) {
+  if (replace(path, bytes))
+    return true;
+  if (error != nullptr)
+    *error = std::error_code(errno, std::system_category());
+  return false;
 }
 
 void SetFileWriteFailureForTesting(std::optional<FileWriteStep> step) { g_failingStep = step; }

@@ -7,6 +7,7 @@
 #include "datafile/ClassicLocaleScope.h"
 #include "datafile/DataFileNames.h"
 #include "datafile/FileStatusStamp.h"
+#include "datafile/SaveErrors.h"
 
 #include <bvad/QxGlSystem.h>
 #include <bvad/QxNoteService.h>
@@ -16,6 +17,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <memory>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,6 +93,26 @@ bool isArrayOfObjects(const Json::Value& root) {
   return true;
 }
 
+// The JSON library's reader with the features of its classic reader, but that only blanks (and
+// comments, which it allows) may follow the root value: text after it would be dropped unseen,
+// and the next save would write the file without it.
+std::unique_ptr<Json::CharReader> dataFileReader() {
+  Json::CharReaderBuilder builder;
+  Json::Value& settings = builder.settings_;
+  settings["collectComments"] = false;
+  settings["allowComments"] = true;
+  settings["allowTrailingCommas"] = false;
+  settings["strictRoot"] = false;
+  settings["allowDroppedNullPlaceholders"] = false;
+  settings["allowNumericKeys"] = false;
+  settings["allowSingleQuotes"] = false;
+  settings["failIfExtra"] = true;
+  settings["rejectDupKeys"] = false;
+  settings["allowSpecialFloats"] = false;
+  settings["skipBom"] = false;
+  return std::unique_ptr<Json::CharReader>(builder.newCharReader());
+}
+
 // The legacy file is only ever the "note.a" beside a "note.b".
 void deleteLegacyFileBeside(const BvString& path) {
   if (!EqualIgnoringCase(FileNameOfPath(path), store_detail::kEncodedDataFileName))
@@ -122,8 +144,7 @@ DataReadStatus NoteStore::ParseDataDocument(const std::string& text, Json::Value
   try {
     // The reader reads numbers through a stream of the global C++ locale.
     const store_detail::ClassicLocaleScope classicLocale;
-    Json::Reader reader;
-    if (!reader.parse(text.data() + start, text.data() + text.size(), parsed, false))
+    if (!dataFileReader()->parse(text.data() + start, text.data() + text.size(), &parsed, nullptr))
       return DataReadStatus::kNotJson;
   } catch (const Json::Exception&) {
     // The reader throws instead of reporting beyond its nesting limit.
@@ -142,14 +163,20 @@ bool NoteStore::ReadDataDocument(const BvString& path, Json::Value& root, DataFi
   return ParseDataDocument(text, root) == DataReadStatus::kOk;
 }
 
-bool NoteStore::WriteDataDocument(const BvString& path, const Json::Value& root) {
+bool NoteStore::WriteDataDocument(const BvString& path, const Json::Value& root,
+                                  std::error_code* error) {
+  const auto fail = [error](std::error_code why) {
+    if (error != nullptr)
+      *error = why;
+    return false;
+  };
   std::string text = Json::FastWriter().write(root);
   const CQxNoteService* service = bvNoteService();
   if (service == nullptr)
-    return false;
+    return fail(store_detail::SaveError::kNoNoteService);
   std::string header, key, body;
   if (!service->NewHeaderAndKey(header, key) || !service->EncodeBody(text, key, body))
-    return false;
+    return fail(store_detail::SaveError::kEncodingFailed);
   // The text goes before the file's bytes are joined, so that a large file is held at most
   // twice at any moment.
   std::string().swap(text);
@@ -157,7 +184,7 @@ bool NoteStore::WriteDataDocument(const BvString& path, const Json::Value& root)
   bytes.reserve(bytes.size() + body.size());
   bytes += body;
   std::string().swap(body);
-  if (!WriteFileAtomically(ToUtf8(path), bytes))
+  if (!WriteFileAtomically(ToUtf8(path), bytes, error))
     return false;
   deleteLegacyFileBeside(path);
   return true;

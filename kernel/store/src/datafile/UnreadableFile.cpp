@@ -3,9 +3,15 @@
 
 #include <store/NoteStore.h>
 
+#include "datafile/SaveErrors.h"
+
+#include <cerrno>
+#include <cstdio>
 #include <ctime>
-#include <filesystem>
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace store_detail {
 namespace {
@@ -22,20 +28,46 @@ std::string timeStamp() {
   return text;
 }
 
+// A second name for the file, or for the link itself (never what it points to); where the
+// file system has no hard links, the file or link is moved to that name instead. Both fail
+// with EEXIST on a name that is taken.
+bool keepUnder(const std::string& original, const std::string& copyPath) {
+  if (linkat(AT_FDCWD, original.c_str(), AT_FDCWD, copyPath.c_str(), 0) == 0)
+    return true;
+  if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK)
+    return false;
+  return renameat2(AT_FDCWD, original.c_str(), AT_FDCWD, copyPath.c_str(), RENAME_NOREPLACE) == 0;
+}
+
 }  // namespace
 
-bool KeepUnreadableFile(const BvString& path) {
+bool KeepUnreadableFile(const BvString& path, std::error_code& error) {
   const std::string original = NoteStore::ToUtf8(path);
+  struct stat status {};
+  if (lstat(original.c_str(), &status) != 0) {
+    error = std::error_code(errno, std::system_category());
+    return false;
+  }
+  if (S_ISDIR(status.st_mode)) {
+    error = std::make_error_code(std::errc::is_a_directory);
+    return false;
+  }
+  if (!S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode)) {
+    error = SaveError::kNotARegularFile;
+    return false;
+  }
   const std::string base = original + kUnreadableSuffix + timeStamp();
-  // A name that is not taken yet: an earlier copy is never overwritten.
+  // A name that is not taken yet: an earlier one is never replaced.
   for (int attempt = 0; attempt < 1000; ++attempt) {
     const std::string copyPath = attempt == 0 ? base : base + "-" + std::to_string(attempt);
-    std::error_code error;
-    if (std::filesystem::exists(copyPath, error))
-      continue;
-    return std::filesystem::copy_file(original, copyPath, std::filesystem::copy_options::none,
-                                      error);
+    if (keepUnder(original, copyPath))
+      return true;
+    if (errno != EEXIST) {
+      error = std::error_code(errno, std::system_category());
+      return false;
+    }
   }
+  error = std::make_error_code(std::errc::file_exists);
   return false;
 }
 

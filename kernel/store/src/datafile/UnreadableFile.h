@@ -3,10 +3,14 @@
 
 #include <bvad/BvString.h>
 
+#include <system_error>
+
 namespace store_detail {
 
-// Copies a data file that cannot be read to a new name beside it that says so and carries the
-// time; false when no copy could be made.
-[[nodiscard]] bool KeepUnreadableFile(const BvString& path);
+// Gives a data file that cannot be read a new name beside it that says so and carries the time,
+// without copying its bytes: a link keeps its target, which may be any file. The data file
+// itself stays where it is when the file system allows (a second name), and is moved otherwise.
+// False, with error saying why, when it could not be kept (a folder stands there, for one).
+[[nodiscard]] bool KeepUnreadableFile(const BvString& path, std::error_code& error);
 
 }  // namespace store_detail

@@ -2,6 +2,7 @@
 #include <store/NoteStore.h>
 #include <store/datafile/PathParts.h>
 
+#include "datafile/SaveErrors.h"
 #include "datafile/UnreadableFile.h"
 #include "save/SaveSteps.h"
 
@@ -12,9 +13,11 @@
 namespace store_detail {
 namespace {
 
+// Anything at the path, a link to nothing included.
 bool fileExists(const BvString& path) {
   std::error_code error;
-  return std::filesystem::exists(std::filesystem::path(NoteStore::ToUtf8(path)), error);
+  return std::filesystem::exists(
+      std::filesystem::symlink_status(std::filesystem::path(NoteStore::ToUtf8(path)), error));
 }
 
 // One folder level: the note folder beside the drawing. It may exist already.
@@ -26,23 +29,26 @@ void createFolderOf(const BvString& path) {
 
 }  // namespace
 
-bool WriteRecords(std::vector<NoteRecord> records, const SaveFilePaths& paths,
-                  Json::Value* document, const std::vector<Json::ArrayIndex>& unreadable,
-                  UnmatchedElements unmatched) {
+std::error_code WriteRecords(std::vector<NoteRecord> records, const SaveFilePaths& paths,
+                             Json::Value* document, const std::vector<Json::ArrayIndex>& unreadable,
+                             UnmatchedElements unmatched) {
   // Without the note service nothing can be written; the file on disk stays as it is.
   if (bvNoteService() == nullptr)
-    return false;
+    return SaveError::kNoNoteService;
   createFolderOf(paths.read);
+  std::error_code error;
   if (document != nullptr && ApplyRecordsToDocument(*document, records, unreadable, unmatched)) {
     std::vector<NoteRecord>().swap(records);
-    return NoteStore::WriteDataDocument(paths.write, *document);
+    (void)NoteStore::WriteDataDocument(paths.write, *document, &error);
+    return error;
   }
-  // What cannot be read is replaced only after a copy of it is kept.
-  if (fileExists(paths.read) && !KeepUnreadableFile(paths.read))
-    return false;
+  // What cannot be read is replaced only after it is kept aside.
+  if (fileExists(paths.read) && !KeepUnreadableFile(paths.read, error))
+    return error;
   Json::Value fresh = NewDocumentFromRecords(records);
   std::vector<NoteRecord>().swap(records);
-  return NoteStore::WriteDataDocument(paths.write, fresh);
+  (void)NoteStore::WriteDataDocument(paths.write, fresh, &error);
+  return error;
 }
 
 }  // namespace store_detail
@@ -53,5 +59,5 @@ bool NoteStore::WriteNoteFile(const std::vector<NoteRecord>& records, const BvSt
   std::vector<NoteRecord> unused;
   std::vector<Json::ArrayIndex> unreadable;
   const bool readable = ReadNoteDocument(paths.read, {}, document, unused, unreadable, nullptr);
-  return store_detail::WriteRecords(records, paths, readable ? &document : nullptr, unreadable);
+  return !store_detail::WriteRecords(records, paths, readable ? &document : nullptr, unreadable);
 }

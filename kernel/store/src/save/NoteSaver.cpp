@@ -4,11 +4,11 @@
 
 #include "Texts.h"
 #include "datafile/DataFileLock.h"
+#include "datafile/SaveErrors.h"
 #include "save/CreatedNoteIds.h"
 #include "save/NewMediaElements.h"
 #include "save/SaveSteps.h"
 
-#include <bvad/BvEdPrintf.h>
 #include <bvad/BvUiFrame.h>
 #include <bvad/BvUiMessageBox.h>
 
@@ -43,7 +43,7 @@ bool unchangedSinceBaseline(const NoteStore::NoteBaseline* baseline,
 
 }  // namespace
 
-bool NoteStore::SaveNotes(const BvString& drawingPath) {
+SaveOutcome NoteStore::SaveNotes(const BvString& drawingPath) {
   BvDbDatabase* database = SavedDatabase();
   std::vector<NoteRecord> drawingRecords;
   std::vector<BvDbObjectId> noteIds;
@@ -55,26 +55,24 @@ bool NoteStore::SaveNotes(const BvString& drawingPath) {
   // data file nobody replaced since, has nothing to save: the file is neither read nor written.
   if (saveSource != nullptr &&
       unchangedSinceBaseline(FindBaseline(database), paths, drawingRecords))
-    return false;
+    return SaveOutcome::Unchanged();
 
   // Without notes and without a note folder there is no file to bring up to date.
   std::error_code error;
   if (drawingRecords.empty() && !std::filesystem::is_directory(nativePath(noteFolder), error))
-    return false;
+    return SaveOutcome::Unchanged();
   // The read, the merge and the write happen under the lock, so that two saves of one data
   // file (two viewers with the same drawing open) do not lose each other's notes.
   std::filesystem::create_directory(nativePath(noteFolder), error);
   const store_detail::DataFileLock lock(noteFolder, store_detail::kDataFileLockWait);
-  if (lock.busy()) {
-    bvutPrintf(L"%ls", store_texts::kDataFileBusy);
-    return false;
-  }
+  if (lock.busy())
+    return SaveOutcome::Failed(store_detail::SaveError::kDataFileBusy);
 
   // What each successful save wrote is what the drawing holds of the file from now on.
-  auto written = [&](bool saved) {
-    if (saved)
+  auto written = [&](const std::error_code& writeError) {
+    if (!writeError)
       SetBaseline(database, {paths.write, std::move(drawingRecords), StampOfFile(paths.write)});
-    return saved;
+    return SaveOutcome::FromWrite(writeError);
   };
 
   // The stored files of the media notes, from the data file the notes came from: the read of
@@ -87,7 +85,7 @@ bool NoteStore::SaveNotes(const BvString& drawingPath) {
   DataFileStamp readVersion;
   if (!ReadNoteFile(fileRecords, paths.read, std::nullopt, &document, &unreadable, &readVersion)) {
     if (drawingRecords.empty())
-      return false;
+      return SaveOutcome::Unchanged();
     std::vector<NoteRecord> newRecords = drawingRecords;
     store_detail::CompleteNewMediaRecords(newRecords, sourceMedia, noteFolder);
     return written(store_detail::WriteRecords(std::move(newRecords), paths, nullptr));
@@ -109,10 +107,10 @@ bool NoteStore::SaveNotes(const BvString& drawingPath) {
   if (!outcome.changed) {
     // Nothing to write: the drawing and the file agree as they are.
     SetBaseline(database, {paths.write, std::move(drawingRecords), std::move(readVersion)});
-    return false;
+    return SaveOutcome::Unchanged();
   }
   if (outcome.upgrade && !confirmVersionUpgrade())
-    return false;
+    return SaveOutcome::Cancelled();
   store_detail::CompleteNewMediaRecords(std::span(fileRecords).subspan(fileRecordCount),
                                         sourceMedia, noteFolder);
   return written(store_detail::WriteRecords(std::move(fileRecords), paths, &document, unreadable,

@@ -13,7 +13,7 @@ public:
   BvGePoint3d center() const;
   void setCenter(const BvGePoint3d& center);
   double radius() const;
-  // eInvalidInput for a radius that is not positive.
+  // eInvalidInput for a radius that is not positive or not finite.
   Bvad::ErrorStatus setRadius(double radius);
 
   Bvad::ErrorStatus transformBy(const BvGeMatrix3d& transform) override;

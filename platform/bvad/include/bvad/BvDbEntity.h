@@ -38,7 +38,9 @@ public:
   BvDb::Visibility visibility() const;
   Bvad::ErrorStatus setVisibility(BvDb::Visibility visibility, bool doSubents = true);
 
-  // Moves, turns, scales or mirrors the entity's geometry; needs write access.
+  // Moves, turns, scales or mirrors the entity's geometry; needs write access. The entities of
+  // the host answer eInvalidInput, and change nothing, when the result would not be finite.
+  // Their setters that answer nothing keep the old value for a value that is not finite.
   virtual Bvad::ErrorStatus transformBy(const BvGeMatrix3d& transform);
 
   // Called by BvDbBlockTableRecord::appendBvDbEntity once the entity is resident in its

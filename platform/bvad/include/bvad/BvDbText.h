@@ -16,7 +16,7 @@ public:
   BvString textString() const;
   void setTextString(const wchar_t* text);
   double height() const;
-  // eInvalidInput for a height that is not positive.
+  // eInvalidInput for a height that is not positive or not finite.
   Bvad::ErrorStatus setHeight(double height);
   // Radians, counter-clockwise from the x axis.
   double rotation() const;

@@ -1,6 +1,7 @@
 // The host's transcript: everything the host prints, as UTF-8 bytes on standard output.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +11,11 @@ void bvTranscriptWrite(std::string_view utf8);
 
 // Writes one whole line: ends a line left open first, then the text and a line feed.
 void bvTranscriptLine(std::string_view utf8);
+
+// The number of bytes written so far, so that a caller can tell whether anything was printed.
+[[nodiscard]] std::uint64_t bvTranscriptBytesWritten();
+// Ends a line left open; nothing when the last line is complete.
+void bvTranscriptEndLine();
 
 // While an object of this class lives, the transcript goes into its buffer instead of
 // standard output (innermost capture wins). For tests.

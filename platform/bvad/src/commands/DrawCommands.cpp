@@ -70,7 +70,8 @@ void textCommand() {
   if (bvedGetString(L"\nEnter text: ", text) != RTNORM || text.empty())
     return;
   auto entity = std::make_unique<BvDbText>(toWorld(position), text.c_str(), height);
-  entity->setRotation(degrees * std::numbers::pi / 180.0 + BvEdView::current().ucsAngle());
+  // Degrees to radians by one factor, so that no finite angle overflows on the way.
+  entity->setRotation(degrees * (std::numbers::pi / 180.0) + BvEdView::current().ucsAngle());
   (void)appendEntity(std::move(entity));
 }
 

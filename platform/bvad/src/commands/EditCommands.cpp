@@ -53,7 +53,9 @@ void editEach(const BvArray<BvDbObjectId>& ids, Edit edit) {
     if (!edit(id))
       ++skipped;
   if (skipped > 0)
-    bvutPrintf(L"\n%d object(s) could not be changed (on a locked layer, or erased).", skipped);
+    bvutPrintf(
+        L"\n%d object(s) could not be changed (on a locked layer, erased, or moved out of range).",
+        skipped);
 }
 
 }  // namespace

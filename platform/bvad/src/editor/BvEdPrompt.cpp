@@ -5,6 +5,7 @@
 
 #include "editor/PromptLoop.h"
 #include "editor/TypedInput.h"
+#include "ge/BvGeFinite.h"
 
 using bved_internal::parseNumber;
 using bved_internal::parsePoint;
@@ -13,8 +14,8 @@ using Kind = BvEdInputEvent::Kind;
 
 namespace {
 
-// A point in user coordinates from a point, a mouse press or a typed point.
-std::optional<BvGePoint3d> userPointOf(const BvEdInputEvent& event, const BvGePoint3d* basePoint) {
+std::optional<BvGePoint3d> anyUserPointOf(const BvEdInputEvent& event,
+                                          const BvGePoint3d* basePoint) {
   switch (event.kind) {
     case Kind::Point: return event.point;
     case Kind::MousePress: return BvEdView::current().wcsToUcs(event.point);
@@ -23,8 +24,17 @@ std::optional<BvGePoint3d> userPointOf(const BvEdInputEvent& event, const BvGePo
   }
 }
 
+// A point in user coordinates from a point, a mouse press or a typed point; none when it is not
+// finite in user or in world coordinates.
+std::optional<BvGePoint3d> userPointOf(const BvEdInputEvent& event, const BvGePoint3d* basePoint) {
+  const std::optional<BvGePoint3d> point = anyUserPointOf(event, basePoint);
+  if (!point || !bvIsFinite(*point) || !bvIsFinite(BvEdView::current().ucsToWcs(*point)))
+    return std::nullopt;
+  return point;
+}
+
 std::optional<double> numberOf(const BvEdInputEvent& event) {
-  if (event.kind == Kind::Number)
+  if (event.kind == Kind::Number && bvIsFinite(event.number))
     return event.number;
   if (event.kind == Kind::Word)
     return parseNumber(event.text);
@@ -58,7 +68,7 @@ int bvedGetDist(const BvGePoint3d* basePoint, const wchar_t* prompt, double& res
                      if (basePoint == nullptr)
                        return std::nullopt;
                      const std::optional<BvGePoint3d> point = userPointOf(event, basePoint);
-                     if (!point)
+                     if (!point || !bvIsFinite(basePoint->distanceTo(*point)))
                        return std::nullopt;
                      result = basePoint->distanceTo(*point);
                      return RTNORM;

@@ -1,6 +1,8 @@
 // Reading points and numbers from typed words, in the C form whatever the process locale.
 #include "editor/TypedInput.h"
 
+#include "ge/BvGeFinite.h"
+
 #include <charconv>
 #include <string>
 #include <vector>
@@ -20,7 +22,7 @@ std::optional<double> parseNumber(const BvString& word) {
     ++begin;
   double value = 0.0;
   const auto [last, error] = std::from_chars(begin, end, value);
-  if (begin == end || error != std::errc() || last != end)
+  if (begin == end || error != std::errc() || last != end || !bvIsFinite(value))
     return std::nullopt;
   return value;
 }
@@ -50,6 +52,8 @@ std::optional<BvGePoint3d> parsePoint(const BvString& word, const BvGePoint3d* r
   BvGePoint3d point(coordinates[0], coordinates[1], coordinates.size() == 3 ? coordinates[2] : 0.0);
   if (relative)
     point = BvGePoint3d(relativeTo->x + point.x, relativeTo->y + point.y, relativeTo->z + point.z);
+  if (!bvIsFinite(point))
+    return std::nullopt;
   return point;
 }
 

@@ -7,6 +7,7 @@
 
 #include "db/BvDbObjectAccess.h"
 #include "entities/BvGeTransformAngle.h"
+#include "ge/BvGeFinite.h"
 
 #include <cmath>
 
@@ -48,7 +49,8 @@ BvGePoint3d BvDbBlockReference::position() const {
 
 void BvDbBlockReference::setPosition(const BvGePoint3d& position) {
   assertWriteEnabled();
-  position_ = position;
+  if (bvIsFinite(position))
+    position_ = position;
 }
 
 double BvDbBlockReference::rotation() const {
@@ -58,7 +60,8 @@ double BvDbBlockReference::rotation() const {
 
 void BvDbBlockReference::setRotation(double rotation) {
   assertWriteEnabled();
-  rotation_ = rotation;
+  if (bvIsFinite(rotation))
+    rotation_ = rotation;
 }
 
 BvGeVector3d BvDbBlockReference::scaleFactors() const {
@@ -68,13 +71,16 @@ BvGeVector3d BvDbBlockReference::scaleFactors() const {
 
 void BvDbBlockReference::setScaleFactors(const BvGeVector3d& factors) {
   assertWriteEnabled();
-  scaleFactors_ = factors;
+  if (bvIsFinite(factors))
+    scaleFactors_ = factors;
 }
 
 Bvad::ErrorStatus BvDbBlockReference::transformBy(const BvGeMatrix3d& transform) {
   if (!(transform.scale() > 0.0))
     return Bvad::eInvalidInput;
   assertWriteEnabled();
+  if (!bvStaysFinite(position_, transform) || !bvIsFinite(scaleFactors_ * transform.scale()))
+    return Bvad::eInvalidInput;
   position_.transformBy(transform);
   rotation_ = bvTransformedAngle(rotation_, transform);
   const double factor = transform.scale();

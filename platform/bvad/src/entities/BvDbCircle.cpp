@@ -1,6 +1,8 @@
 // Circles.
 #include <bvad/BvDbCircle.h>
 
+#include "ge/BvGeFinite.h"
+
 BVRX_DEFINE_MEMBERS(BvDbCircle, BvDbEntity)
 
 BvGePoint3d BvDbCircle::center() const {
@@ -10,7 +12,8 @@ BvGePoint3d BvDbCircle::center() const {
 
 void BvDbCircle::setCenter(const BvGePoint3d& center) {
   assertWriteEnabled();
-  center_ = center;
+  if (bvIsFinite(center))
+    center_ = center;
 }
 
 double BvDbCircle::radius() const {
@@ -19,7 +22,7 @@ double BvDbCircle::radius() const {
 }
 
 Bvad::ErrorStatus BvDbCircle::setRadius(double radius) {
-  if (!(radius > 0.0))
+  if (!(radius > 0.0) || !bvIsFinite(radius))
     return Bvad::eInvalidInput;
   assertWriteEnabled();
   radius_ = radius;
@@ -30,6 +33,8 @@ Bvad::ErrorStatus BvDbCircle::transformBy(const BvGeMatrix3d& transform) {
   if (!(transform.scale() > 0.0))
     return Bvad::eInvalidInput;
   assertWriteEnabled();
+  if (!bvStaysFinite(center_, transform) || !bvIsFinite(radius_ * transform.scale()))
+    return Bvad::eInvalidInput;
   center_.transformBy(transform);
   radius_ *= transform.scale();
   return Bvad::eOk;

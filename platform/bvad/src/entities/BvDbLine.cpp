@@ -1,6 +1,8 @@
 // Line segments.
 #include <bvad/BvDbLine.h>
 
+#include "ge/BvGeFinite.h"
+
 BVRX_DEFINE_MEMBERS(BvDbLine, BvDbEntity)
 
 BvGePoint3d BvDbLine::startPoint() const {
@@ -10,7 +12,8 @@ BvGePoint3d BvDbLine::startPoint() const {
 
 void BvDbLine::setStartPoint(const BvGePoint3d& point) {
   assertWriteEnabled();
-  start_ = point;
+  if (bvIsFinite(point))
+    start_ = point;
 }
 
 BvGePoint3d BvDbLine::endPoint() const {
@@ -20,11 +23,14 @@ BvGePoint3d BvDbLine::endPoint() const {
 
 void BvDbLine::setEndPoint(const BvGePoint3d& point) {
   assertWriteEnabled();
-  end_ = point;
+  if (bvIsFinite(point))
+    end_ = point;
 }
 
 Bvad::ErrorStatus BvDbLine::transformBy(const BvGeMatrix3d& transform) {
   assertWriteEnabled();
+  if (!bvStaysFinite(start_, transform) || !bvStaysFinite(end_, transform))
+    return Bvad::eInvalidInput;
   start_.transformBy(transform);
   end_.transformBy(transform);
   return Bvad::eOk;

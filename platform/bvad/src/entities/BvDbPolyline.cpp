@@ -1,6 +1,8 @@
 // Polylines.
 #include <bvad/BvDbPolyline.h>
 
+#include "ge/BvGeFinite.h"
+
 BVRX_DEFINE_MEMBERS(BvDbPolyline, BvDbEntity)
 
 const BvArray<BvGePoint3d>& BvDbPolyline::points() const {
@@ -10,7 +12,8 @@ const BvArray<BvGePoint3d>& BvDbPolyline::points() const {
 
 void BvDbPolyline::setPoints(const BvArray<BvGePoint3d>& points) {
   assertWriteEnabled();
-  points_ = points;
+  if (bvIsFinite(points))
+    points_ = points;
 }
 
 bool BvDbPolyline::isClosed() const {
@@ -25,6 +28,9 @@ void BvDbPolyline::setClosed(bool closed) {
 
 Bvad::ErrorStatus BvDbPolyline::transformBy(const BvGeMatrix3d& transform) {
   assertWriteEnabled();
+  for (const BvGePoint3d& point : points_)
+    if (!bvStaysFinite(point, transform))
+      return Bvad::eInvalidInput;
   for (BvGePoint3d& point : points_)
     point.transformBy(transform);
   return Bvad::eOk;

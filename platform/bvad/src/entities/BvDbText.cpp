@@ -4,6 +4,7 @@
 #include <bvad/BvDbTextStyleTable.h>
 
 #include "entities/BvGeTransformAngle.h"
+#include "ge/BvGeFinite.h"
 
 BVRX_DEFINE_MEMBERS(BvDbText, BvDbEntity)
 
@@ -14,7 +15,8 @@ BvGePoint3d BvDbText::position() const {
 
 void BvDbText::setPosition(const BvGePoint3d& position) {
   assertWriteEnabled();
-  position_ = position;
+  if (bvIsFinite(position))
+    position_ = position;
 }
 
 BvString BvDbText::textString() const {
@@ -33,7 +35,7 @@ double BvDbText::height() const {
 }
 
 Bvad::ErrorStatus BvDbText::setHeight(double height) {
-  if (!(height > 0.0))
+  if (!(height > 0.0) || !bvIsFinite(height))
     return Bvad::eInvalidInput;
   assertWriteEnabled();
   height_ = height;
@@ -47,7 +49,8 @@ double BvDbText::rotation() const {
 
 void BvDbText::setRotation(double rotation) {
   assertWriteEnabled();
-  rotation_ = rotation;
+  if (bvIsFinite(rotation))
+    rotation_ = rotation;
 }
 
 BvDbObjectId BvDbText::textStyle() const {
@@ -64,6 +67,8 @@ Bvad::ErrorStatus BvDbText::transformBy(const BvGeMatrix3d& transform) {
   if (!(transform.scale() > 0.0))
     return Bvad::eInvalidInput;
   assertWriteEnabled();
+  if (!bvStaysFinite(position_, transform) || !bvIsFinite(height_ * transform.scale()))
+    return Bvad::eInvalidInput;
   position_.transformBy(transform);
   rotation_ = bvTransformedAngle(rotation_, transform);
   height_ *= transform.scale();

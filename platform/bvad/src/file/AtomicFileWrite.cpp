@@ -1,6 +1,8 @@
 // Replacing a file's content through a synced temporary file and a rename.
 #include "file/AtomicFileWrite.h"
 
+#include <bvad/BvTemporaryFiles.h>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -36,8 +38,9 @@ std::string failure(const char* step) { return std::string(step) + ": " + std::s
 
 bool writeFileAtomically(const std::string& path, std::string_view content, std::string& error) {
   const std::string folder = folderOf(path);
-  std::string temporary = path + ".XXXXXX";
-  const int fd = ::mkstemp(temporary.data());
+  bvRemoveStaleTemporaries(path);
+  std::string temporary;
+  const int fd = bvCreateLockedTemporary(path, temporary);
   if (fd < 0) {
     error = failure("cannot create a temporary file in the folder");
     return false;

@@ -4,6 +4,7 @@
 
 #include "db/BvDbObjectAccess.h"
 #include "file/DrawingFileReader.h"
+#include "file/JsonGrammarGate.h"
 
 #include <json/reader.h>
 
@@ -64,6 +65,10 @@ bool parse(const std::string& content, Json::Value& root, std::string& error) {
     error = "the file is empty";
     return false;
   }
+  // JsonCpp is lenient about numbers ("2.", "-01") and raw control characters in strings; the
+  // gate holds the text to the JSON grammar first and names what is wrong.
+  if (!bvdb_file::passesJsonGrammarGate(content, error))
+    return false;
   const ClassicLocaleScope classicNumbers;
   Json::CharReaderBuilder builder;
   Json::CharReaderBuilder::strictMode(&builder.settings_);

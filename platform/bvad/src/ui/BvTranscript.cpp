@@ -8,6 +8,7 @@
 struct BvTranscriptCapture::Sink {
   std::string buffer;
   bool lineOpen = false;
+  std::uint64_t bytesWritten = 0;
 };
 
 namespace {
@@ -23,6 +24,7 @@ struct Transcript {
     if (utf8.empty())
       return;
     target.lineOpen = utf8.back() != '\n';
+    target.bytesWritten += utf8.size();
     if (&target != &standardOutput) {
       target.buffer.append(utf8);
       return;
@@ -56,6 +58,19 @@ void bvTranscriptLine(std::string_view utf8) {
   line.append(utf8);
   line += '\n';
   t.put(target, line);
+}
+
+std::uint64_t bvTranscriptBytesWritten() {
+  Transcript& t = transcript();
+  std::lock_guard lock(t.mutex);
+  return t.sink().bytesWritten;
+}
+
+void bvTranscriptEndLine() {
+  Transcript& t = transcript();
+  std::lock_guard lock(t.mutex);
+  if (t.sink().lineOpen)
+    t.put(t.sink(), "\n");
 }
 
 BvTranscriptCapture::BvTranscriptCapture() : sink_(std::make_unique<Sink>()) {

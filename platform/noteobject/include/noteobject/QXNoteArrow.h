@@ -19,6 +19,9 @@ public:
   Bvad::ErrorStatus dwgOutFields(BvDbDwgFiler& filer) const override;
   Bvad::ErrorStatus dwgInFields(BvDbDwgFiler& filer) override;
 
+protected:
+  bool StaysFiniteUnder(const BvGeMatrix3d& transform) const override;
+
 private:
   double arrowSize_ = 22.5;
 };

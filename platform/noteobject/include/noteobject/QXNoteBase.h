@@ -62,13 +62,18 @@ public:
   virtual EVersionStatus GetVersionStatus() const;
 
   // Scales the text size; eInvalidInput (and no change) for a transformation that is not a
-  // similarity in plan view (a collapse, a stretch, or entries that are not finite).
+  // similarity in plan view (a collapse, a stretch, or entries that are not finite), or whose
+  // result would not be finite.
   Bvad::ErrorStatus transformBy(const BvGeMatrix3d& transform) override;
   // Puts the note on the note layer when the database has that layer.
   void appendedToDatabase() override;
 
   Bvad::ErrorStatus dwgOutFields(BvDbDwgFiler& filer) const override;
   Bvad::ErrorStatus dwgInFields(BvDbDwgFiler& filer) override;
+
+protected:
+  // Whether every number transformBy changes stays finite; each class adds its own members.
+  virtual bool StaysFiniteUnder(const BvGeMatrix3d& transform) const;
 
 private:
   BvString id_;

@@ -26,6 +26,9 @@ public:
   Bvad::ErrorStatus dwgOutFields(BvDbDwgFiler& filer) const override;
   Bvad::ErrorStatus dwgInFields(BvDbDwgFiler& filer) override;
 
+protected:
+  bool StaysFiniteUnder(const BvGeMatrix3d& transform) const override;
+
 private:
   BvArray<BvGePoint3d> points_;
   bool closed_ = false;

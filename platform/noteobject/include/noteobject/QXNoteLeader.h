@@ -23,6 +23,9 @@ public:
   Bvad::ErrorStatus dwgOutFields(BvDbDwgFiler& filer) const override;
   Bvad::ErrorStatus dwgInFields(BvDbDwgFiler& filer) override;
 
+protected:
+  bool StaysFiniteUnder(const BvGeMatrix3d& transform) const override;
+
 private:
   BvGePoint3d leaderPoint_;
 };

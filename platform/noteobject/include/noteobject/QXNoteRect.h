@@ -25,6 +25,9 @@ public:
   Bvad::ErrorStatus dwgOutFields(BvDbDwgFiler& filer) const override;
   Bvad::ErrorStatus dwgInFields(BvDbDwgFiler& filer) override;
 
+protected:
+  bool StaysFiniteUnder(const BvGeMatrix3d& transform) const override;
+
 private:
   BvGePoint3d point1_;
   BvGePoint3d point2_;

@@ -29,6 +29,9 @@ public:
   Bvad::ErrorStatus dwgOutFields(BvDbDwgFiler& filer) const override;
   Bvad::ErrorStatus dwgInFields(BvDbDwgFiler& filer) override;
 
+protected:
+  bool StaysFiniteUnder(const BvGeMatrix3d& transform) const override;
+
 private:
   BvString text_;
   BvGePoint3d textPosition_;

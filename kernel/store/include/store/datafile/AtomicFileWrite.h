@@ -3,14 +3,16 @@
 
 #include <optional>
 #include <string>
+#include <system_error>
 
 // The steps of a replacement, in order.
 enum class FileWriteStep { kCreateTemporary, kWrite, kSyncFile, kClose, kRename, kSyncFolder };
 
 // Writes bytes to a temporary file in the folder of path, syncs it, renames it over path and
 // syncs the folder as far as it can. True once the rename is done; on any failure before it,
-// path keeps its old content.
-[[nodiscard]] bool WriteFileAtomically(const std::string& path, const std::string& bytes);
+// path keeps its old content and error (when given) is the failed call's.
+[[nodiscard]] bool WriteFileAtomically(const std::string& path, const std::string& bytes,
+                                       std::error_code* error = nullptr);
 
-// Tests make the given step fail (or none) to simulate a crash or a full disk.
+// Tests make the given step fail (or none), with EIO, to simulate a crash or a failing disk.
 void SetFileWriteFailureForTesting(std::optional<FileWriteStep> step);

@@ -1,0 +1,40 @@
+// SaveOutcome: what a save of a drawing's notes came to, and why it failed when it did.
+#pragma once
+
+#include <bvad/BvString.h>
+
+#include <system_error>
+
+class SaveOutcome {
+public:
+  enum class Kind {
+    kWritten,    // the data file was written
+    kUnchanged,  // nothing to write: the file already holds what the drawing holds
+    kCancelled,  // the user cancelled the version warning
+    kFailed,     // the data file could not be written; reason() says why
+  };
+
+  static SaveOutcome Written() { return SaveOutcome(Kind::kWritten); }
+  static SaveOutcome Unchanged() { return SaveOutcome(Kind::kUnchanged); }
+  static SaveOutcome Cancelled() { return SaveOutcome(Kind::kCancelled); }
+  // The error's text is the reason: the system's for a failed system call.
+  static SaveOutcome Failed(const std::error_code& error);
+  // Written for no error, Failed otherwise.
+  static SaveOutcome FromWrite(const std::error_code& error);
+
+  [[nodiscard]] Kind kind() const { return kind_; }
+  [[nodiscard]] bool written() const { return kind_ == Kind::kWritten; }
+  [[nodiscard]] bool failed() const { return kind_ == Kind::kFailed; }
+  [[nodiscard]] const BvString& reason() const { return reason_; }
+  // True when the data file was written.
+  explicit operator bool() const { return written(); }
+
+  // The line that tells the user the notes were not saved, and why.
+  [[nodiscard]] BvString FailureLine() const;
+
+private:
+  explicit SaveOutcome(Kind kind) : kind_(kind) {}
+
+  Kind kind_;
+  BvString reason_;
+};

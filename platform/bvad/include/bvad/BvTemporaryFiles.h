@@ -1,0 +1,15 @@
+// The temporary files through which the host and its modules replace a file: named after the
+// file ("NAME.tmpPID-N" beside it) and locked (flock) by their writer while it lives, so that
+// files left by a writer that died can be told from those of a live one and removed.
+#pragma once
+
+#include <string>
+
+// Creates a new temporary file beside path, open for writing and locked; answers its
+// descriptor (the lock goes with it), or -1 with errno set.
+[[nodiscard]] int bvCreateLockedTemporary(const std::string& path, std::string& temporaryPath);
+
+// Removes the temporary files of path's naming pattern in its folder whose lock can be taken
+// (no live writer holds it) and that were not changed for a while (so that a file whose writer
+// has not locked it yet is left alone). Nothing else is touched; failures are ignored.
+void bvRemoveStaleTemporaries(const std::string& path);
