@@ -111,7 +111,7 @@ BenchDrawing MakeBenchDrawing(const std::string& folder, int count) {
     drawing.notes.push_back(noteId);
   }
   NoteStore store;
-  require(store.SaveNotes({}));
+  require(store.SaveNotes({}).written());
   drawing.dataFile = NoteStore::ToUtf8(NoteStore::GetDataFilePath(false));
   return drawing;
 }
