@@ -12,7 +12,7 @@ TEST_F(ViewerDirectivesTest, WrongLinesGiveOneLineWithTheirNumberAndTheScriptGoe
       runScript({"@bogus", "1,abc", "@open", "@click 1", "@set zoom -1", "@select 1 zz",
                  "@wait soon", "@answer maybe", "@dialog ok", "@render", "@open missing.dwg",
                  "@set TILEMODE 5", "@set nothing 1", "TSAY"});
-  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.exitStatus, 1) << "@open missing.dwg failed";
   const std::vector<std::string> errors = result.linesStartingWith("line ");
   ASSERT_EQ(errors.size(), 12u) << result.out;
   for (int i = 0; i < 10; ++i)
@@ -55,11 +55,12 @@ TEST_F(ViewerDirectivesTest, ARefusedDrawingGivesItsCauseOnALineOfItsOwn) {
   writeFile("scalar.dwg", "5");
   writeFile("twice.dwg", R"({"format":"bvad-drawing","format":"bvad-drawing"})");
   const ViewerResult result = runScript({"@open scalar.dwg", "@open twice.dwg", "TSAY"});
-  EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_TRUE(result.hasLine(path("scalar.dwg").string() + ": not a JSON object")) << result.out;
+  EXPECT_TRUE(result.hasLine(path("scalar.dwg").string() +
+                             " is not a drawing of this viewer (not a JSON object)"))
+      << result.out;
   EXPECT_TRUE(result.hasLine(path("twice.dwg").string() + ": duplicate key \"format\""))
       << result.out;
-  EXPECT_TRUE(result.hasLine("TSAY")) << result.out;
+  EXPECT_TRUE(result.hasLine("Command: TSAY")) << result.out;
 }
 
 // The drawing stays locked while a command runs: the file menu is refused then, and the

@@ -4,13 +4,17 @@
 #include "ScriptSyntax.h"
 
 #include <bvad/BvApDocManager.h>
+#include <bvad/BvDbDatabase.h>
+#include <bvad/BvDbHandle.h>
 #include <bvad/BvDbHostApplicationServices.h>
 #include <bvad/BvDbLayout.h>
 #include <bvad/BvDbLayoutManager.h>
 #include <bvad/BvDbOpen.h>
 #include <bvad/BvEdView.h>
 #include <bvad/BvHostSettings.h>
+#include <bvad/BvUtf8.h>
 #include <bvad/QxGlSystem.h>
+#include <bvad/QxSystem.h>
 
 #include <algorithm>
 #include <cctype>
@@ -116,6 +120,108 @@ std::string setHostSetting(std::string_view value) {
   return {};
 }
 
+// "on" or "off" as a flag; none for anything else.
+std::optional<bool> parseSwitch(std::string_view value) {
+  if (value == "on")
+    return true;
+  if (value == "off")
+    return false;
+  return std::nullopt;
+}
+
+CQxViewerService* viewerService() { return CQxGlSystem::instance()->viewerService(); }
+
+// The name the viewer's drawing list knows the current drawing by.
+std::optional<BvString> currentDrawingName() {
+  const BvDbDatabase* database = bvdbHostApplicationServices()->workingDatabase();
+  if (database == nullptr)
+    return std::nullopt;
+  return BvString(database->originalFileName());
+}
+
+// "selectable H on|off": what the note service answers for that note.
+std::string setSelectable(std::string_view value) {
+  const auto [handleText, state] = script::splitWord(value);
+  const std::optional<bool> selectable = parseSwitch(state);
+  const std::optional<BvDbHandle> handle = BvDbHandle::fromText(bvFromUtf8(handleText));
+  if (!selectable || !handle || handle->isNull())
+    return "selectable: expected H on|off, got " + script::quoted(value);
+  BvDbDatabase* database = bvdbHostApplicationServices()->workingDatabase();
+  BvDbObjectId id;
+  if (database == nullptr || database->getBvDbObjectId(id, false, *handle) != Bvad::eOk)
+    return "selectable: no object with handle " + script::quoted(handleText);
+  if (CQxNoteService* service = bvNoteService(); service != nullptr)
+    service->SetNoteSelectable(id, *selectable);
+  else
+    return "selectable: no viewer service";
+  return {};
+}
+
+// "projectdrawing on|off" and "mediaonly on|off": the current drawing in the drawing list.
+std::string setDrawingListed(std::string_view what, std::string_view value,
+                             void (*apply)(CQxDrawingList&, const BvString&, bool)) {
+  const std::optional<bool> listed = parseSwitch(value);
+  if (!listed)
+    return std::string(what) + ": expected on or off, got " + script::quoted(value);
+  const std::optional<BvString> name = currentDrawingName();
+  if (!name)
+    return std::string(what) + ": no drawing is open";
+  CQxViewerService* service = viewerService();
+  if (service == nullptr)
+    return std::string(what) + ": no viewer service";
+  apply(*service->drawingList(), *name, *listed);
+  return {};
+}
+
+std::string setProjectDrawing(std::string_view value) {
+  return setDrawingListed(
+      "projectdrawing", value, [](CQxDrawingList& list, const BvString& name, bool listed) {
+        list.SetProjectDrawing(name, CQxDrawingList::kProjectDrawingKind, listed);
+      });
+}
+
+std::string setMediaOnly(std::string_view value) {
+  return setDrawingListed("mediaonly", value,
+                          [](CQxDrawingList& list, const BvString& name, bool mediaOnly) {
+                            list.SetMediaOnlyDrawing(name, mediaOnly);
+                          });
+}
+
+std::string setProjectOpen(std::string_view value) {
+  const std::optional<bool> open = parseSwitch(value);
+  if (!open)
+    return "projectopen: expected on or off, got " + script::quoted(value);
+  CQxViewerService* service = viewerService();
+  if (service == nullptr)
+    return "projectopen: no viewer service";
+  service->projectManager()->SetProjectOpen(*open);
+  return {};
+}
+
+// "variable NAME VALUE": a variable of the host's variable store.
+std::string setVariable(std::string_view value) {
+  const auto [name, text] = script::splitWord(value);
+  if (name.empty() || text.empty())
+    return "variable: expected NAME VALUE, got " + script::quoted(value);
+  CQxSystem::instance()->variables()->SetVariable(bvFromUtf8(name), bvFromUtf8(text));
+  return {};
+}
+
+// "selectchoice 0|1|2": the host's remembered answer for mixed selections.
+std::string setSelectChoice(std::string_view value) {
+  std::optional<int> choice = script::parseInteger(value);
+  if (!choice || !noteModuleSelectEntType(true, *choice))
+    return "selectchoice: expected 0, 1 or 2, got " + script::quoted(value);
+  return {};
+}
+
+std::string setProfile(std::string_view value) {
+  if (value.empty())
+    return "profile: expected a profile name";
+  CQxSystem::instance()->application()->SetProfileName(bvFromUtf8(value));
+  return {};
+}
+
 bool equalIgnoringCase(std::string_view left, std::string_view right) {
   return std::ranges::equal(left, right, [](char a, char b) {
     return std::tolower(static_cast<unsigned char>(a)) ==
@@ -138,6 +244,13 @@ constexpr Setting kSettings[] = {
     {"notemodule-version", setNoteModuleVersion},
     {"noteshidden", setNotesHidden},
     {"setting", setHostSetting},
+    {"selectable", setSelectable},
+    {"projectdrawing", setProjectDrawing},
+    {"projectopen", setProjectOpen},
+    {"mediaonly", setMediaOnly},
+    {"variable", setVariable},
+    {"selectchoice", setSelectChoice},
+    {"profile", setProfile},
 };
 
 }  // namespace

@@ -10,9 +10,16 @@
 #include <frame/LoadSaveCommands.h>
 #include <frame/ModuleGlobals.h>
 #include <frame/NoteCommands.h>
+#include <hooks/NoteDblClickEdit.h>
 #include <hooks/NoteDocMagReactor.h>
 #include <hooks/NoteEditorReactor.h>
+#include <hooks/NoteSSGetFilterEx.h>
 #include <store/NoteStore.h>
+
+#include <noteobject/QXNoteLeader.h>
+#include <noteobject/QXNoteText.h>
+#include <noteobject/QXNoteVideo.h>
+#include <noteobject/QXNoteVoice.h>
 
 #include <bvad/BvApDocManager.h>
 #include <bvad/BvEdSysVars.h>
@@ -23,7 +30,26 @@
 #include <bvad/BvUiMessageBox.h>
 #include <bvad/QxGlSystem.h>
 
+#include <memory>
+
 namespace {
+
+// The double-click handler, attached to the note classes from initialisation to unloading.
+std::unique_ptr<NoteDblClickEdit> g_noteDblClickEdit;
+
+void attachDoubleClickHandler() {
+  g_noteDblClickEdit = std::make_unique<NoteDblClickEdit>(g_editNoteId);
+  for (const BvRxClass* noteClass : {QXNotePictrue::desc(), QXNoteVoice::desc(), QXNoteText::desc(),
+                                     QXNoteLeader::desc(), QXNoteVideo::desc()})
+    noteClass->addX(BvDbDoubleClickEdit::desc(), g_noteDblClickEdit.get());
+}
+
+void detachDoubleClickHandler() {
+  for (const BvRxClass* noteClass : {QXNotePictrue::desc(), QXNoteVoice::desc(),
+                                     QXNoteLeader::desc(), QXNoteText::desc(), QXNoteVideo::desc()})
+    noteClass->delX(BvDbDoubleClickEdit::desc());
+  g_noteDblClickEdit.reset();
+}
 
 BvEditor* hostEditor() { return BvEditor::cast(bvrxSysRegistry()->at(L"BvEditor")); }
 
@@ -44,6 +70,7 @@ void initApplication(void* appId) {
     service->SetLoadNotesCallback(&LoadNotesCallback);
     service->SetSaveNotesCallback(&SaveNotesCallback);
   }
+  attachDoubleClickHandler();
   if (BvEditor* editor = hostEditor(); editor != nullptr)
     editor->addReactor(&g_noteEditorReactor);
   bvDocManagerPtr()->addReactor(&g_noteDocMagReactor);
@@ -57,10 +84,10 @@ void unloadApplication() {
   GetNoteStore().ForgetAllNoteIds();
   RemoveNoteCommands();
   RemoveStrokeMouseHook();
+  detachDoubleClickHandler();
 }
 
-void drawingLoaded() {
-  InitNoteEnvironment();
+void loadTitledDrawingNotes() {
   if (!drawingIsTitled())
     return;
   NoteStore& store = GetNoteStore();
@@ -72,6 +99,21 @@ void drawingLoaded() {
                          frame_texts::kVersionNoticeTitle, BvUiMessageButtons::Ok);
 }
 
+// Untitled drawings get the selection filter too.
+void drawingLoaded() {
+  InitNoteEnvironment();
+  loadTitledDrawingNotes();
+  BvApDocManager* documents = bvDocManagerPtr();
+  (void)documents->addSSgetFilterInputContextReactor(documents->curDocument(),
+                                                     &g_noteSelectionFilter);
+}
+
+void drawingUnloading() {
+  BvApDocManager* documents = bvDocManagerPtr();
+  (void)documents->removeSSgetFilterInputContextReactor(documents->curDocument(),
+                                                        &g_noteSelectionFilter);
+}
+
 }  // namespace
 
 int ModuleEntryPoint(int message, void* appId) noexcept {
@@ -80,6 +122,7 @@ int ModuleEntryPoint(int message, void* appId) noexcept {
       case BvRx::kInitAppMsg: initApplication(appId); break;
       case BvRx::kUnloadAppMsg: unloadApplication(); break;
       case BvRx::kLoadDwgMsg: drawingLoaded(); break;
+      case BvRx::kUnloadDwgMsg: drawingUnloading(); break;
       default: break;
     }
   });

@@ -52,4 +52,9 @@ NoteSelectState* NoteStore::FindSelectState(BvDbDatabase* database) const {
   return entry != selectStates.end() ? entry->second.get() : nullptr;
 }
 
+void NoteStore::ResetSelectState(BvDbDatabase* database) {
+  if (NoteSelectState* state = FindSelectState(database); state != nullptr)
+    *state = NoteSelectState();
+}
+
 void NoteStore::DropSelectState(BvDbDatabase* database) { selectStates.erase(database); }

@@ -4,6 +4,7 @@
 
 #include <frame/ModuleEntryPoint.h>
 #include <frame/ModuleGlobals.h>
+#include <hooks/NoteSSGetFilterEx.h>
 #include <host/ModuleResourceScope.h>
 
 #include <bvad/BvEdCommandProcessor.h>
@@ -79,11 +80,17 @@ TEST_F(ModuleEntryPointTest, LoadedDrawingIsPreparedWithOrWithoutAFileName) {
                                                          : kEnvironmentEnd))
         << transcript.text();
     EXPECT_FALSE(FindNoteLayer(database()).isNull());
+    // Whatever the file name, the selection filter watches the drawing until it is unloaded.
+    EXPECT_TRUE(
+        bvDocManagerPtr()->hasSSgetFilterInputContextReactor(document_, &g_noteSelectionFilter));
+    EXPECT_EQ(ModuleEntryPoint(BvRx::kUnloadDwgMsg, appId()), 0);
+    EXPECT_FALSE(
+        bvDocManagerPtr()->hasSSgetFilterInputContextReactor(document_, &g_noteSelectionFilter));
   }
 }
 
 TEST_F(ModuleEntryPointTest, OtherMessagesChangeNothing) {
-  for (const int message : {0, 5, 42, -1, static_cast<int>(BvRx::kUnloadDwgMsg)}) {
+  for (const int message : {0, 5, 42, -1}) {
     const BvTranscriptCapture transcript;
     EXPECT_EQ(ModuleEntryPoint(message, appId()), 0);
     EXPECT_EQ(transcript.text(), "") << message;

@@ -85,7 +85,8 @@ protected:
     return root.size();
   }
 
-  NoteEditorReactor reactor_;
+  BvString commandName_;
+  NoteEditorReactor reactor_{commandName_};
 };
 
 TEST_F(SaveHooksTest, TheDrawingFileIsWrittenWithoutNotesAndTheDrawingKeepsThem) {

@@ -293,7 +293,7 @@ TEST_F(ViewerDataLossTest, ALockedNoteLayerDoesNotDoubleTheNotesAtSaveAndReopen)
     ASSERT_EQ(drawing.saveAs(NoteStore::FromUtf8(drawingPath()).c_str()), Bvad::eOk);
   }
   writeDataFile("[" + line("1", 1) + "," + line("2", 2) + "," + line("3", 3) + "]");
-  const std::string output = runViewer("@open " + drawingPath() + "\n@save\n@open " +
+  const std::string output = runViewer("@open " + drawingPath() + "\n@save\n@close\n@open " +
                                        drawingPath() + "\n@dump\nQXNLOAD\n@dump\n");
   const std::vector<std::vector<Json::Value>> dumps = dumpedNotes(output);
   ASSERT_EQ(dumps.size(), 2u) << output;
@@ -330,8 +330,8 @@ TEST_F(ViewerDataLossTest, SaveAsKeepsThePictureVoiceAndVideoNotes) {
   WriteBytes(noteFolderOf(drawingPath()) + "a.png", "picture bytes");
   WriteBytes(noteFolderOf(drawingPath()) + "v.wav", "voice bytes");
   const std::string copy = folder_.path() + "copy.dwg";
-  const std::string output = runViewer("@open " + drawingPath() + "\n@saveas " + copy + "\n@open " +
-                                       copy + "\n@dump\n@save\n");
+  const std::string output = runViewer("@open " + drawingPath() + "\n@saveas " + copy +
+                                       "\n@close\n@open " + copy + "\n@dump\n@save\n");
   const std::vector<std::vector<Json::Value>> dumps = dumpedNotes(output);
   ASSERT_EQ(dumps.size(), 1u) << output;
   EXPECT_EQ(idsOf(dumps[0]), (std::vector<std::string>{"1", "2", "3"})) << output;

@@ -73,6 +73,9 @@ TEST_F(ViewerFailingDiskTest, AFullDiskFailsTheNoteSaveWithTheSystemsReason) {
   viewer->send("QXNSAVE");
   ASSERT_TRUE(viewer->waitFor(kSavingLine + kNotSavedLine + kFailureLine + "File too large"));
   const std::string output = viewer->finish();
+  EXPECT_EQ(CountOf(output, kFailureLine + "File too large"), 3u)
+      << "the save, QXNSAVE and the close each say why\n"
+      << output;
   EXPECT_EQ(ReadBytes(dataFile()), before);
   EXPECT_EQ(namesIn(noteFolderOf(drawingPath())), (std::vector<std::string>{"note.b", "note.lock"}))
       << "no temporary file is left behind";

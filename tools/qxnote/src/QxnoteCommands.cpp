@@ -1,6 +1,7 @@
 // The commands of the qxnote tool, on the module's store code.
 #include "QxnoteCommands.h"
 
+#include "FileChecks.h"
 #include "RecordSummary.h"
 
 #include <store/NoteStore.h>
@@ -45,6 +46,10 @@ bool isDataFileName(const BvString& path) {
 
 // Reads and checks a data file; prints the reason and answers false when it is unusable.
 [[nodiscard]] bool readChecked(const std::string& path, std::string& text) {
+  if (const std::string reason = unreadableFileReason(path); !reason.empty()) {
+    fail(path, reason);
+    return false;
+  }
   DataReadStatus status = NoteStore::ReadDataText(wide(path), text);
   Json::Value root;
   if (status == DataReadStatus::kOk)
@@ -66,6 +71,8 @@ int DecodeCommand(const std::string& dataFile) {
 }
 
 int EncodeCommand(const std::string& jsonFile, const std::string& outFile) {
+  if (const std::string reason = unreadableFileReason(jsonFile); !reason.empty())
+    return fail(jsonFile, reason);
   std::ifstream input(jsonFile, std::ios::binary);
   if (!input)
     return fail(jsonFile, describe(DataReadStatus::kCannotOpen));

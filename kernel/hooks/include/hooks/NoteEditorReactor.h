@@ -1,17 +1,23 @@
 // NoteEditorReactor: the module's editor reactor. Its save hooks keep notes out of the drawing
 // file: the notes go to the data file, and are taken out of the drawing while it is written.
+// Its command guard keeps notes out of commands and selections that do not suit them.
 #pragma once
 
 #include <bvad/BvDbObjectId.h>
+#include <bvad/BvEdSelection.h>
 #include <bvad/BvEditor.h>
 #include <bvad/BvString.h>
 
 #include <optional>
 #include <vector>
 
+class CQxNoteService;
+
 class NoteEditorReactor : public BvEditorReactor {
 public:
-  NoteEditorReactor() = default;
+  // currentCommandName: the module's name of the command in progress, which this reactor keeps.
+  explicit NoteEditorReactor(BvString& currentCommandName)
+      : currentCommandName_(currentCommandName) {}
   NoteEditorReactor(const NoteEditorReactor&) = delete;
   NoteEditorReactor& operator=(const NoteEditorReactor&) = delete;
 
@@ -27,13 +33,32 @@ public:
   // forgets its media records.
   void beginDocClose(BvDbDatabase* database) override;
 
+  // Keeps the command name; shows hidden notes as a creation command starts; takes media notes
+  // and notes the user may not select out of the pick-first set of COPY, MOVE and ROTATE.
+  void commandWillStart(const wchar_t* commandName) override;
+  // Both start a new selection (but after GRIP_STRETCH and AI_SELALL, which run inside one)
+  // and forget the command name.
+  void commandEnded(const wchar_t* commandName) override;
+  void commandCancelled(const wchar_t* commandName) override;
+  // Takes newer-version, invisible and unselectable notes out of the pick-first set; an empty
+  // set starts a new selection.
+  void pickfirstModified() override;
+
   [[nodiscard]] const std::vector<BvDbObjectId>& heldNotes() const { return heldNotes_; }
 
 private:
   void holdAndEraseNotes();
   void restoreHeldNotes();
   void printNoteSaveFailure();
+  static void showHiddenNotes();
+  // Whether a member leaves the set; the note service is null when the host has none.
+  using MemberRule = bool (*)(BvDbObjectId id, const CQxNoteService* service);
+  // Removes from the set each member whose id the rule picks, examining every member once.
+  void removeMembers(const bv_name selectionSet, MemberRule rule);
 
+  BvString& currentCommandName_;
+  // Set while the pick-first set changes because this reactor changed it.
+  bool selfChange_ = false;
   // The notes erased while the drawing file is written, last to first.
   std::vector<BvDbObjectId> heldNotes_;
   // The line of a failed note save of beginSave, printed when the host's save has ended.

@@ -158,6 +158,14 @@ public:
   // Applies records to the data file at path (empty: the current drawing's) element by element.
   [[nodiscard]] bool WriteNoteFile(const std::vector<NoteRecord>& records, const BvString& path);
 
+  // --- Media ---
+
+  // Makes the files of the media note with this ID text local (pictures, the recording, the
+  // covers of video clips): each missing file is fetched through the host's note service, and
+  // one message box tells when one could not be. False when the note is not among the current
+  // drawing's cached media records or a file could not be made local.
+  [[nodiscard]] bool FetchNoteMedia(const BvString& noteId);
+
   // What a drawing held of a data file's notes when the two last matched: the notes its last
   // successful load placed, replaced by the notes each successful save wrote. A save merges
   // three ways against it, so that it deletes only what the drawing dropped and overwrites only
@@ -183,9 +191,12 @@ public:
   [[nodiscard]] std::vector<NoteRecord> GetMediaRecords(BvDbDatabase* database) const;
   [[nodiscard]] std::int32_t HighestNoteId() const { return highestNoteId; }
 
+  // The selection state of each drawing: created fresh when missing, found (null when
+  // missing), made fresh again (when present), dropped with everything it holds.
   NoteSelectState& EnsureSelectState(BvDbDatabase* database);
   // Null when the database has none.
   [[nodiscard]] NoteSelectState* FindSelectState(BvDbDatabase* database) const;
+  void ResetSelectState(BvDbDatabase* database);
   void DropSelectState(BvDbDatabase* database);
 
   // The properties last given to a new note of the type, for the life of the store.

@@ -8,7 +8,7 @@
 struct BvTranscriptCapture::Sink {
   std::string buffer;
   bool lineOpen = false;
-  std::uint64_t bytesWritten = 0;
+  unsigned long long writes = 0;
 };
 
 namespace {
@@ -23,8 +23,8 @@ struct Transcript {
   void put(BvTranscriptCapture::Sink& target, std::string_view utf8) {
     if (utf8.empty())
       return;
+    ++target.writes;
     target.lineOpen = utf8.back() != '\n';
-    target.bytesWritten += utf8.size();
     if (&target != &standardOutput) {
       target.buffer.append(utf8);
       return;
@@ -44,7 +44,29 @@ Transcript& transcript() {
 void bvTranscriptWrite(std::string_view utf8) {
   Transcript& t = transcript();
   std::lock_guard lock(t.mutex);
-  t.put(t.sink(), utf8);
+  BvTranscriptCapture::Sink& target = t.sink();
+  if (&target == &t.standardOutput && !target.lineOpen && utf8.starts_with('\n'))
+    utf8.remove_prefix(1);
+  t.put(target, utf8);
+}
+
+void bvTranscriptShownByTerminal(std::string_view utf8) {
+  Transcript& t = transcript();
+  std::lock_guard lock(t.mutex);
+  if (!utf8.empty())
+    t.sink().lineOpen = utf8.back() != '\n';
+}
+
+bool bvTranscriptLineIsOpen() {
+  Transcript& t = transcript();
+  std::lock_guard lock(t.mutex);
+  return t.sink().lineOpen;
+}
+
+unsigned long long bvTranscriptWriteCount() {
+  Transcript& t = transcript();
+  std::lock_guard lock(t.mutex);
+  return t.sink().writes;
 }
 
 void bvTranscriptLine(std::string_view utf8) {
@@ -58,19 +80,6 @@ void bvTranscriptLine(std::string_view utf8) {
   line.append(utf8);
   line += '\n';
   t.put(target, line);
-}
-
-std::uint64_t bvTranscriptBytesWritten() {
-  Transcript& t = transcript();
-  std::lock_guard lock(t.mutex);
-  return t.sink().bytesWritten;
-}
-
-void bvTranscriptEndLine() {
-  Transcript& t = transcript();
-  std::lock_guard lock(t.mutex);
-  if (t.sink().lineOpen)
-    t.put(t.sink(), "\n");
 }
 
 BvTranscriptCapture::BvTranscriptCapture() : sink_(std::make_unique<Sink>()) {
