@@ -110,8 +110,8 @@ BenchDrawing MakeBenchDrawing(const std::string& folder, int count) {
     (void)note.release()->close();
     drawing.notes.push_back(noteId);
   }
-  NoteStore store;
-  require(store.SaveNotes({}).written());
+  drawing.store = std::make_unique<NoteStore>();
+  require(drawing.store->SaveNotes({}).written());
   drawing.dataFile = NoteStore::ToUtf8(NoteStore::GetDataFilePath(false));
   return drawing;
 }

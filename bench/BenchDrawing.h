@@ -3,6 +3,8 @@
 // are in the drawing's data file.
 #pragma once
 
+#include <store/NoteStore.h>
+
 #include <bvad/BvDbDatabase.h>
 #include <bvad/BvDbObjectId.h>
 
@@ -15,6 +17,9 @@ struct BenchDrawing {
   std::vector<BvDbObjectId> notes;         // in the order they were made
   std::string drawingFile;
   std::string dataFile;
+  // The store that wrote the data file: it knows what the drawing holds of it, as the viewer's
+  // one store does after a load or save.
+  std::unique_ptr<NoteStore> store;
 };
 
 // Makes FOLDER/plan.dwg with COUNT notes of the eight drawn kinds in turn and saves its data

@@ -94,7 +94,7 @@ void moveChangedNotes(SavedDrawing& drawing) {
 
 void BM_SaveChanged(benchmark::State& state) {
   SavedDrawing& drawing = drawingOf(static_cast<int>(state.range(0)));
-  NoteStore store;
+  NoteStore& store = *drawing.drawing.store;
   for (auto _ : state) {
     state.PauseTiming();
     writeFile(drawing.drawing.dataFile, drawing.firstSaveBytes);
@@ -122,10 +122,13 @@ void BM_LoadNotes(benchmark::State& state) {
     if (!store.LoadNotes({}))
       state.SkipWithError("the load failed");
     state.PauseTiming();
-    if (CollectNotes(opened.get()).length() != count)
-      state.SkipWithError("the load did not place every note");
+    const bool everyNotePlaced = CollectNotes(opened.get()).length() == count;
     bvdbHostApplicationServices()->setWorkingDatabase(nullptr);
     opened.reset();
+    if (!everyNotePlaced) {
+      state.SkipWithError("the load did not place every note");
+      break;
+    }
     state.ResumeTiming();
   }
   activate(saved);

@@ -5,13 +5,12 @@
 
 #include <noteobject/NoteViewFunctions.h>
 
-#include <bvad/BvDbBlockTable.h>
 #include <bvad/BvDbDatabase.h>
+#include <bvad/BvDbEntity.h>
 #include <bvad/BvDbHostApplicationServices.h>
 #include <bvad/BvDbOpen.h>
 #include <bvad/BvEdPrintf.h>
 
-#include <drawing/AppendNewObject.h>
 #include <drawing/NoteCollection.h>
 #include <drawing/NoteLayerLock.h>
 #include <drawing/WorkingDatabase.h>
@@ -45,14 +44,14 @@ void NoteEditorReactor::beginSave(BvDbDatabase* database, const wchar_t* fileNam
 void NoteEditorReactor::saveComplete(BvDbDatabase* database, const wchar_t* /*fileName*/) {
   if (!isWorkingDrawingIn2D(database))
     return;
-  RunGuarded("restoring the notes", [this] { restoreHeldCopies(); });
+  RunGuarded("restoring the notes", [this] { restoreHeldNotes(); });
   printNoteSaveFailure();
 }
 
 void NoteEditorReactor::saveAborted(BvDbDatabase* database) {
   if (!isWorkingDrawingIn2D(database))
     return;
-  RunGuarded("restoring the notes", [this] { restoreHeldCopies(); });
+  RunGuarded("restoring the notes", [this] { restoreHeldNotes(); });
   printNoteSaveFailure();
 }
 
@@ -81,36 +80,28 @@ void NoteEditorReactor::beginDocClose(BvDbDatabase* database) {
 }
 
 // Both run with the note layer unlocked: notes on a locked layer cannot be erased, and would be
-// written into the drawing file and loaded a second time from the data file.
+// written into the drawing file and loaded a second time from the data file. The notes are
+// erased in place rather than copied, so they come back in their blocks and their order with
+// the same object ids and handles.
 void NoteEditorReactor::holdAndEraseNotes() {
   const NoteLayerUnlock unlocked;
-  heldCopies_.clear();
+  heldNotes_.clear();
   const BvArray<BvDbObjectId> noteIds = CollectNotes(WorkingDatabase());
+  heldNotes_.reserve(static_cast<std::size_t>(noteIds.length()));
   for (int i = noteIds.length() - 1; i >= 0; --i) {
     BvDbObjectPointer<BvDbEntity> note(noteIds[i], BvDb::kForWrite);
-    if (!note)
-      continue;
-    std::unique_ptr<BvRxObject> clone(note->clone());
-    std::unique_ptr<BvDbEntity> copy(BvDbEntity::cast(clone.get()));
-    if (copy)
-      (void)clone.release();
-    heldCopies_.push_back({std::move(copy), note->blockId()});
-    (void)note->erase();
+    if (note && note->erase() == Bvad::eOk)
+      heldNotes_.push_back(noteIds[i]);
   }
 }
 
-void NoteEditorReactor::restoreHeldCopies() {
+void NoteEditorReactor::restoreHeldNotes() {
   const NoteLayerUnlock unlocked;
-  // The notes were held last to first: appending from the back restores their order.
-  for (auto it = heldCopies_.rbegin(); it != heldCopies_.rend(); ++it) {
-    HeldNoteCopy& held = *it;
-    if (!held.copy)
-      continue;
-    BvDbObjectPointer<BvDbBlockTableRecord> owner(held.owner, BvDb::kForWrite);
-    if (!owner)
-      continue;  // the copy is deleted with the list
-    (void)AppendNewObject(held.copy,
-                          [&](BvDbEntity* copy) { return owner->appendBvDbEntity(copy); });
+  // Held last to first: unerasing from the back restores them first to last.
+  for (auto it = heldNotes_.rbegin(); it != heldNotes_.rend(); ++it) {
+    BvDbObjectPointer<BvDbEntity> note(*it, BvDb::kForWrite, true);
+    if (note)
+      (void)note->erase(false);
   }
-  heldCopies_.clear();
+  heldNotes_.clear();
 }

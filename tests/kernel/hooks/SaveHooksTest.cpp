@@ -97,6 +97,7 @@ TEST_F(SaveHooksTest, TheDrawingFileIsWrittenWithoutNotesAndTheDrawingKeepsThem)
   addLine(true, L"2");
   addLine(false, L"3");
   const auto before = notesOf(working());
+  const BvArray<BvDbObjectId> idsBefore = CollectNotes(working());
   const std::string path = folder_.path() + "plan.dwg";
   ASSERT_EQ(
       documents().saveDocumentAs(documents().curDocument(), NoteStore::FromUtf8(path).c_str()),
@@ -104,7 +105,11 @@ TEST_F(SaveHooksTest, TheDrawingFileIsWrittenWithoutNotesAndTheDrawingKeepsThem)
   EXPECT_EQ(notesInDataFile(path), 3u);
   EXPECT_EQ(notesInDrawingFile(path), 0u);
   EXPECT_EQ(notesOf(working()), before) << "the same IDs in the same blocks";
-  EXPECT_TRUE(reactor_.heldCopies().empty());
+  const BvArray<BvDbObjectId> idsAfter = CollectNotes(working());
+  ASSERT_EQ(idsAfter.length(), idsBefore.length());
+  for (int i = 0; i < idsBefore.length(); ++i)
+    EXPECT_EQ(idsAfter[i], idsBefore[i]) << "the same objects, in their order: " << i;
+  EXPECT_TRUE(reactor_.heldNotes().empty());
 }
 
 TEST_F(SaveHooksTest, InA3DViewNotesStayInTheDrawingFile) {
@@ -128,14 +133,14 @@ TEST_F(SaveHooksTest, AnAbortedSaveGivesTheNotesBack) {
       documents().saveDocumentAs(documents().curDocument(), NoteStore::FromUtf8(path).c_str()),
       Bvad::eOk);
   EXPECT_EQ(notesOf(working()), before);
-  EXPECT_TRUE(reactor_.heldCopies().empty());
+  EXPECT_TRUE(reactor_.heldNotes().empty());
 }
 
 TEST_F(SaveHooksTest, ASaveOfAnotherDatabaseIsNotTouched) {
   addLine(false, L"1");
   BvDbDatabase other;
   reactor_.beginSave(&other, NoteStore::FromUtf8(folder_.path() + "other.dwg").c_str());
-  EXPECT_TRUE(reactor_.heldCopies().empty());
+  EXPECT_TRUE(reactor_.heldNotes().empty());
   EXPECT_EQ(notesOf(working()).size(), 1u);
 }
 

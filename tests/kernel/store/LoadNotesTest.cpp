@@ -169,6 +169,29 @@ TEST_F(LoadNotesTest, FileOnlyValuesAreReplacedOnTheWayIn) {
   EXPECT_EQ(records[2].localPaths[0], NoteStore::GetNoteFolder() + L"v.wav");
 }
 
+// The linetype of each note follows its own record, however many notes share a name.
+TEST_F(LoadNotesTest, EveryNoteTakesTheLinetypeItsRecordNames) {
+  const char* names[] = {"Continuous", "ByBlock", "Continuous", "continuous", "NoSuch",
+                         "NoSuch",     ""};
+  std::string elements;
+  int id = 0;
+  for (const char* name : names) {
+    elements += std::string(elements.empty() ? "" : ",") +
+                R"({"noteType":"QXNoteLine","localId":")" + std::to_string(++id) +
+                R"(","content":{"layoutname":"Model","linetype":")" + name + R"("}})";
+  }
+  writeDataDocument("[" + elements + "]");
+  ASSERT_TRUE(store_.LoadNotes({}));
+  const std::vector<NoteRecord> records = drawingRecords();
+  ASSERT_EQ(records.size(), 7u);
+  const BvString unnamed = records[6].linetype;
+  const BvString expected[] = {L"Continuous", L"ByBlock", L"Continuous",
+                               L"Continuous", unnamed,    unnamed};
+  for (std::size_t i = 0; i < 6; ++i)
+    EXPECT_EQ(records[i].linetype, expected[i]) << names[i] << " at " << i;
+  EXPECT_NE(unnamed, L"Continuous");
+}
+
 // Every drawn type comes back from a save and a load with the properties it was saved with.
 TEST_F(LoadNotesTest, DrawnNotesRoundTripThroughTheDataFile) {
   auto styled = [](std::unique_ptr<QXNoteBase> note) {

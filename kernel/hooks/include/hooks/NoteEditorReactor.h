@@ -3,23 +3,15 @@
 // Its command guard keeps notes out of commands and selections that do not suit them.
 #pragma once
 
-#include <bvad/BvDbEntity.h>
 #include <bvad/BvDbObjectId.h>
 #include <bvad/BvEdSelection.h>
 #include <bvad/BvEditor.h>
 #include <bvad/BvString.h>
 
-#include <memory>
 #include <optional>
 #include <vector>
 
-// A copy of a note taken out of the drawing during a save, and the block it came from.
 class CQxNoteService;
-
-struct HeldNoteCopy {
-  std::unique_ptr<BvDbEntity> copy;  // not in any database; null when the clone was no entity
-  BvDbObjectId owner;
-};
 
 class NoteEditorReactor : public BvEditorReactor {
 public:
@@ -29,10 +21,11 @@ public:
   NoteEditorReactor(const NoteEditorReactor&) = delete;
   NoteEditorReactor& operator=(const NoteEditorReactor&) = delete;
 
-  // Writes the notes to the data file of fileName, then holds a copy of each note and erases it.
+  // Writes the notes to the data file of fileName, then erases each note and holds its id.
   void beginSave(BvDbDatabase* database, const wchar_t* fileName) override;
-  // Appends the held copies to their blocks again; then, when the notes could not be written,
-  // one line says why (after the host's own lines about the save).
+  // Unerases the held notes: they are back in place, with their object ids and handles; then,
+  // when the notes could not be written, one line says why (after the host's own lines about
+  // the save).
   void saveComplete(BvDbDatabase* database, const wchar_t* fileName) override;
   // The same when writing failed, so that the notes are not lost until the next save.
   void saveAborted(BvDbDatabase* database) override;
@@ -51,11 +44,11 @@ public:
   // set starts a new selection.
   void pickfirstModified() override;
 
-  [[nodiscard]] const std::vector<HeldNoteCopy>& heldCopies() const { return heldCopies_; }
+  [[nodiscard]] const std::vector<BvDbObjectId>& heldNotes() const { return heldNotes_; }
 
 private:
   void holdAndEraseNotes();
-  void restoreHeldCopies();
+  void restoreHeldNotes();
   void printNoteSaveFailure();
   static void showHiddenNotes();
   // Whether a member leaves the set; the note service is null when the host has none.
@@ -66,7 +59,8 @@ private:
   BvString& currentCommandName_;
   // Set while the pick-first set changes because this reactor changed it.
   bool selfChange_ = false;
-  std::vector<HeldNoteCopy> heldCopies_;
+  // The notes erased while the drawing file is written, last to first.
+  std::vector<BvDbObjectId> heldNotes_;
   // The line of a failed note save of beginSave, printed when the host's save has ended.
   std::optional<BvString> noteSaveFailure_;
 };

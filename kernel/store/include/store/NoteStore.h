@@ -6,6 +6,7 @@
 #include <store/NotePropertyRecord.h>
 #include <store/NoteSelectState.h>
 #include <store/SaveOutcome.h>
+#include <store/datafile/DataFileStamp.h>
 #include <store/datafile/DataReadStatus.h>
 #include <store/record/NoteRecord.h>
 
@@ -79,11 +80,14 @@ public:
   // The "note.b" of a drawing file, without looking at the disk.
   [[nodiscard]] static BvString DataFilePathFor(const BvString& drawingPath);
 
-  // The JSON text of a data file: decoded when its name is "note.b" (any letter case).
-  [[nodiscard]] static DataReadStatus ReadDataText(const BvString& path, std::string& text);
+  // The JSON text of a data file: decoded when its name is "note.b" (any letter case). With
+  // stamp, also the version of the file that was read.
+  [[nodiscard]] static DataReadStatus ReadDataText(const BvString& path, std::string& text,
+                                                   DataFileStamp* stamp = nullptr);
   // Parses a data file's text; the root must be an array of objects. root is changed only on kOk.
   [[nodiscard]] static DataReadStatus ParseDataDocument(const std::string& text, Json::Value& root);
-  [[nodiscard]] static bool ReadDataDocument(const BvString& path, Json::Value& root);
+  [[nodiscard]] static bool ReadDataDocument(const BvString& path, Json::Value& root,
+                                             DataFileStamp* stamp = nullptr);
   // Encodes root and replaces the file at path; the old file stays whole until the new one is
   // complete. Then deletes the "note.a" beside a "note.b". On failure error (when given) says why.
   [[nodiscard]] static bool WriteDataDocument(const BvString& path, const Json::Value& root,
@@ -102,11 +106,13 @@ public:
   // their media paths local against the owner's note folder (ReadingOwner() when none is given)
   // and caches its media records for the owner's database; hands back the document read when
   // document is given. An element with a member of the wrong type is left out of records; its
-  // index goes to unreadable when given. A failed read changes nothing.
+  // index goes to unreadable when given; stamp gets the version of the file read. A failed read
+  // changes nothing.
   [[nodiscard]] bool ReadNoteFile(std::vector<NoteRecord>& records, const BvString& path,
                                   const std::optional<NoteFileOwner>& owner = std::nullopt,
                                   Json::Value* document = nullptr,
-                                  std::vector<Json::ArrayIndex>* unreadable = nullptr);
+                                  std::vector<Json::ArrayIndex>* unreadable = nullptr,
+                                  DataFileStamp* stamp = nullptr);
 
   // --- Loading ---
 
@@ -167,6 +173,9 @@ public:
   struct NoteBaseline {
     BvString dataFile;  // the "note.b" it belongs to
     std::vector<NoteRecord> records;
+    // The version of the data file that holds every one of the records, as the load read it or
+    // the save read or wrote it; none when the records may hold more than the file.
+    std::optional<DataFileStamp> file;
   };
   void SetBaseline(BvDbDatabase* database, NoteBaseline baseline);
   // Null when the database has none (no load has run for it).
@@ -213,7 +222,8 @@ private:
   // changed when the file cannot be read.
   [[nodiscard]] bool ReadNoteDocument(const BvString& path, const BvString& noteFolder,
                                       Json::Value& root, std::vector<NoteRecord>& records,
-                                      std::vector<Json::ArrayIndex>& unreadable);
+                                      std::vector<Json::ArrayIndex>& unreadable,
+                                      DataFileStamp* stamp);
 
   std::map<BvDbDatabase*, std::vector<NoteRecord>> mediaRecords;
   std::map<BvDbDatabase*, NoteBaseline> baselines;

@@ -6,6 +6,7 @@
 #include "TextCompare.h"
 #include "datafile/ClassicLocaleScope.h"
 #include "datafile/DataFileNames.h"
+#include "datafile/FileStatusStamp.h"
 #include "datafile/SaveErrors.h"
 
 #include <bvad/QxGlSystem.h>
@@ -32,13 +33,15 @@ bool isEncodedPath(const BvString& path) {
          EqualIgnoringCase(path.substr(path.size() - encodedName.size()), encodedName);
 }
 
-bool readWholeFile(const BvString& path, std::string& bytes) {
+// With stamp, also the version of the file that was read.
+bool readWholeFile(const BvString& path, std::string& bytes, DataFileStamp* stamp) {
   const int fd = open(NoteStore::ToUtf8(path).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0)
     return false;
   std::string content;
   struct stat status {};
-  if (fstat(fd, &status) == 0 && status.st_size > 0)
+  const bool known = fstat(fd, &status) == 0;
+  if (known && status.st_size > 0)
     content.reserve(static_cast<std::size_t>(status.st_size));
   char buffer[1 << 16];
   bool complete = true;
@@ -58,6 +61,8 @@ bool readWholeFile(const BvString& path, std::string& bytes) {
   if (!complete)
     return false;
   bytes = std::move(content);
+  if (stamp != nullptr)
+    *stamp = known ? store_detail::StampOfStatus(path, status) : DataFileStamp{};
   return true;
 }
 
@@ -118,9 +123,10 @@ void deleteLegacyFileBeside(const BvString& path) {
 
 }  // namespace
 
-DataReadStatus NoteStore::ReadDataText(const BvString& path, std::string& text) {
+DataReadStatus NoteStore::ReadDataText(const BvString& path, std::string& text,
+                                       DataFileStamp* stamp) {
   std::string bytes;
-  if (!readWholeFile(path, bytes))
+  if (!readWholeFile(path, bytes, stamp))
     return DataReadStatus::kCannotOpen;
   if (!isEncodedPath(path)) {
     text = std::move(bytes);
@@ -150,9 +156,9 @@ DataReadStatus NoteStore::ParseDataDocument(const std::string& text, Json::Value
   return DataReadStatus::kOk;
 }
 
-bool NoteStore::ReadDataDocument(const BvString& path, Json::Value& root) {
+bool NoteStore::ReadDataDocument(const BvString& path, Json::Value& root, DataFileStamp* stamp) {
   std::string text;
-  if (ReadDataText(path, text) != DataReadStatus::kOk)
+  if (ReadDataText(path, text, stamp) != DataReadStatus::kOk)
     return false;
   return ParseDataDocument(text, root) == DataReadStatus::kOk;
 }
@@ -164,14 +170,21 @@ bool NoteStore::WriteDataDocument(const BvString& path, const Json::Value& root,
       *error = why;
     return false;
   };
-  const std::string text = Json::FastWriter().write(root);
+  std::string text = Json::FastWriter().write(root);
   const CQxNoteService* service = bvNoteService();
   if (service == nullptr)
     return fail(store_detail::SaveError::kNoNoteService);
   std::string header, key, body;
   if (!service->NewHeaderAndKey(header, key) || !service->EncodeBody(text, key, body))
     return fail(store_detail::SaveError::kEncodingFailed);
-  if (!WriteFileAtomically(ToUtf8(path), header + body, error))
+  // The text goes before the file's bytes are joined, so that a large file is held at most
+  // twice at any moment.
+  std::string().swap(text);
+  std::string bytes = std::move(header);
+  bytes.reserve(bytes.size() + body.size());
+  bytes += body;
+  std::string().swap(body);
+  if (!WriteFileAtomically(ToUtf8(path), bytes, error))
     return false;
   deleteLegacyFileBeside(path);
   return true;

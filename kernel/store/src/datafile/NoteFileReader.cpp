@@ -28,13 +28,13 @@ NoteStore::NoteFileOwner NoteStore::ReadingOwner() const {
 
 bool NoteStore::ReadNoteFile(std::vector<NoteRecord>& records, const BvString& path,
                              const std::optional<NoteFileOwner>& owner, Json::Value* document,
-                             std::vector<Json::ArrayIndex>* unreadable) {
+                             std::vector<Json::ArrayIndex>* unreadable, DataFileStamp* stamp) {
   const NoteFileOwner reader = owner ? *owner : ReadingOwner();
   Json::Value root;
   std::vector<NoteRecord> read;
   std::vector<Json::ArrayIndex> skipped;
   if (!ReadNoteDocument(path.empty() ? GetDataFilePath(true) : path, reader.noteFolder, root, read,
-                        skipped))
+                        skipped, stamp))
     return false;
   std::vector<NoteRecord> media;
   for (const NoteRecord& record : read) {
@@ -52,9 +52,10 @@ bool NoteStore::ReadNoteFile(std::vector<NoteRecord>& records, const BvString& p
 
 bool NoteStore::ReadNoteDocument(const BvString& path, const BvString& noteFolder,
                                  Json::Value& root, std::vector<NoteRecord>& records,
-                                 std::vector<Json::ArrayIndex>& unreadable) {
+                                 std::vector<Json::ArrayIndex>& unreadable, DataFileStamp* stamp) {
   Json::Value document;
-  if (!ReadDataDocument(path, document))
+  DataFileStamp version;
+  if (!ReadDataDocument(path, document, &version))
     return false;
 
   // An element the accessors cannot read is left out, and raises no note ID: saves keep it
@@ -75,5 +76,7 @@ bool NoteStore::ReadNoteDocument(const BvString& path, const BvString& noteFolde
   }
   records = std::move(read);
   root.swap(document);
+  if (stamp != nullptr)
+    *stamp = std::move(version);
   return true;
 }

@@ -3,6 +3,8 @@
 
 #include "Texts.h"
 #include "record/NoteKinds.h"
+#include "record/NoteLoadConstants.h"
+#include "record/NoteReadConstants.h"
 
 #include <drawing/NoteCollection.h>
 #include <drawing/NoteLayerLock.h>
@@ -62,17 +64,23 @@ bool NoteStore::LoadNotes(const BvString& drawingPath) {
   // then keeps every element of the file.
   const BvString dataFile =
       drawingPath.empty() ? GetDataFilePath(false) : DataFilePathFor(drawingPath);
-  NoteBaseline placed{dataFile, remaining};
+  NoteBaseline placed{dataFile, remaining, std::nullopt};
   SetBaseline(database, placed);
   std::vector<NoteRecord> records;
   std::vector<Json::ArrayIndex> unreadable;
   skippedElements = 0;
+  DataFileStamp readVersion;
   if (!ReadNoteFile(records, drawingPath.empty() ? BvString() : dataFile, std::nullopt, nullptr,
-                    &unreadable))
+                    &unreadable, &readVersion))
     return false;
+  // Notes that stayed in the drawing may be missing from the file: then the file does not hold
+  // all the baseline does.
+  if (remaining.empty())
+    placed.file = std::move(readVersion);
   skippedElements = unreadable.size();
   if (database == nullptr)
     return true;
+  placed.records.reserve(remaining.size() + records.size());
 
   BvDbLayoutManager& layouts = *bvdbHostApplicationServices()->layoutManager();
   modelSpaceCurrent = layouts.getActiveLayoutBTRId() ==
@@ -83,13 +91,15 @@ bool NoteStore::LoadNotes(const BvString& drawingPath) {
   std::unordered_set<BvString> inDrawing;
   for (const NoteRecord& record : remaining)
     inDrawing.insert(record.localId);
+  store_detail::NoteLoadConstants constants;
+  store_detail::NoteReadConstants placedConstants;
   for (const NoteRecord& record : records) {
     if (record.state == NoteStateDeleted || inDrawing.contains(record.localId))
       continue;
     std::unique_ptr<QXNoteBase> note = newNoteOfType(record.noteType);
     if (!note)
       continue;
-    NoteFromRecord(record, note.get());
+    store_detail::NoteFromRecord(record, note.get(), constants);
     if (byLayoutNameFirst)
       (void)(AppendByLayoutName(record, note.get()) || AppendByHandle(record, note.get()));
     else
@@ -100,7 +110,7 @@ bool NoteStore::LoadNotes(const BvString& drawingPath) {
     QXNoteBase* resident = note.release();
     if (resident->GetVersionStatus() == kVersionStatusNeedsNewerModule)
       newerVersionFound = true;
-    placed.records.push_back(RecordFromNote(resident));
+    placed.records.push_back(store_detail::RecordFromNote(resident, placedConstants));
     (void)resident->close();
   }
   (void)layouts.setCurrentLayout(startLayout.c_str());

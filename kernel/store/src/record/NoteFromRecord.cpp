@@ -4,7 +4,7 @@
 #include "NoteClasses.h"
 #include "record/NoteKindSteps.h"
 #include "record/NoteKinds.h"
-#include <drawing/NoteEnvironment.h>
+#include "record/NoteLoadConstants.h"
 
 #include <noteobject/NoteViewFunctions.h>
 
@@ -26,18 +26,19 @@ std::uint16_t wholeSeconds(double seconds) {
 }
 
 // Every step runs for every type: members a type does not carry give the record's defaults.
-void applyCommonFields(const NoteRecord& record, QXNoteBase* note) {
+void applyCommonFields(const NoteRecord& record, QXNoteBase* note,
+                       store_detail::NoteLoadConstants& constants) {
   note->SetID(record.localId);
   note->SetTextColorIndex(record.textcolor);
   note->setColorIndex(record.linecolor, true);
   note->SetTextSize(record.textsize);
   note->SetHatchColorIndex(record.hatchcolor);
   note->SetLineWeight(record.lineweight);
-  (void)note->setLinetype(record.linetype.c_str(), true);
+  constants.applyLinetype(*note, record.linetype);
   note->SetDrawBackgroud(record.drawbackground != 0);
   note->SetVersionInJson(record.noteVersion);
   note->SetUserID(record.userId);
-  const BvDbObjectId textStyle = GetNoteTextStyle();
+  const BvDbObjectId textStyle = constants.textStyle();
   if (!textStyle.isNull())
     (void)note->SetTextStyle(textStyle);
 }
@@ -111,7 +112,13 @@ void ApplyVideo(const NoteRecord& record, QXNoteBase& note) {
 }  // namespace store_detail
 
 void NoteStore::NoteFromRecord(const NoteRecord& record, QXNoteBase* note) {
-  applyCommonFields(record, note);
+  store_detail::NoteLoadConstants constants;
+  store_detail::NoteFromRecord(record, note, constants);
+}
+
+void store_detail::NoteFromRecord(const NoteRecord& record, QXNoteBase* note,
+                                  NoteLoadConstants& constants) {
+  applyCommonFields(record, note, constants);
   // The class tests run from derived to base class, so each note takes its own row.
   if (const store_detail::NoteKind* kind = store_detail::FindNoteKindOf(*note))
     kind->applyToNote(record, *note);

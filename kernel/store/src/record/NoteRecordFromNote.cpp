@@ -4,6 +4,7 @@
 #include "NoteClasses.h"
 #include "record/NoteKindSteps.h"
 #include "record/NoteKinds.h"
+#include "record/NoteReadConstants.h"
 #include <drawing/NoteCollection.h>
 #include <drawing/WorkingDatabase.h>
 
@@ -14,23 +15,8 @@
 
 namespace {
 
-// The owner block record's handle as text, and the name of its layout (empty for a plain block).
-void readOwnerNames(const QXNoteBase* note, NoteRecord& record) {
-  const BvDbObjectPointer<BvDbBlockTableRecord> owner(note->blockId(), BvDb::kForRead);
-  if (!owner)
-    return;
-  wchar_t handle[17] = {};
-  if (owner->handle().getIntoAsciiBuffer(handle, 17))
-    record.spacename = handle;
-  const BvDbObjectId layoutId = owner->getLayoutId();
-  if (layoutId.isNull())
-    return;
-  const BvDbObjectPointer<BvDbLayout> layout(layoutId, BvDb::kForRead);
-  if (layout)
-    record.layoutname = layout->getName();
-}
-
-void readCommonFields(const QXNoteBase* note, NoteRecord& record) {
+void readCommonFields(const QXNoteBase* note, NoteRecord& record,
+                      store_detail::NoteReadConstants& constants) {
   record.localId = note->GetID();
   record.textcolor = note->GetTextColorIndex();
   record.linecolor = note->colorIndex();
@@ -40,8 +26,10 @@ void readCommonFields(const QXNoteBase* note, NoteRecord& record) {
   record.drawbackground = note->IsDrawBackgroud() ? 1 : 0;
   record.linetype = note->linetype();
   record.userId = note->GetUserID();
-  record.noteVersion = note->GetObjectVersion();
-  readOwnerNames(note, record);
+  record.noteVersion = constants.objectVersion(*note);
+  const store_detail::NoteReadConstants::OwnerNames& owner = constants.ownerNames(note->blockId());
+  record.spacename = owner.spacename;
+  record.layoutname = owner.layoutname;
 }
 
 }  // namespace
@@ -110,9 +98,43 @@ void ReadVideo(const QXNoteBase& note, NoteRecord& record) {
 
 }  // namespace store_detail
 
+namespace store_detail {
+
+const NoteReadConstants::OwnerNames& NoteReadConstants::ownerNames(BvDbObjectId blockId) {
+  const auto known = owners_.find(blockId);
+  if (known != owners_.end())
+    return known->second;
+  OwnerNames names;
+  if (const BvDbObjectPointer<BvDbBlockTableRecord> owner(blockId, BvDb::kForRead); owner) {
+    wchar_t handle[17] = {};
+    if (owner->handle().getIntoAsciiBuffer(handle, 17))
+      names.spacename = handle;
+    if (const BvDbObjectId layoutId = owner->getLayoutId(); !layoutId.isNull()) {
+      const BvDbObjectPointer<BvDbLayout> layout(layoutId, BvDb::kForRead);
+      if (layout)
+        names.layoutname = layout->getName();
+    }
+  }
+  return owners_.emplace(blockId, std::move(names)).first->second;
+}
+
+int NoteReadConstants::objectVersion(const QXNoteBase& note) {
+  const auto [entry, added] = versions_.try_emplace(note.isA(), 0);
+  if (added)
+    entry->second = note.GetObjectVersion();
+  return entry->second;
+}
+
+}  // namespace store_detail
+
 NoteRecord NoteStore::RecordFromNote(const QXNoteBase* note) {
+  store_detail::NoteReadConstants constants;
+  return store_detail::RecordFromNote(note, constants);
+}
+
+NoteRecord store_detail::RecordFromNote(const QXNoteBase* note, NoteReadConstants& constants) {
   NoteRecord record;
-  readCommonFields(note, record);
+  readCommonFields(note, record, constants);
   // The class tests run from derived to base class, so each note takes its own row.
   if (const store_detail::NoteKind* kind = store_detail::FindNoteKindOf(*note)) {
     record.noteType = kind->type;
@@ -129,11 +151,12 @@ bool NoteStore::CollectRecords(std::vector<NoteRecord>& records,
   const BvArray<BvDbObjectId> ids = CollectNotes(SavedDatabase());
   records.reserve(records.size() + static_cast<std::size_t>(ids.length()));
   const std::size_t before = records.size();
+  store_detail::NoteReadConstants constants;
   for (const BvDbObjectId& noteId : ids) {
     const BvDbObjectPointer<QXNoteBase> note(noteId, BvDb::kForRead);
     if (!note)
       continue;
-    records.push_back(RecordFromNote(note.get()));
+    records.push_back(store_detail::RecordFromNote(note.get(), constants));
     if (noteIds != nullptr)
       noteIds->push_back(noteId);
   }

@@ -76,7 +76,9 @@ ComparisonOutcome MarkChanges(std::vector<NoteRecord>& fileRecords,
     outcome.changed = true;
   }
   // Notes no file record matched are added, those created in the drawing and those whose
-  // element is gone from the file alike: a note the drawing shows is never dropped.
+  // element is gone from the file alike: a note the drawing shows is never dropped. The list
+  // grows once, to its final size.
+  fileRecords.reserve(fileRecords.size() + drawingIndex.untakenCount());
   for (std::size_t i = 0; i < drawingRecords.size(); ++i) {
     if (drawingIndex.isTaken(i))
       continue;

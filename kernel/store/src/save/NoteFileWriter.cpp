@@ -29,7 +29,7 @@ void createFolderOf(const BvString& path) {
 
 }  // namespace
 
-std::error_code WriteRecords(const std::vector<NoteRecord>& records, const SaveFilePaths& paths,
+std::error_code WriteRecords(std::vector<NoteRecord> records, const SaveFilePaths& paths,
                              Json::Value* document, const std::vector<Json::ArrayIndex>& unreadable,
                              UnmatchedElements unmatched) {
   // Without the note service nothing can be written; the file on disk stays as it is.
@@ -38,13 +38,16 @@ std::error_code WriteRecords(const std::vector<NoteRecord>& records, const SaveF
   createFolderOf(paths.read);
   std::error_code error;
   if (document != nullptr && ApplyRecordsToDocument(*document, records, unreadable, unmatched)) {
+    std::vector<NoteRecord>().swap(records);
     (void)NoteStore::WriteDataDocument(paths.write, *document, &error);
     return error;
   }
   // What cannot be read is replaced only after it is kept aside.
   if (fileExists(paths.read) && !KeepUnreadableFile(paths.read, error))
     return error;
-  (void)NoteStore::WriteDataDocument(paths.write, NewDocumentFromRecords(records), &error);
+  Json::Value fresh = NewDocumentFromRecords(records);
+  std::vector<NoteRecord>().swap(records);
+  (void)NoteStore::WriteDataDocument(paths.write, fresh, &error);
   return error;
 }
 
@@ -55,6 +58,6 @@ bool NoteStore::WriteNoteFile(const std::vector<NoteRecord>& records, const BvSt
   Json::Value document;
   std::vector<NoteRecord> unused;
   std::vector<Json::ArrayIndex> unreadable;
-  const bool readable = ReadNoteDocument(paths.read, {}, document, unused, unreadable);
+  const bool readable = ReadNoteDocument(paths.read, {}, document, unused, unreadable, nullptr);
   return !store_detail::WriteRecords(records, paths, readable ? &document : nullptr, unreadable);
 }

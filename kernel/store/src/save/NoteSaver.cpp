@@ -12,6 +12,7 @@
 #include <bvad/BvUiFrame.h>
 #include <bvad/BvUiMessageBox.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <span>
 
@@ -27,6 +28,19 @@ std::filesystem::path nativePath(const BvString& path) {
   return std::filesystem::path(NoteStore::ToUtf8(path));
 }
 
+// Whether the drawing holds its notes as the baseline has them, in the same order, and the data
+// file a save would read is still the version the baseline was made against. A save would then
+// find nothing to write.
+bool unchangedSinceBaseline(const NoteStore::NoteBaseline* baseline,
+                            const store_detail::SaveFilePaths& paths,
+                            const std::vector<NoteRecord>& drawingRecords) {
+  if (baseline == nullptr || !baseline->file || baseline->dataFile != paths.write ||
+      baseline->file->path != paths.read || StampOfFile(paths.read) != baseline->file)
+    return false;
+  return std::equal(drawingRecords.begin(), drawingRecords.end(), baseline->records.begin(),
+                    baseline->records.end(), NoteStore::RecordsEqual);
+}
+
 }  // namespace
 
 SaveOutcome NoteStore::SaveNotes(const BvString& drawingPath) {
@@ -36,6 +50,12 @@ SaveOutcome NoteStore::SaveNotes(const BvString& drawingPath) {
   CollectRecords(drawingRecords, &noteIds);
   const store_detail::SaveFilePaths paths = store_detail::SaveFilePathsFor(drawingPath);
   const BvString noteFolder = FolderOfPath(paths.write);
+
+  // A closing drawing (the save source is set) unchanged since its last load or save, whose
+  // data file nobody replaced since, has nothing to save: the file is neither read nor written.
+  if (saveSource != nullptr &&
+      unchangedSinceBaseline(FindBaseline(database), paths, drawingRecords))
+    return SaveOutcome::Unchanged();
 
   // Without notes and without a note folder there is no file to bring up to date.
   std::error_code error;
@@ -51,7 +71,7 @@ SaveOutcome NoteStore::SaveNotes(const BvString& drawingPath) {
   // What each successful save wrote is what the drawing holds of the file from now on.
   auto written = [&](const std::error_code& writeError) {
     if (!writeError)
-      SetBaseline(database, {paths.write, drawingRecords});
+      SetBaseline(database, {paths.write, std::move(drawingRecords), StampOfFile(paths.write)});
     return SaveOutcome::FromWrite(writeError);
   };
 
@@ -62,12 +82,13 @@ SaveOutcome NoteStore::SaveNotes(const BvString& drawingPath) {
   std::vector<NoteRecord> fileRecords;
   Json::Value document;
   std::vector<Json::ArrayIndex> unreadable;
-  if (!ReadNoteFile(fileRecords, paths.read, std::nullopt, &document, &unreadable)) {
+  DataFileStamp readVersion;
+  if (!ReadNoteFile(fileRecords, paths.read, std::nullopt, &document, &unreadable, &readVersion)) {
     if (drawingRecords.empty())
       return SaveOutcome::Unchanged();
     std::vector<NoteRecord> newRecords = drawingRecords;
     store_detail::CompleteNewMediaRecords(newRecords, sourceMedia, noteFolder);
-    return written(store_detail::WriteRecords(newRecords, paths, nullptr));
+    return written(store_detail::WriteRecords(std::move(newRecords), paths, nullptr));
   }
 
   // The merge is three-way for the file the drawing last loaded from or saved to, and for a
@@ -85,14 +106,14 @@ SaveOutcome NoteStore::SaveNotes(const BvString& drawingPath) {
       store_detail::MarkChanges(fileRecords, drawingRecords, threeWay ? &held : nullptr);
   if (!outcome.changed) {
     // Nothing to write: the drawing and the file agree as they are.
-    SetBaseline(database, {paths.write, drawingRecords});
+    SetBaseline(database, {paths.write, std::move(drawingRecords), std::move(readVersion)});
     return SaveOutcome::Unchanged();
   }
   if (outcome.upgrade && !confirmVersionUpgrade())
     return SaveOutcome::Cancelled();
   store_detail::CompleteNewMediaRecords(std::span(fileRecords).subspan(fileRecordCount),
                                         sourceMedia, noteFolder);
-  return written(store_detail::WriteRecords(fileRecords, paths, &document, unreadable,
+  return written(store_detail::WriteRecords(std::move(fileRecords), paths, &document, unreadable,
                                             threeWay
                                                 ? store_detail::UnmatchedElements::kKeep
                                                 : store_detail::UnmatchedElements::kMarkDeleted));

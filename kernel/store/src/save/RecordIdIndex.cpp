@@ -29,6 +29,7 @@ std::optional<std::size_t> RecordIdIndex::takeFirst(const BvString& localId) {
   else
     entry->second = next_[index];
   taken_[index] = true;
+  ++takenCount_;
   return index;
 }
 

@@ -19,6 +19,7 @@ public:
 
   [[nodiscard]] std::optional<std::size_t> takeFirst(const BvString& localId);
   [[nodiscard]] bool isTaken(std::size_t index) const { return taken_[index]; }
+  [[nodiscard]] std::size_t untakenCount() const { return taken_.size() - takenCount_; }
 
 private:
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
@@ -26,6 +27,7 @@ private:
   std::unordered_map<BvString, std::size_t> first_;  // earliest remaining index per ID
   std::vector<std::size_t> next_;                    // the next index with the same ID
   std::vector<bool> taken_;
+  std::size_t takenCount_ = 0;
 };
 
 }  // namespace store_detail

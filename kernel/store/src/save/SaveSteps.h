@@ -62,10 +62,11 @@ namespace store_detail {
 // Writes records into the data file of paths: element by element into document (the document
 // read from paths.read) when there is one, otherwise into a new document. A file at paths.read
 // that could not be read is first kept under a new name. The error that stopped the write;
-// none when the file was written.
+// none when the file was written. The records are let go as soon as they are in the document,
+// before it is written out.
 [[nodiscard]] std::error_code
-WriteRecords(const std::vector<NoteRecord>& records, const SaveFilePaths& paths,
-             Json::Value* document, const std::vector<Json::ArrayIndex>& unreadable = {},
+WriteRecords(std::vector<NoteRecord> records, const SaveFilePaths& paths, Json::Value* document,
+             const std::vector<Json::ArrayIndex>& unreadable = {},
              UnmatchedElements unmatched = UnmatchedElements::kMarkDeleted);
 
 }  // namespace store_detail
