@@ -11,6 +11,11 @@ void bvTranscriptWrite(std::string_view utf8);
 // Writes one whole line: ends a line left open first, then the text and a line feed.
 void bvTranscriptLine(std::string_view utf8);
 
+// Receives everything written, wherever it goes (the window's command line shows it); null for
+// none. It is called on the writing thread, after the text was written.
+using BvTranscriptObserver = void (*)(std::string_view utf8);
+void bvTranscriptSetObserver(BvTranscriptObserver observer);
+
 // While an object of this class lives, the transcript goes into its buffer instead of
 // standard output (innermost capture wins). For tests.
 class BvTranscriptCapture {

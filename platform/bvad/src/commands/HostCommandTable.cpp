@@ -19,6 +19,7 @@ bool registerHostCommands() {
       {L"COPY", bvad_commands::copyCommand},     {L"ERASE", bvad_commands::eraseCommand},
       {L"LAYOUT", bvad_commands::layoutCommand}, {L"MODEL", bvad_commands::modelCommand},
       {L"MSPACE", bvad_commands::mspaceCommand}, {L"PSPACE", bvad_commands::pspaceCommand},
+      {L"ZOOM", bvad_commands::zoomCommand},
   };
   BvEdCommandStack* stack = bvedCommandStack();
   for (const HostCommand& command : kCommands) {

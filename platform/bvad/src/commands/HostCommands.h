@@ -20,6 +20,7 @@ void layoutCommand();
 void modelCommand();
 void mspaceCommand();
 void pspaceCommand();
+void zoomCommand();
 
 // Appends the entity to the block (the current space of the working drawing when null) and
 // closes it; the null id (the entity deleted) when that failed.

@@ -148,6 +148,7 @@ int bvedSelectObjects(BvArray<BvDbObjectId>& ids) {
   BvApDocument* document = bvDocManagerPtr()->curDocument();
   if (document == nullptr)
     return RTERROR;
+  const bved_internal::InputContextScope context(BvEdInputContext::kSelectObjects);
   bved_internal::printPrompt(kPrompt);
   while (true) {
     const std::optional<bved_internal::QueuedInput> input =

@@ -1,0 +1,115 @@
+// Test commands that drag with BvEdJig.
+#include "TestJigCommands.h"
+
+#include <bvad/BvDbBlockTable.h>
+#include <bvad/BvDbDatabase.h>
+#include <bvad/BvDbHostApplicationServices.h>
+#include <bvad/BvDbLine.h>
+#include <bvad/BvDbOpen.h>
+#include <bvad/BvDbPolyline.h>
+#include <bvad/BvEdCommandStack.h>
+#include <bvad/BvEdInput.h>
+#include <bvad/BvEdJig.h>
+#include <bvad/BvEdMouseHook.h>
+#include <bvad/BvEdPrompt.h>
+#include <bvad/BvEdView.h>
+
+namespace {
+
+constexpr const wchar_t* kGroup = L"WINDOW_TESTS";
+
+// The end of a line follows the cursor; the start is the base point of a rubber band.
+class LineJig : public BvEdJig {
+public:
+  explicit LineJig(const BvGePoint3d& start) : line_(start, start) {}
+  DragStatus sampler() override { return acquirePoint(end_, line_.startPoint()); }
+  bool update() override {
+    line_.setEndPoint(end_);
+    return true;
+  }
+  BvDbEntity* entity() const override { return const_cast<BvDbLine*>(&line_); }
+  const BvDbLine& line() const { return line_; }
+
+private:
+  BvDbLine line_;
+  BvGePoint3d end_;
+};
+
+void appendToSpace(std::unique_ptr<BvDbEntity> entity) {
+  BvDbDatabase* database = bvdbHostApplicationServices()->workingDatabase();
+  BvDbObjectPointer<BvDbBlockTableRecord> space(database->currentSpaceId(), BvDb::kForWrite);
+  BvDbObjectId id;
+  if (space && space->appendBvDbEntity(id, entity.get()) == Bvad::eOk)
+    static_cast<void>(entity.release()->close());
+}
+
+void jigLineCommand() {
+  BvGePoint3d start;
+  if (bvedGetPoint(nullptr, L"\nStart point: ", start) != RTNORM)
+    return;
+  LineJig jig(BvEdView::current().ucsToWcs(start));
+  jig.setDispPrompt(L"\nEnd point: ");
+  if (jig.drag() != BvEdJig::kNormal)
+    return;
+  appendToSpace(std::make_unique<BvDbLine>(jig.line().startPoint(), jig.line().endPoint()));
+}
+
+bool strokeReleased = false;
+
+void strokeHook(unsigned int message, const BvGePoint3d&) {
+  if (message == kBvEdLeftButtonUp && !strokeReleased) {
+    strokeReleased = true;
+    bvedPostCommand(L"CANCELCMD");
+  }
+}
+
+class StrokeJig : public BvEdJig {
+public:
+  explicit StrokeJig(const BvGePoint3d& first) { points_.append(first); }
+  DragStatus sampler() override {
+    BvGePoint3d point;
+    const DragStatus status = acquirePoint(point);
+    if (status == kNormal)
+      points_.append(point);
+    return status;
+  }
+  bool update() override {
+    stroke_.setPoints(points_);
+    return true;
+  }
+  BvDbEntity* entity() const override { return const_cast<BvDbPolyline*>(&stroke_); }
+  const BvArray<BvGePoint3d>& points() const { return points_; }
+
+private:
+  BvArray<BvGePoint3d> points_;
+  BvDbPolyline stroke_;
+};
+
+void strokeCommand() {
+  BvGePoint3d first;
+  if (bvedGetPoint(nullptr, L"\nPress to start the stroke: ", first) != RTNORM)
+    return;
+  strokeReleased = false;
+  static_cast<void>(bvedInstallMouseHook(&strokeHook));
+  StrokeJig jig(BvEdView::current().ucsToWcs(first));
+  jig.setDispPrompt(L"\nDraw the stroke: ");
+  const BvEdJig::DragStatus status = jig.drag();
+  static_cast<void>(bvedRemoveMouseHook(&strokeHook));
+  if (status != BvEdJig::kNormal || !strokeReleased)
+    return;
+  auto stroke = std::make_unique<BvDbPolyline>();
+  stroke->setPoints(jig.points());
+  appendToSpace(std::move(stroke));
+}
+
+}  // namespace
+
+void registerTestJigCommands() {
+  BvEdCommandStack* stack = bvedCommandStack();
+  static_cast<void>(stack->addCommand(kGroup, L"TESTJIGLINE", L"TESTJIGLINE", kBvEdCommandModal,
+                                      &jigLineCommand));
+  static_cast<void>(stack->addCommand(kGroup, L"TESTSTROKE", L"TESTSTROKE", kBvEdCommandModal,
+                                      &strokeCommand));
+}
+
+void removeTestJigCommands() { static_cast<void>(bvedCommandStack()->removeGroup(kGroup)); }

@@ -1,0 +1,263 @@
+// The main window driven as a user drives it: typed lines, clicks, drags, the wheel, the
+// middle button, picks and windows, the File menu.
+#include "WindowTestFixture.h"
+
+#include "window/CommandLineWidget.h"
+#include "window/DrawingCanvas.h"
+#include "window/LayoutTabs.h"
+
+#include <bvad/BvApDocManager.h>
+#include <bvad/BvDbDatabase.h>
+#include <bvad/BvDbLine.h>
+#include <bvad/BvDbOpen.h>
+#include <bvad/BvDbPolyline.h>
+#include <bvad/BvEdInput.h>
+#include <bvad/BvEdView.h>
+#include <noteobject/NoteViewFunctions.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <filesystem>
+
+namespace {
+
+BvDbObjectId idOf(const BvDbHandle& handle) {
+  BvDbObjectId id;
+  EXPECT_EQ(WindowTest::database().getBvDbObjectId(id, false, handle), Bvad::eOk);
+  return id;
+}
+
+void expectNear(const BvGePoint3d& actual, const BvGePoint3d& expected, double tolerance) {
+  EXPECT_NEAR(actual.x, expected.x, tolerance);
+  EXPECT_NEAR(actual.y, expected.y, tolerance);
+}
+
+// Whether the canvas shows something other than the white paper at a pixel.
+bool inkAt(const QImage& picture, const QPoint& at) {
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy)
+      if (picture.pixelColor(at + QPoint(dx, dy)) != QColor(Qt::white))
+        return true;
+  return false;
+}
+
+}  // namespace
+
+class ViewerWindow : public WindowTest {};
+
+// LINE typed, its two points clicked, Enter by the right button; the prompt follows the editor.
+TEST_F(ViewerWindow, TypedCommandTakesClickedPoints) {
+  run({
+      [&] {
+        EXPECT_EQ(window_->commandLine()->prompt().trimmed().toStdString(), "Command:");
+        typeLine("LINE");
+      },
+      [&] {
+        EXPECT_EQ(window_->commandLine()->prompt().trimmed().toStdString(),
+                  "Specify first point:");
+        click({2.0, 2.0, 0.0});
+      },
+      [&] { click({8.0, 5.0, 0.0}); },
+      [&] { QTest::mouseClick(window_->canvas(), Qt::RightButton, {}, pixelOf({5, 5, 0})); },
+      [&] {
+        ASSERT_EQ(entityHandles().size(), 1u);
+        BvDbObjectPointer<BvDbLine> line(idOf(entityHandles()[0]), BvDb::kForRead);
+        ASSERT_TRUE(line);
+        expectNear(line->startPoint(), {2.0, 2.0, 0.0}, pixel());
+        expectNear(line->endPoint(), {8.0, 5.0, 0.0}, pixel());
+        EXPECT_TRUE(window_->commandLine()->transcript()->toPlainText().contains(
+            QStringLiteral("Command: LINE")));
+      },
+  });
+}
+
+// Tab completes command names, Up brings back the last line, Escape cancels the command.
+TEST_F(ViewerWindow, CommandLineKeys) {
+  QLineEdit* input = window_->commandLine()->input();
+  run({
+      [&] {
+        QTest::keyClicks(input, "circ");
+        QTest::keyClick(input, Qt::Key_Tab);
+        EXPECT_EQ(input->text().toStdString(), "CIRCLE");
+        QTest::keyClick(input, Qt::Key_Return);
+      },
+      [&] {
+        EXPECT_EQ(BvEdView::current().commandNames(), L"CIRCLE");
+        QTest::keyClick(input, Qt::Key_Escape);
+      },
+      [&] {
+        EXPECT_TRUE(BvEdView::current().commandNames().empty());
+        QTest::keyClick(input, Qt::Key_Up);
+        EXPECT_EQ(input->text().toStdString(), "CIRCLE");
+        QTest::keyClick(input, Qt::Key_Down);
+        EXPECT_TRUE(input->text().isEmpty());
+      },
+  });
+}
+
+// The wheel zooms about the cursor, the middle button pans, and what notes measure in pixels
+// follows the view.
+TEST_F(ViewerWindow, WheelZoomsAboutTheCursorAndMiddleButtonPans) {
+  run({[&] {
+    DrawingCanvas* canvas = window_->canvas();
+    const QPoint cursor(200, 150);
+    const BvGePoint3d under = worldAt(cursor);
+    const double zoom = BvEdView::current().pixelsPerUnit();
+    QWheelEvent wheel(QPointF(cursor), canvas->mapToGlobal(QPointF(cursor)), {}, {0, 240},
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(canvas, &wheel);
+    EXPECT_NEAR(BvEdView::current().pixelsPerUnit(), zoom * 1.44, zoom * 1e-9);
+    expectNear(worldAt(cursor), under, 1e-9);
+    EXPECT_NEAR(PixelToWcs(36.0), 36.0 / BvEdView::current().pixelsPerUnit(), 1e-12);
+
+    const BvGePoint3d centre = BvEdView::current().viewCenter();
+    const double ppu = BvEdView::current().pixelsPerUnit();
+    QTest::mousePress(canvas, Qt::MiddleButton, {}, cursor);
+    QTest::mouseMove(canvas, cursor + QPoint(50, 30));
+    QTest::mouseRelease(canvas, Qt::MiddleButton, {}, cursor + QPoint(50, 30));
+    expectNear(BvEdView::current().viewCenter(), {centre.x - 50 / ppu, centre.y + 30 / ppu, 0},
+               1e-9);
+  }});
+}
+
+// ZOOM E shows the drawing whole, ZOOM W the window between two clicked corners.
+TEST_F(ViewerWindow, ZoomExtentsAndWindow) {
+  run({
+      [&] {
+        addLine({0, 0, 0}, {100, 50, 0});
+        typeLine("ZOOM E");
+      },
+      [&] {
+        expectNear(BvEdView::current().viewCenter(), {50, 25, 0}, 1e-9);
+        // The drawing's width fills the canvas but for the margins.
+        EXPECT_NEAR(pixelOf({100, 25, 0}).x() - pixelOf({0, 25, 0}).x(),
+                    window_->canvas()->width() - 2 * (0.03 * window_->canvas()->height() + 24),
+                    2.0);
+        typeLine("ZOOM W");
+      },
+      [&] { click({10, 10, 0}); },
+      [&] { click({30, 20, 0}); },
+      [&] {
+        expectNear(BvEdView::current().viewCenter(), {20, 15, 0}, 2 * pixel());
+        EXPECT_GT(BvEdView::current().pixelsPerUnit(), 10.0);
+      },
+  });
+}
+
+// A click picks the entity under the cursor; a window dragged to the right takes what lies
+// inside it, one dragged to the left what it crosses; the selection is highlighted.
+TEST_F(ViewerWindow, PickAndWindowSelection) {
+  BvDbHandle left, right;
+  run({
+      [&] {
+        left = addLine({1, 1, 0}, {4, 1, 0});
+        right = addLine({6, 6, 0}, {9, 9, 0});
+      },
+      [&] { click({2.5, 1.0, 0.0}); },
+      [&] {
+        EXPECT_EQ(pickfirstHandles(), std::vector<BvDbHandle>{left});
+        const QImage shown = window_->canvas()->grab().toImage();
+        EXPECT_EQ(shown.pixelColor(pixelOf({2.5, 1, 0})), QColor(0, 120, 215));
+        QTest::keyClick(window_->commandLine()->input(), Qt::Key_Escape);
+      },
+      [&] {
+        EXPECT_TRUE(pickfirstHandles().empty());
+        // From left to right round the right line only, the left one half inside.
+        QTest::mousePress(window_->canvas(), Qt::LeftButton, {}, pixelOf({3, 0, 0}));
+        QTest::mouseMove(window_->canvas(), pixelOf({9.5, 9.5, 0}));
+        QTest::mouseRelease(window_->canvas(), Qt::LeftButton, {}, pixelOf({9.5, 9.5, 0}));
+      },
+      [&] {
+        EXPECT_EQ(pickfirstHandles(), std::vector<BvDbHandle>{right});
+        QTest::keyClick(window_->commandLine()->input(), Qt::Key_Escape);
+      },
+      [&] {
+        QTest::mousePress(window_->canvas(), Qt::LeftButton, {}, pixelOf({9.5, 9.5, 0}));
+        QTest::mouseMove(window_->canvas(), pixelOf({3, 0, 0}));
+        QTest::mouseRelease(window_->canvas(), Qt::LeftButton, {}, pixelOf({3, 0, 0}));
+      },
+      [&] { EXPECT_EQ(pickfirstHandles(), (std::vector<BvDbHandle>{left, right})); },
+  });
+}
+
+// Click, move, click: the jig's entity follows the cursor with its rubber band, and the drag's
+// picture goes when the drag ends.
+TEST_F(ViewerWindow, ClickMoveClickDragsTheJigEntity) {
+  run({
+      [&] { typeLine("TESTJIGLINE"); },
+      [&] { click({1, 1, 0}); },
+      [&] { QTest::mouseMove(window_->canvas(), pixelOf({5, 3, 0})); },
+      [&] { QTest::mouseMove(window_->canvas(), pixelOf({7, 2, 0})); },
+      [&] {
+        const QImage shown = window_->canvas()->grab().toImage();
+        saveShot(*window_, "window-drag.png");
+        EXPECT_TRUE(inkAt(shown, pixelOf({4, 1.5, 0})));   // on the line being dragged
+        EXPECT_FALSE(inkAt(shown, pixelOf({3, 2, 0})));    // where it was at the sample before
+        click({7, 2, 0});
+      },
+      [&] {
+        ASSERT_EQ(entityHandles().size(), 1u);
+        BvDbObjectPointer<BvDbLine> line(idOf(entityHandles()[0]), BvDb::kForRead);
+        ASSERT_TRUE(line);
+        expectNear(line->endPoint(), {7, 2, 0}, pixel());
+        line.close();
+        QTest::mouseMove(window_->canvas(), pixelOf({2, 8, 0}));
+      },
+      [&] { EXPECT_FALSE(inkAt(window_->canvas()->grab().toImage(), pixelOf({1.5, 5, 0}))); },
+  });
+}
+
+// Press, move, release: a stroke drawn while the button is held, ended by the mouse hook.
+TEST_F(ViewerWindow, PressMoveReleaseDrawsAStroke) {
+  run({
+      [&] { typeLine("TESTSTROKE"); },
+      [&] { QTest::mousePress(window_->canvas(), Qt::LeftButton, {}, pixelOf({1, 1, 0})); },
+      [&] { QTest::mouseMove(window_->canvas(), pixelOf({3, 2, 0})); },
+      [&] { QTest::mouseMove(window_->canvas(), pixelOf({5, 4, 0})); },
+      [&] { QTest::mouseRelease(window_->canvas(), Qt::LeftButton, {}, pixelOf({6, 4, 0})); },
+      [&] {
+        ASSERT_EQ(entityHandles().size(), 1u);
+        BvDbObjectPointer<BvDbPolyline> stroke(idOf(entityHandles()[0]), BvDb::kForRead);
+        ASSERT_TRUE(stroke);
+        const BvArray<BvGePoint3d>& points = stroke->points();
+        ASSERT_EQ(points.length(), 4);
+        expectNear(points[0], {1, 1, 0}, pixel());
+        expectNear(points[3], {6, 4, 0}, pixel());
+        EXPECT_TRUE(BvEdView::current().commandNames().empty());
+      },
+  });
+}
+
+// Save As from the File menu, its file dialog answered with a name.
+TEST_F(ViewerWindow, SaveAsThroughTheFileMenu) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() /
+      ("qxn-window-save-" + std::to_string(QCoreApplication::applicationPid()) + ".dwg");
+  std::filesystem::remove(file);
+  QAction* saveAs = nullptr;
+  for (QAction* action : window_->menuBar()->findChild<QMenu*>("fileMenu")->actions())
+    if (action->text() == QStringLiteral("Save &As..."))
+      saveAs = action;
+  ASSERT_NE(saveAs, nullptr);
+  run({
+      [&] { addLine({0, 0, 0}, {1, 1, 0}); },
+      [&] { saveAs->trigger(); },
+      [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(QString::fromStdString(file.string()));
+        dialog->accept();
+      },
+      [&] {
+        EXPECT_TRUE(std::filesystem::exists(file));
+        EXPECT_EQ(std::filesystem::path(bvDocManagerPtr()->curDocument()->fileName()), file);
+        EXPECT_TRUE(window_->windowTitle().startsWith(QString::fromStdString(file.filename().string())));
+      },
+  });
+  std::filesystem::remove(file);
+}

@@ -1,0 +1,135 @@
+// The window test fixture.
+#include "WindowTestFixture.h"
+
+#include "TestJigCommands.h"
+#include "window/CommandLineWidget.h"
+#include "window/DrawingCanvas.h"
+
+#include <bvad/BvApDocManager.h>
+#include <bvad/BvDbBlockTable.h>
+#include <bvad/BvDbDatabase.h>
+#include <bvad/BvDbLine.h>
+#include <bvad/BvDbOpen.h>
+#include <bvad/BvEdInput.h>
+#include <bvad/BvEdSelection.h>
+#include <bvad/BvRxDynamicLinker.h>
+
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+
+namespace {
+// A test that waits longer than this for its steps has hung.
+constexpr int kLongestRunMs = 30000;
+}  // namespace
+
+void WindowTest::SetUpTestSuite() {
+  std::string error;
+  ASSERT_TRUE(bvrxDynamicLinker()->loadModule(QXN_NOTE_MODULE, error)) << error;
+  registerTestJigCommands();
+}
+
+void WindowTest::TearDownTestSuite() {
+  removeTestJigCommands();
+  bvrxDynamicLinker()->unloadAll();
+}
+
+void WindowTest::SetUp() {
+  bvedClearInput();
+  window_ = std::make_unique<ViewerMainWindow>();
+  window_->resize(900, 700);
+  ASSERT_EQ(bvDocManagerPtr()->newDocument(), Bvad::eOk);
+}
+
+void WindowTest::TearDown() {
+  BvApDocManager* documents = bvDocManagerPtr();
+  while (documents->curDocument() != nullptr)
+    static_cast<void>(documents->closeDocument(documents->curDocument()));
+  window_.reset();
+}
+
+void WindowTest::run(const std::vector<Step>& steps) {
+  std::size_t next = 0;
+  QTimer pump;
+  pump.setInterval(0);
+  QObject::connect(&pump, &QTimer::timeout, [&] {
+    if (bvedHasQueuedInput())
+      return;
+    if (next == steps.size()) {
+      pump.stop();
+      window_->close();
+      return;
+    }
+    steps[next++]();
+  });
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [&] {
+    ADD_FAILURE() << "the steps did not finish; stopped at step " << next;
+    pump.stop();
+    window_->close();
+  });
+  pump.start();
+  watchdog.start(kLongestRunMs);
+  window_->runCommandLine();
+  EXPECT_EQ(next, steps.size());
+}
+
+QPoint WindowTest::pixelOf(const BvGePoint3d& world) const {
+  return window_->canvas()->screenView().toDevice(world).toPoint();
+}
+
+BvGePoint3d WindowTest::worldAt(const QPoint& pixel) const {
+  return window_->canvas()->screenView().toWorld(pixel);
+}
+
+double WindowTest::pixel() const { return 1.0 / window_->canvas()->screenView().pixelsPerUnit; }
+
+void WindowTest::typeLine(const std::string& text) const {
+  QLineEdit* input = window_->commandLine()->input();
+  QTest::keyClicks(input, QString::fromStdString(text));
+  QTest::keyClick(input, Qt::Key_Return);
+}
+
+void WindowTest::click(const BvGePoint3d& world) const {
+  QTest::mouseClick(window_->canvas(), Qt::LeftButton, {}, pixelOf(world));
+}
+
+BvDbDatabase& WindowTest::database() {
+  return *bvDocManagerPtr()->curDocument()->database();
+}
+
+std::vector<BvDbHandle> WindowTest::entityHandles() {
+  BvDbObjectPointer<BvDbBlockTableRecord> space(database().currentSpaceId(), BvDb::kForRead);
+  std::vector<BvDbHandle> handles;
+  for (const BvDbObjectId id : space->entityIds())
+    if (!id.isErased())
+      handles.push_back(id.handle());
+  return handles;
+}
+
+std::vector<BvDbHandle> WindowTest::pickfirstHandles() {
+  const BvArray<BvDbObjectId> ids = bvedPickfirstIds();
+  std::vector<BvDbHandle> handles;
+  for (int i = 0; i < ids.length(); ++i)
+    handles.push_back(ids[i].handle());
+  return handles;
+}
+
+BvDbHandle WindowTest::addLine(const BvGePoint3d& start, const BvGePoint3d& end) {
+  BvDbObjectPointer<BvDbBlockTableRecord> space(database().currentSpaceId(), BvDb::kForWrite);
+  auto line = std::make_unique<BvDbLine>(start, end);
+  BvDbObjectId id;
+  EXPECT_EQ(space->appendBvDbEntity(id, line.get()), Bvad::eOk);
+  static_cast<void>(line.release()->close());
+  return id.handle();
+}
+
+std::string WindowTest::saveShot(QWidget& widget, const std::string& name) {
+  std::filesystem::create_directories(QXN_SCREENSHOT_DIR);
+  const std::string path = (std::filesystem::path(QXN_SCREENSHOT_DIR) / name).string();
+  EXPECT_TRUE(widget.grab().save(QString::fromStdString(path)));
+  return path;
+}
