@@ -122,7 +122,8 @@ void BM_ReadNoteFile(benchmark::State& state) {
   for (auto _ : state) {
     NoteStore store;
     std::vector<NoteRecord> records;
-    if (!store.ReadNoteFile(records, path, noteFolder))
+    if (!store.ReadNoteFile(records, path,
+                            NoteStore::NoteFileOwner{NoteStore::curDatabase(), noteFolder}))
       state.SkipWithError("ReadNoteFile failed");
     benchmark::DoNotOptimize(records.data());
   }
@@ -158,7 +159,7 @@ int measureInThisProcess(const std::string& kind, int count) {
     NoteStore store;
     std::vector<NoteRecord> records;
     if (!store.ReadNoteFile(records, NoteStore::FromUtf8(encodedPath(count)),
-                            NoteStore::FromUtf8(g_folder + "/")))
+                            NoteStore::NoteFileOwner{nullptr, NoteStore::FromUtf8(g_folder + "/")}))
       return 1;
   } else {
     const std::string text = readFile(plainPath(count));

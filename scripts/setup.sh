@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake pkg-config make
+  g++ cmake pkg-config make python3 clang-format-14
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev
   libjsoncpp-dev libcurl4-openssl-dev libssl-dev libfontconfig-dev

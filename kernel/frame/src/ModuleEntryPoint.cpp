@@ -1,6 +1,8 @@
 // The host's messages to the module, each handled in the order of its steps.
 #include <frame/ModuleEntryPoint.h>
 
+#include "Texts.h"
+
 #include <host/ModuleFault.h>
 
 #include <drawing/NoteEnvironment.h>
@@ -21,11 +23,6 @@
 #include <bvad/QxGlSystem.h>
 
 namespace {
-
-constexpr wchar_t kVersionNoticeTitle[] = L"버전 알림";
-constexpr wchar_t kNewerNotesNotice[] = L"현재 CAD뷰어 버전이 낮아 일부 주석 보기 및 편집이 제한될 "
-                                        L"수 있습니다. 전체 주석을 보려면 최신 "
-                                        L"버전으로 업데이트 하십시오!";
 
 BvEditor* hostEditor() { return BvEditor::cast(bvrxSysRegistry()->at(L"BvEditor")); }
 
@@ -65,8 +62,8 @@ void drawingLoaded() {
   NoteStore& store = GetNoteStore();
   store.ReloadDrawingNotes();
   if (store.NewerVersionFound())
-    (void)bvuiMessageBox(kpsw_bvadMainWnd(), kNewerNotesNotice, kVersionNoticeTitle,
-                         BvUiMessageButtons::Ok);
+    (void)bvuiMessageBox(kpsw_bvadMainWnd(), frame_texts::kNewerNotesNotice,
+                         frame_texts::kVersionNoticeTitle, BvUiMessageButtons::Ok);
 }
 
 }  // namespace

@@ -89,7 +89,8 @@ TEST_F(LocaleTest, DataFileRoundTripUnderBothLocales) {
 
   NoteStore store;
   std::vector<NoteRecord> records;
-  ASSERT_TRUE(store.ReadNoteFile(records, path, folder_.widePath()));
+  ASSERT_TRUE(store.ReadNoteFile(
+      records, path, NoteStore::NoteFileOwner{NoteStore::curDatabase(), folder_.widePath()}));
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].lineweight, 0.35);
   EXPECT_EQ(records[0].ptend, BvGePoint3d(1.25, 2.5, 0));

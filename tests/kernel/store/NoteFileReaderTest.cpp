@@ -28,7 +28,8 @@ constexpr char kMixedFile[] = R"([
 
 TEST_F(NoteFileReaderTest, KeepsKnownAndUntypedRecordsAndCachesMedia) {
   std::vector<NoteRecord> records(3);
-  ASSERT_TRUE(store_.ReadNoteFile(records, writeFile(kMixedFile), noteFolder_));
+  ASSERT_TRUE(store_.ReadNoteFile(records, writeFile(kMixedFile),
+                                  NoteStore::NoteFileOwner{NoteStore::curDatabase(), noteFolder_}));
   ASSERT_EQ(records.size(), 4u);
   EXPECT_EQ(records[0].localId, L"3");
   EXPECT_EQ(records[1].noteType, NoteTypeNone);
@@ -45,7 +46,8 @@ TEST_F(NoteFileReaderTest, KeepsKnownAndUntypedRecordsAndCachesMedia) {
 
 TEST_F(NoteFileReaderTest, AFailedReadChangesNothing) {
   std::vector<NoteRecord> records;
-  ASSERT_TRUE(store_.ReadNoteFile(records, writeFile(kMixedFile), noteFolder_));
+  ASSERT_TRUE(store_.ReadNoteFile(records, writeFile(kMixedFile),
+                                  NoteStore::NoteFileOwner{NoteStore::curDatabase(), noteFolder_}));
   const char* badFiles[] = {
       R"([{"localId":"5000"},{"noteType":"QXNoteLine","content":{"ptstart":1}}])",
       R"([{"localId":"5000"},{"noteType":"QXNoteLine","userId":"7"}])",
@@ -54,12 +56,16 @@ TEST_F(NoteFileReaderTest, AFailedReadChangesNothing) {
       "not json",
   };
   for (const char* bad : badFiles) {
-    EXPECT_FALSE(store_.ReadNoteFile(records, writeFile(bad), noteFolder_)) << bad;
+    EXPECT_FALSE(store_.ReadNoteFile(
+        records, writeFile(bad), NoteStore::NoteFileOwner{NoteStore::curDatabase(), noteFolder_}))
+        << bad;
     EXPECT_EQ(records.size(), 4u) << bad;
     EXPECT_EQ(store_.GetMediaRecords(NoteStore::curDatabase()).size(), 2u) << bad;
     EXPECT_EQ(store_.HighestNoteId(), 1044) << bad;
   }
-  EXPECT_FALSE(store_.ReadNoteFile(records, noteFolder_ + L"missing/note.b", noteFolder_));
+  EXPECT_FALSE(
+      store_.ReadNoteFile(records, noteFolder_ + L"missing/note.b",
+                          NoteStore::NoteFileOwner{NoteStore::curDatabase(), noteFolder_}));
   EXPECT_EQ(records.size(), 4u);
 }
 

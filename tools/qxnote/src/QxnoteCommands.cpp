@@ -94,7 +94,9 @@ int ListCommand(const std::string& path) {
     return kExitFailure;
   NoteStore store;
   std::vector<NoteRecord> records;
-  if (!store.ReadNoteFile(records, dataFile, FolderOfPath(dataFile)))
+  if (!store.ReadNoteFile(
+          records, dataFile,
+          NoteStore::NoteFileOwner{NoteStore::curDatabase(), FolderOfPath(dataFile)}))
     return fail(dataFileText, "holds a note member of the wrong JSON type");
   for (const NoteRecord& record : records) {
     std::cout << NoteStore::ToUtf8(record.localId) << '\t'

@@ -79,17 +79,22 @@ public:
   // complete. Then deletes the "note.a" beside a "note.b".
   [[nodiscard]] static bool WriteDataDocument(const BvString& path, const Json::Value& root);
 
-  // Fills records from a data file (empty path: the current drawing's), making media paths
-  // local against the current drawing's note folder, and caches its media records for the
-  // current database. A failed read changes nothing.
-  [[nodiscard]] bool ReadNoteFile(std::vector<NoteRecord>& records, const BvString& path);
-  // The same with the media paths made local against noteFolder.
+  // The drawing a read of a data file is for: whose media cache it fills and the note folder
+  // its media paths are made local against.
+  struct NoteFileOwner {
+    BvDbDatabase* database = nullptr;
+    BvString noteFolder;
+  };
+  // The save source's drawing while one is set (a closing document), otherwise the current one.
+  [[nodiscard]] NoteFileOwner ReadingOwner() const;
+
+  // Fills records from a data file (empty path: the current drawing's, "note.a" allowed), makes
+  // their media paths local against the owner's note folder (ReadingOwner() when none is given)
+  // and caches its media records for the owner's database; hands back the document read when
+  // document is given. A failed read changes nothing.
   [[nodiscard]] bool ReadNoteFile(std::vector<NoteRecord>& records, const BvString& path,
-                                  const BvString& noteFolder);
-  // ReadNoteFile that also hands back the document read. While a save source is set, the media
-  // records are filed under it and made local to its own drawing's note folder.
-  [[nodiscard]] bool ReadNoteFileDocument(std::vector<NoteRecord>& records, const BvString& path,
-                                          Json::Value& root);
+                                  const std::optional<NoteFileOwner>& owner = std::nullopt,
+                                  Json::Value* document = nullptr);
 
   // --- Loading ---
 
@@ -148,9 +153,6 @@ private:
   // the media cache; false and nothing changed when the reader refuses the file.
   [[nodiscard]] bool ReadNoteDocument(const BvString& path, const BvString& noteFolder,
                                       Json::Value& root, std::vector<NoteRecord>& records);
-  [[nodiscard]] bool ReadNoteFileInto(std::vector<NoteRecord>& records, const BvString& path,
-                                      const BvString& noteFolder, BvDbDatabase* mediaOwner,
-                                      Json::Value& root);
 
   std::map<BvDbDatabase*, std::vector<NoteRecord>> mediaRecords;
   std::int32_t highestNoteId = 0;

@@ -18,31 +18,20 @@ BvString noteFolderOfDrawing(BvDbDatabase* database) {
 
 }  // namespace
 
-bool NoteStore::ReadNoteFile(std::vector<NoteRecord>& records, const BvString& path) {
-  Json::Value root;
-  return ReadNoteFileDocument(records, path, root);
-}
-
-bool NoteStore::ReadNoteFileDocument(std::vector<NoteRecord>& records, const BvString& path,
-                                     Json::Value& root) {
+NoteStore::NoteFileOwner NoteStore::ReadingOwner() const {
   // A save for a drawing that is not the current one (a closing document) files the media
   // records under that drawing and makes them local to its own note folder.
   if (saveSource != nullptr)
-    return ReadNoteFileInto(records, path, noteFolderOfDrawing(saveSource), saveSource, root);
-  return ReadNoteFileInto(records, path, GetNoteFolder(), curDatabase(), root);
+    return {saveSource, noteFolderOfDrawing(saveSource)};
+  return {curDatabase(), GetNoteFolder()};
 }
 
 bool NoteStore::ReadNoteFile(std::vector<NoteRecord>& records, const BvString& path,
-                             const BvString& noteFolder) {
+                             const std::optional<NoteFileOwner>& owner, Json::Value* document) {
+  const NoteFileOwner reader = owner ? *owner : ReadingOwner();
   Json::Value root;
-  return ReadNoteFileInto(records, path, noteFolder, curDatabase(), root);
-}
-
-bool NoteStore::ReadNoteFileInto(std::vector<NoteRecord>& records, const BvString& path,
-                                 const BvString& noteFolder, BvDbDatabase* mediaOwner,
-                                 Json::Value& root) {
   std::vector<NoteRecord> read;
-  if (!ReadNoteDocument(path.empty() ? GetDataFilePath(true) : path, noteFolder, root, read))
+  if (!ReadNoteDocument(path.empty() ? GetDataFilePath(true) : path, reader.noteFolder, root, read))
     return false;
   std::vector<NoteRecord> media;
   for (const NoteRecord& record : read) {
@@ -50,7 +39,9 @@ bool NoteStore::ReadNoteFileInto(std::vector<NoteRecord>& records, const BvStrin
       media.push_back(record);
   }
   records = std::move(read);
-  mediaRecords[mediaOwner] = std::move(media);
+  mediaRecords[reader.database] = std::move(media);
+  if (document != nullptr)
+    document->swap(root);
   return true;
 }
 

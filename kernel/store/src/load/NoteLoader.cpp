@@ -1,9 +1,12 @@
 // Replacing the notes of the working drawing by the notes of its data file.
 #include <store/NoteStore.h>
 
-#include "NoteClasses.h"
+#include "Texts.h"
+#include "record/NoteKinds.h"
+
 #include <drawing/NoteCollection.h>
 #include <drawing/WorkingDatabase.h>
+#include <noteobject/QXNoteBase.h>
 
 #include <noteobject/NoteViewFunctions.h>
 
@@ -17,30 +20,13 @@
 
 namespace {
 
-constexpr wchar_t kLoadingNotes[] =
-    L"\n로컬 주석 데이터를 읽고 주석 객체를 생성하는 중입니다. 잠시만 기다려 주십시오\u2026";
-constexpr wchar_t kNotesRefreshed[] = L"\n도면 주석 객체가 성공적으로 새로고침 되었습니다.";
-constexpr wchar_t kNotesNotRefreshed[] = L"\n도면 주석 객체는 새로고침 되지 않습니다.";
-
 // Drawings of older file versions name their notes' blocks reliably only by layout name.
 constexpr BvDb::BvDbDwgVersion kHandlePlacementVersion = BvDb::kDwgVersion22;
 
 // A new note of the record's class; null for a record without a known type.
 std::unique_ptr<QXNoteBase> newNoteOfType(NoteType type) {
-  switch (type) {
-    case NoteTypeLine: return std::make_unique<QXNoteLine>();
-    case NoteTypeArrow: return std::make_unique<QXNoteArrow>();
-    case NoteTypeRect: return std::make_unique<QXNoteRect>();
-    case NoteTypeEllipse: return std::make_unique<QXNoteEllipse>();
-    case NoteTypeHandDrawLine: return std::make_unique<QXNoteHandDrawLine>();
-    case NoteTypeCloudLine: return std::make_unique<QXNoteCloudLine>();
-    case NoteTypeText: return std::make_unique<QXNoteText>();
-    case NoteTypeLeader: return std::make_unique<QXNoteLeader>();
-    case NoteTypePicture: return std::make_unique<QXNotePictrue>();
-    case NoteTypeVoice: return std::make_unique<QXNoteVoice>();
-    case NoteTypeVideo: return std::make_unique<QXNoteVideo>();
-    default: return nullptr;
-  }
+  const store_detail::NoteKind* kind = store_detail::FindNoteKind(type);
+  return kind != nullptr ? kind->newNote() : nullptr;
 }
 
 }  // namespace
@@ -48,9 +34,9 @@ std::unique_ptr<QXNoteBase> newNoteOfType(NoteType type) {
 void NoteStore::ReloadDrawingNotes() {
   if (Is2DView() == 0)
     return;
-  bvutPrintf(L"%ls", kLoadingNotes);
+  bvutPrintf(L"%ls", store_texts::kLoadingNotes);
   const bool loaded = LoadNotes({});
-  bvutPrintf(L"%ls", loaded ? kNotesRefreshed : kNotesNotRefreshed);
+  bvutPrintf(L"%ls", loaded ? store_texts::kNotesRefreshed : store_texts::kNotesNotRefreshed);
 }
 
 bool NoteStore::LoadNotes(const BvString& drawingPath) {

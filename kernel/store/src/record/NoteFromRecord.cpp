@@ -2,6 +2,8 @@
 #include <store/NoteStore.h>
 
 #include "NoteClasses.h"
+#include "record/NoteKindSteps.h"
+#include "record/NoteKinds.h"
 #include <drawing/NoteEnvironment.h>
 
 #include <noteobject/NoteViewFunctions.h>
@@ -40,75 +42,77 @@ void applyCommonFields(const NoteRecord& record, QXNoteBase* note) {
     (void)note->SetTextStyle(textStyle);
 }
 
-void applyLine(const NoteRecord& record, QXNoteLine* line) {
-  line->SetStartPoint(record.ptstart);
-  line->SetEndPoint(record.ptend);
-}
-
-void applyRect(const NoteRecord& record, QXNoteRect* rect) {
-  rect->SetRotation(record.rotation);
-  rect->SetPoint(record.ptstart, record.ptend);
-}
-
-void applyHandDraw(const NoteRecord& record, QXNoteHandDrawLine* stroke) {
-  stroke->SetPointList(record.ptlist);
-  stroke->SetClosed(record.closed != 0);
-}
-
-void applyText(const NoteRecord& record, QXNoteText* text) {
-  text->SetText(record.text);
-  text->SetTextPosition(record.textposition);
-  text->SetRotation(record.rotation);
-}
-
-void applyPicture(const NoteRecord& record, QXNotePictrue* picture) {
-  picture->SetPosition(record.ptstart);
-  for (int i = 0; i < record.localPaths.length(); ++i)
-    picture->AddFile(record.localPaths[i], entryOrEmpty(record.comments, i));
-}
-
-void applyVideo(const NoteRecord& record, QXNoteVideo* video) {
-  video->SetPosition(record.ptstart);
-  for (int i = 0; i < record.localPaths.length(); ++i)
-    video->AddFile(record.localPaths[i], entryOrEmpty(record.fileKeys, i),
-                   entryOrEmpty(record.comments, i));
-  for (const BvString& cover : record.coverLocalPaths)
-    video->AddCoverFile(cover);
-  for (const double seconds : record.seconds)
-    video->AddFileSecond(seconds);
-}
-
-// The class tests run from derived to base class, so each note takes its own row.
-void applyTypedFields(const NoteRecord& record, QXNoteBase* note) {
-  if (QXNoteArrow* arrow = QXNoteArrow::cast(note)) {
-    applyLine(record, arrow);
-    arrow->SetArrowSize(record.arrowsize);
-  } else if (QXNoteLine* line = QXNoteLine::cast(note)) {
-    applyLine(record, line);
-  } else if (QXNoteRect* rect = QXNoteRect::cast(note)) {
-    applyRect(record, rect);  // ellipses included: they take the rectangle's row
-  } else if (QXNoteHandDrawLine* stroke = QXNoteHandDrawLine::cast(note)) {
-    applyHandDraw(record, stroke);  // clouds included
-  } else if (QXNoteLeader* leader = QXNoteLeader::cast(note)) {
-    applyText(record, leader);
-    leader->SetLeaderPoint(record.ptstart);
-    leader->SetRotation(UcsToWcs(0.0));
-  } else if (QXNoteText* text = QXNoteText::cast(note)) {
-    applyText(record, text);
-  } else if (QXNoteVoice* voice = QXNoteVoice::cast(note)) {
-    applyPicture(record, voice);
-    if (!record.seconds.isEmpty())
-      voice->SetSeconds(wholeSeconds(record.seconds[0]));
-  } else if (QXNotePictrue* picture = QXNotePictrue::cast(note)) {
-    applyPicture(record, picture);
-  } else if (QXNoteVideo* video = QXNoteVideo::cast(note)) {
-    applyVideo(record, video);
-  }
-}
-
 }  // namespace
+
+namespace store_detail {
+
+void ApplyLine(const NoteRecord& record, QXNoteBase& note) {
+  auto& line = static_cast<QXNoteLine&>(note);
+  line.SetStartPoint(record.ptstart);
+  line.SetEndPoint(record.ptend);
+}
+
+void ApplyArrow(const NoteRecord& record, QXNoteBase& note) {
+  ApplyLine(record, note);
+  static_cast<QXNoteArrow&>(note).SetArrowSize(record.arrowsize);
+}
+
+void ApplyRect(const NoteRecord& record, QXNoteBase& note) {
+  auto& rect = static_cast<QXNoteRect&>(note);
+  rect.SetRotation(record.rotation);
+  rect.SetPoint(record.ptstart, record.ptend);
+}
+
+void ApplyHandDraw(const NoteRecord& record, QXNoteBase& note) {
+  auto& stroke = static_cast<QXNoteHandDrawLine&>(note);
+  stroke.SetPointList(record.ptlist);
+  stroke.SetClosed(record.closed != 0);
+}
+
+void ApplyText(const NoteRecord& record, QXNoteBase& note) {
+  auto& text = static_cast<QXNoteText&>(note);
+  text.SetText(record.text);
+  text.SetTextPosition(record.textposition);
+  text.SetRotation(record.rotation);
+}
+
+void ApplyLeader(const NoteRecord& record, QXNoteBase& note) {
+  ApplyText(record, note);
+  auto& leader = static_cast<QXNoteLeader&>(note);
+  leader.SetLeaderPoint(record.ptstart);
+  leader.SetRotation(UcsToWcs(0.0));
+}
+
+void ApplyPicture(const NoteRecord& record, QXNoteBase& note) {
+  auto& picture = static_cast<QXNotePictrue&>(note);
+  picture.SetPosition(record.ptstart);
+  for (int i = 0; i < record.localPaths.length(); ++i)
+    picture.AddFile(record.localPaths[i], entryOrEmpty(record.comments, i));
+}
+
+void ApplyVoice(const NoteRecord& record, QXNoteBase& note) {
+  ApplyPicture(record, note);
+  if (!record.seconds.isEmpty())
+    static_cast<QXNoteVoice&>(note).SetSeconds(wholeSeconds(record.seconds[0]));
+}
+
+void ApplyVideo(const NoteRecord& record, QXNoteBase& note) {
+  auto& video = static_cast<QXNoteVideo&>(note);
+  video.SetPosition(record.ptstart);
+  for (int i = 0; i < record.localPaths.length(); ++i)
+    video.AddFile(record.localPaths[i], entryOrEmpty(record.fileKeys, i),
+                  entryOrEmpty(record.comments, i));
+  for (const BvString& cover : record.coverLocalPaths)
+    video.AddCoverFile(cover);
+  for (const double seconds : record.seconds)
+    video.AddFileSecond(seconds);
+}
+
+}  // namespace store_detail
 
 void NoteStore::NoteFromRecord(const NoteRecord& record, QXNoteBase* note) {
   applyCommonFields(record, note);
-  applyTypedFields(record, note);
+  // The class tests run from derived to base class, so each note takes its own row.
+  if (const store_detail::NoteKind* kind = store_detail::FindNoteKindOf(*note))
+    kind->applyToNote(record, *note);
 }

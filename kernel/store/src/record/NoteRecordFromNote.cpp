@@ -2,6 +2,8 @@
 #include <store/NoteStore.h>
 
 #include "NoteClasses.h"
+#include "record/NoteKindSteps.h"
+#include "record/NoteKinds.h"
 #include <drawing/NoteCollection.h>
 #include <drawing/WorkingDatabase.h>
 
@@ -42,95 +44,82 @@ void readCommonFields(const QXNoteBase* note, NoteRecord& record) {
   readOwnerNames(note, record);
 }
 
-void readLine(const QXNoteLine* line, NoteRecord& record) {
-  record.ptstart = line->GetStartPoint();
-  record.ptend = line->GetEndPoint();
-}
-
-void readRect(const QXNoteRect* rect, NoteRecord& record) {
-  rect->GetPoint(&record.ptstart, &record.ptend);
-  record.rotation = rect->GetRotation();
-}
-
-void readHandDraw(const QXNoteHandDrawLine* stroke, NoteRecord& record) {
-  record.ptlist = stroke->GetPointList();
-  record.closed = stroke->IsClosed() ? 1 : 0;
-}
-
-void readText(const QXNoteText* text, NoteRecord& record) {
-  record.text = text->GetText();
-  record.rotation = text->GetRotation();
-  record.textposition = text->GetTextPosition();
-}
-
-void readPicture(const QXNotePictrue* picture, NoteRecord& record) {
-  record.ptstart = picture->GetPosition();
-  record.linecolor = record.hatchcolor;
-  record.drawbackground = 1;
-  record.localPaths = picture->GetAllFile();
-  record.comments = picture->GetAllComments();
-}
-
-void readVideo(const QXNoteVideo* video, NoteRecord& record) {
-  record.ptstart = video->GetPosition();
-  record.linecolor = record.hatchcolor;
-  record.drawbackground = 1;
-  record.localPaths = video->GetAllFile();
-  record.comments = video->GetAllComments();
-  record.coverLocalPaths = video->GetAllCoverFile();
-  record.seconds = video->GetAllFileSecond();
-}
-
-// The class tests run from derived to base class, so each note takes its own row.
-void readTypedFields(const QXNoteBase* note, NoteRecord& record) {
-  if (const QXNoteArrow* arrow = QXNoteArrow::cast(note)) {
-    record.noteType = NoteTypeArrow;
-    readLine(arrow, record);
-    record.arrowsize = arrow->GetArrowSize();
-  } else if (const QXNoteLine* line = QXNoteLine::cast(note)) {
-    record.noteType = NoteTypeLine;
-    readLine(line, record);
-  } else if (const QXNoteEllipse* ellipse = QXNoteEllipse::cast(note)) {
-    record.noteType = NoteTypeEllipse;
-    readRect(ellipse, record);
-  } else if (const QXNoteRect* rect = QXNoteRect::cast(note)) {
-    record.noteType = NoteTypeRect;
-    readRect(rect, record);
-  } else if (const QXNoteCloudLine* cloud = QXNoteCloudLine::cast(note)) {
-    record.noteType = NoteTypeCloudLine;
-    readHandDraw(cloud, record);
-  } else if (const QXNoteHandDrawLine* stroke = QXNoteHandDrawLine::cast(note)) {
-    record.noteType = NoteTypeHandDrawLine;
-    readHandDraw(stroke, record);
-  } else if (const QXNoteLeader* leader = QXNoteLeader::cast(note)) {
-    record.noteType = NoteTypeLeader;
-    readText(leader, record);
-    record.ptstart = leader->GetLeaderPoint();
-  } else if (const QXNoteText* text = QXNoteText::cast(note)) {
-    record.noteType = NoteTypeText;
-    readText(text, record);
-  } else if (const QXNoteVoice* voice = QXNoteVoice::cast(note)) {
-    record.noteType = NoteTypeVoice;
-    readPicture(voice, record);
-    record.seconds.append(static_cast<double>(voice->GetSeconds()));
-  } else if (const QXNotePictrue* picture = QXNotePictrue::cast(note)) {
-    record.noteType = NoteTypePicture;
-    readPicture(picture, record);
-  } else if (const QXNoteVideo* video = QXNoteVideo::cast(note)) {
-    record.noteType = NoteTypeVideo;
-    readVideo(video, record);
-  }
-}
-
 }  // namespace
+
+namespace store_detail {
+
+void ReadLine(const QXNoteBase& note, NoteRecord& record) {
+  const auto& line = static_cast<const QXNoteLine&>(note);
+  record.ptstart = line.GetStartPoint();
+  record.ptend = line.GetEndPoint();
+}
+
+void ReadArrow(const QXNoteBase& note, NoteRecord& record) {
+  ReadLine(note, record);
+  record.arrowsize = static_cast<const QXNoteArrow&>(note).GetArrowSize();
+}
+
+void ReadRect(const QXNoteBase& note, NoteRecord& record) {
+  const auto& rect = static_cast<const QXNoteRect&>(note);
+  rect.GetPoint(&record.ptstart, &record.ptend);
+  record.rotation = rect.GetRotation();
+}
+
+void ReadHandDraw(const QXNoteBase& note, NoteRecord& record) {
+  const auto& stroke = static_cast<const QXNoteHandDrawLine&>(note);
+  record.ptlist = stroke.GetPointList();
+  record.closed = stroke.IsClosed() ? 1 : 0;
+}
+
+void ReadText(const QXNoteBase& note, NoteRecord& record) {
+  const auto& text = static_cast<const QXNoteText&>(note);
+  record.text = text.GetText();
+  record.rotation = text.GetRotation();
+  record.textposition = text.GetTextPosition();
+}
+
+void ReadLeader(const QXNoteBase& note, NoteRecord& record) {
+  ReadText(note, record);
+  record.ptstart = static_cast<const QXNoteLeader&>(note).GetLeaderPoint();
+}
+
+void ReadPicture(const QXNoteBase& note, NoteRecord& record) {
+  const auto& picture = static_cast<const QXNotePictrue&>(note);
+  record.ptstart = picture.GetPosition();
+  record.linecolor = record.hatchcolor;
+  record.drawbackground = 1;
+  record.localPaths = picture.GetAllFile();
+  record.comments = picture.GetAllComments();
+}
+
+void ReadVoice(const QXNoteBase& note, NoteRecord& record) {
+  ReadPicture(note, record);
+  record.seconds.append(static_cast<double>(static_cast<const QXNoteVoice&>(note).GetSeconds()));
+}
+
+void ReadVideo(const QXNoteBase& note, NoteRecord& record) {
+  const auto& video = static_cast<const QXNoteVideo&>(note);
+  record.ptstart = video.GetPosition();
+  record.linecolor = record.hatchcolor;
+  record.drawbackground = 1;
+  record.localPaths = video.GetAllFile();
+  record.comments = video.GetAllComments();
+  record.coverLocalPaths = video.GetAllCoverFile();
+  record.seconds = video.GetAllFileSecond();
+}
+
+}  // namespace store_detail
 
 NoteRecord NoteStore::RecordFromNote(const QXNoteBase* note) {
   NoteRecord record;
   readCommonFields(note, record);
-  readTypedFields(note, record);
+  // The class tests run from derived to base class, so each note takes its own row.
+  if (const store_detail::NoteKind* kind = store_detail::FindNoteKindOf(*note)) {
+    record.noteType = kind->type;
+    kind->readFromNote(*note, record);
+  }
   return record;
 }
-
 bool NoteStore::CollectRecords(std::vector<NoteRecord>& records) const {
   BvDbDatabase* database = saveSource != nullptr ? saveSource : WorkingDatabase();
   const BvArray<BvDbObjectId> noteIds = CollectNotes(database);

@@ -4,6 +4,8 @@
 
 #include "record/LeadingNumber.h"
 #include "record/MediaPath.h"
+#include "record/NoteKindSteps.h"
+#include "record/NoteKinds.h"
 
 #include <json/value.h>
 
@@ -60,37 +62,40 @@ void readPointList(const Json::Value& content, BvArray<BvGePoint3d>& points) {
   }
 }
 
-// The styles of the drawn notes and of records without a type.
-void readShapeContent(const Json::Value& content, NoteRecord& record) {
-  const NoteType type = record.noteType;
+// The styles of the drawn notes and of records without a type: the members their kind carries.
+void readShapeContent(const Json::Value& content, unsigned members, NoteRecord& record) {
+  using namespace store_detail;
   readDouble(content, NoteJson::kLineweight, record.lineweight);
   readString(content, NoteJson::kLinetype, record.linetype);
   readColor(content, NoteJson::kLinecolor, record.linecolor);
-  if (IsNoteTypeIn(type, {NoteTypeRect, NoteTypeEllipse, NoteTypeText, NoteTypeLeader})) {
+  if (members & kBackgroundMembers) {
     readColor(content, NoteJson::kHatchcolor, record.hatchcolor);
     readInt(content, NoteJson::kDrawbackground, record.drawbackground);
   }
-  if (IsNoteTypeIn(type,
-                   {NoteTypeLine, NoteTypeArrow, NoteTypeRect, NoteTypeEllipse, NoteTypeLeader})) {
+  if (members & kEndPointMembers) {
     readPoint(content, NoteJson::kPtstart, record.ptstart);
     readPoint(content, NoteJson::kPtend, record.ptend);
   }
-  if (IsNoteTypeIn(type, {NoteTypeRect, NoteTypeEllipse, NoteTypeText}))
+  if (members & kRotationMember)
     readDouble(content, NoteJson::kRotation, record.rotation);
-  if (IsNoteTypeIn(type, {NoteTypeText, NoteTypeLeader})) {
+  if (members & kTextMembers) {
     readColor(content, NoteJson::kTextcolor, record.textcolor);
     readDouble(content, NoteJson::kTextsize, record.textsize);
     readString(content, NoteJson::kText, record.text);
     readPoint(content, NoteJson::kTextposition, record.textposition);
   }
-  if (IsNoteTypeIn(type, {NoteTypeHandDrawLine, NoteTypeCloudLine})) {
+  if (members & kPointListMembers) {
     readInt(content, NoteJson::kClosed, record.closed);
     readPointList(content, record.ptlist);
   }
 }
 
+}  // namespace
+
+namespace store_detail {
+
 // The first element of the inner array gives the one file; false when it has no key.
-bool readVoiceFiles(const Json::Value& files, const BvString& noteFolder, NoteRecord& record) {
+bool ReadVoiceFiles(const Json::Value& files, const BvString& noteFolder, NoteRecord& record) {
   const Json::Value& first = files[0u];
   double second = 0.0;
   readDouble(first, NoteJson::kSecond, second);
@@ -108,7 +113,7 @@ bool readVoiceFiles(const Json::Value& files, const BvString& noteFolder, NoteRe
 }
 
 // Every element with a key gives one file; false when none did.
-bool readPictureFiles(const Json::Value& files, const BvString& noteFolder, NoteRecord& record) {
+bool ReadPictureFiles(const Json::Value& files, const BvString& noteFolder, NoteRecord& record) {
   for (Json::ArrayIndex i = 0; i < files.size(); ++i) {
     const Json::Value& file = files[i];
     BvString path, comment, key;
@@ -126,7 +131,7 @@ bool readPictureFiles(const Json::Value& files, const BvString& noteFolder, Note
 }
 
 // Every element with both keys gives one clip; false when none did.
-bool readVideoFiles(const Json::Value& files, const BvString& noteFolder, NoteRecord& record) {
+bool ReadVideoFiles(const Json::Value& files, const BvString& noteFolder, NoteRecord& record) {
   for (Json::ArrayIndex i = 0; i < files.size(); ++i) {
     const Json::Value& file = files[i];
     BvString comment, coverPath, coverKey, path, key;
@@ -151,17 +156,17 @@ bool readVideoFiles(const Json::Value& files, const BvString& noteFolder, NoteRe
   return !record.fileKeys.isEmpty();
 }
 
+}  // namespace store_detail
+
+namespace {
+
 // False when the note has no usable file and is skipped.
-bool readMediaContent(const Json::Value& content, const BvString& noteFolder, NoteRecord& record) {
+bool readMediaContent(const Json::Value& content, const BvString& noteFolder,
+                      const store_detail::NoteKind& kind, NoteRecord& record) {
   record.drawbackground = 1;
   readPoint(content, NoteJson::kPosition, record.ptstart);
   readColor(content, NoteJson::kLinecolor, record.hatchcolor);
-  const Json::Value& files = content[NoteJson::kContent];
-  switch (record.noteType) {
-    case NoteTypeVoice: return readVoiceFiles(files, noteFolder, record);
-    case NoteTypePicture: return readPictureFiles(files, noteFolder, record);
-    default: return readVideoFiles(files, noteFolder, record);
-  }
+  return kind.readFiles(content[NoteJson::kContent], noteFolder, record);
 }
 
 }  // namespace
@@ -210,11 +215,13 @@ bool NoteStore::RecordFromJson(const Json::Value& element, const BvString& noteF
     const Json::Value& content = element[NoteJson::kContent];
     readString(content, NoteJson::kSpacename, record.spacename);
     readString(content, NoteJson::kLayoutname, record.layoutname);
-    if (IsMediaNoteType(record.noteType)) {
-      if (!readMediaContent(content, noteFolder, record))
+    const store_detail::NoteKind* kind = store_detail::FindNoteKind(record.noteType);
+    if (kind != nullptr && (kind->content & store_detail::kMediaMembers)) {
+      if (!readMediaContent(content, noteFolder, *kind, record))
         return true;
     } else {
-      readShapeContent(content, record);
+      readShapeContent(content, kind != nullptr ? kind->content : store_detail::kTypelessContent,
+                       record);
     }
     result = std::move(record);
     return true;

@@ -2,6 +2,8 @@
 #include <store/NoteStore.h>
 #include <store/record/NoteJsonMembers.h>
 
+#include "record/NoteKinds.h"
+
 #include <json/value.h>
 
 #include <cassert>
@@ -17,37 +19,39 @@ Json::Value pointValue(const BvGePoint3d& point) {
 Json::Value colorValue(std::uint16_t color) { return Json::Value(static_cast<Json::UInt>(color)); }
 
 void writeContent(Json::Value& content, const NoteRecord& record) {
-  const NoteType type = record.noteType;
+  using namespace store_detail;
+  const NoteKind* kind = FindNoteKind(record.noteType);
+  const unsigned members = kind != nullptr ? kind->content : kTypelessContent;
   content[NoteJson::kSpacename] = utf8Value(record.spacename);
   content[NoteJson::kLayoutname] = utf8Value(record.layoutname);
-  if (!IsMediaNoteType(type)) {
+  if (members & kStrokeMembers) {
     content[NoteJson::kLineweight] = Json::Value(record.lineweight);
     content[NoteJson::kLinetype] = utf8Value(record.linetype);
     content[NoteJson::kLinecolor] = colorValue(record.linecolor);
   }
-  if (IsNoteTypeIn(type, {NoteTypeText, NoteTypeRect, NoteTypeEllipse, NoteTypeLeader})) {
+  if (members & kBackgroundMembers) {
     content[NoteJson::kHatchcolor] = colorValue(record.hatchcolor);
     content[NoteJson::kDrawbackground] = Json::Value(record.drawbackground);
   }
-  if (IsNoteTypeIn(type,
-                   {NoteTypeLine, NoteTypeArrow, NoteTypeRect, NoteTypeEllipse, NoteTypeLeader})) {
+  if (members & kEndPointMembers) {
     content[NoteJson::kPtstart] = pointValue(record.ptstart);
     content[NoteJson::kPtend] = pointValue(record.ptend);
   }
-  if (IsNoteTypeIn(type, {NoteTypeText, NoteTypeRect, NoteTypeEllipse}))
+  if (members & kRotationMember)
     content[NoteJson::kRotation] = Json::Value(record.rotation);
-  if (IsNoteTypeIn(type, {NoteTypeText, NoteTypeLeader})) {
+  if (members & kTextMembers) {
     content[NoteJson::kTextcolor] = colorValue(record.textcolor);
     content[NoteJson::kTextsize] = Json::Value(record.textsize);
     content[NoteJson::kTextposition] = pointValue(record.textposition);
     content[NoteJson::kText] = utf8Value(record.text);
   }
-  if (IsNoteTypeIn(type, {NoteTypeHandDrawLine, NoteTypeCloudLine}))
+  if (members & kPointListMembers)
     content[NoteJson::kClosed] = Json::Value(record.closed);
-  if (IsMediaNoteType(type)) {
+  if (members & kMediaMembers) {
     content[NoteJson::kPosition] = pointValue(record.ptstart);
     content[NoteJson::kLinecolor] = colorValue(record.hatchcolor);
   }
+  // A point list is written for any kind that has one.
   if (!record.ptlist.isEmpty()) {
     Json::Value points(Json::arrayValue);
     for (const BvGePoint3d& point : record.ptlist)

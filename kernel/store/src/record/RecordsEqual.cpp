@@ -2,6 +2,8 @@
 #include <store/NoteStore.h>
 
 #include "TextCompare.h"
+#include "record/NoteKindSteps.h"
+#include "record/NoteKinds.h"
 
 #include <cmath>
 
@@ -43,32 +45,47 @@ bool sameTextBody(const NoteRecord& a, const NoteRecord& b) {
 
 }  // namespace
 
+namespace store_detail {
+
+bool SameLine(const NoteRecord& a, const NoteRecord& b) {
+  return sameStroke(a, b) && samePoint(a.ptstart, b.ptstart) && samePoint(a.ptend, b.ptend);
+}
+
+bool SameArrow(const NoteRecord& a, const NoteRecord& b) {
+  return sameStroke(a, b) && nearlyEqual(a.arrowsize, b.arrowsize) &&
+         samePoint(a.ptstart, b.ptstart) && samePoint(a.ptend, b.ptend);
+}
+
+bool SameRect(const NoteRecord& a, const NoteRecord& b) {
+  return sameStroke(a, b) && sameBackground(a, b) && samePoint(a.ptstart, b.ptstart) &&
+         samePoint(a.ptend, b.ptend) && nearlyEqual(a.rotation, b.rotation);
+}
+
+bool SameHandDraw(const NoteRecord& a, const NoteRecord& b) {
+  return sameStroke(a, b) && a.closed == b.closed && samePointList(a.ptlist, b.ptlist);
+}
+
+bool SameText(const NoteRecord& a, const NoteRecord& b) {
+  return sameStroke(a, b) && sameBackground(a, b) && sameTextBody(a, b);
+}
+
+bool SameLeader(const NoteRecord& a, const NoteRecord& b) {
+  // The leader's linetype and end point are not compared.
+  return nearlyEqual(a.lineweight, b.lineweight) && samePoint(a.ptstart, b.ptstart) &&
+         a.linecolor == b.linecolor && sameBackground(a, b) && sameTextBody(a, b);
+}
+
+bool SameMedia(const NoteRecord& a, const NoteRecord& b) {
+  return samePoint(a.ptstart, b.ptstart) && a.hatchcolor == b.hatchcolor;
+}
+
+}  // namespace store_detail
+
 bool NoteStore::RecordsEqual(const NoteRecord& a, const NoteRecord& b) {
   if (a.localId != b.localId || a.noteType != b.noteType)
     return false;
-  switch (a.noteType) {
-    case NoteTypeLine:
-      return sameStroke(a, b) && samePoint(a.ptstart, b.ptstart) && samePoint(a.ptend, b.ptend);
-    case NoteTypeArrow:
-      return sameStroke(a, b) && nearlyEqual(a.arrowsize, b.arrowsize) &&
-             samePoint(a.ptstart, b.ptstart) && samePoint(a.ptend, b.ptend);
-    case NoteTypeRect:
-    case NoteTypeEllipse:
-      return sameStroke(a, b) && sameBackground(a, b) && samePoint(a.ptstart, b.ptstart) &&
-             samePoint(a.ptend, b.ptend) && nearlyEqual(a.rotation, b.rotation);
-    case NoteTypeHandDrawLine:
-    case NoteTypeCloudLine:
-      return sameStroke(a, b) && a.closed == b.closed && samePointList(a.ptlist, b.ptlist);
-    case NoteTypeText: return sameStroke(a, b) && sameBackground(a, b) && sameTextBody(a, b);
-    case NoteTypeLeader:
-      // The leader's linetype and end point are not compared.
-      return nearlyEqual(a.lineweight, b.lineweight) && samePoint(a.ptstart, b.ptstart) &&
-             a.linecolor == b.linecolor && sameBackground(a, b) && sameTextBody(a, b);
-    case NoteTypePicture:
-    case NoteTypeVoice:
-    case NoteTypeVideo: return samePoint(a.ptstart, b.ptstart) && a.hatchcolor == b.hatchcolor;
-    default: return true;
-  }
+  const store_detail::NoteKind* kind = store_detail::FindNoteKind(a.noteType);
+  return kind == nullptr || kind->sameContent(a, b);
 }
 
 void NoteStore::MergeRecord(NoteRecord& fileRecord, const NoteRecord& drawingRecord) {

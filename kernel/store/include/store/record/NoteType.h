@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 
 enum NoteType : std::int32_t {
   NoteTypeNone = -1,
@@ -24,12 +23,4 @@ inline constexpr int kNoteTypeCount = 11;
 // Picture, voice and video notes carry media files.
 constexpr bool IsMediaNoteType(NoteType type) {
   return type == NoteTypePicture || type == NoteTypeVoice || type == NoteTypeVideo;
-}
-
-constexpr bool IsNoteTypeIn(NoteType type, std::initializer_list<NoteType> types) {
-  for (const NoteType candidate : types) {
-    if (candidate == type)
-      return true;
-  }
-  return false;
 }

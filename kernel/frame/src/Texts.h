@@ -1,0 +1,17 @@
+// The texts the module's commands and entry point shows, in one place.
+#pragma once
+
+namespace frame_texts {
+
+inline constexpr const wchar_t* kSavingNotes =
+    L"\n로컬 주석 데이터를 저장하는 중입니다. 잠시만 기다려 주십시오\u2026";
+inline constexpr const wchar_t* kNotesSaved =
+    L"\n주석 데이터 파일이 성공적으로 업데이트 되었습니다.";
+inline constexpr const wchar_t* kNotesNotSaved = L"\n주석 데이터 파일을 업데이트하지 못했습니다.";
+inline constexpr const wchar_t* kVersionNoticeTitle = L"버전 알림";
+inline constexpr const wchar_t* kNewerNotesNotice =
+    L"현재 CAD뷰어 버전이 낮아 일부 주석 보기 및 편집이 제한될 "
+    L"수 있습니다. 전체 주석을 보려면 최신 "
+    L"버전으로 업데이트 하십시오!";
+
+}  // namespace frame_texts

@@ -1,0 +1,16 @@
+// The texts the note store shows, in one place.
+#pragma once
+
+namespace store_texts {
+
+inline constexpr const wchar_t* kLoadingNotes =
+    L"\n로컬 주석 데이터를 읽고 주석 객체를 생성하는 중입니다. 잠시만 기다려 주십시오\u2026";
+inline constexpr const wchar_t* kNotesRefreshed =
+    L"\n도면 주석 객체가 성공적으로 새로고침 되었습니다.";
+inline constexpr const wchar_t* kNotesNotRefreshed = L"\n도면 주석 객체는 새로고침 되지 않습니다.";
+inline constexpr const wchar_t* kNoticeTitle = L"BrevaCAD 알림";
+inline constexpr const wchar_t* kUpgradeWarning =
+    L"현재 도면에 낮은 버전의 주석 내용이 포함되어 있습니다. 저장하면 낮은 버전 주석이 상위 버전 "
+    L"주석이 되어 낮은 버전의 일부 주석을 보고 편집하지 못할 수 있습니다. 주의해서 작업 하십시오!";
+
+}  // namespace store_texts
