@@ -108,8 +108,8 @@ void registerTestJigCommands() {
   BvEdCommandStack* stack = bvedCommandStack();
   static_cast<void>(stack->addCommand(kGroup, L"TESTJIGLINE", L"TESTJIGLINE", kBvEdCommandModal,
                                       &jigLineCommand));
-  static_cast<void>(stack->addCommand(kGroup, L"TESTSTROKE", L"TESTSTROKE", kBvEdCommandModal,
-                                      &strokeCommand));
+  static_cast<void>(
+      stack->addCommand(kGroup, L"TESTSTROKE", L"TESTSTROKE", kBvEdCommandModal, &strokeCommand));
 }
 
 void removeTestJigCommands() { static_cast<void>(bvedCommandStack()->removeGroup(kGroup)); }

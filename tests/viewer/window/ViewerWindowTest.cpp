@@ -58,12 +58,15 @@ TEST_F(ViewerWindow, TypedCommandTakesClickedPoints) {
         typeLine("LINE");
       },
       [&] {
-        EXPECT_EQ(window_->commandLine()->prompt().trimmed().toStdString(),
-                  "Specify first point:");
+        EXPECT_EQ(window_->commandLine()->prompt().trimmed().toStdString(), "Specify first point:");
         click({2.0, 2.0, 0.0});
       },
-      [&] { click({8.0, 5.0, 0.0}); },
-      [&] { QTest::mouseClick(window_->canvas(), Qt::RightButton, {}, pixelOf({5, 5, 0})); },
+      [&] {
+        click({8.0, 5.0, 0.0});
+      },
+      [&] {
+        QTest::mouseClick(window_->canvas(), Qt::RightButton, {}, pixelOf({5, 5, 0}));
+      },
       [&] {
         ASSERT_EQ(entityHandles().size(), 1u);
         BvDbObjectPointer<BvDbLine> line(idOf(entityHandles()[0]), BvDb::kForRead);
@@ -140,8 +143,12 @@ TEST_F(ViewerWindow, ZoomExtentsAndWindow) {
                     2.0);
         typeLine("ZOOM W");
       },
-      [&] { click({10, 10, 0}); },
-      [&] { click({30, 20, 0}); },
+      [&] {
+        click({10, 10, 0});
+      },
+      [&] {
+        click({30, 20, 0});
+      },
       [&] {
         expectNear(BvEdView::current().viewCenter(), {20, 15, 0}, 2 * pixel());
         EXPECT_GT(BvEdView::current().pixelsPerUnit(), 10.0);
@@ -158,7 +165,9 @@ TEST_F(ViewerWindow, PickAndWindowSelection) {
         left = addLine({1, 1, 0}, {4, 1, 0});
         right = addLine({6, 6, 0}, {9, 9, 0});
       },
-      [&] { click({2.5, 1.0, 0.0}); },
+      [&] {
+        click({2.5, 1.0, 0.0});
+      },
       [&] {
         EXPECT_EQ(pickfirstHandles(), std::vector<BvDbHandle>{left});
         const QImage shown = window_->canvas()->grab().toImage();
@@ -181,7 +190,9 @@ TEST_F(ViewerWindow, PickAndWindowSelection) {
         QTest::mouseMove(window_->canvas(), pixelOf({3, 0, 0}));
         QTest::mouseRelease(window_->canvas(), Qt::LeftButton, {}, pixelOf({3, 0, 0}));
       },
-      [&] { EXPECT_EQ(pickfirstHandles(), (std::vector<BvDbHandle>{left, right})); },
+      [&] {
+        EXPECT_EQ(pickfirstHandles(), (std::vector<BvDbHandle>{left, right}));
+      },
   });
 }
 
@@ -190,14 +201,20 @@ TEST_F(ViewerWindow, PickAndWindowSelection) {
 TEST_F(ViewerWindow, ClickMoveClickDragsTheJigEntity) {
   run({
       [&] { typeLine("TESTJIGLINE"); },
-      [&] { click({1, 1, 0}); },
-      [&] { QTest::mouseMove(window_->canvas(), pixelOf({5, 3, 0})); },
-      [&] { QTest::mouseMove(window_->canvas(), pixelOf({7, 2, 0})); },
+      [&] {
+        click({1, 1, 0});
+      },
+      [&] {
+        QTest::mouseMove(window_->canvas(), pixelOf({5, 3, 0}));
+      },
+      [&] {
+        QTest::mouseMove(window_->canvas(), pixelOf({7, 2, 0}));
+      },
       [&] {
         const QImage shown = window_->canvas()->grab().toImage();
         saveShot(*window_, "window-drag.png");
-        EXPECT_TRUE(inkAt(shown, pixelOf({4, 1.5, 0})));   // on the line being dragged
-        EXPECT_FALSE(inkAt(shown, pixelOf({3, 2, 0})));    // where it was at the sample before
+        EXPECT_TRUE(inkAt(shown, pixelOf({4, 1.5, 0})));  // on the line being dragged
+        EXPECT_FALSE(inkAt(shown, pixelOf({3, 2, 0})));   // where it was at the sample before
         click({7, 2, 0});
       },
       [&] {
@@ -208,7 +225,9 @@ TEST_F(ViewerWindow, ClickMoveClickDragsTheJigEntity) {
         line.close();
         QTest::mouseMove(window_->canvas(), pixelOf({2, 8, 0}));
       },
-      [&] { EXPECT_FALSE(inkAt(window_->canvas()->grab().toImage(), pixelOf({1.5, 5, 0}))); },
+      [&] {
+        EXPECT_FALSE(inkAt(window_->canvas()->grab().toImage(), pixelOf({1.5, 5, 0})));
+      },
   });
 }
 
@@ -216,10 +235,18 @@ TEST_F(ViewerWindow, ClickMoveClickDragsTheJigEntity) {
 TEST_F(ViewerWindow, PressMoveReleaseDrawsAStroke) {
   run({
       [&] { typeLine("TESTSTROKE"); },
-      [&] { QTest::mousePress(window_->canvas(), Qt::LeftButton, {}, pixelOf({1, 1, 0})); },
-      [&] { QTest::mouseMove(window_->canvas(), pixelOf({3, 2, 0})); },
-      [&] { QTest::mouseMove(window_->canvas(), pixelOf({5, 4, 0})); },
-      [&] { QTest::mouseRelease(window_->canvas(), Qt::LeftButton, {}, pixelOf({6, 4, 0})); },
+      [&] {
+        QTest::mousePress(window_->canvas(), Qt::LeftButton, {}, pixelOf({1, 1, 0}));
+      },
+      [&] {
+        QTest::mouseMove(window_->canvas(), pixelOf({3, 2, 0}));
+      },
+      [&] {
+        QTest::mouseMove(window_->canvas(), pixelOf({5, 4, 0}));
+      },
+      [&] {
+        QTest::mouseRelease(window_->canvas(), Qt::LeftButton, {}, pixelOf({6, 4, 0}));
+      },
       [&] {
         ASSERT_EQ(entityHandles().size(), 1u);
         BvDbObjectPointer<BvDbPolyline> stroke(idOf(entityHandles()[0]), BvDb::kForRead);
@@ -245,7 +272,9 @@ TEST_F(ViewerWindow, SaveAsThroughTheFileMenu) {
       saveAs = action;
   ASSERT_NE(saveAs, nullptr);
   run({
-      [&] { addLine({0, 0, 0}, {1, 1, 0}); },
+      [&] {
+        addLine({0, 0, 0}, {1, 1, 0});
+      },
       [&] { saveAs->trigger(); },
       [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -256,7 +285,8 @@ TEST_F(ViewerWindow, SaveAsThroughTheFileMenu) {
       [&] {
         EXPECT_TRUE(std::filesystem::exists(file));
         EXPECT_EQ(std::filesystem::path(bvDocManagerPtr()->curDocument()->fileName()), file);
-        EXPECT_TRUE(window_->windowTitle().startsWith(QString::fromStdString(file.filename().string())));
+        EXPECT_TRUE(
+            window_->windowTitle().startsWith(QString::fromStdString(file.filename().string())));
       },
   });
   std::filesystem::remove(file);

@@ -97,9 +97,7 @@ void WindowTest::click(const BvGePoint3d& world) const {
   QTest::mouseClick(window_->canvas(), Qt::LeftButton, {}, pixelOf(world));
 }
 
-BvDbDatabase& WindowTest::database() {
-  return *bvDocManagerPtr()->curDocument()->database();
-}
+BvDbDatabase& WindowTest::database() { return *bvDocManagerPtr()->curDocument()->database(); }
 
 std::vector<BvDbHandle> WindowTest::entityHandles() {
   BvDbObjectPointer<BvDbBlockTableRecord> space(database().currentSpaceId(), BvDb::kForRead);

@@ -115,7 +115,8 @@ void CommandLineWidget::complete() {
 }
 
 bool CommandLineWidget::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != input_ || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+  if (watched != input_ ||
+      (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
     return QWidget::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
   if (key->key() == Qt::Key_Space && input_->text().isEmpty()) {

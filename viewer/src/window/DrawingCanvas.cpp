@@ -11,8 +11,8 @@
 #include <bvad/BvEdView.h>
 
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -272,8 +272,7 @@ void DrawingCanvas::zoomAbout(const QPoint& at, double factor) {
   const double zoom = std::clamp(before.pixelsPerUnit * factor, kSmallestZoom, kLargestZoom);
   const BvGePoint3d fixed = before.toWorld(at);
   view.setPixelsPerUnit(zoom);
-  view.setViewCenter(
-      {fixed.x - (at.x() - before.width / 2.0) / zoom, fixed.y + (at.y() - before.height / 2.0) / zoom,
-       before.center.z});
+  view.setViewCenter({fixed.x - (at.x() - before.width / 2.0) / zoom,
+                      fixed.y + (at.y() - before.height / 2.0) / zoom, before.center.z});
   update();
 }

@@ -106,7 +106,8 @@ private:
 };
 
 // Calls visit with each entity of the current space, opened for read, in drawing order.
-template <typename Visit> void forEachEntity(BvDbDatabase& database, Visit visit) {
+template <typename Visit>
+void forEachEntity(BvDbDatabase& database, Visit visit) {
   std::vector<BvDbObjectId> ids;
   {
     BvDbObjectPointer<BvDbBlockTableRecord> space(database.currentSpaceId(), BvDb::kForRead);
@@ -145,8 +146,7 @@ std::optional<BvDbHandle> pickEntity(BvDbDatabase& database, const BvGePoint3d& 
 
 std::vector<BvDbHandle> selectWindow(BvDbDatabase& database, const BvDbExtents& window,
                                      WindowSelection mode, double pixelsPerUnit) {
-  const Box box{window.minPoint().x, window.minPoint().y, window.maxPoint().x,
-                window.maxPoint().y};
+  const Box box{window.minPoint().x, window.minPoint().y, window.maxPoint().x, window.maxPoint().y};
   TouchTest crossing(box, pixelsPerUnit);
   std::vector<BvDbHandle> selected;
   forEachEntity(database, [&](const BvDbEntity& entity, BvDbObjectId id) {

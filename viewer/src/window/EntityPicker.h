@@ -17,9 +17,8 @@ enum class WindowSelection {
 // The topmost entity (the last one drawn) whose drawing touches the square box around point,
 // halfSide world units from the point; invisible entities and those on layers that are off
 // are not picked.
-[[nodiscard]] std::optional<BvDbHandle> pickEntity(BvDbDatabase& database,
-                                                   const BvGePoint3d& point, double halfSide,
-                                                   double pixelsPerUnit);
+[[nodiscard]] std::optional<BvDbHandle> pickEntity(BvDbDatabase& database, const BvGePoint3d& point,
+                                                   double halfSide, double pixelsPerUnit);
 
 // The entities a window of the current space selects, in drawing order.
 [[nodiscard]] std::vector<BvDbHandle> selectWindow(BvDbDatabase& database,

@@ -80,7 +80,8 @@ void LayoutTabs::chosen(int index) {
     refresh();
     return;
   }
-  const QString line = index == 0 ? QStringLiteral("MODEL") : QStringLiteral("LAYOUT ") + tabText(index);
+  const QString line =
+      index == 0 ? QStringLiteral("MODEL") : QStringLiteral("LAYOUT ") + tabText(index);
   bvTranscriptWrite(line.toStdString());
   bvedQueueInput(BvEdInputEvent::makeCommandLine(bvFromUtf8(line.toStdString())));
 }

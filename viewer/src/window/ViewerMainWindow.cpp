@@ -153,7 +153,8 @@ void ViewerMainWindow::refresh() {
   QString name;
   if (document != nullptr) {
     const QString file = QString::fromStdWString(document->fileName());
-    name = file.isEmpty() ? QString::fromUtf8(window_texts::kNewDrawing) : QFileInfo(file).fileName();
+    name =
+        file.isEmpty() ? QString::fromUtf8(window_texts::kNewDrawing) : QFileInfo(file).fileName();
   }
   const QString title = QString::fromUtf8(window_texts::kTitle);
   setWindowTitle(name.isEmpty() ? title : name + QStringLiteral(" - ") + title);

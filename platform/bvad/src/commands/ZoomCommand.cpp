@@ -42,10 +42,8 @@ void zoomWindow() {
   if (bvedGetPoint(&first, L"\nSpecify opposite corner: ", opposite) != RTNORM)
     return;
   const BvEdView& view = BvEdView::current();
-  const std::array<BvGePoint3d, 4> corners = {first,
-                                              {opposite.x, first.y, first.z},
-                                              opposite,
-                                              {first.x, opposite.y, first.z}};
+  const std::array<BvGePoint3d, 4> corners = {
+      first, {opposite.x, first.y, first.z}, opposite, {first.x, opposite.y, first.z}};
   BvDbExtents frame;
   for (const BvGePoint3d& corner : corners)
     frame.addPoint(view.ucsToWcs(corner));
