@@ -28,7 +28,8 @@ namespace {
 
 BvDbObjectId idOf(const BvDbHandle& handle) {
   BvDbObjectId id;
-  EXPECT_EQ(WindowTest::database().getBvDbObjectId(id, false, handle), Bvad::eOk);
+  BvDbDatabase* database = bvDocManagerPtr()->curDocument()->database();
+  EXPECT_EQ(database->getBvDbObjectId(id, false, handle), Bvad::eOk);
   return id;
 }
 
@@ -275,12 +276,20 @@ TEST_F(ViewerWindow, SaveAsThroughTheFileMenu) {
       [&] {
         addLine({0, 0, 0}, {1, 1, 0});
       },
-      [&] { saveAs->trigger(); },
+      // Chosen from the menu: the dialog runs from the event loop, not inside this step.
+      [&] {
+        QMetaObject::invokeMethod(saveAs, &QAction::trigger, Qt::QueuedConnection);
+        holdUntil([] { return QApplication::activeModalWidget() != nullptr; });
+      },
       [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
-        dialog->selectFile(QString::fromStdString(file.string()));
-        dialog->accept();
+        // Typed into the dialog's name field and confirmed with Enter, as a user does.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QString::fromStdString(file.string()));
+        QTest::keyClick(name, Qt::Key_Return);
+        holdUntilModalLoopEnds();
       },
       [&] {
         EXPECT_TRUE(std::filesystem::exists(file));

@@ -16,6 +16,7 @@
 
 #include <QLineEdit>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <filesystem>
@@ -55,8 +56,9 @@ void WindowTest::run(const std::vector<Step>& steps) {
   QTimer pump;
   pump.setInterval(0);
   QObject::connect(&pump, &QTimer::timeout, [&] {
-    if (bvedHasQueuedInput())
+    if (bvedHasQueuedInput() || (holdUntil_ && !holdUntil_()))
       return;
+    holdUntil_ = nullptr;
     if (next == steps.size()) {
       pump.stop();
       window_->close();
@@ -75,6 +77,13 @@ void WindowTest::run(const std::vector<Step>& steps) {
   watchdog.start(kLongestRunMs);
   window_->runCommandLine();
   EXPECT_EQ(next, steps.size());
+}
+
+void WindowTest::holdUntil(std::function<bool()> condition) { holdUntil_ = std::move(condition); }
+
+void WindowTest::holdUntilModalLoopEnds() {
+  const int level = QThread::currentThread()->loopLevel();
+  holdUntil([level] { return QThread::currentThread()->loopLevel() < level; });
 }
 
 QPoint WindowTest::pixelOf(const BvGePoint3d& world) const {

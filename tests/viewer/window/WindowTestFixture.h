@@ -33,6 +33,11 @@ protected:
   // nothing queued (also inside a modal dialog that a step opened); after the last one the
   // window closes, which ends the command line.
   void run(const std::vector<Step>& steps);
+  // Called by a step: the next step waits until condition holds too (a dialog has opened).
+  void holdUntil(std::function<bool()> condition);
+  // Called by a step that closed a dialog: the next step waits until the dialog's own event
+  // loop has returned, and with it whatever the dialog was opened for.
+  void holdUntilModalLoopEnds();
 
   // The canvas pixel that shows a world point, and back.
   QPoint pixelOf(const BvGePoint3d& world) const;
@@ -56,4 +61,7 @@ protected:
   static std::string saveShot(QWidget& widget, const std::string& name);
 
   std::unique_ptr<ViewerMainWindow> window_;
+
+private:
+  std::function<bool()> holdUntil_;
 };

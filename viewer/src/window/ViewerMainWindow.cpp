@@ -118,6 +118,8 @@ void ViewerMainWindow::addFileMenu() {
   const auto add = [&](const char* text, QKeySequence::StandardKey key, auto slot) {
     QAction* action = file->addAction(QString::fromUtf8(text), this, slot);
     action->setShortcut(key);
+    // A save changes the title without printing or changing the drawing.
+    connect(action, &QAction::triggered, this, &ViewerMainWindow::refresh);
     return action;
   };
   add(window_texts::kNew, QKeySequence::New, &ViewerMainWindow::newDrawing);
