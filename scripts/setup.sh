@@ -9,6 +9,7 @@ packages=(
   libjsoncpp-dev libcurl4-openssl-dev libssl-dev libfontconfig-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-tools
   locales fonts-dejavu-core fonts-nanum
+  libxcb1-dev xvfb
 )
 
 missing=()
