@@ -7,13 +7,20 @@
 #include "window/LayoutTabs.h"
 
 #include <bvad/BvApDocManager.h>
+#include <bvad/BvDbCircle.h>
 #include <bvad/BvDbDatabase.h>
+#include <bvad/BvDbHostApplicationServices.h>
+#include <bvad/BvDbLayoutManager.h>
 #include <bvad/BvDbLine.h>
 #include <bvad/BvDbOpen.h>
 #include <bvad/BvDbPolyline.h>
 #include <bvad/BvEdInput.h>
 #include <bvad/BvEdView.h>
 #include <noteobject/NoteViewFunctions.h>
+#include <noteobject/QXNoteArrow.h>
+#include <noteobject/QXNoteCloudLine.h>
+#include <noteobject/QXNoteRect.h>
+#include <noteobject/QXNoteText.h>
 
 #include <QApplication>
 #include <QFileDialog>
@@ -22,7 +29,9 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <cmath>
 #include <filesystem>
+#include <numbers>
 
 namespace {
 
@@ -45,6 +54,20 @@ bool inkAt(const QImage& picture, const QPoint& at) {
       if (picture.pixelColor(at + QPoint(dx, dy)) != QColor(Qt::white))
         return true;
   return false;
+}
+
+BvString activeLayout() {
+  return bvdbHostApplicationServices()->layoutManager()->findActiveLayout(true);
+}
+
+// A note of colorIndex, line weight 2, shaped by shape, appended to the current space.
+template <typename Note, typename Shape>
+BvDbHandle addNote(std::uint16_t colorIndex, Shape shape) {
+  auto note = std::make_unique<Note>();
+  EXPECT_EQ(note->setColorIndex(colorIndex), Bvad::eOk);
+  note->SetLineWeight(2.0);
+  shape(*note);
+  return WindowTest::addEntity(std::move(note));
 }
 
 }  // namespace
@@ -299,4 +322,65 @@ TEST_F(ViewerWindow, SaveAsThroughTheFileMenu) {
       },
   });
   std::filesystem::remove(file);
+}
+
+// A drawing with notes, shown whole, one note picked; the layout tabs switch the space as
+// LAYOUT and MODEL do. The picture is the one the README shows.
+TEST_F(ViewerWindow, NotesOnTheCanvasAndLayoutTabs) {
+  LayoutTabs* tabs = window_->layoutTabs();
+  BvDbHandle rectangle;
+  run({
+      [&] {
+        addEntity(std::make_unique<BvDbCircle>(BvGePoint3d{50, 50, 0}, 8.0));
+        addLine({20, 20, 0}, {80, 20, 0});
+        rectangle = addNote<QXNoteRect>(5, [](QXNoteRect& note) {
+          note.SetPoint({60, 62, 0}, {88, 80, 0});
+          note.SetDrawBackgroud(true);
+          note.SetHatchColorIndex(254);
+        });
+        addNote<QXNoteArrow>(1, [](QXNoteArrow& note) {
+          note.SetStartPoint({30, 85, 0});
+          note.SetEndPoint({43, 57, 0});
+          note.SetArrowSize(4);
+        });
+        addNote<QXNoteCloudLine>(1, [](QXNoteCloudLine& note) {
+          BvArray<BvGePoint3d> points;
+          for (int i = 0; i < 14; ++i) {
+            const double angle = 2.0 * std::numbers::pi * i / 14;
+            points.append({50 + 14 * std::cos(angle), 50 + 11 * std::sin(angle), 0});
+          }
+          note.SetPointList(points);
+          note.SetClosed(true);
+        });
+        addNote<QXNoteText>(240, [](QXNoteText& note) {
+          note.SetText(L"Check the opening\nwidth on site");
+          note.SetTextPosition({10, 40, 0});
+          note.SetTextSize(3);
+          note.SetTextColorIndex(5);
+          note.SetDrawBackgroud(true);
+          note.SetHatchColorIndex(51);
+        });
+        typeLine("ZOOM E");
+      },
+      [&] {
+        click({74, 62, 0});
+      },
+      [&] {
+        EXPECT_EQ(pickfirstHandles(), std::vector<BvDbHandle>{rectangle});
+        saveShot(*window_, "window-notes.png");
+        ASSERT_EQ(tabs->count(), 2);
+        EXPECT_EQ(tabs->tabText(0).toStdString(), "Model");
+        QTest::keyClick(window_->commandLine()->input(), Qt::Key_Escape);
+      },
+      [&] { QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center()); },
+      [&] {
+        EXPECT_EQ(activeLayout(), L"Layout1");
+        EXPECT_EQ(tabs->currentIndex(), 1);
+        // The layout's sheet is shown whole on its grey surround.
+        const QImage shown = window_->canvas()->grab().toImage();
+        EXPECT_EQ(shown.pixelColor(2, 2), QColor(224, 224, 224));
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+      },
+      [&] { EXPECT_EQ(activeLayout(), L"Model"); },
+  });
 }

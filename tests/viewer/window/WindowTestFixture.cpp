@@ -125,13 +125,16 @@ std::vector<BvDbHandle> WindowTest::pickfirstHandles() {
   return handles;
 }
 
-BvDbHandle WindowTest::addLine(const BvGePoint3d& start, const BvGePoint3d& end) {
+BvDbHandle WindowTest::addEntity(std::unique_ptr<BvDbEntity> entity) {
   BvDbObjectPointer<BvDbBlockTableRecord> space(database().currentSpaceId(), BvDb::kForWrite);
-  auto line = std::make_unique<BvDbLine>(start, end);
   BvDbObjectId id;
-  EXPECT_EQ(space->appendBvDbEntity(id, line.get()), Bvad::eOk);
-  static_cast<void>(line.release()->close());
+  EXPECT_EQ(space->appendBvDbEntity(id, entity.get()), Bvad::eOk);
+  static_cast<void>(entity.release()->close());
   return id.handle();
+}
+
+BvDbHandle WindowTest::addLine(const BvGePoint3d& start, const BvGePoint3d& end) {
+  return addEntity(std::make_unique<BvDbLine>(start, end));
 }
 
 std::string WindowTest::saveShot(QWidget& widget, const std::string& name) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 class BvDbDatabase;
+class BvDbEntity;
 
 class WindowTest : public ::testing::Test {
 protected:
@@ -54,6 +55,12 @@ protected:
   // Handles of the entities in the current space, in drawing order.
   static std::vector<BvDbHandle> entityHandles();
   static std::vector<BvDbHandle> pickfirstHandles();
+
+public:
+  // Appends an entity to the current space (and closes it) and answers its handle.
+  static BvDbHandle addEntity(std::unique_ptr<BvDbEntity> entity);
+
+protected:
   // Appends a line to the current space and answers its handle.
   static BvDbHandle addLine(const BvGePoint3d& start, const BvGePoint3d& end);
 
