@@ -143,14 +143,16 @@ void DrawingCanvas::resizeEvent(QResizeEvent*) {
 }
 
 void DrawingCanvas::showDragged(const BvDbEntity& entity) {
-  DrawingCanvas* canvas = dragCanvas;
-  if (canvas == nullptr)
-    return;
-  const BvGiScreenView view = canvas->screenView();
+  if (DrawingCanvas* canvas = dragCanvas; canvas != nullptr)
+    canvas->update(canvas->placeDragged(entity));
+}
+
+QRect DrawingCanvas::placeDragged(const BvDbEntity& entity) {
+  const BvGiScreenView view = screenView();
   std::optional<QLineF> rubberBand;
   if (const std::optional<BvGePoint3d> base = bvedDragRubberBandBase())
-    rubberBand = QLineF(view.toDevice(*base), view.toDevice(canvas->lastSample_));
-  canvas->update(canvas->overlay_.show(entity, view, rubberBand));
+    rubberBand = QLineF(view.toDevice(*base), view.toDevice(lastSample_));
+  return overlay_.show(entity, view, rubberBand);
 }
 
 void DrawingCanvas::queueMouse(Kind kind, const QPoint& at) {

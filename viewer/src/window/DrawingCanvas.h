@@ -36,6 +36,9 @@ public:
   void refresh();
   // While Space is held, the left button pans.
   void setPanKey(bool held) { panKey_ = held; }
+  // The jig's entity at the sample just taken, drawn over the cached picture (with the rubber
+  // band when the jig asked for one); answers the part of the canvas to repaint.
+  QRect placeDragged(const BvDbEntity& entity);
 
 signals:
   // The cursor is at world over the canvas.
