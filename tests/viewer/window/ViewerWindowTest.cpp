@@ -26,7 +26,9 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <cmath>
@@ -382,5 +384,27 @@ TEST_F(ViewerWindow, NotesOnTheCanvasAndLayoutTabs) {
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
       },
       [&] { EXPECT_EQ(activeLayout(), L"Model"); },
+  });
+}
+
+// A command's message box is a real one, modal over the main window; its Cancel button is
+// what the command gets.
+TEST_F(ViewerWindow, MessageBoxIsModalOverTheWindow) {
+  run({
+      [&] {
+        typeLine("TESTMESSAGE");
+        holdUntil([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); });
+      },
+      [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        EXPECT_EQ(box->parentWidget(), window_.get());
+        EXPECT_EQ(box->text().toStdString(), "Go on?");
+        QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
+        holdUntilModalLoopEnds();
+      },
+      [&] {
+        EXPECT_TRUE(window_->commandLine()->transcript()->toPlainText().contains(
+            QStringLiteral("answer Cancel")));
+      },
   });
 }

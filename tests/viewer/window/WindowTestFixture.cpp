@@ -1,7 +1,7 @@
 // The window test fixture.
 #include "WindowTestFixture.h"
 
-#include "TestJigCommands.h"
+#include "TestCommands.h"
 #include "window/CommandLineWidget.h"
 #include "window/DrawingCanvas.h"
 
@@ -29,11 +29,11 @@ constexpr int kLongestRunMs = 30000;
 void WindowTest::SetUpTestSuite() {
   std::string error;
   ASSERT_TRUE(bvrxDynamicLinker()->loadModule(QXN_NOTE_MODULE, error)) << error;
-  registerTestJigCommands();
+  registerTestCommands();
 }
 
 void WindowTest::TearDownTestSuite() {
-  removeTestJigCommands();
+  removeTestCommands();
   bvrxDynamicLinker()->unloadAll();
 }
 

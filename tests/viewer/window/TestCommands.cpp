@@ -1,5 +1,5 @@
-// Test commands that drag with BvEdJig.
-#include "TestJigCommands.h"
+// Test commands that drag with BvEdJig or ask with a message box.
+#include "TestCommands.h"
 
 #include <bvad/BvDbBlockTable.h>
 #include <bvad/BvDbDatabase.h>
@@ -11,8 +11,10 @@
 #include <bvad/BvEdInput.h>
 #include <bvad/BvEdJig.h>
 #include <bvad/BvEdMouseHook.h>
+#include <bvad/BvEdPrintf.h>
 #include <bvad/BvEdPrompt.h>
 #include <bvad/BvEdView.h>
+#include <bvad/BvUiMessageBox.h>
 
 namespace {
 
@@ -102,14 +104,21 @@ void strokeCommand() {
   appendToSpace(std::move(stroke));
 }
 
+void messageCommand() {
+  const int answer = bvuiMessageBox(nullptr, L"Go on?", L"Test", BvUiMessageButtons::OkCancel);
+  bvutPrintf(L"\nanswer %ls", answer == IDOK ? L"OK" : L"Cancel");
+}
+
 }  // namespace
 
-void registerTestJigCommands() {
+void registerTestCommands() {
   BvEdCommandStack* stack = bvedCommandStack();
   static_cast<void>(stack->addCommand(kGroup, L"TESTJIGLINE", L"TESTJIGLINE", kBvEdCommandModal,
                                       &jigLineCommand));
   static_cast<void>(
       stack->addCommand(kGroup, L"TESTSTROKE", L"TESTSTROKE", kBvEdCommandModal, &strokeCommand));
+  static_cast<void>(stack->addCommand(kGroup, L"TESTMESSAGE", L"TESTMESSAGE", kBvEdCommandModal,
+                                      &messageCommand));
 }
 
-void removeTestJigCommands() { static_cast<void>(bvedCommandStack()->removeGroup(kGroup)); }
+void removeTestCommands() { static_cast<void>(bvedCommandStack()->removeGroup(kGroup)); }
