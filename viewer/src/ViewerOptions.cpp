@@ -8,7 +8,7 @@ namespace {
 constexpr const char* kUsage = R"(Usage: bvviewer [OPTION]... [DRAWING]
 The drawing viewer host: loads QXNoteObject.qrx and QXNoteKernel.qrx from its module folder,
 then every --load module, opens DRAWING (or starts with a new drawing) and runs the command
-line, from a script or from standard input.
+line: in a window on a desktop, otherwise from a script or from standard input.
 
 Options:
   --script FILE        run the lines of FILE without a display, then exit
