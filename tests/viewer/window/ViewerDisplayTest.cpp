@@ -115,7 +115,9 @@ TEST(ViewerDisplay, OpensItsWindowOnAnXServer) {
   viewer.waitForFinished(kStartMs);
   server.terminate();
   server.waitForFinished(kStartMs);
-  ASSERT_TRUE(shown) << viewer.readAllStandardError().toStdString();
+  ASSERT_TRUE(shown) << (shot ? "the window never showed the paper" : "no window titled so")
+                     << "; the viewer said: " << viewer.readAllStandardError().toStdString()
+                     << viewer.readAllStandardOutput().toStdString();
 
   QDir().mkpath(QStringLiteral(QXN_SCREENSHOT_DIR));
   EXPECT_TRUE(shot->image.save(QStringLiteral(QXN_SCREENSHOT_DIR "/xvfb-window.png")));

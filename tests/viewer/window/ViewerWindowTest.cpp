@@ -196,7 +196,7 @@ TEST_F(ViewerWindow, PickAndWindowSelection) {
       },
       [&] {
         EXPECT_EQ(pickfirstHandles(), std::vector<BvDbHandle>{left});
-        const QImage shown = window_->canvas()->grab().toImage();
+        const QImage shown = shownCanvas();
         EXPECT_EQ(shown.pixelColor(pixelOf({2.5, 1, 0})), QColor(0, 120, 215));
         QTest::keyClick(window_->commandLine()->input(), Qt::Key_Escape);
       },
@@ -231,16 +231,16 @@ TEST_F(ViewerWindow, ClickMoveClickDragsTheJigEntity) {
         click({1, 1, 0});
       },
       [&] {
-        QTest::mouseMove(window_->canvas(), pixelOf({5, 3, 0}));
+        QTest::mouseMove(window_->canvas(), pixelOf({5, 8, 0}));
       },
       [&] {
         QTest::mouseMove(window_->canvas(), pixelOf({7, 2, 0}));
       },
       [&] {
-        const QImage shown = window_->canvas()->grab().toImage();
+        const QImage shown = shownCanvas();
         saveShot(*window_, "window-drag.png");
-        EXPECT_TRUE(inkAt(shown, pixelOf({4, 1.5, 0})));  // on the line being dragged
-        EXPECT_FALSE(inkAt(shown, pixelOf({3, 2, 0})));   // where it was at the sample before
+        EXPECT_TRUE(inkAt(shown, pixelOf({4, 1.5, 0})));   // on the line being dragged
+        EXPECT_FALSE(inkAt(shown, pixelOf({3, 4.5, 0})));  // where it was at the sample before
         click({7, 2, 0});
       },
       [&] {
@@ -252,7 +252,7 @@ TEST_F(ViewerWindow, ClickMoveClickDragsTheJigEntity) {
         QTest::mouseMove(window_->canvas(), pixelOf({2, 8, 0}));
       },
       [&] {
-        EXPECT_FALSE(inkAt(window_->canvas()->grab().toImage(), pixelOf({1.5, 5, 0})));
+        EXPECT_FALSE(inkAt(shownCanvas(), pixelOf({1.5, 5, 0})));
       },
   });
 }
@@ -379,7 +379,7 @@ TEST_F(ViewerWindow, NotesOnTheCanvasAndLayoutTabs) {
         EXPECT_EQ(activeLayout(), L"Layout1");
         EXPECT_EQ(tabs->currentIndex(), 1);
         // The layout's sheet is shown whole on its grey surround.
-        const QImage shown = window_->canvas()->grab().toImage();
+        const QImage shown = shownCanvas();
         EXPECT_EQ(shown.pixelColor(2, 2), QColor(224, 224, 224));
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
       },

@@ -15,6 +15,7 @@
 #include <bvad/BvRxDynamicLinker.h>
 
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -135,6 +136,15 @@ BvDbHandle WindowTest::addEntity(std::unique_ptr<BvDbEntity> entity) {
 
 BvDbHandle WindowTest::addLine(const BvGePoint3d& start, const BvGePoint3d& end) {
   return addEntity(std::make_unique<BvDbLine>(start, end));
+}
+
+QImage WindowTest::shownCanvas() const {
+  // The window follows the editor from a zero timer; the repaint it asks for comes after.
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+  DrawingCanvas* canvas = window_->canvas();
+  const QRect area(canvas->mapTo(window_.get(), QPoint(0, 0)), canvas->size());
+  return window_->screen()->grabWindow(window_->winId()).toImage().copy(area);
 }
 
 std::string WindowTest::saveShot(QWidget& widget, const std::string& name) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QPoint>
 
 #include <functional>
@@ -63,6 +64,10 @@ public:
 protected:
   // Appends a line to the current space and answers its handle.
   static BvDbHandle addLine(const BvGePoint3d& start, const BvGePoint3d& end);
+
+  // What the screen shows of the canvas once the pending repaints are done: only the parts a
+  // repaint covered are new there, unlike a grab of the widget, which paints it all afresh.
+  QImage shownCanvas() const;
 
   // Saves a picture of the widget into the screenshot folder and answers its path.
   static std::string saveShot(QWidget& widget, const std::string& name);
