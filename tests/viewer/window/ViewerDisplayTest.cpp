@@ -81,7 +81,8 @@ TEST(ViewerDisplay, UnreachableDisplayFallsBackToTheTerminal) {
   EXPECT_NE(out.find("Specify next point"), std::string::npos) << out;
 }
 
-// On a real X server the viewer opens its window with the drawing; the screen is grabbed.
+// On a real X server the viewer opens its window with the drawing; the window is grabbed, then
+// closed.
 TEST(ViewerDisplay, OpensItsWindowOnAnXServer) {
   const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
   ASSERT_FALSE(xvfb.isEmpty()) << "Xvfb is missing: scripts/setup.sh installs it";
@@ -111,14 +112,20 @@ TEST(ViewerDisplay, OpensItsWindowOnAnXServer) {
         return shot.has_value() && shareOf(shot->image, isWhite) > 0.3;
       },
       kStartMs);
-  viewer.terminate();
+  // Closed as a user closes it, the window ends the viewer as the end of a script does.
+  const bool closed = closeTopWindow(display.toStdString(), "plan.dwg - bvviewer");
+  if (!closed || !viewer.waitForFinished(kStartMs))
+    viewer.kill();
   viewer.waitForFinished(kStartMs);
   server.terminate();
   server.waitForFinished(kStartMs);
+  const std::string said = viewer.readAllStandardError().toStdString();
   ASSERT_TRUE(shown) << (shot ? "the window never showed the paper" : "no window titled so")
-                     << "; the viewer said: " << viewer.readAllStandardError().toStdString()
-                     << viewer.readAllStandardOutput().toStdString();
+                     << "; the viewer said: " << said;
 
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(viewer.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(viewer.exitCode(), 0) << said;
   QDir().mkpath(QStringLiteral(QXN_SCREENSHOT_DIR));
   EXPECT_TRUE(shot->image.save(QStringLiteral(QXN_SCREENSHOT_DIR "/xvfb-window.png")));
   EXPECT_GE(shot->image.width(), 640);

@@ -61,14 +61,8 @@ std::optional<XWindowShot> grab(xcb_connection_t* connection, xcb_window_t windo
   return XWindowShot{view.copy()};
 }
 
-}  // namespace
-
-std::optional<XWindowShot> grabTopWindow(const std::string& display, const std::string& title) {
-  xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-  const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> closer(connection,
-                                                                            &xcb_disconnect);
-  if (xcb_connection_has_error(connection) != 0)
-    return std::nullopt;
+// The mapped top-level window with that title, on connection.
+std::optional<xcb_window_t> findTopWindow(xcb_connection_t* connection, const std::string& title) {
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
   const auto tree =
       owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, screen->root), nullptr));
@@ -78,11 +72,53 @@ std::optional<XWindowShot> grabTopWindow(const std::string& display, const std::
   const xcb_window_t* children = xcb_query_tree_children(tree.get());
   for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
     const xcb_window_t window = children[i];
-    if (!isViewable(connection, window))
-      continue;
-    if (textProperty(connection, window, netName) == title ||
-        textProperty(connection, window, XCB_ATOM_WM_NAME) == title)
-      return grab(connection, window);
+    if (isViewable(connection, window) &&
+        (textProperty(connection, window, netName) == title ||
+         textProperty(connection, window, XCB_ATOM_WM_NAME) == title))
+      return window;
   }
   return std::nullopt;
+}
+
+using Connection = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>;
+
+Connection connect(const std::string& display) {
+  Connection connection(xcb_connect(display.c_str(), nullptr), &xcb_disconnect);
+  if (xcb_connection_has_error(connection.get()) != 0)
+    connection.reset();
+  return connection;
+}
+
+}  // namespace
+
+std::optional<XWindowShot> grabTopWindow(const std::string& display, const std::string& title) {
+  const Connection connection = connect(display);
+  if (!connection)
+    return std::nullopt;
+  const std::optional<xcb_window_t> window = findTopWindow(connection.get(), title);
+  return window ? grab(connection.get(), *window) : std::nullopt;
+}
+
+bool closeTopWindow(const std::string& display, const std::string& title) {
+  const Connection connection = connect(display);
+  if (!connection)
+    return false;
+  const std::optional<xcb_window_t> window = findTopWindow(connection.get(), title);
+  if (!window)
+    return false;
+  // What a window manager sends when the user closes a window.
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = *window;
+  message.type = atom(connection.get(), "WM_PROTOCOLS");
+  message.data.data32[0] = atom(connection.get(), "WM_DELETE_WINDOW");
+  message.data.data32[1] = XCB_CURRENT_TIME;
+  // A checked request waits for the server to take it before the connection goes.
+  const xcb_void_cookie_t sent =
+      xcb_send_event_checked(connection.get(), 0, *window, XCB_EVENT_MASK_NO_EVENT,
+                             reinterpret_cast<const char*>(&message));
+  xcb_generic_error_t* const error = xcb_request_check(connection.get(), sent);
+  std::free(error);
+  return error == nullptr;
 }
