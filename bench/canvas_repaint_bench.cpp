@@ -1,6 +1,6 @@
 // The window's canvas at 1600 x 1200 over a drawing of 10 000 entities and 10 000 notes: a full
 // repaint (the picture of the drawing made again) against the repaint of one drag sample (the
-// dragged note over the cached picture), in the same run.
+// dragged note over the cached picture) and of one step of a pan, in the same run.
 #include "RecordingReporter.h"
 
 #include "window/DrawingCanvas.h"
@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -131,8 +132,28 @@ void BM_DragRepaint(benchmark::State& state) {
   }
 }
 
+// One step of a pan with the middle button: the cached picture moves with the view.
+void BM_PanRepaint(benchmark::State& state) {
+  paintCanvas(g_canvas->rect());
+  const QPoint start(kWidth / 2, kHeight / 2);
+  QMouseEvent press(QEvent::MouseButtonPress, start, start, Qt::MiddleButton, Qt::MiddleButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(g_canvas, &press);
+  int step = 0;
+  for (auto _ : state) {
+    const QPoint at = start + QPoint(++step % 2 == 0 ? 0 : 8, 0);
+    QMouseEvent move(QEvent::MouseMove, at, at, Qt::NoButton, Qt::MiddleButton, Qt::NoModifier);
+    QApplication::sendEvent(g_canvas, &move);
+    paintCanvas(g_canvas->rect());
+  }
+  QMouseEvent release(QEvent::MouseButtonRelease, start, start, Qt::MiddleButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(g_canvas, &release);
+}
+
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_DragRepaint)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_PanRepaint)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 
@@ -165,6 +186,8 @@ int main(int argc, char** argv) {
     if (full > 0) {
       std::printf("full_repaint_ms %.1f\n", full);
       std::printf("ratio drag_repaint_vs_full %.4f\n", drag / full);
+      std::printf("ratio pan_repaint_vs_full %.4f\n",
+                  reporter.realTimes["BM_PanRepaint/iterations:20"] / full);
     }
     // The last screen, to look at: the drawing with the dragged note over it.
     if (const char* picture = std::getenv("QXN_CANVAS_BENCH_PICTURE"))

@@ -144,13 +144,19 @@ TEST_F(ViewerWindow, WheelZoomsAboutTheCursorAndMiddleButtonPans) {
     expectNear(worldAt(cursor), under, 1e-9);
     EXPECT_NEAR(PixelToWcs(36.0), 36.0 / BvEdView::current().pixelsPerUnit(), 1e-12);
 
+    // A line just left of the canvas comes into view with the pan, once the view rests.
+    const BvGePoint3d left = worldAt({-20, 0});
+    addLine({left.x, left.y, 0}, worldAt({-20, canvas->height()}));
+    static_cast<void>(shownCanvas());  // the picture is made with the line
     const BvGePoint3d centre = BvEdView::current().viewCenter();
     const double ppu = BvEdView::current().pixelsPerUnit();
     QTest::mousePress(canvas, Qt::MiddleButton, {}, cursor);
     QTest::mouseMove(canvas, cursor + QPoint(50, 30));
+    static_cast<void>(shownCanvas());  // painted while the button is still down
     QTest::mouseRelease(canvas, Qt::MiddleButton, {}, cursor + QPoint(50, 30));
     expectNear(BvEdView::current().viewCenter(), {centre.x - 50 / ppu, centre.y + 30 / ppu, 0},
                1e-9);
+    EXPECT_TRUE(inkAt(shownCanvas(), {30, 200}));
   }});
 }
 

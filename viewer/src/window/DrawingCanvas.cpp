@@ -31,6 +31,9 @@ constexpr double kWheelStep = 1.2;
 constexpr double kWheelNotch = 120.0;
 constexpr double kSmallestZoom = 1e-9;
 constexpr double kLargestZoom = 1e9;
+// While the wheel turns, the picture is scaled; it is made again once the wheel has rested
+// this long.
+constexpr int kZoomSettleMs = 150;
 const QColor kInsideWindow(0, 120, 215);
 const QColor kCrossingWindow(0, 160, 60);
 constexpr int kWindowFillAlpha = 40;
@@ -63,6 +66,9 @@ DrawingCanvas::DrawingCanvas(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMinimumSize(320, 240);
   setCursor(Qt::CrossCursor);
+  settle_.setSingleShot(true);
+  settle_.setInterval(kZoomSettleMs);
+  connect(&settle_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
   dragCanvas = this;
   bvedSetDragRedraw(&DrawingCanvas::showDragged);
 }
@@ -113,17 +119,22 @@ void DrawingCanvas::paintEvent(QPaintEvent* event) {
   BvDbDatabase* database = currentDatabase();
   const BvGiScreenView view = screenView();
   std::vector<BvDbObjectId> highlighted = highlightedIds();
-  if (!pictureIsCurrent(database, view, highlighted)) {
-    picture_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-    paintCanvasPicture(picture_, database, view, highlighted);
-    pictureDirty_ = false;
-    pictureDatabase_ = database;
-    pictureSpace_ = database != nullptr ? database->currentSpaceId() : BvDbObjectId::kNull;
-    pictureView_ = view;
-    pictureHighlight_ = std::move(highlighted);
-  }
+  const bool current = pictureIsCurrent(database, view, highlighted);
   QPainter painter(this);
-  painter.drawImage(event->rect(), picture_, event->rect());
+  if (!current && viewMoving()) {
+    paintMovedPicture(painter, view);
+  } else {
+    if (!current) {
+      picture_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+      paintCanvasPicture(picture_, database, view, highlighted);
+      pictureDirty_ = false;
+      pictureDatabase_ = database;
+      pictureSpace_ = database != nullptr ? database->currentSpaceId() : BvDbObjectId::kNull;
+      pictureView_ = view;
+      pictureHighlight_ = std::move(highlighted);
+    }
+    painter.drawImage(event->rect(), picture_, event->rect());
+  }
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
   overlay_.paint(painter);
   if (!windowRectangle_.isNull()) {
@@ -135,6 +146,20 @@ void DrawingCanvas::paintEvent(QPaintEvent* event) {
     painter.setBrush(fill);
     painter.drawRect(windowRectangle_);
   }
+}
+
+bool DrawingCanvas::viewMoving() const {
+  return !pictureDirty_ && !picture_.isNull() && (gesture_ == Gesture::kPan || settle_.isActive());
+}
+
+// The picture made at the view before, moved and scaled to where the view has gone; what it
+// does not cover is paper.
+void DrawingCanvas::paintMovedPicture(QPainter& painter, const BvGiScreenView& view) const {
+  painter.fillRect(rect(), Qt::white);
+  const QRectF target(
+      view.toDevice(pictureView_.toWorld(QPointF(0, 0))),
+      view.toDevice(pictureView_.toWorld(QPointF(picture_.width(), picture_.height()))));
+  painter.drawImage(target, picture_);
 }
 
 void DrawingCanvas::resizeEvent(QResizeEvent*) {
@@ -225,7 +250,10 @@ void DrawingCanvas::mouseReleaseEvent(QMouseEvent* event) {
       return;
     case Gesture::kPick: finishPick(at, false); return;
     case Gesture::kWindow: finishPick(at, true); return;
-    case Gesture::kPan:
+    case Gesture::kPan:  // the view has come to rest: the picture is made there
+      settle_.stop();
+      update();
+      return;
     case Gesture::kNone: return;
   }
 }
@@ -276,5 +304,6 @@ void DrawingCanvas::zoomAbout(const QPoint& at, double factor) {
   view.setPixelsPerUnit(zoom);
   view.setViewCenter({fixed.x - (at.x() - before.width / 2.0) / zoom,
                       fixed.y + (at.y() - before.height / 2.0) / zoom, before.center.z});
+  settle_.start();
   update();
 }

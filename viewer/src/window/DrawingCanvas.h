@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QTimer>
 #include <QWidget>
 
 #include <optional>
@@ -17,6 +18,7 @@
 
 class BvDbDatabase;
 class BvDbEntity;
+class QPainter;
 
 class DrawingCanvas : public QWidget {
   Q_OBJECT
@@ -64,6 +66,9 @@ private:
   void zoomToSpace(BvDbDatabase& database);
   bool pictureIsCurrent(BvDbDatabase* database, const BvGiScreenView& view,
                         const std::vector<BvDbObjectId>& highlighted) const;
+  // While a pan or a wheel zoom goes on, the picture is moved rather than made again.
+  bool viewMoving() const;
+  void paintMovedPicture(QPainter& painter, const BvGiScreenView& view) const;
 
   QImage picture_;
   bool pictureDirty_ = true;
@@ -85,4 +90,5 @@ private:
   QRect windowRectangle_;
   bool windowCrossing_ = false;
   bool panKey_ = false;
+  QTimer settle_;
 };
