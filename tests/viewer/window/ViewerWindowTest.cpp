@@ -58,6 +58,9 @@ bool inkAt(const QImage& picture, const QPoint& at) {
   return false;
 }
 
+// The highlight's blue (0, 120, 215), also where anti-aliasing blends it with the paper.
+bool highlighted(const QColor& color) { return color.blue() > 180 && color.red() < 80; }
+
 BvString activeLayout() {
   return bvdbHostApplicationServices()->layoutManager()->findActiveLayout(true);
 }
@@ -203,7 +206,7 @@ TEST_F(ViewerWindow, PickAndWindowSelection) {
       [&] {
         EXPECT_EQ(pickfirstHandles(), std::vector<BvDbHandle>{left});
         const QImage shown = shownCanvas();
-        EXPECT_EQ(shown.pixelColor(pixelOf({2.5, 1, 0})), QColor(0, 120, 215));
+        EXPECT_TRUE(highlighted(shown.pixelColor(pixelOf({2.5, 1, 0}))));
         QTest::keyClick(window_->commandLine()->input(), Qt::Key_Escape);
       },
       [&] {
@@ -224,6 +227,20 @@ TEST_F(ViewerWindow, PickAndWindowSelection) {
       },
       [&] {
         EXPECT_EQ(pickfirstHandles(), (std::vector<BvDbHandle>{left, right}));
+        QTest::keyClick(window_->commandLine()->input(), Qt::Key_Escape);
+      },
+      // What "Select objects:" has gathered is highlighted while it waits.
+      [&] { typeLine("MOVE"); },
+      [&] {
+        click({7.5, 7.5, 0});
+      },
+      [&] {
+        EXPECT_TRUE(highlighted(shownCanvas().pixelColor(pixelOf({7.5, 7.5, 0}))));
+        EXPECT_FALSE(highlighted(shownCanvas().pixelColor(pixelOf({2.5, 1, 0}))));
+        QTest::keyClick(window_->commandLine()->input(), Qt::Key_Escape);
+      },
+      [&] {
+        EXPECT_FALSE(highlighted(shownCanvas().pixelColor(pixelOf({7.5, 7.5, 0}))));
       },
   });
 }

@@ -45,11 +45,12 @@ BvDbDatabase* currentDatabase() {
   return document != nullptr ? document->database() : nullptr;
 }
 
+// The pick-first set, and what "Select objects:" has gathered so far.
 std::vector<BvDbObjectId> highlightedIds() {
-  const BvArray<BvDbObjectId> pickfirst = bvedPickfirstIds();
   std::vector<BvDbObjectId> ids;
-  for (int i = 0; i < pickfirst.length(); ++i)
-    ids.push_back(pickfirst[i]);
+  for (const BvArray<BvDbObjectId>& set : {bvedPickfirstIds(), bvedObjectsBeingSelected()})
+    for (int i = 0; i < set.length(); ++i)
+      ids.push_back(set[i]);
   return ids;
 }
 
