@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -81,13 +82,24 @@ class ViewerWindow : public WindowTest {};
 
 // LINE typed, its two points clicked, Enter by the right button; the prompt follows the editor.
 TEST_F(ViewerWindow, TypedCommandTakesClickedPoints) {
+  // Clicks are world points; the prompts answer in user coordinates, shown in the status bar.
+  BvEdView::current().setUcs({10, 5, 0}, 0.0);
+  const auto status = [&](const char* name) {
+    QCoreApplication::processEvents();  // the window follows the editor from a zero timer
+    return window_->findChild<QLabel*>(QString::fromLatin1(name))->text().toStdString();
+  };
   run({
       [&] {
         EXPECT_EQ(window_->commandLine()->prompt().trimmed().toStdString(), "Command:");
+        EXPECT_EQ(status("commandInProgress"), "Ready");
         typeLine("LINE");
       },
       [&] {
         EXPECT_EQ(window_->commandLine()->prompt().trimmed().toStdString(), "Specify first point:");
+        EXPECT_EQ(status("commandInProgress"), "LINE");
+        QTest::mouseMove(window_->canvas(), pixelOf({12.0, 6.0, 0.0}));
+        const std::string cursor = status("cursorPosition");
+        EXPECT_TRUE(cursor.starts_with("2.0") || cursor.starts_with("1.9")) << cursor;
         click({2.0, 2.0, 0.0});
       },
       [&] {

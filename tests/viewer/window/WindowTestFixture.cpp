@@ -12,6 +12,7 @@
 #include <bvad/BvDbOpen.h>
 #include <bvad/BvEdInput.h>
 #include <bvad/BvEdSelection.h>
+#include <bvad/BvEdView.h>
 #include <bvad/BvRxDynamicLinker.h>
 
 #include <QLineEdit>
@@ -50,6 +51,7 @@ void WindowTest::TearDown() {
   while (documents->curDocument() != nullptr)
     static_cast<void>(documents->closeDocument(documents->curDocument()));
   window_.reset();
+  BvEdView::current().setUcs({}, 0.0);
 }
 
 void WindowTest::run(const std::vector<Step>& steps) {
