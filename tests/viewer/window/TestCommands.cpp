@@ -2,9 +2,9 @@
 #include "TestCommands.h"
 
 #include <bvad/BvDbBlockTable.h>
+#include <bvad/BvDbCircle.h>
 #include <bvad/BvDbDatabase.h>
 #include <bvad/BvDbHostApplicationServices.h>
-#include <bvad/BvDbLine.h>
 #include <bvad/BvDbOpen.h>
 #include <bvad/BvDbPolyline.h>
 #include <bvad/BvEdCommandStack.h>
@@ -16,25 +16,28 @@
 #include <bvad/BvEdView.h>
 #include <bvad/BvUiMessageBox.h>
 
+#include <cmath>
+#include <memory>
+
 namespace {
 
 constexpr const wchar_t* kGroup = L"WINDOW_TESTS";
 
-// The end of a line follows the cursor; the start is the base point of a rubber band.
-class LineJig : public BvEdJig {
+// The radius of a circle follows the cursor; the centre is the base point of a rubber band.
+class CircleJig : public BvEdJig {
 public:
-  explicit LineJig(const BvGePoint3d& start) : line_(start, start) {}
-  DragStatus sampler() override { return acquirePoint(end_, line_.startPoint()); }
+  explicit CircleJig(const BvGePoint3d& center) : circle_(center, 1.0) {}
+  DragStatus sampler() override { return acquirePoint(cursor_, circle_.center()); }
   bool update() override {
-    line_.setEndPoint(end_);
-    return true;
+    const BvGePoint3d center = circle_.center();
+    return circle_.setRadius(std::hypot(cursor_.x - center.x, cursor_.y - center.y)) == Bvad::eOk;
   }
-  BvDbEntity* entity() const override { return const_cast<BvDbLine*>(&line_); }
-  const BvDbLine& line() const { return line_; }
+  BvDbEntity* entity() const override { return const_cast<BvDbCircle*>(&circle_); }
+  const BvDbCircle& circle() const { return circle_; }
 
 private:
-  BvDbLine line_;
-  BvGePoint3d end_;
+  BvDbCircle circle_;
+  BvGePoint3d cursor_;
 };
 
 void appendToSpace(std::unique_ptr<BvDbEntity> entity) {
@@ -45,15 +48,15 @@ void appendToSpace(std::unique_ptr<BvDbEntity> entity) {
     static_cast<void>(entity.release()->close());
 }
 
-void jigLineCommand() {
-  BvGePoint3d start;
-  if (bvedGetPoint(nullptr, L"\nStart point: ", start) != RTNORM)
+void jigCircleCommand() {
+  BvGePoint3d center;
+  if (bvedGetPoint(nullptr, L"\nCentre: ", center) != RTNORM)
     return;
-  LineJig jig(BvEdView::current().ucsToWcs(start));
-  jig.setDispPrompt(L"\nEnd point: ");
+  CircleJig jig(BvEdView::current().ucsToWcs(center));
+  jig.setDispPrompt(L"\nRadius: ");
   if (jig.drag() != BvEdJig::kNormal)
     return;
-  appendToSpace(std::make_unique<BvDbLine>(jig.line().startPoint(), jig.line().endPoint()));
+  appendToSpace(std::make_unique<BvDbCircle>(jig.circle().center(), jig.circle().radius()));
 }
 
 bool strokeReleased = false;
@@ -113,8 +116,8 @@ void messageCommand() {
 
 void registerTestCommands() {
   BvEdCommandStack* stack = bvedCommandStack();
-  static_cast<void>(stack->addCommand(kGroup, L"TESTJIGLINE", L"TESTJIGLINE", kBvEdCommandModal,
-                                      &jigLineCommand));
+  static_cast<void>(stack->addCommand(kGroup, L"TESTJIGCIRCLE", L"TESTJIGCIRCLE", kBvEdCommandModal,
+                                      &jigCircleCommand));
   static_cast<void>(
       stack->addCommand(kGroup, L"TESTSTROKE", L"TESTSTROKE", kBvEdCommandModal, &strokeCommand));
   static_cast<void>(stack->addCommand(kGroup, L"TESTMESSAGE", L"TESTMESSAGE", kBvEdCommandModal,

@@ -52,6 +52,7 @@ void expectNear(const BvGePoint3d& actual, const BvGePoint3d& expected, double t
 
 // Whether the canvas shows something other than the white paper at a pixel.
 bool inkAt(const QImage& picture, const QPoint& at) {
+  EXPECT_TRUE(picture.rect().adjusted(1, 1, -1, -1).contains(at)) << "off the canvas";
   for (int dx = -1; dx <= 1; ++dx)
     for (int dy = -1; dy <= 1; ++dy)
       if (picture.pixelColor(at + QPoint(dx, dy)) != QColor(Qt::white))
@@ -257,37 +258,39 @@ TEST_F(ViewerWindow, PickAndWindowSelection) {
   });
 }
 
-// Click, move, click: the jig's entity follows the cursor with its rubber band, and the drag's
-// picture goes when the drag ends.
+// Click, move, click: the jig's entity follows the cursor with its rubber band, only where the
+// entity was and is gets repainted, and the drag's picture goes when the drag ends.
 TEST_F(ViewerWindow, ClickMoveClickDragsTheJigEntity) {
   run({
-      [&] { typeLine("TESTJIGLINE"); },
+      [&] { typeLine("TESTJIGCIRCLE"); },
       [&] {
-        click({1, 1, 0});
+        click({5, 5, 0});
       },
       [&] {
-        QTest::mouseMove(window_->canvas(), pixelOf({5, 8, 0}));
+        QTest::mouseMove(window_->canvas(), pixelOf({5, 10, 0}));
       },
       [&] {
-        QTest::mouseMove(window_->canvas(), pixelOf({7, 2, 0}));
+        QTest::mouseMove(window_->canvas(), pixelOf({8, 5, 0}));
       },
       [&] {
         const QImage shown = shownCanvas();
         saveShot(*window_, "window-drag.png");
-        EXPECT_TRUE(inkAt(shown, pixelOf({4, 1.5, 0})));   // on the line being dragged
-        EXPECT_FALSE(inkAt(shown, pixelOf({3, 4.5, 0})));  // where it was at the sample before
-        click({7, 2, 0});
+        EXPECT_TRUE(inkAt(shown, pixelOf({5, 8, 0})));    // on the circle being dragged
+        EXPECT_TRUE(inkAt(shown, pixelOf({6.5, 5, 0})));  // on the rubber band
+        EXPECT_FALSE(inkAt(shown, pixelOf({5, 10, 0})));  // where it was at the sample before
+        click({8, 5, 0});
       },
       [&] {
         ASSERT_EQ(entityHandles().size(), 1u);
-        BvDbObjectPointer<BvDbLine> line(idOf(entityHandles()[0]), BvDb::kForRead);
-        ASSERT_TRUE(line);
-        expectNear(line->endPoint(), {7, 2, 0}, pixel());
-        line.close();
+        BvDbObjectPointer<BvDbCircle> circle(idOf(entityHandles()[0]), BvDb::kForRead);
+        ASSERT_TRUE(circle);
+        expectNear(circle->center(), {5, 5, 0}, pixel());
+        EXPECT_NEAR(circle->radius(), 3.0, 2 * pixel());
+        circle.close();
         QTest::mouseMove(window_->canvas(), pixelOf({2, 8, 0}));
       },
       [&] {
-        EXPECT_FALSE(inkAt(shownCanvas(), pixelOf({1.5, 5, 0})));
+        EXPECT_FALSE(inkAt(shownCanvas(), pixelOf({6.5, 5, 0})));
       },
   });
 }
