@@ -5,13 +5,16 @@
 #include <bvad/BvDbHostApplicationServices.h>
 #include <bvad/BvEdPrintf.h>
 #include <bvad/BvEdPrompt.h>
+#include <bvad/BvEdSysVars.h>
 #include <bvad/BvEdView.h>
 #include <bvad/BvGiScreen.h>
 
 #include "editor/CaseInsensitive.h"
+#include "editor/PromptLoop.h"
 #include "editor/TypedInput.h"
 
 #include <array>
+#include <optional>
 
 namespace bvad_commands {
 
@@ -54,22 +57,57 @@ void zoomWindow() {
   showFrame(frame);
 }
 
+// What the first answer asks for.
+struct ZoomChoice {
+  enum Kind { kExtents, kWindow, kFactor } kind = kExtents;
+  double factor = 1.0;
+};
+
+std::optional<ZoomChoice> factorChoice(std::optional<double> factor) {
+  if (!factor || !(*factor > 0.0))
+    return std::nullopt;
+  return ZoomChoice{ZoomChoice::kFactor, *factor};
+}
+
+// One word of a typed line, so that "ZOOM W 0,0 10,10" is one line; an answer it cannot take is
+// told and asked again.
+int askChoice(ZoomChoice& choice) {
+  using Kind = BvEdInputEvent::Kind;
+  const auto accept = [&](const BvEdInputEvent& event) -> std::optional<int> {
+    std::optional<ZoomChoice> chosen;
+    if (event.kind == Kind::Enter ||
+        (event.kind == Kind::Word &&
+         (equalsIgnoringCase(event.text, L"E") || equalsIgnoringCase(event.text, L"Extents"))))
+      chosen = ZoomChoice{ZoomChoice::kExtents};
+    else if (event.kind == Kind::Word &&
+             (equalsIgnoringCase(event.text, L"W") || equalsIgnoringCase(event.text, L"Window")))
+      chosen = ZoomChoice{ZoomChoice::kWindow};
+    else if (event.kind == Kind::Word)
+      chosen = factorChoice(bved_internal::parseNumber(event.text));
+    else if (event.kind == Kind::Number)
+      chosen = factorChoice(event.number);
+    if (!chosen)
+      return std::nullopt;
+    choice = *chosen;
+    return RTNORM;
+  };
+  return bved_internal::runPrompt(L"\nEnter a scale factor or [Extents/Window] <Extents>: ",
+                                  L"\nExpected a positive scale factor, E or W.", false, accept);
+}
+
 }  // namespace
 
 void zoomCommand() {
-  BvString answer;
-  if (bvedGetString(L"\nEnter a scale factor or [Extents/Window] <Extents>: ", answer) != RTNORM)
+  ZoomChoice choice;
+  if (askChoice(choice) != RTNORM)
     return;
-  if (answer.empty() || equalsIgnoringCase(answer, L"E") || equalsIgnoringCase(answer, L"Extents"))
-    return zoomExtents();
-  if (equalsIgnoringCase(answer, L"W") || equalsIgnoringCase(answer, L"Window"))
-    return zoomWindow();
-  const std::optional<double> factor = bved_internal::parseNumber(answer);
-  if (!factor || !(*factor > 0.0)) {
-    bvutPrintf(L"\nExpected a positive scale factor, E or W.");
-    return;
+  switch (choice.kind) {
+    case ZoomChoice::kExtents: return zoomExtents();
+    case ZoomChoice::kWindow: return zoomWindow();
+    case ZoomChoice::kFactor:
+      BvEdView::current().setPixelsPerUnit(BvEdView::current().pixelsPerUnit() * choice.factor);
+      return;
   }
-  BvEdView::current().setPixelsPerUnit(BvEdView::current().pixelsPerUnit() * *factor);
 }
 
 }  // namespace bvad_commands
