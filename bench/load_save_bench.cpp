@@ -1,24 +1,17 @@
 // SaveNotes and LoadNotes on drawings of 10 000 and 100 000 notes in model space and layouts,
 // against bare JsonCpp parsing and compact writing of the same data file's JSON text. The
 // timed save is the second one, after 1 % of the notes moved; the timed load reads that file.
+#include "BenchDrawing.h"
 #include "RecordingReporter.h"
 
+#include <drawing/NoteCollection.h>
 #include <store/NoteStore.h>
 
-#include <noteobject/QXNoteArrow.h>
-#include <noteobject/QXNoteCloudLine.h>
-#include <noteobject/QXNoteEllipse.h>
-#include <noteobject/QXNoteLeader.h>
-#include <noteobject/QXNoteLine.h>
-#include <noteobject/QXNoteRect.h>
-#include <noteobject/QXNoteText.h>
+#include <noteobject/QXNoteBase.h>
 
-#include <bvad/BvDbBlockTable.h>
 #include <bvad/BvDbDatabase.h>
 #include <bvad/BvDbHostApplicationServices.h>
-#include <bvad/BvDbLayoutManager.h>
 #include <bvad/BvDbOpen.h>
-#include <bvad/BvDbSymbolUtilities.h>
 #include <bvad/BvGeMatrix3d.h>
 #include <bvad/BvHostSettings.h>
 
@@ -56,123 +49,40 @@ void writeFile(const std::string& path, const std::string& bytes) {
   file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// One drawn note of each kind in turn.
-std::unique_ptr<QXNoteBase> makeNote(int index) {
-  const double x = index * 1.25;
-  const BvGePoint3d start(x, 1, 0), end(x + 4, 3, 0);
-  switch (index % 8) {
-    case 0: {
-      auto note = std::make_unique<QXNoteLine>();
-      note->SetStartPoint(start);
-      note->SetEndPoint(end);
-      return note;
-    }
-    case 1: {
-      auto note = std::make_unique<QXNoteArrow>();
-      note->SetStartPoint(start);
-      note->SetEndPoint(end);
-      return note;
-    }
-    case 2:
-    case 3: {
-      std::unique_ptr<QXNoteRect> note;
-      if (index % 8 == 2)
-        note = std::make_unique<QXNoteRect>();
-      else
-        note = std::make_unique<QXNoteEllipse>();
-      note->SetPoint(start, end);
-      note->SetRotation(0.1);
-      return note;
-    }
-    case 4:
-    case 5: {
-      std::unique_ptr<QXNoteHandDrawLine> note;
-      if (index % 8 == 4)
-        note = std::make_unique<QXNoteHandDrawLine>();
-      else
-        note = std::make_unique<QXNoteCloudLine>();
-      BvArray<BvGePoint3d> points;
-      for (int i = 0; i < 6; ++i)
-        points.append(BvGePoint3d(x + i, i % 2, 0));
-      note->SetPointList(points);
-      return note;
-    }
-    case 6: {
-      auto note = std::make_unique<QXNoteText>();
-      note->SetText(L"검토 메모 " + std::to_wstring(index));
-      note->SetTextPosition(start);
-      return note;
-    }
-    default: {
-      auto note = std::make_unique<QXNoteLeader>();
-      note->SetText(L"지시선 " + std::to_wstring(index));
-      note->SetTextPosition(end);
-      note->SetLeaderPoint(start);
-      return note;
-    }
-  }
-}
-
-// A titled drawing with its notes spread over model space and two layouts.
-struct BenchDrawing {
-  std::unique_ptr<BvDbDatabase> database;
+// A bench drawing with the file of its first save and that file's JSON text.
+struct SavedDrawing {
+  BenchDrawing drawing;
   std::vector<BvDbObjectId> changedNotes;
-  std::string firstSaveBytes;  // the data file after the first save
-  std::string jsonText;        // its JSON text
-  std::string dataFile;
+  std::string firstSaveBytes;
+  std::string jsonText;
   bool moved = false;
 };
 
-std::map<int, BenchDrawing> g_drawings;
+std::map<int, SavedDrawing> g_drawings;
 
-void activate(BenchDrawing& drawing) {
-  bvdbHostApplicationServices()->setWorkingDatabase(drawing.database.get());
+void activate(SavedDrawing& saved) {
+  bvdbHostApplicationServices()->setWorkingDatabase(saved.drawing.database.get());
 }
 
-BenchDrawing& drawingOf(int count) {
-  BenchDrawing& drawing = g_drawings[count];
-  if (drawing.database) {
-    activate(drawing);
-    return drawing;
+SavedDrawing& drawingOf(int count) {
+  SavedDrawing& saved = g_drawings[count];
+  if (saved.drawing.database) {
+    activate(saved);
+    return saved;
   }
-  const std::string folder = g_folder + "/" + std::to_string(count);
-  std::filesystem::create_directories(folder);
-  drawing.database = std::make_unique<BvDbDatabase>();
-  (void)drawing.database->saveAs(NoteStore::FromUtf8(folder + "/plan.dwg").c_str());
-  activate(drawing);
-  BvDbObjectId layoutId, secondLayout;
-  (void)bvdbHostApplicationServices()->layoutManager()->createLayout(L"Layout2", layoutId,
-                                                                     secondLayout);
-  const BvDbObjectId blocks[] = {
-      BvDbSymbolUtilities::servicesPtr106()->blockModelSpaceId(drawing.database.get()),
-      BvDbSymbolUtilities::servicesPtr106()->blockPaperSpaceId(drawing.database.get()),
-      secondLayout};
-  for (int index = 0; index < count; ++index) {
-    std::unique_ptr<QXNoteBase> note = makeNote(index);
-    note->SetID(std::to_wstring(index + 1));
-    BvDbObjectPointer<BvDbBlockTableRecord> block(blocks[index % 5 == 0 ? 1 + index % 2 : 0],
-                                                  BvDb::kForWrite);
-    BvDbObjectId noteId;
-    if (block->appendBvDbEntity(noteId, note.get()) != Bvad::eOk)
-      std::abort();
-    (void)note.release()->close();
-    if (index % kChangedEvery == 0)
-      drawing.changedNotes.push_back(noteId);
-  }
-  NoteStore store;
-  if (!store.SaveNotes({}))
-    std::abort();
-  drawing.dataFile = NoteStore::ToUtf8(NoteStore::GetDataFilePath(false));
-  drawing.firstSaveBytes = readFile(drawing.dataFile);
-  if (NoteStore::ReadDataText(NoteStore::FromUtf8(drawing.dataFile), drawing.jsonText) !=
+  saved.drawing = MakeBenchDrawing(g_folder + "/" + std::to_string(count), count);
+  for (size_t index = 0; index < saved.drawing.notes.size(); index += kChangedEvery)
+    saved.changedNotes.push_back(saved.drawing.notes[index]);
+  saved.firstSaveBytes = readFile(saved.drawing.dataFile);
+  if (NoteStore::ReadDataText(NoteStore::FromUtf8(saved.drawing.dataFile), saved.jsonText) !=
       DataReadStatus::kOk)
     std::abort();
-  return drawing;
+  return saved;
 }
 
 // Moves the changed notes there or back, so that each save finds them changed against the file
 // of the first save.
-void moveChangedNotes(BenchDrawing& drawing) {
+void moveChangedNotes(SavedDrawing& drawing) {
   drawing.moved = !drawing.moved;
   const BvGeMatrix3d shift =
       BvGeMatrix3d::translation(BvGeVector3d(drawing.moved ? 2.0 : 3.0, 0, 0));
@@ -183,11 +93,11 @@ void moveChangedNotes(BenchDrawing& drawing) {
 }
 
 void BM_SaveChanged(benchmark::State& state) {
-  BenchDrawing& drawing = drawingOf(static_cast<int>(state.range(0)));
+  SavedDrawing& drawing = drawingOf(static_cast<int>(state.range(0)));
   NoteStore store;
   for (auto _ : state) {
     state.PauseTiming();
-    writeFile(drawing.dataFile, drawing.firstSaveBytes);
+    writeFile(drawing.drawing.dataFile, drawing.firstSaveBytes);
     moveChangedNotes(drawing);
     state.ResumeTiming();
     if (!store.SaveNotes({}))
@@ -195,31 +105,34 @@ void BM_SaveChanged(benchmark::State& state) {
   }
 }
 
-// Each load opens the saved drawing afresh: an empty drawing of the same file name, as the
-// drawing file holds no notes.
+// Each load reads the saved drawing file afresh (it holds the layouts but no notes), and
+// checks that every note was placed.
 void BM_LoadNotes(benchmark::State& state) {
-  BenchDrawing& drawing = drawingOf(static_cast<int>(state.range(0)));
-  BvString fileName;
-  (void)drawing.database->getFilename(fileName);
+  const int count = static_cast<int>(state.range(0));
+  SavedDrawing& saved = drawingOf(count);
+  const BvString fileName = NoteStore::FromUtf8(saved.drawing.drawingFile);
   NoteStore store;
   for (auto _ : state) {
     state.PauseTiming();
-    auto opened = std::make_unique<BvDbDatabase>();
-    (void)opened->saveAs(fileName.c_str());
+    auto opened = std::make_unique<BvDbDatabase>(false);
+    if (opened->readDwgFile(fileName.c_str()) != Bvad::eOk)
+      std::abort();
     bvdbHostApplicationServices()->setWorkingDatabase(opened.get());
     state.ResumeTiming();
     if (!store.LoadNotes({}))
       state.SkipWithError("the load failed");
     state.PauseTiming();
+    if (CollectNotes(opened.get()).length() != count)
+      state.SkipWithError("the load did not place every note");
     bvdbHostApplicationServices()->setWorkingDatabase(nullptr);
     opened.reset();
     state.ResumeTiming();
   }
-  activate(drawing);
+  activate(saved);
 }
 
 void BM_JsonParse(benchmark::State& state) {
-  const BenchDrawing& drawing = drawingOf(static_cast<int>(state.range(0)));
+  const SavedDrawing& drawing = drawingOf(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     Json::Value root;
     if (!Json::Reader().parse(drawing.jsonText.data(),
@@ -230,7 +143,7 @@ void BM_JsonParse(benchmark::State& state) {
 }
 
 void BM_JsonWrite(benchmark::State& state) {
-  const BenchDrawing& drawing = drawingOf(static_cast<int>(state.range(0)));
+  const SavedDrawing& drawing = drawingOf(static_cast<int>(state.range(0)));
   Json::Value root;
   (void)Json::Reader().parse(drawing.jsonText, root, false);
   for (auto _ : state) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the viewer and the modules in Release and runs the notes round trip headless:
-# examples/notes-round-trip.bvs, on a drawing and data file made here. Prints where the
-# rendered PNG is.
+# examples/notes-round-trip.bvs, on a drawing (a small floor plan) and data file made here; then
+# creates one note of each drawn kind with examples/create-every-note.bvs. Prints where the
+# programs, the data file and the rendered PNGs are.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -14,7 +15,19 @@ settings="$demo/bvviewer.ini"
 rm -rf "$demo"
 mkdir -p "$demo"
 
-# The empty drawing, and the handles of its model space and of "Layout1" from its dump.
+# A Qt runtime folder of the demo's own when the session has none.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  export XDG_RUNTIME_DIR="$demo/runtime"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+fi
+
+# The demo's settings: a note service secret of its own, which encodes its data file.
+cat >"$settings" <<'INI'
+[NoteService]
+Secret=qxn notes demo secret
+INI
+
+# The floor plan, and the handles of its model space and of "Layout1" from its dump.
 "$bin/bvviewer" --settings "$settings" --script examples/notes-demo-drawing.bvs > "$demo/drawing.log"
 model=$(sed -n 's/.*"handle":"\([0-9A-F]*\)","layout":"Model".*/\1/p' "$demo/drawing.log" | head -n 1)
 layout=$(sed -n 's/.*"handle":"\([0-9A-F]*\)","layout":"Layout1".*/\1/p' "$demo/drawing.log" | head -n 1)
@@ -36,5 +49,12 @@ mkdir -p "$(dirname "$data")"
 echo
 "$bin/qxnote" --settings "$settings" list "$data"
 echo
+echo "Programs: $bin (bvviewer, qxnote, the modules)"
 echo "Data file: $data"
 echo "Rendered drawing: $demo/plan.png"
+
+# Notes being made: one of each of the eight drawn kinds, saved and rendered.
+echo
+"$bin/bvviewer" --settings "$settings" --script examples/create-every-note.bvs | tee "$demo/create.log"
+echo
+echo "Created notes: $demo/created.dwg, rendered: $demo/created.png"

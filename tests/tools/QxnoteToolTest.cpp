@@ -119,13 +119,14 @@ TEST_F(QxnoteToolTest, BadFilesFailWithAMessage) {
     std::string message;
   };
   const BadCase cases[] = {
-      {"decode '" + path("missing/note.b") + "'", "cannot be opened"},
+      {"decode '" + path("missing/note.b") + "'", "note.b does not exist"},
+      {"decode '" + path("x") + "'", "x is a directory"},
+      {"encode '" + path("missing.json") + "' '" + path("out.b") + "'", "does not exist"},
       {"decode '" + path("short/note.b") + "'", "too short"},
       {"decode '" + path("plain/note.a") + "'", "no array of note objects"},
       {"decode '" + path("broken/note.a") + "'", "no valid JSON"},
       {"list '" + path("broken/note.a") + "'", "no valid JSON"},
-      {"list '" + path("typed/note.a") + "'", "wrong JSON type"},
-      {"list '" + path("nodata.dwg") + "'", "cannot be opened"},
+      {"list '" + path("nodata.dwg") + "'", "note.b does not exist"},
       {"encode '" + path("broken/note.a") + "' '" + path("out.b") + "'", "no valid JSON"},
       {"encode '" + path("notes.json") + "' '" + path("absent/note.b") + "'", "cannot be written"},
   };
@@ -135,19 +136,56 @@ TEST_F(QxnoteToolTest, BadFilesFailWithAMessage) {
     EXPECT_NE(result.err.find(c.message), std::string::npos) << c.arguments << ": " << result.err;
     EXPECT_EQ(result.out, "") << c.arguments;
   }
+  const RunResult typed = run("list '" + path("typed/note.a") + "'");
+  EXPECT_EQ(typed.status, 0) << "the notes that can be read are listed";
+  EXPECT_NE(typed.err.find("element 0 holds a note member of the wrong JSON type"),
+            std::string::npos)
+      << typed.err;
   const RunResult otherSecret = run("decode '" + path("x/note.b") + "'", false);
   EXPECT_EQ(otherSecret.status, 1) << "the default secret is not the test's";
   EXPECT_NE(otherSecret.err.find("cannot be decoded"), std::string::npos);
 }
 
-TEST_F(QxnoteToolTest, HelpAndUsage) {
-  const RunResult help = run("--help", false);
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("Usage: qxnote"), std::string::npos);
-  EXPECT_EQ(run("", false).status, 2);
-  EXPECT_EQ(run("decode", false).status, 2);
-  EXPECT_EQ(run("--settings", false).status, 2);
-  EXPECT_EQ(run("frobnicate x", false).status, 2);
+TEST_F(QxnoteToolTest, HelpVersionAndArgumentForms) {
+  for (const char* arguments : {"--help", "-h", "list --help"}) {
+    const RunResult help = run(arguments, false);
+    EXPECT_EQ(help.status, 0) << arguments;
+    EXPECT_TRUE(help.out.starts_with("Usage: qxnote")) << arguments << ": " << help.out;
+  }
+  EXPECT_EQ(run("--version", false).out, std::string("qxnote ") + QXN_VERSION + "\n");
+
+  // --settings=FILE, the option after the command, and "--" before a name that begins with "-".
+  writeFile(path("-notes.json"), kNotes);
+  ASSERT_EQ(run("--settings='" + settings_ + "' encode -- '" + path("-notes.json") + "' '" +
+                    path("note.b") + "'",
+                false)
+                .status,
+            0);
+  const RunResult decoded =
+      run("decode '" + path("note.b") + "' --settings '" + settings_ + "'", false);
+  EXPECT_EQ(decoded.status, 0) << decoded.err;
+  EXPECT_EQ(decoded.out, kNotes);
+}
+
+TEST_F(QxnoteToolTest, BadArgumentsNameTheProblemAndTheUsage) {
+  std::filesystem::create_directories(path("folder"));
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "qxnote: no command given"},
+      {"decode", "qxnote: decode takes 1 argument: qxnote decode FILE"},
+      {"encode a.json", "qxnote: encode takes 2 arguments: qxnote encode JSON-FILE OUT"},
+      {"list a b", "qxnote: list takes 1 argument: qxnote list PATH"},
+      {"frobnicate x", "qxnote: unknown command frobnicate"},
+      {"--settings", "qxnote: Missing value after '--settings'."},
+      {"--bogus path a.dwg", "qxnote: Unknown option 'bogus'."},
+      {"--settings '" + path("folder") + "' path a.dwg", "folder is a directory"},
+  };
+  for (const auto& [arguments, message] : cases) {
+    const RunResult result = run(arguments, false);
+    EXPECT_EQ(result.status, 2) << arguments;
+    EXPECT_NE(result.err.find(message), std::string::npos) << arguments << ": " << result.err;
+    EXPECT_NE(result.err.find("Usage: qxnote"), std::string::npos) << arguments;
+    EXPECT_EQ(result.out, "") << arguments;
+  }
 }
 
 }  // namespace

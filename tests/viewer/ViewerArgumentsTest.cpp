@@ -13,10 +13,11 @@ TEST_F(ViewerArgumentsTest, HelpNamesEveryOptionAndDirective) {
   const ViewerResult result = runViewer({"--help"}, false);
   EXPECT_EQ(result.exitStatus, 0);
   for (const char* word :
-       {"--script", "--load", "--module-dir", "--settings", "--render", "--help",
-        "@esc",     "@new",   "@open",        "@save",      "@saveas",  "@close",
-        "@move",    "@click", "@press",       "@release",   "@select",  "@dialog",
-        "@answer",  "@notes", "@set",         "@wait",      "@dump",    "@render"})
+       {"--script", "--strict",  "--load",   "--module-dir", "--settings",  "--render",
+        "--help",   "--version", "QUIT",     "HELP",         "Exit status", "@esc",
+        "@new",     "@open",     "@save",    "@saveas",      "@close",      "@move",
+        "@click",   "@press",    "@release", "@select",      "@dialog",     "@answer",
+        "@notes",   "@set",      "@wait",    "@dump",        "@render"})
     EXPECT_NE(result.out.find(word), std::string::npos) << word;
 }
 

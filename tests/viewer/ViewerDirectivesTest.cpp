@@ -11,7 +11,7 @@ TEST_F(ViewerDirectivesTest, WrongLinesGiveOneLineWithTheirNumberAndTheScriptGoe
       runScript({"@bogus", "1,abc", "@open", "@click 1", "@set zoom -1", "@select 1 zz",
                  "@wait soon", "@answer maybe", "@dialog ok", "@render", "@open missing.dwg",
                  "@set TILEMODE 5", "@set nothing 1", "TSAY"});
-  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.exitStatus, 1) << "@open missing.dwg failed";
   const std::vector<std::string> errors = result.linesStartingWith("line ");
   ASSERT_EQ(errors.size(), 12u) << result.out;
   for (int i = 0; i < 10; ++i)

@@ -8,15 +8,16 @@
 
 namespace {
 
-// The example writes its drawing to a fixed file; each run gets a copy of the script that
+// An example writes its drawing to a fixed file; each run gets a copy of the script that
 // writes into its own folder, so that runs side by side do not share the drawing.
-std::string exampleWritingInto(const std::filesystem::path& folder) {
-  std::ifstream file(std::string(QXN_EXAMPLES_DIR) + "/host-tour.bvs");
+std::string exampleWritingInto(const std::filesystem::path& folder,
+                               const std::string& example = "host-tour.bvs",
+                               const std::string& fixedDrawing = "/tmp/bvviewer-host-tour.dwg") {
+  std::ifstream file(std::string(QXN_EXAMPLES_DIR) + "/" + example);
   std::ostringstream text;
   text << file.rdbuf();
   std::string script = text.str();
-  const std::string fixedDrawing = "/tmp/bvviewer-host-tour.dwg";
-  const std::string ownDrawing = (folder / "host-tour.dwg").string();
+  const std::string ownDrawing = (folder / std::filesystem::path(fixedDrawing).filename()).string();
   for (std::size_t at = script.find(fixedDrawing); at != std::string::npos;
        at = script.find(fixedDrawing, at + ownDrawing.size()))
     script.replace(at, fixedDrawing.size(), ownDrawing);
@@ -50,3 +51,17 @@ INSTANTIATE_TEST_SUITE_P(Modules, ViewerExampleTest, ::testing::Values(false, tr
                          [](const ::testing::TestParamInfo<bool>& info) {
                            return info.param ? "BuiltModules" : "NoModules";
                          });
+
+using ViewerDemoDrawingTest = ViewerRunTest;
+
+// The demo's drawing: a floor plan of each kind of host entity, made without a wrong line.
+TEST_F(ViewerDemoDrawingTest, HasGeometryOfEveryKind) {
+  writeFile("plan.bvs",
+            exampleWritingInto(folder_, "notes-demo-drawing.bvs", "/tmp/qxn-notes-demo/plan.dwg"));
+  const ViewerResult result = runViewer({"--strict", "--script", path("plan.bvs").string()});
+  EXPECT_EQ(result.exitStatus, 0) << result.out << result.err;
+  EXPECT_TRUE(std::filesystem::exists(path("plan.dwg")));
+  const std::vector<Json::Value> objects = result.dumpObjects();
+  for (const char* kind : {"BvDbPolyline", "BvDbLine", "BvDbCircle", "BvDbText"})
+    EXPECT_NE(findObject(objects, "class", kind), nullptr) << kind << "\n" << result.out;
+}

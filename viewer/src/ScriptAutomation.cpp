@@ -18,7 +18,11 @@ std::string_view actionText(std::string_view line) {
 }
 
 const char* answerText(BvUiMessageAnswer answer) {
-  return answer == BvUiMessageAnswer::Cancel ? "cancel" : "ok";
+  switch (answer) {
+    case BvUiMessageAnswer::Cancel: return "cancel";
+    case BvUiMessageAnswer::OkChecked: return "ok check";
+    default: return "ok";
+  }
 }
 }  // namespace
 

@@ -3,16 +3,26 @@
 
 #include "DrawingDump.h"
 #include "DrawingRender.h"
+#include "FileChecks.h"
+#include "NoteCount.h"
+#include "SaveChanges.h"
 #include "ScriptAutomation.h"
 #include "ScriptDiagnostics.h"
+#include "ScriptDoubleClick.h"
+#include "ScriptPanel.h"
 #include "ScriptReader.h"
 #include "ScriptSettings.h"
 #include "ScriptSyntax.h"
 
 #include <bvad/BvApDocManager.h>
+#include <bvad/BvDbDatabase.h>
+#include <bvad/BvDbHostApplicationServices.h>
+#include <bvad/BvEdGrips.h>
 #include <bvad/BvEdSelection.h>
+#include <bvad/BvEdSysVars.h>
 #include <bvad/BvEdView.h>
 #include <bvad/BvTranscript.h>
+#include <bvad/BvUserRegistry.h>
 #include <bvad/BvUtf8.h>
 #include <bvad/QxGlSystem.h>
 
@@ -46,6 +56,12 @@ void ScriptDirectives::run(const ScriptLine& line) {
   }
   if (name == "@answer")
     return runAnswer(call);
+  if (name == "@registry")
+    return runRegistry(call);
+  if (name == "@selection")
+    return runSelection(call);
+  if (name == "@grip")
+    return runGrip(call);
   if (name == "@dialog")
     return diagnostics_.report(line.number, "@dialog: no dialog is open");
   if (name == "@notes")
@@ -56,12 +72,23 @@ void ScriptDirectives::run(const ScriptLine& line) {
       diagnostics_.report(line.number, error);
     return;
   }
+  if (name == "@panel") {
+    const auto [value, text] = script::splitWord(argument);
+    if (const std::string error = applyPanelValue(value, text); !error.empty())
+      diagnostics_.report(line.number, error);
+    return;
+  }
   if (name == "@wait")
     return runWait(call);
   if (name == "@dump")
     return runDump(call);
   if (name == "@render")
     return runRender(call);
+  if (name == "@dblclick") {
+    if (const std::string error = doubleClickByHandle(argument); !error.empty())
+      diagnostics_.report(line.number, error);
+    return;
+  }
   diagnostics_.report(line.number, "unknown directive \"" + std::string(name) + "\"");
 }
 
@@ -82,11 +109,13 @@ void ScriptDirectives::runFileMenu(const Call& call) {
       call.argument.empty() ? BvString() : bvFromUtf8(reader_.resolve(std::string(call.argument)));
 
   if (call.name == "@new") {
-    static_cast<void>(documents->newDocument());
+    if (documents->newDocument() != Bvad::eOk)
+      diagnostics_.noteFailure();
     return;
   }
   if (call.name == "@open") {
-    static_cast<void>(documents->openDocument(path.c_str()));
+    if (documents->openDocument(path.c_str()) != Bvad::eOk)
+      diagnostics_.noteFailure();
     return;
   }
   if (call.name == "@close" && !path.empty()) {
@@ -94,33 +123,86 @@ void ScriptDirectives::runFileMenu(const Call& call) {
     if (document == nullptr)
       return diagnostics_.report(call.lineNumber,
                                  "@close: \"" + std::string(call.argument) + "\" is not open");
-    static_cast<void>(documents->closeDocument(document));
+    closeDocumentSaying(*document);
     return;
   }
   BvApDocument* current = documents->curDocument();
   if (current == nullptr)
     return diagnostics_.report(call.lineNumber, std::string(call.name) + ": no drawing is open");
-  if (call.name == "@save")
-    static_cast<void>(documents->saveDocument(current));
-  else if (call.name == "@saveas")
-    static_cast<void>(documents->saveDocumentAs(current, path.c_str()));
-  else
-    static_cast<void>(documents->closeDocument(current));
+  if (call.name == "@close")
+    return closeDocumentSaying(*current);
+  const bool saved =
+      call.name == "@save" ? saveDocumentSaying(*current) : saveDocumentAsSaying(*current, path);
+  if (!saved)
+    diagnostics_.noteFailure();
 }
 
 void ScriptDirectives::runAnswer(const Call& call) {
-  if (call.argument == "ok")
+  // "ok check" checks the check box of a box that has one; "ok nocheck" and "ok" leave it.
+  if (call.argument == "ok" || call.argument == "ok nocheck")
     return automation_.queueAnswer(BvUiMessageAnswer::Ok, call.lineNumber);
+  if (call.argument == "ok check")
+    return automation_.queueAnswer(BvUiMessageAnswer::OkChecked, call.lineNumber);
   if (call.argument == "cancel")
     return automation_.queueAnswer(BvUiMessageAnswer::Cancel, call.lineNumber);
-  diagnostics_.report(call.lineNumber,
-                      "@answer: expected ok or cancel, got \"" + std::string(call.argument) + "\"");
+  diagnostics_.report(call.lineNumber, "@answer: expected ok [check|nocheck] or cancel, got \"" +
+                                           std::string(call.argument) + "\"");
+}
+
+// "@registry PATH": the per-user registry value at PATH (KEY\NAME).
+void ScriptDirectives::runRegistry(const Call& call) {
+  if (call.argument.empty())
+    return diagnostics_.report(call.lineNumber, "@registry: missing PATH");
+  const std::optional<BvString> value = bvRegValueText(bvFromUtf8(call.argument));
+  const std::string path(call.argument);
+  bvTranscriptLine(value ? "registry " + path + " = " + bvToUtf8(*value)
+                         : "registry " + path + " absent");
+}
+
+// "@selection": the handles of the pick-first set, in set order.
+void ScriptDirectives::runSelection(const Call& call) {
+  if (!call.argument.empty())
+    return diagnostics_.report(call.lineNumber, "@selection takes no argument");
+  std::string line = "selection: ";
+  bool first = true;
+  for (const BvDbObjectId& id : bvedPickfirstIds()) {
+    line += (first ? "" : " ") + bvToUtf8(id.handle().toString());
+    first = false;
+  }
+  bvTranscriptLine(line);
+}
+
+// "@grip H INDEX X,Y": drags grip INDEX of the selected object H to X,Y.
+void ScriptDirectives::runGrip(const Call& call) {
+  const std::vector<std::string_view> arguments = script::words(call.argument);
+  const auto wrong = [&](const std::string& why) {
+    diagnostics_.report(call.lineNumber, "@grip: " + why);
+  };
+  if (arguments.size() != 3)
+    return wrong("expected H INDEX X,Y");
+  const std::optional<BvDbHandle> handle = BvDbHandle::fromText(bvFromUtf8(arguments[0]));
+  const std::optional<int> index = script::parseInteger(arguments[1]);
+  const std::optional<BvGePoint3d> point = script::parsePoint(arguments[2]);
+  if (!handle || handle->isNull() || !index || !point)
+    return wrong("expected H INDEX X,Y, got \"" + std::string(call.argument) + "\"");
+  BvDbDatabase* database = bvdbHostApplicationServices()->workingDatabase();
+  BvDbObjectId id;
+  if (database == nullptr || database->getBvDbObjectId(id, false, *handle) != Bvad::eOk)
+    return wrong("no object with handle " + std::string(arguments[0]));
+  if (bvedStretchGrip(id, *index, *point) != RTNORM)
+    return wrong(std::string(arguments[0]) + " is not selected, or a command is in progress");
 }
 
 void ScriptDirectives::runNotes(const Call& call) {
+  if (call.argument.empty()) {
+    BvApDocument* current = bvDocManagerPtr()->curDocument();
+    if (current == nullptr)
+      return diagnostics_.report(call.lineNumber, "@notes: no drawing is open");
+    return bvTranscriptLine(noteCountLine(*current->database()));
+  }
   const bool load = call.argument == "load";
   if (!load && call.argument != "save")
-    return diagnostics_.report(call.lineNumber, "@notes: expected load or save, got \"" +
+    return diagnostics_.report(call.lineNumber, "@notes: expected load, save or nothing, got \"" +
                                                     std::string(call.argument) + "\"");
   const std::string what = load ? "notes load" : "notes save";
   CQxNoteService* service = bvNoteService();
@@ -157,6 +239,9 @@ void ScriptDirectives::runRender(const Call& call) {
   const std::vector<std::string_view> arguments = script::words(call.argument);
   if (arguments.size() != 1 && arguments.size() != 3)
     return diagnostics_.report(call.lineNumber, "@render: expected FILE.png [W H]");
+  if (!hasPngExtension(std::string(arguments[0])))
+    return diagnostics_.report(call.lineNumber, "@render: the file name must end in .png, not \"" +
+                                                    std::string(arguments[0]) + "\"");
   int width = kDefaultRenderWidth;
   int height = kDefaultRenderHeight;
   if (arguments.size() == 3) {
@@ -171,6 +256,7 @@ void ScriptDirectives::runRender(const Call& call) {
   BvApDocument* current = bvDocManagerPtr()->curDocument();
   if (current == nullptr)
     return diagnostics_.report(call.lineNumber, "@render: no drawing is open");
-  renderDrawing(*current->database(), reader_.resolve(std::string(arguments[0])),
-                std::string(arguments[0]), width, height);
+  if (!renderDrawing(*current->database(), reader_.resolve(std::string(arguments[0])),
+                     std::string(arguments[0]), width, height))
+    diagnostics_.noteFailure();
 }

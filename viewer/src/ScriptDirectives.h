@@ -22,6 +22,9 @@ private:
   struct Call;
   void runFileMenu(const Call& call);
   void runAnswer(const Call& call);
+  void runRegistry(const Call& call);
+  void runSelection(const Call& call);
+  void runGrip(const Call& call);
   void runNotes(const Call& call);
   void runWait(const Call& call);
   void runDump(const Call& call);

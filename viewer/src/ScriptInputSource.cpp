@@ -53,10 +53,13 @@ ScriptInputSource::ScriptInputSource(ScriptReader& reader, ScriptDirectives& dir
                                      ScriptDiagnostics& diagnostics)
     : reader_(reader), directives_(directives), diagnostics_(diagnostics) {}
 
-// What the user typed, as a terminal would show it after the prompt.
+// What the user typed, as a terminal would show it after the prompt; the prompt is shown
+// again first when a directive's lines or a module's message came after it.
 void ScriptInputSource::echo(const std::string& text) const {
-  if (reader_.needsEcho())
-    bvTranscriptWrite(text);
+  if (!reader_.needsEcho())
+    return;
+  bvedShowPromptAgainIfCovered();
+  bvedEchoInput(text);
 }
 
 std::optional<BvEdInputEvent> ScriptInputSource::nextInput() {
@@ -138,5 +141,9 @@ std::optional<BvEdInputEvent> ScriptInputSource::directiveInput(const ScriptLine
     return BvEdInputEvent::makeSelection(std::move(handles));
   }
   directives_.run(line);
+  // A directive that queued input (a double-click posting a command) lets the editor take it
+  // before the script goes on.
+  if (bvedHasQueuedInput())
+    return BvEdInputEvent::makeYield();
   return std::nullopt;
 }

@@ -1,6 +1,9 @@
 // Reading script lines.
 #include "ScriptReader.h"
 
+#include "FileChecks.h"
+#include "TerminalLines.h"
+
 #include <unistd.h>
 
 #include <fstream>
@@ -12,9 +15,9 @@ ScriptReader::ScriptReader(std::unique_ptr<LineInput> input, std::filesystem::pa
     : input_(std::move(input)), folder_(std::move(folder)), needsEcho_(needsEcho) {}
 
 std::unique_ptr<ScriptReader> ScriptReader::openFile(const std::string& file, std::string& error) {
-  std::error_code code;
-  if (!std::filesystem::is_regular_file(file, code)) {
-    error = "cannot read script \"" + file + "\": no such file";
+  // Any readable file but a folder: a pipe such as <(...) is a script too.
+  if (const std::string reason = unreadableFileReason(file); !reason.empty()) {
+    error = "cannot read script \"" + file + "\": it " + reason;
     return nullptr;
   }
   auto stream = std::make_unique<std::ifstream>(file, std::ios::binary);
@@ -22,6 +25,7 @@ std::unique_ptr<ScriptReader> ScriptReader::openFile(const std::string& file, st
     error = "cannot read script \"" + file + "\": it cannot be opened";
     return nullptr;
   }
+  std::error_code code;
   const std::filesystem::path folder = std::filesystem::absolute(file, code).parent_path();
   return std::unique_ptr<ScriptReader>(
       new ScriptReader(fileLineInput(std::move(stream)), folder, true));
@@ -29,8 +33,11 @@ std::unique_ptr<ScriptReader> ScriptReader::openFile(const std::string& file, st
 
 std::unique_ptr<ScriptReader> ScriptReader::standardInput() {
   std::error_code code;
-  return std::unique_ptr<ScriptReader>(new ScriptReader(
-      standardInputLines(), std::filesystem::current_path(code), isatty(STDIN_FILENO) == 0));
+  const bool terminal = isatty(STDIN_FILENO) != 0;
+  std::unique_ptr<LineInput> input =
+      terminal && isatty(STDOUT_FILENO) != 0 ? terminalLines() : standardInputLines();
+  return std::unique_ptr<ScriptReader>(
+      new ScriptReader(std::move(input), std::filesystem::current_path(code), !terminal));
 }
 
 std::optional<ScriptLine> ScriptReader::readLine() {

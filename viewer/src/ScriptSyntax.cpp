@@ -7,6 +7,13 @@
 
 namespace script {
 
+std::string quoted(std::string_view text) {
+  std::string result(1, '"');
+  result.append(text);
+  result += '"';
+  return result;
+}
+
 std::string_view trim(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos)

@@ -4,6 +4,7 @@
 #include <bvad/BvGePoint3d.h>
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -14,6 +15,9 @@ std::string_view trim(std::string_view text);
 // The first blank-separated word and the rest after it (trimmed).
 std::pair<std::string_view, std::string_view> splitWord(std::string_view text);
 std::vector<std::string_view> words(std::string_view text);
+
+// The text in double quotes, for messages about a wrong value.
+std::string quoted(std::string_view text);
 
 // A finite decimal number, whatever the process locale.
 std::optional<double> parseNumber(std::string_view text);

@@ -12,7 +12,9 @@ struct ViewerOptions {
   std::optional<std::string> settingsFile;  // --settings FILE
   std::optional<std::string> renderFile;    // --render FILE.png
   std::optional<std::string> drawing;       // DRAWING
+  bool strict = false;                      // --strict: a wrong script line fails the run
   bool help = false;
+  bool version = false;
 };
 
 struct ViewerOptionsParse {
@@ -20,7 +22,11 @@ struct ViewerOptionsParse {
   std::string error;  // one line; empty on success
 };
 
+// Options take their value as "--opt value" or "--opt=value"; "--" ends the options, so that a
+// drawing may begin with "-".
 [[nodiscard]] ViewerOptionsParse parseViewerOptions(const std::vector<std::string>& arguments);
 
-// The text of --help: every option and a summary of the script directives.
+// The text of --help: every option, the exit statuses and a summary of the script directives.
 std::string viewerUsage();
+// The text of --version.
+std::string viewerVersion();

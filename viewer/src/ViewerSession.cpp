@@ -2,11 +2,13 @@
 #include "ViewerSession.h"
 
 #include "DrawingRender.h"
+#include "RuntimeFolder.h"
 #include "ScriptAutomation.h"
 #include "ScriptDiagnostics.h"
 #include "ScriptDirectives.h"
 #include "ScriptInputSource.h"
 #include "ScriptReader.h"
+#include "SessionCommands.h"
 #include "ViewerModules.h"
 #include "ViewerOptions.h"
 #include "window/DisplayProbe.h"
@@ -15,6 +17,7 @@
 #include <bvad/BvApDocManager.h>
 #include <bvad/BvEdInput.h>
 #include <bvad/BvHostSettings.h>
+#include <bvad/BvTranscript.h>
 #include <bvad/BvUiAutomation.h>
 #include <bvad/BvUtf8.h>
 
@@ -46,13 +49,13 @@ void chooseQtPlatform(const ViewerOptions& options) {
   }
 }
 
-// The drawing of the command line, or a new one.
-void openStartDrawing(const ViewerOptions& options) {
+// The drawing of the command line, or a new one; false (with the host's line) when it cannot
+// be opened.
+bool openStartDrawing(const ViewerOptions& options) {
   BvApDocManager* documents = bvDocManagerPtr();
   if (options.drawing)
-    static_cast<void>(documents->openDocument(bvFromUtf8(*options.drawing).c_str()));
-  else
-    static_cast<void>(documents->newDocument());
+    return documents->openDocument(bvFromUtf8(*options.drawing).c_str()) == Bvad::eOk;
+  return documents->newDocument() == Bvad::eOk;
 }
 
 // The current drawing to file, at the default size; false (with its line) when that fails.
@@ -89,6 +92,7 @@ int runViewer(const ViewerOptions& options, int& argc, char** argv) {
   if (options.settingsFile)
     BvHostSettings::instance().useFile(*options.settingsFile);
 
+  const PrivateRuntimeFolder runtimeFolder;
   chooseQtPlatform(options);
   QApplication application(argc, argv);
 
@@ -104,19 +108,25 @@ int runViewer(const ViewerOptions& options, int& argc, char** argv) {
   const std::string moduleDir =
       options.moduleDir ? *options.moduleDir : QCoreApplication::applicationDirPath().toStdString();
   loadViewerModules(moduleDir, options.extraModules);
-  openStartDrawing(options);
+  addSessionCommands(!reader->needsEcho());
+  if (!openStartDrawing(options))
+    diagnostics.noteFailure();
 
-  int status = 0;
   if (window) {
     window->runCommandLine();
   } else if (options.renderFile && !options.scriptFile) {
-    status = renderCurrentDrawing(*options.renderFile) ? 0 : kExitFailure;
+    if (!renderCurrentDrawing(*options.renderFile))
+      diagnostics.noteFailure();
   } else {
     runScript(*reader, automation, diagnostics);
-    if (options.renderFile)
-      static_cast<void>(renderCurrentDrawing(*options.renderFile));
+    if (options.renderFile && !renderCurrentDrawing(*options.renderFile))
+      diagnostics.noteFailure();
   }
   closeDocumentsAndUnloadModules();
   bvuiSetAutomation(nullptr);
-  return status;
+  // The shell's prompt comes next: the last line is ended.
+  if (bvTranscriptLineIsOpen())
+    bvTranscriptWrite("\n");
+  const bool failed = diagnostics.failureCount() > 0 || (options.strict && diagnostics.count() > 0);
+  return failed ? kExitFailure : 0;
 }

@@ -17,5 +17,9 @@ int main(int argc, char** argv) {
     std::fputs(viewerUsage().c_str(), stdout);
     return 0;
   }
+  if (parse.options.version) {
+    std::fputs(viewerVersion().c_str(), stdout);
+    return 0;
+  }
   return runViewer(parse.options, argc, argv);
 }

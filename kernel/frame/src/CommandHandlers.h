@@ -1,6 +1,16 @@
 // The handlers of the module's commands, as the command table registers them.
 #pragma once
 
+// The creation commands QXNZX, QXNJT, QXNSHX, QXNYUNX, QXNJX, QXNTY, QXNWZ and QXNYINX: line,
+// arrow, free-hand, cloud, rectangle, ellipse, text and leader notes, one after another.
+void CreateLineNotesCommand();
+void CreateArrowNotesCommand();
+void CreateHandDrawNotesCommand();
+void CreateCloudNotesCommand();
+void CreateRectangleNotesCommand();
+void CreateEllipseNotesCommand();
+void CreateTextNotesCommand();
+void CreateLeaderNotesCommand();
 // QXNHIDE: makes every note of the current drawing invisible.
 void HideAllNotesCommand();
 // QXNSHOW: makes every note of the current drawing visible.

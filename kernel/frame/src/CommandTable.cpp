@@ -24,6 +24,14 @@ void guarded() noexcept {
 }
 
 constexpr NoteCommand kNoteCommands[] = {
+    {L"QXNZX", kBvEdCommandModal, &guarded<&CreateLineNotesCommand>},
+    {L"QXNJT", kBvEdCommandModal, &guarded<&CreateArrowNotesCommand>},
+    {L"QXNSHX", kBvEdCommandModal, &guarded<&CreateHandDrawNotesCommand>},
+    {L"QXNYUNX", kBvEdCommandModal, &guarded<&CreateCloudNotesCommand>},
+    {L"QXNJX", kBvEdCommandModal, &guarded<&CreateRectangleNotesCommand>},
+    {L"QXNTY", kBvEdCommandModal, &guarded<&CreateEllipseNotesCommand>},
+    {L"QXNWZ", kBvEdCommandModal, &guarded<&CreateTextNotesCommand>},
+    {L"QXNYINX", kBvEdCommandModal, &guarded<&CreateLeaderNotesCommand>},
     {L"QXNHIDE", kBvEdCommandSession, &guarded<&HideAllNotesCommand>},
     {L"QXNSHOW", kBvEdCommandSession, &guarded<&ShowAllNotesCommand>},
     {L"QXNLOAD", kBvEdCommandModal, &guarded<&LoadNotesCommand>},

@@ -5,13 +5,21 @@
 
 #include <host/ModuleFault.h>
 
+#include <creation/FreeDrawJigs.h>
 #include <drawing/NoteEnvironment.h>
 #include <frame/LoadSaveCommands.h>
 #include <frame/ModuleGlobals.h>
 #include <frame/NoteCommands.h>
+#include <hooks/NoteDblClickEdit.h>
 #include <hooks/NoteDocMagReactor.h>
 #include <hooks/NoteEditorReactor.h>
+#include <hooks/NoteSSGetFilterEx.h>
 #include <store/NoteStore.h>
+
+#include <noteobject/QXNoteLeader.h>
+#include <noteobject/QXNoteText.h>
+#include <noteobject/QXNoteVideo.h>
+#include <noteobject/QXNoteVoice.h>
 
 #include <bvad/BvApDocManager.h>
 #include <bvad/BvEdSysVars.h>
@@ -22,7 +30,26 @@
 #include <bvad/BvUiMessageBox.h>
 #include <bvad/QxGlSystem.h>
 
+#include <memory>
+
 namespace {
+
+// The double-click handler, attached to the note classes from initialisation to unloading.
+std::unique_ptr<NoteDblClickEdit> g_noteDblClickEdit;
+
+void attachDoubleClickHandler() {
+  g_noteDblClickEdit = std::make_unique<NoteDblClickEdit>(g_editNoteId);
+  for (const BvRxClass* noteClass : {QXNotePictrue::desc(), QXNoteVoice::desc(), QXNoteText::desc(),
+                                     QXNoteLeader::desc(), QXNoteVideo::desc()})
+    noteClass->addX(BvDbDoubleClickEdit::desc(), g_noteDblClickEdit.get());
+}
+
+void detachDoubleClickHandler() {
+  for (const BvRxClass* noteClass : {QXNotePictrue::desc(), QXNoteVoice::desc(),
+                                     QXNoteLeader::desc(), QXNoteText::desc(), QXNoteVideo::desc()})
+    noteClass->delX(BvDbDoubleClickEdit::desc());
+  g_noteDblClickEdit.reset();
+}
 
 BvEditor* hostEditor() { return BvEditor::cast(bvrxSysRegistry()->at(L"BvEditor")); }
 
@@ -43,6 +70,7 @@ void initApplication(void* appId) {
     service->SetLoadNotesCallback(&LoadNotesCallback);
     service->SetSaveNotesCallback(&SaveNotesCallback);
   }
+  attachDoubleClickHandler();
   if (BvEditor* editor = hostEditor(); editor != nullptr)
     editor->addReactor(&g_noteEditorReactor);
   bvDocManagerPtr()->addReactor(&g_noteDocMagReactor);
@@ -52,18 +80,38 @@ void unloadApplication() {
   if (BvEditor* editor = hostEditor(); editor != nullptr)
     editor->removeReactor(&g_noteEditorReactor);
   bvDocManagerPtr()->removeReactor(&g_noteDocMagReactor);
+  // Closing documents goes unheard from now on: no ID index may outlive its drawing.
+  GetNoteStore().ForgetAllNoteIds();
   RemoveNoteCommands();
+  RemoveStrokeMouseHook();
+  detachDoubleClickHandler();
 }
 
-void drawingLoaded() {
-  InitNoteEnvironment();
+void loadTitledDrawingNotes() {
   if (!drawingIsTitled())
     return;
   NoteStore& store = GetNoteStore();
+  // The flag belongs to the last load; in a 3D view no load runs for this drawing.
+  store.ClearNewerVersionFound();
   store.ReloadDrawingNotes();
   if (store.NewerVersionFound())
     (void)bvuiMessageBox(kpsw_bvadMainWnd(), frame_texts::kNewerNotesNotice,
                          frame_texts::kVersionNoticeTitle, BvUiMessageButtons::Ok);
+}
+
+// Untitled drawings get the selection filter too.
+void drawingLoaded() {
+  InitNoteEnvironment();
+  loadTitledDrawingNotes();
+  BvApDocManager* documents = bvDocManagerPtr();
+  (void)documents->addSSgetFilterInputContextReactor(documents->curDocument(),
+                                                     &g_noteSelectionFilter);
+}
+
+void drawingUnloading() {
+  BvApDocManager* documents = bvDocManagerPtr();
+  (void)documents->removeSSgetFilterInputContextReactor(documents->curDocument(),
+                                                        &g_noteSelectionFilter);
 }
 
 }  // namespace
@@ -74,6 +122,7 @@ int ModuleEntryPoint(int message, void* appId) noexcept {
       case BvRx::kInitAppMsg: initApplication(appId); break;
       case BvRx::kUnloadAppMsg: unloadApplication(); break;
       case BvRx::kLoadDwgMsg: drawingLoaded(); break;
+      case BvRx::kUnloadDwgMsg: drawingUnloading(); break;
       default: break;
     }
   });

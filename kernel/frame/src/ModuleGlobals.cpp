@@ -7,6 +7,7 @@
 #include <hooks/CNoteDatabaseReactor.h>
 #include <hooks/NoteDocMagReactor.h>
 #include <hooks/NoteEditorReactor.h>
+#include <hooks/NoteSSGetFilterEx.h>
 #include <host/ModuleFault.h>
 #include <host/ModuleFile.h>
 #include <host/ModuleResourceScope.h>
@@ -14,11 +15,16 @@
 #include <bvad/BvUiFrame.h>
 #include <bvad/BvUiResource.h>
 
-// The database reactor is constructed last; the document-manager reactor only keeps its address.
+// The database reactor is constructed last; the document-manager reactor only keeps its address,
+// as the filter and the editor reactor keep the address of the current command name.
 NoteDocMagReactor g_noteDocMagReactor(g_noteDatabaseReactor);
-NoteEditorReactor g_noteEditorReactor;
+NoteSSGetFilterEx g_noteSelectionFilter(g_currentCommandName);
+NoteEditorReactor g_noteEditorReactor(g_currentCommandName);
 
 BvDbObjectId g_editNoteId;
+BvString g_currentCommandName;
+
+bool g_mouseReleased = false;
 
 CNoteDatabaseReactor g_noteDatabaseReactor;
 

@@ -14,4 +14,10 @@ inline constexpr const wchar_t* kNewerNotesNotice =
     L"수 있습니다. 전체 주석을 보려면 최신 "
     L"버전으로 업데이트 하십시오!";
 
+// The creation commands' refusals; the viewport text begins with a line break and keeps the
+// notice's own blanks.
+inline constexpr const wchar_t* kNo3dCreation = L"3D모드에서는 주석 생성 미지원";
+inline constexpr const wchar_t* kNoCreationInViewport =
+    L"\n시구 가 활성화 되 었 을 때, 주석 명령 을 사용 할 수 없습니다.";
+
 }  // namespace frame_texts

@@ -1,7 +1,10 @@
-// The database reactor: the notes-hidden state follows the visibility of the note modified last.
+// The database reactor: the notes-hidden state follows the visibility of the note modified last;
+// the note ID index follows every note's ID.
 #include <hooks/CNoteDatabaseReactor.h>
 
 #include "ReactorClassQuery.h"
+
+#include <store/NoteStore.h>
 
 #include <noteobject/QXNoteBase.h>
 
@@ -11,13 +14,42 @@ namespace {
 
 const BvRxClass* g_databaseReactorClass = nullptr;
 
+// The filled note ID index of the database; null while there is none to keep.
+NoteIdIndex* filledIndexOf(const BvDbDatabase* database) {
+  NoteIdIndex* index = GetNoteStore().TrackedNoteIds(database);
+  return index != nullptr && index->IsFilled() ? index : nullptr;
+}
+
+void indexNote(const BvDbDatabase* database, const QXNoteBase& note) {
+  if (NoteIdIndex* index = filledIndexOf(database); index != nullptr)
+    index->Set(note.objectId(), NoteIdValue(note.GetID()));
+}
+
 }  // namespace
 
-void CNoteDatabaseReactor::objectModified(const BvDbDatabase* /*database*/,
-                                          const BvDbObject* object) {
+void CNoteDatabaseReactor::objectAppended(const BvDbDatabase* database, const BvDbObject* object) {
+  if (const QXNoteBase* note = QXNoteBase::cast(object); note != nullptr)
+    indexNote(database, *note);
+}
+
+void CNoteDatabaseReactor::objectErased(const BvDbDatabase* database, const BvDbObject* object,
+                                        bool erased) {
   const QXNoteBase* note = QXNoteBase::cast(object);
   if (note == nullptr)
     return;
+  if (!erased)
+    return indexNote(database, *note);
+  if (NoteIdIndex* index = filledIndexOf(database); index != nullptr)
+    index->Remove(note->objectId());
+}
+
+void CNoteDatabaseReactor::objectModified(const BvDbDatabase* database, const BvDbObject* object) {
+  const QXNoteBase* note = QXNoteBase::cast(object);
+  if (note == nullptr)
+    return;
+  if (NoteIdIndex* index = filledIndexOf(database);
+      index != nullptr && index->Holds(note->objectId()))
+    index->Set(note->objectId(), NoteIdValue(note->GetID()));
   bvapHideQXNotes(note->visibility() == BvDb::kInvisible);
 }
 

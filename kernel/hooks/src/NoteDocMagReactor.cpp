@@ -22,8 +22,10 @@ void NoteDocMagReactor::documentCreated(BvApDocument* document) {
   BvDbDatabase* database = document != nullptr ? document->database() : nullptr;
   if (database == nullptr)
     return;
-  RunGuarded("preparing a new document",
-             [database] { (void)GetNoteStore().EnsureSelectState(database); });
+  RunGuarded("preparing a new document", [database] {
+    (void)GetNoteStore().EnsureSelectState(database);
+    GetNoteStore().TrackNoteIds(database);
+  });
   database->addReactor(&databaseReactor_);
 }
 
@@ -32,7 +34,10 @@ void NoteDocMagReactor::documentToBeDestroyed(BvApDocument* document) {
   if (database == nullptr)
     return;
   GetNoteStore().DropSelectState(database);
+  // A later database at the same address must not inherit this drawing's notes.
+  GetNoteStore().ForgetBaseline(database);
   database->removeReactor(&databaseReactor_);
+  GetNoteStore().ForgetNoteIds(database);
 }
 
 const BvRxClass* NoteDocMagReactor::isA() const {

@@ -12,6 +12,7 @@
 
 #include <drawing/AppendNewObject.h>
 #include <drawing/NoteCollection.h>
+#include <drawing/NoteLayerLock.h>
 #include <drawing/WorkingDatabase.h>
 #include <host/ModuleFault.h>
 
@@ -58,9 +59,13 @@ void NoteEditorReactor::beginDocClose(BvDbDatabase* database) {
     store.SetSaveSource(previous);
   }
   store.ForgetMediaRecords(database);
+  store.ForgetBaseline(database);
 }
 
+// Both run with the note layer unlocked: notes on a locked layer cannot be erased, and would be
+// written into the drawing file and loaded a second time from the data file.
 void NoteEditorReactor::holdAndEraseNotes() {
+  const NoteLayerUnlock unlocked;
   heldCopies_.clear();
   const BvArray<BvDbObjectId> noteIds = CollectNotes(WorkingDatabase());
   for (int i = noteIds.length() - 1; i >= 0; --i) {
@@ -77,7 +82,10 @@ void NoteEditorReactor::holdAndEraseNotes() {
 }
 
 void NoteEditorReactor::restoreHeldCopies() {
-  for (HeldNoteCopy& held : heldCopies_) {
+  const NoteLayerUnlock unlocked;
+  // The notes were held last to first: appending from the back restores their order.
+  for (auto it = heldCopies_.rbegin(); it != heldCopies_.rend(); ++it) {
+    HeldNoteCopy& held = *it;
     if (!held.copy)
       continue;
     BvDbObjectPointer<BvDbBlockTableRecord> owner(held.owner, BvDb::kForWrite);

@@ -8,7 +8,11 @@ NoteStore& GetNoteStore() {
   return store;
 }
 
-void NoteStore::RaiseHighestNoteId(std::int32_t id) { highestNoteId = std::max(highestNoteId, id); }
+// IDs beyond the usable range are kept in the file but give no number to count on from.
+void NoteStore::RaiseHighestNoteId(std::int32_t id) {
+  if (id <= kHighestUsableNoteId)
+    highestNoteId = std::max(highestNoteId, id);
+}
 
 BvDbDatabase* NoteStore::SetSaveSource(BvDbDatabase* database) {
   BvDbDatabase* previous = saveSource;
@@ -17,6 +21,17 @@ BvDbDatabase* NoteStore::SetSaveSource(BvDbDatabase* database) {
 }
 
 void NoteStore::ForgetMediaRecords(BvDbDatabase* database) { mediaRecords.erase(database); }
+
+void NoteStore::SetBaseline(BvDbDatabase* database, NoteBaseline baseline) {
+  baselines[database] = std::move(baseline);
+}
+
+const NoteStore::NoteBaseline* NoteStore::FindBaseline(BvDbDatabase* database) const {
+  const auto entry = baselines.find(database);
+  return entry != baselines.end() ? &entry->second : nullptr;
+}
+
+void NoteStore::ForgetBaseline(BvDbDatabase* database) { baselines.erase(database); }
 
 std::vector<NoteRecord> NoteStore::GetMediaRecords(BvDbDatabase* database) const {
   const auto entry = mediaRecords.find(database);
@@ -30,6 +45,16 @@ NoteSelectState& NoteStore::EnsureSelectState(BvDbDatabase* database) {
   if (!state)
     state = std::make_unique<NoteSelectState>();
   return *state;
+}
+
+NoteSelectState* NoteStore::FindSelectState(BvDbDatabase* database) const {
+  const auto entry = selectStates.find(database);
+  return entry != selectStates.end() ? entry->second.get() : nullptr;
+}
+
+void NoteStore::ResetSelectState(BvDbDatabase* database) {
+  if (NoteSelectState* state = FindSelectState(database); state != nullptr)
+    *state = NoteSelectState();
 }
 
 void NoteStore::DropSelectState(BvDbDatabase* database) { selectStates.erase(database); }

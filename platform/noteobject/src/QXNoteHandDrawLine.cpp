@@ -51,3 +51,20 @@ Bvad::ErrorStatus QXNoteHandDrawLine::dwgInFields(BvDbDwgFiler& filer) {
                     filer.readBool(note_fields::kClosed, closed_));
   return filer.status();
 }
+
+Bvad::ErrorStatus QXNoteHandDrawLine::getGripPoints(BvArray<BvGePoint3d>& grips) const {
+  assertReadEnabled();
+  for (const BvGePoint3d& point : GetPointList())
+    grips.append(point);
+  return Bvad::eOk;
+}
+
+Bvad::ErrorStatus QXNoteHandDrawLine::moveGripPointsAt(const BvArray<int>& indices,
+                                                       const BvGeVector3d& offset) {
+  assertWriteEnabled();
+  BvArray<BvGePoint3d> grips;
+  if (const Bvad::ErrorStatus status = movedGrips(indices, offset, grips); status != Bvad::eOk)
+    return status;
+  SetPointList(grips);
+  return Bvad::eOk;
+}

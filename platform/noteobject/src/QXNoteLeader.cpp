@@ -46,3 +46,21 @@ Bvad::ErrorStatus QXNoteLeader::dwgInFields(BvDbDwgFiler& filer) {
   static_cast<void>(filer.readPoint(note_fields::kLeaderPoint, leaderPoint_));
   return filer.status();
 }
+
+Bvad::ErrorStatus QXNoteLeader::getGripPoints(BvArray<BvGePoint3d>& grips) const {
+  assertReadEnabled();
+  grips.append(GetTextPosition());
+  grips.append(GetLeaderPoint());
+  return Bvad::eOk;
+}
+
+Bvad::ErrorStatus QXNoteLeader::moveGripPointsAt(const BvArray<int>& indices,
+                                                 const BvGeVector3d& offset) {
+  assertWriteEnabled();
+  BvArray<BvGePoint3d> grips;
+  if (const Bvad::ErrorStatus status = movedGrips(indices, offset, grips); status != Bvad::eOk)
+    return status;
+  SetTextPosition(grips[0]);
+  SetLeaderPoint(grips[1]);
+  return Bvad::eOk;
+}

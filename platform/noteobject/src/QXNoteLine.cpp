@@ -52,3 +52,21 @@ Bvad::ErrorStatus QXNoteLine::dwgInFields(BvDbDwgFiler& filer) {
                     filer.readPoint(note_fields::kEndPoint, endPoint_));
   return filer.status();
 }
+
+Bvad::ErrorStatus QXNoteLine::getGripPoints(BvArray<BvGePoint3d>& grips) const {
+  assertReadEnabled();
+  grips.append(GetStartPoint());
+  grips.append(GetEndPoint());
+  return Bvad::eOk;
+}
+
+Bvad::ErrorStatus QXNoteLine::moveGripPointsAt(const BvArray<int>& indices,
+                                               const BvGeVector3d& offset) {
+  assertWriteEnabled();
+  BvArray<BvGePoint3d> grips;
+  if (const Bvad::ErrorStatus status = movedGrips(indices, offset, grips); status != Bvad::eOk)
+    return status;
+  SetStartPoint(grips[0]);
+  SetEndPoint(grips[1]);
+  return Bvad::eOk;
+}

@@ -60,3 +60,19 @@ Bvad::ErrorStatus QXNotePictrue::dwgInFields(BvDbDwgFiler& filer) {
     note_filing::requireSameLength(filer, kFiles, files_, kComments, comments_);
   return filer.status();
 }
+
+Bvad::ErrorStatus QXNotePictrue::getGripPoints(BvArray<BvGePoint3d>& grips) const {
+  assertReadEnabled();
+  grips.append(GetPosition());
+  return Bvad::eOk;
+}
+
+Bvad::ErrorStatus QXNotePictrue::moveGripPointsAt(const BvArray<int>& indices,
+                                                  const BvGeVector3d& offset) {
+  assertWriteEnabled();
+  BvArray<BvGePoint3d> grips;
+  if (const Bvad::ErrorStatus status = movedGrips(indices, offset, grips); status != Bvad::eOk)
+    return status;
+  SetPosition(grips[0]);
+  return Bvad::eOk;
+}

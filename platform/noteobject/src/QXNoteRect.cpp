@@ -65,3 +65,23 @@ Bvad::ErrorStatus QXNoteRect::dwgInFields(BvDbDwgFiler& filer) {
                     filer.readDouble(note_fields::kRotation, rotation_));
   return filer.status();
 }
+
+Bvad::ErrorStatus QXNoteRect::getGripPoints(BvArray<BvGePoint3d>& grips) const {
+  assertReadEnabled();
+  BvGePoint3d first;
+  BvGePoint3d second;
+  GetPoint(&first, &second);
+  grips.append(first);
+  grips.append(second);
+  return Bvad::eOk;
+}
+
+Bvad::ErrorStatus QXNoteRect::moveGripPointsAt(const BvArray<int>& indices,
+                                               const BvGeVector3d& offset) {
+  assertWriteEnabled();
+  BvArray<BvGePoint3d> grips;
+  if (const Bvad::ErrorStatus status = movedGrips(indices, offset, grips); status != Bvad::eOk)
+    return status;
+  SetPoint(grips[0], grips[1]);
+  return Bvad::eOk;
+}

@@ -65,3 +65,19 @@ Bvad::ErrorStatus QXNoteText::dwgInFields(BvDbDwgFiler& filer) {
                     filer.readDouble(note_fields::kRotation, rotation_));
   return filer.status();
 }
+
+Bvad::ErrorStatus QXNoteText::getGripPoints(BvArray<BvGePoint3d>& grips) const {
+  assertReadEnabled();
+  grips.append(GetTextPosition());
+  return Bvad::eOk;
+}
+
+Bvad::ErrorStatus QXNoteText::moveGripPointsAt(const BvArray<int>& indices,
+                                               const BvGeVector3d& offset) {
+  assertWriteEnabled();
+  BvArray<BvGePoint3d> grips;
+  if (const Bvad::ErrorStatus status = movedGrips(indices, offset, grips); status != Bvad::eOk)
+    return status;
+  SetTextPosition(grips[0]);
+  return Bvad::eOk;
+}

@@ -94,3 +94,19 @@ Bvad::ErrorStatus QXNoteVideo::dwgInFields(BvDbDwgFiler& filer) {
   }
   return filer.status();
 }
+
+Bvad::ErrorStatus QXNoteVideo::getGripPoints(BvArray<BvGePoint3d>& grips) const {
+  assertReadEnabled();
+  grips.append(GetPosition());
+  return Bvad::eOk;
+}
+
+Bvad::ErrorStatus QXNoteVideo::moveGripPointsAt(const BvArray<int>& indices,
+                                                const BvGeVector3d& offset) {
+  assertWriteEnabled();
+  BvArray<BvGePoint3d> grips;
+  if (const Bvad::ErrorStatus status = movedGrips(indices, offset, grips); status != Bvad::eOk)
+    return status;
+  SetPosition(grips[0]);
+  return Bvad::eOk;
+}

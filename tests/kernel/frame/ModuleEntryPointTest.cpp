@@ -4,6 +4,7 @@
 
 #include <frame/ModuleEntryPoint.h>
 #include <frame/ModuleGlobals.h>
+#include <hooks/NoteSSGetFilterEx.h>
 #include <host/ModuleResourceScope.h>
 
 #include <bvad/BvEdCommandProcessor.h>
@@ -14,8 +15,9 @@
 
 namespace {
 
-const std::vector<std::wstring> kCommandNames = {L"QXNHIDE", L"QXNSHOW", L"QXNLOAD", L"QXNSAVE",
-                                                 L"QXNEDITT"};
+const std::vector<std::wstring> kCommandNames = {
+    L"QXNZX",   L"QXNJT",   L"QXNSHX",  L"QXNYUNX", L"QXNJX",   L"QXNTY",   L"QXNWZ",
+    L"QXNYINX", L"QXNHIDE", L"QXNSHOW", L"QXNLOAD", L"QXNSAVE", L"QXNEDITT"};
 
 std::vector<const BvEdCommand*> moduleCommands() {
   std::vector<const BvEdCommand*> commands;
@@ -38,7 +40,7 @@ class ModuleEntryPointTest : public ModuleDocumentTest {};
 TEST_F(ModuleEntryPointTest, InitialisationRegistersTheCommandTableInOrder) {
   const std::vector<const BvEdCommand*> commands = moduleCommands();
   ASSERT_EQ(commands.size(), kCommandNames.size());
-  const int expectedFlags[] = {0x200000, 0x200000, 0, 0, 0};
+  const int expectedFlags[] = {0, 0, 0, 0, 0, 0, 0, 0, 0x200000, 0x200000, 0, 0, 0};
   for (std::size_t index = 0; index < commands.size(); ++index) {
     EXPECT_EQ(commands[index]->globalName(), kCommandNames[index]);
     EXPECT_EQ(commands[index]->localName(), kCommandNames[index]);
@@ -78,11 +80,17 @@ TEST_F(ModuleEntryPointTest, LoadedDrawingIsPreparedWithOrWithoutAFileName) {
                                                          : kEnvironmentEnd))
         << transcript.text();
     EXPECT_FALSE(FindNoteLayer(database()).isNull());
+    // Whatever the file name, the selection filter watches the drawing until it is unloaded.
+    EXPECT_TRUE(
+        bvDocManagerPtr()->hasSSgetFilterInputContextReactor(document_, &g_noteSelectionFilter));
+    EXPECT_EQ(ModuleEntryPoint(BvRx::kUnloadDwgMsg, appId()), 0);
+    EXPECT_FALSE(
+        bvDocManagerPtr()->hasSSgetFilterInputContextReactor(document_, &g_noteSelectionFilter));
   }
 }
 
 TEST_F(ModuleEntryPointTest, OtherMessagesChangeNothing) {
-  for (const int message : {0, 5, 42, -1, static_cast<int>(BvRx::kUnloadDwgMsg)}) {
+  for (const int message : {0, 5, 42, -1}) {
     const BvTranscriptCapture transcript;
     EXPECT_EQ(ModuleEntryPoint(message, appId()), 0);
     EXPECT_EQ(transcript.text(), "") << message;

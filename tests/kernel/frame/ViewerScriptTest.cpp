@@ -1,8 +1,9 @@
 // The module in the real viewer: bvviewer loads it from the build's module folder and runs
 // scripts on drawings that this test writes with the host and the note classes.
 #include "FrameTestSupport.h"
-#include "ProcessOutput.h"
+#include "ViewerScriptRun.h"
 
+#include <noteobject/QXNoteLeader.h>
 #include <noteobject/QXNoteLine.h>
 #include <noteobject/QXNoteText.h>
 
@@ -16,7 +17,6 @@
 #include <json/reader.h>
 #include <json/value.h>
 
-#include <cstdlib>
 #include <map>
 #include <sstream>
 
@@ -30,25 +30,8 @@ const std::string kReady = "\n초기화는 주석 환경에서 수행됩니다."
 
 class ViewerScriptTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    const std::filesystem::path runtime = folder_.path() / "runtime";
-    std::filesystem::create_directory(runtime);
-    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::replace);
-    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-  }
-
-  // Runs the viewer on script (and drawing, when given) and answers what it printed.
   std::string runViewer(const std::string& script, const std::filesystem::path& drawing = {}) {
-    const std::filesystem::path scriptFile = folder_.path() / "test.bvs";
-    WriteTextFile(scriptFile, script);
-    std::string command = std::string(QXN_VIEWER_PROGRAM) + " --script '" + scriptFile.string() +
-                          "' --module-dir '" + QXN_MODULE_DIR + "' --settings '" +
-                          (folder_.path() / "bvviewer.ini").string() + "'";
-    if (!drawing.empty())
-      command += " '" + drawing.string() + "'";
-    command += " 2>&1";
-    return RunForOutput(command);
+    return viewer_.run(script, drawing);
   }
 
   // The visibility of the notes in the first dump after marker, by note ID.
@@ -75,11 +58,13 @@ protected:
   }
 
   TemporaryFolder folder_;
+  ViewerScriptRun viewer_{QXN_VIEWER_PROGRAM, QXN_MODULE_DIR, folder_.path()};
 };
 
 TEST_F(ViewerScriptTest, OpenedDrawingsGetTheEnvironmentMessagesInOrder) {
   const std::string output = runViewer("@saveas plan.dwg\n@close\n@open plan.dwg\n");
-  const std::size_t created = output.find(kInitialising + kCreatingStyle);
+  // The first message opens the transcript: its leading line break is left out.
+  const std::size_t created = output.find(kInitialising.substr(1) + kCreatingStyle);
   ASSERT_NE(created, std::string::npos) << output;
   const std::size_t createdEnd = output.find(kCreatingLayer + kReady, created);
   ASSERT_NE(createdEnd, std::string::npos) << output;
@@ -113,7 +98,12 @@ TEST_F(ViewerScriptTest, HideAndShowTheNotesOfADrawing) {
     ASSERT_TRUE(saved);
   }
 
-  const std::string output = runViewer("QXNHIDE\n@dump\nQXNSHOW\n@dump\nQXNEDITT\n", drawing);
+  const std::string output =
+      runViewer("@notes\nQXNHIDE\n@dump\n@notes\nQXNSHOW\n@dump\nQXNEDITT\n", drawing);
+  // The notes in every block, and how many of them are hidden.
+  const std::size_t shown = output.find("\nnotes: 6 (0 hidden)\n");
+  EXPECT_NE(shown, std::string::npos) << output;
+  EXPECT_NE(output.find("\nnotes: 6 (6 hidden)\n", shown), std::string::npos) << output;
   const std::map<std::string, bool> afterHide = dumpedNoteVisibility(output, "QXNHIDE\n");
   const std::map<std::string, bool> afterShow = dumpedNoteVisibility(output, "QXNSHOW\n");
   ASSERT_EQ(afterHide.size(), 6u) << output;
@@ -124,6 +114,67 @@ TEST_F(ViewerScriptTest, HideAndShowTheNotesOfADrawing) {
     EXPECT_TRUE(visible) << "note " << id;
   EXPECT_EQ(output.find("[dialog"), std::string::npos)
       << "QXNEDITT without a note to edit shows nothing";
+}
+
+TEST_F(ViewerScriptTest, DoubleClickedTextNotesAreEditedAndLineNotesLeftAlone) {
+  const std::filesystem::path drawing = folder_.path() / "texts.dwg";
+  std::map<std::string, std::string> handles;
+  {
+    BvDbDatabase database;
+    const BvDbObjectId space = ModelSpaceOf(database);
+    int id = 0;
+    for (const auto& [name, note] :
+         {std::pair<std::string, QXNoteBase*>{"text", new QXNoteText()},
+          std::pair<std::string, QXNoteBase*>{"leader", new QXNoteLeader()},
+          std::pair<std::string, QXNoteBase*>{"line", new QXNoteLine()}}) {
+      note->SetID(std::to_wstring(++id));
+      if (auto* text = QXNoteText::cast(note))
+        text->SetText(bvFromUtf8(name + " before"));
+      AppendEntity(space, note);
+    }
+    ASSERT_EQ(database.saveAs(drawing.wstring().c_str()), Bvad::eOk);
+    BvHostSettings::instance().useFile((folder_.path() / "bvviewer.ini").string());
+    bvdbHostApplicationServices()->setWorkingDatabase(&database);
+    const bool saved = NoteStore().SaveNotes(drawing.wstring());
+    bvdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    ASSERT_TRUE(saved);
+  }
+
+  // Opening the drawing makes its notes anew from the data file: their handles come from a dump.
+  const std::map<std::string, std::string> noteClass = {
+      {"1", "text"}, {"2", "leader"}, {"3", "line"}};
+  std::istringstream dumped(runViewer("@dump\n", drawing));
+  Json::Reader reader;
+  for (std::string line; std::getline(dumped, line);) {
+    Json::Value object;
+    if (line.starts_with("{") && reader.parse(line, object) && object.isObject() &&
+        object["class"].asString().starts_with("QXNote") &&
+        noteClass.contains(object["id"].asString()))
+      handles[noteClass.at(object["id"].asString())] = object["handle"].asString();
+  }
+  ASSERT_EQ(handles.size(), 3u);
+
+  std::string script;
+  for (const char* name : {"text", "leader"})
+    script += "@dblclick " + handles[name] + "\n@dialog state\n@dialog ok " + name +
+              " after\n@dblclick " + handles[name] + "\n@dialog state\n@dialog cancel\n";
+  script += "@dblclick " + handles["line"] + "\n@dblclick 7FFFFF\n";
+  const std::string output = runViewer(script, drawing);
+  for (const char* name : {"text", "leader"}) {
+    EXPECT_NE(output.find("[dialog 113] state caption=\"내용 편집\" comment=\"" +
+                          std::string(name) + " before\""),
+              std::string::npos)
+        << output;
+    EXPECT_NE(output.find("[dialog 113] state caption=\"내용 편집\" comment=\"" +
+                          std::string(name) + " after\""),
+              std::string::npos)
+        << output;
+  }
+  EXPECT_EQ(output.find("[dialog 113]", output.find("@dblclick " + handles["line"])),
+            std::string::npos)
+      << "a line note has no double-click handler\n"
+      << output;
+  EXPECT_NE(output.find("@dblclick: no object has the handle 7FFFFF"), std::string::npos) << output;
 }
 
 }  // namespace

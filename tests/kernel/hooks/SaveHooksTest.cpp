@@ -60,15 +60,13 @@ protected:
     (void)note.release()->close();
   }
 
-  // The ID and owner of each note of database, sorted (restored copies come back in the
-  // order they were taken out).
+  // The ID and owner of each note of database, in collection order.
   static std::vector<std::pair<BvString, BvDbObjectId>> notesOf(BvDbDatabase* database) {
     std::vector<std::pair<BvString, BvDbObjectId>> notes;
     for (const BvDbObjectId& id : CollectNotes(database)) {
       const BvDbObjectPointer<QXNoteBase> note(id, BvDb::kForRead);
       notes.emplace_back(note->GetID(), note->blockId());
     }
-    std::sort(notes.begin(), notes.end());
     return notes;
   }
 
@@ -87,7 +85,8 @@ protected:
     return root.size();
   }
 
-  NoteEditorReactor reactor_;
+  BvString commandName_;
+  NoteEditorReactor reactor_{commandName_};
 };
 
 TEST_F(SaveHooksTest, TheDrawingFileIsWrittenWithoutNotesAndTheDrawingKeepsThem) {
@@ -166,12 +165,16 @@ TEST_F(SaveHooksTest, ClosingWritesTheDataFileOfTitledDrawingsOnlyAndForgetsThei
     ASSERT_EQ(documents().closeDocument(documents().curDocument()), Bvad::eOk);
     EXPECT_TRUE(GetNoteStore().GetMediaRecords(database).empty()) << c.name;
     if (*c.name != '\0') {
-      // A save replaces the picture, which is not in the drawing, by the line.
+      // A save adds the line; the picture, which the drawing never held, stays.
       Json::Value root;
       ASSERT_TRUE(
           NoteStore::ReadDataDocument(NoteStore::DataFilePathFor(NoteStore::FromUtf8(path)), root));
-      ASSERT_EQ(root.size(), 1u) << c.name;
-      EXPECT_EQ(root[0u]["localId"].asString(), c.savesOnClose ? "7" : "5") << c.name;
+      ASSERT_EQ(root.size(), c.savesOnClose ? 2u : 1u) << c.name;
+      EXPECT_EQ(root[0u]["localId"].asString(), "5") << c.name;
+      EXPECT_FALSE(root[0u].isMember("state")) << "left as it was: " << c.name;
+      if (c.savesOnClose) {
+        EXPECT_EQ(root[1u]["localId"].asString(), "7");
+      }
     }
   }
 }

@@ -32,6 +32,16 @@ protected:
   }
 };
 
+TEST_F(DataDocumentTest, ALeadingByteOrderMarkIsSkippedInBothForms) {
+  const std::string bom = "\xEF\xBB\xBF";
+  WriteBytes(notePath("note.a"), bom + "[{\"localId\":\"1\"}]");
+  EXPECT_EQ(readText(notePath("note.a")), "[{\"localId\":\"1\"}]\n");
+  WriteEncodedFile(notePath("note.b"), bom + "[{\"localId\":\"2\"}]\n");
+  EXPECT_EQ(readText(notePath("note.b")), "[{\"localId\":\"2\"}]\n");
+  WriteBytes(notePath("note.a"), bom + bom + "[]");
+  EXPECT_EQ(readText(notePath("note.a")), "<unreadable>") << "only one mark is skipped";
+}
+
 TEST_F(DataDocumentTest, EncodedAndLegacyForms) {
   WriteBytes(notePath("note.a"), "// plain\n[{\"localId\":\"1\"}]");
   EXPECT_EQ(readText(notePath("note.a")), "[{\"localId\":\"1\"}]\n");
@@ -127,26 +137,34 @@ TEST_F(DataDocumentTest, WriteFailsWithoutServiceOrFolder) {
       NoteStore::WriteDataDocument(wide(folder_.path() + "absent/note.b"), document("[]")));
 }
 
-TEST_F(DataDocumentTest, AFailureAtAnyStepKeepsTheOldFileWhole) {
+TEST_F(DataDocumentTest, AFailureBeforeTheRenameKeepsTheOldFileWhole) {
   const std::string path = notePath("note.b");
   WriteBytes(notePath("note.a"), "[]");
   ASSERT_TRUE(NoteStore::WriteDataDocument(wide(path), document("[{\"localId\":\"old\"}]")));
   WriteBytes(notePath("note.a"), "[]");
   const FileWriteStep steps[] = {FileWriteStep::kCreateTemporary, FileWriteStep::kWrite,
-                                 FileWriteStep::kSyncFile,        FileWriteStep::kClose,
-                                 FileWriteStep::kRename,          FileWriteStep::kSyncFolder};
+                                 FileWriteStep::kSyncFile, FileWriteStep::kClose,
+                                 FileWriteStep::kRename};
   for (const FileWriteStep step : steps) {
     SetFileWriteFailureForTesting(step);
     EXPECT_FALSE(NoteStore::WriteDataDocument(wide(path), document("[{\"localId\":\"new\"}]")));
-    const std::string expected = step == FileWriteStep::kSyncFolder ? "[{\"localId\":\"new\"}]\n"
-                                                                    : "[{\"localId\":\"old\"}]\n";
-    EXPECT_EQ(readText(path), expected) << "step " << int(step);
+    EXPECT_EQ(readText(path), "[{\"localId\":\"old\"}]\n") << "step " << int(step);
     EXPECT_TRUE(FileExists(notePath("note.a"))) << "the legacy file outlives a failed write";
     std::size_t files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(notePath("")))
       ++files;
     EXPECT_EQ(files, 2u) << "no temporary file is left, step " << int(step);
   }
+}
+
+TEST_F(DataDocumentTest, TheRenameIsTheCommitAndTheFolderSyncIsBestEffort) {
+  const std::string path = notePath("note.b");
+  WriteBytes(notePath("note.a"), "[]");
+  SetFileWriteFailureForTesting(FileWriteStep::kSyncFolder);
+  EXPECT_TRUE(NoteStore::WriteDataDocument(wide(path), document("[{\"localId\":\"new\"}]")));
+  SetFileWriteFailureForTesting(std::nullopt);
+  EXPECT_EQ(readText(path), "[{\"localId\":\"new\"}]\n");
+  EXPECT_FALSE(FileExists(notePath("note.a"))) << "a written note.b replaces the legacy file";
 }
 
 }  // namespace

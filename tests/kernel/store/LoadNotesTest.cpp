@@ -113,6 +113,10 @@ TEST_F(LoadNotesTest, AGoneBlockFallsBackToTheLayoutNameOrDropsTheNote) {
   ASSERT_TRUE(store_.LoadNotes({}));
   EXPECT_EQ(noteOwners(), std::vector<BvDbObjectId>{layoutSpace()});
   EXPECT_EQ(bvdbOpenObjectCount(), 0u);
+  // The dropped notes are still the file's: a save keeps their elements as they are.
+  const Json::Value before = dataDocument();
+  EXPECT_FALSE(store_.SaveNotes({})) << "nothing changed";
+  EXPECT_EQ(dataDocument(), before);
 }
 
 TEST_F(LoadNotesTest, DeletedRecordsAndUnknownTypesNeverBecomeNotes) {

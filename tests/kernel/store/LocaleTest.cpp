@@ -12,9 +12,6 @@
 #include <filesystem>
 #include <locale>
 
-// glibc keeps the LOCPATH list it parses for the life of the process.
-extern "C" const char* __lsan_default_suppressions() { return "leak:__argz_add_sep\n"; }
-
 namespace {
 
 constexpr char kGermanLocale[] = "de_DE.UTF-8";

@@ -44,13 +44,43 @@ TEST_F(NoteFileReaderTest, KeepsKnownAndUntypedRecordsAndCachesMedia) {
   EXPECT_EQ(media[1].localId, L"7");
 }
 
+// An element with a member of the wrong type is left out and raises no note ID; the others
+// are read.
+TEST_F(NoteFileReaderTest, ElementsWithAWrongMemberTypeAreSkippedAndCounted) {
+  std::vector<NoteRecord> records;
+  std::vector<Json::ArrayIndex> unreadable;
+  ASSERT_TRUE(store_.ReadNoteFile(
+      records,
+      writeFile(R"([{"noteType":"QXNoteLine","localId":"5000","content":{"ptstart":1}},)"
+                R"({"noteType":"QXNoteLine","localId":"3"},)"
+                R"({"noteType":"QXNoteLine","localId":"6000","userId":"7"}])"),
+      NoteStore::NoteFileOwner{NoteStore::curDatabase(), noteFolder_}, nullptr, &unreadable));
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].localId, L"3");
+  EXPECT_EQ(unreadable, (std::vector<Json::ArrayIndex>{0, 2}));
+  EXPECT_EQ(store_.HighestNoteId(), 3);
+}
+
+// Each drawing's media records are its own: forgetting one drawing's leaves the others'.
+TEST_F(NoteFileReaderTest, ForgettingMediaRecordsDropsOnlyThatDrawings) {
+  BvDbDatabase* const drawings[] = {reinterpret_cast<BvDbDatabase*>(16),
+                                    reinterpret_cast<BvDbDatabase*>(32)};
+  std::vector<NoteRecord> records;
+  for (BvDbDatabase* drawing : drawings)
+    ASSERT_TRUE(store_.ReadNoteFile(records, writeFile(kMixedFile),
+                                    NoteStore::NoteFileOwner{drawing, noteFolder_}));
+  store_.ForgetMediaRecords(reinterpret_cast<BvDbDatabase*>(48));  // none cached
+  EXPECT_EQ(store_.GetMediaRecords(drawings[0]).size(), 2u);
+  store_.ForgetMediaRecords(drawings[0]);
+  EXPECT_TRUE(store_.GetMediaRecords(drawings[0]).empty());
+  EXPECT_EQ(store_.GetMediaRecords(drawings[1]).size(), 2u);
+}
+
 TEST_F(NoteFileReaderTest, AFailedReadChangesNothing) {
   std::vector<NoteRecord> records;
   ASSERT_TRUE(store_.ReadNoteFile(records, writeFile(kMixedFile),
                                   NoteStore::NoteFileOwner{NoteStore::curDatabase(), noteFolder_}));
   const char* badFiles[] = {
-      R"([{"localId":"5000"},{"noteType":"QXNoteLine","content":{"ptstart":1}}])",
-      R"([{"localId":"5000"},{"noteType":"QXNoteLine","userId":"7"}])",
       R"({"localId":"5000"})",
       R"([{"localId":"5000"},7])",
       "not json",

@@ -129,13 +129,23 @@ TEST_F(NoteFileWriterTest, AnElementWithoutTypeDoesNotGrowTheFileAtEverySave) {
   EXPECT_EQ(writtenDocument(notePath()), parse(R"([{"localId":"2","noteType":null}])"));
 }
 
+// Elements the reader could not read stay exactly as they are, beside the written records.
+TEST_F(NoteFileWriterTest, ElementsWithAWrongMemberTypeAreKeptUntouched) {
+  const std::string kept = R"([{"noteType":5,"localId":"3"},{"noteType":"QXNoteLine","id":"7"}])";
+  WriteEncodedFile(notePath(), kept);
+  ASSERT_TRUE(store_.WriteNoteFile({lineRecord(L"5", NoteStateUnchanged)}, wideNotePath()));
+  Json::Value expected = parse(kept);
+  expected.append(parse(lineElement(R"("localId":"5",)", "1", "0")));
+  EXPECT_EQ(writtenDocument(notePath()), expected);
+  EXPECT_TRUE(unreadableCopies().empty());
+}
+
 // A file that cannot be read is kept under a new name before the records replace it.
 TEST_F(NoteFileWriterTest, UnreadableFileIsKeptBeforeItIsReplaced) {
   const char* unreadable[] = {
-      "garbage that is no encoded file",    // undecodable
-      R"([{"noteType":5,"localId":"3"}])",  // JSON the reader refuses
-      R"([{"noteType":"QXNoteLine","id":"7"}])",
-      R"({"noteType":"QXNoteLine"})",
+      "garbage that is no encoded file",  // undecodable
+      R"({"noteType":"QXNoteLine"})",     // JSON the reader refuses: no array
+      R"([{"noteType":"QXNoteLine"},7])",
   };
   for (const char* content : unreadable) {
     std::filesystem::remove_all(folder_.path() + "abc");

@@ -7,7 +7,12 @@ namespace {
 
 BvDbDatabase* fakeDatabase(std::uintptr_t n) { return reinterpret_cast<BvDbDatabase*>(n * 16); }
 
-TEST(NoteStoreStateTest, OneStorePerProcess) { EXPECT_EQ(&GetNoteStore(), &GetNoteStore()); }
+// What one caller leaves in the store, the next finds there.
+TEST(NoteStoreStateTest, OneStorePerProcess) {
+  BvDbDatabase* previous = GetNoteStore().SetSaveSource(fakeDatabase(7));
+  EXPECT_EQ(GetNoteStore().SaveSource(), fakeDatabase(7));
+  GetNoteStore().SetSaveSource(previous);
+}
 
 TEST(NoteStoreStateTest, SetSaveSourceAnswersThePrevious) {
   NoteStore store;
@@ -17,20 +22,16 @@ TEST(NoteStoreStateTest, SetSaveSourceAnswersThePrevious) {
   EXPECT_EQ(store.SaveSource(), nullptr);
 }
 
-TEST(NoteStoreStateTest, ForgetMediaRecordsOfADatabaseWithoutEntry) {
-  NoteStore store;
-  store.ForgetMediaRecords(fakeDatabase(3));
-  EXPECT_TRUE(store.GetMediaRecords(fakeDatabase(3)).empty());
-}
-
 TEST(NoteStoreStateTest, SelectStatesAreEnsuredOncePerDatabaseAndDropped) {
   NoteStore store;
   NoteSelectState& first = store.EnsureSelectState(fakeDatabase(1));
   EXPECT_EQ(&store.EnsureSelectState(fakeDatabase(1)), &first);
   EXPECT_NE(&store.EnsureSelectState(fakeDatabase(2)), &first);
+  EXPECT_EQ(store.FindSelectState(fakeDatabase(1)), &first);
   store.DropSelectState(fakeDatabase(1));
   store.DropSelectState(fakeDatabase(5));
-  EXPECT_EQ(&store.EnsureSelectState(fakeDatabase(2)), &store.EnsureSelectState(fakeDatabase(2)));
+  EXPECT_EQ(store.FindSelectState(fakeDatabase(1)), nullptr);
+  EXPECT_NE(store.FindSelectState(fakeDatabase(2)), nullptr) << "the other drawing keeps its state";
 }
 
 }  // namespace

@@ -64,6 +64,13 @@ TEST(RecordIdentityTest, NumericIdOfOneOrMoreElseLocalId) {
       {R"({"localId":"  -4"})", L"  -4", 0},
       {R"({"localId":"note"})", L"note", 0},
       {R"({"id":2000000})", L"2000000", 2000000},
+      {R"({"id":2147483646})", L"2147483646", 2147483646},
+      {R"({"id":2147483647})", L"2147483647", 0},
+      {R"({"id":3000000000,"localId":"9"})", L"3000000000", 0},
+      {R"({"id":18446744073709551615})", L"18446744073709551615", 0},
+      {R"({"id":-3000000000,"localId":"9"})", L"9", 9},
+      {R"({"localId":"2147483647"})", L"2147483647", 0},
+      {R"({"localId":"99999999999"})", L"99999999999", 0},
       {R"({})", L"", 0},
   };
   for (const IdentityCase& c : cases) {
@@ -141,7 +148,7 @@ TEST_F(RecordFromJsonTest, FreehandPointList) {
 struct VoiceCase {
   const char* path;  // as the JSON text holds it
   const wchar_t* localPath;
-  const wchar_t* stored;
+  BvString stored;
 };
 
 TEST_F(RecordFromJsonTest, VoicePathsGetTheWavExtension) {
@@ -149,7 +156,12 @@ TEST_F(RecordFromJsonTest, VoicePathsGetTheWavExtension) {
       {"rec.amr", L"/work/notes/rec.wav", L"rec.amr"},
       {"a.b.mp3", L"/work/notes/a.b.wav", L"a.b.mp3"},
       {"noext", L"/work/notes/noext", L"noext"},
+      {"site..v2.amr", L"/work/notes/site..v2.wav", L"site..v2.amr"},
+      {"..amr", L"/work/notes/..wav", L"..amr"},
       {"../up.amr", L"", L"../up.amr"},
+      {"..", L"", L".."},
+      {".", L"", L"."},
+      {"a\\u0000b.amr", L"", BvString(L"a\0b.amr", 7)},
       {"/etc/x.amr", L"", L"/etc/x.amr"},
       {"sub/x.amr", L"", L"sub/x.amr"},
       {"sub\\\\x.amr", L"", L"sub\\x.amr"},
@@ -224,6 +236,8 @@ TEST_F(RecordFromJsonTest, WrongMemberTypesAreMalformed) {
       R"({"noteType":"QXNoteText","content":{"text":{}}})",
       R"({"noteType":"QXNoteCloudLine","content":{"ptlist":[1]}})",
       R"({"noteType":"QXNoteCloudLine","content":{"ptlist":{"a":"1,1"}}})",
+      R"({"noteType":"QXNoteCloudLine","content":{"ptlist":"1,1"}})",
+      R"({"noteType":"QXNoteVideo","content":{"content":"a.mp4"}})",
       R"({"noteType":"QXNotePicture","content":{"content":{"a":{}}}})",
       R"({"noteType":"QXNotePicture","content":{"content":[{"fileKey":1}]}})",
       R"({"noteType":"QXNoteVoice","content":{"content":[{"second":"2","fileKey":"k"}]}})",

@@ -9,12 +9,21 @@
 
 #include <store/datafile/PathParts.h>
 
+#include <drawing/NoteCollection.h>
+
 #include <bvad/BvDbBlockTable.h>
 #include <bvad/BvDbOpen.h>
 #include <bvad/BvHostSettings.h>
+#include <bvad/BvTranscript.h>
 
 #include <json/writer.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 
 namespace {
@@ -71,28 +80,38 @@ TEST_F(SaveNotesTest, NoNotesAndNoFileWritesNothing) {
   EXPECT_FALSE(FileExists(dataFile()));
 }
 
+void eraseNote(BvDbObjectId id) {
+  BvDbObjectPointer<QXNoteBase> note(id, BvDb::kForWrite);
+  ASSERT_TRUE(note);
+  ASSERT_EQ(note->erase(), Bvad::eOk);
+}
+
 TEST_F(SaveNotesTest, MovedDeletedAndAddedNotesKeepWhatTheModuleDoesNotWrite) {
   const BvDbObjectId moved = addNote(modelSpace(), L"1044", line(0));
   addNote(modelSpace(), L"7", line(70));
+  const BvDbObjectId withLocalId = addNote(modelSpace(), L"6", line(60));
+  const BvDbObjectId withNumericId = addNote(modelSpace(), L"77", line(77));
   ASSERT_TRUE(store_.SaveNotes({}));
   Json::Value root = dataDocument();
-  // Another program numbered the first note and added members; a foreign element and an element
-  // without a type sit beside them; two elements stand for notes no longer in the drawing.
+  // Another program numbered two notes and added members; it turned one element into one
+  // without a type and added a foreign element and a note of its own.
   root[0u]["id"] = 1044;
   root[0u]["state"] = 0;
   root[0u]["content"]["other"] = "kept";
   root[0u]["extra"] = true;
   root[1u].removeMember("noteType");
-  root.append(ParseJson(R"({"noteType":"QXNoteRect","id":77,"state":0})"));
-  root.append(ParseJson(R"({"noteType":"QXNoteLine","localId":"6","state":0})"));
+  root[3u]["id"] = 77;
   root.append(ParseJson(R"({"noteType":"QXNoteFoo","localId":"7","state":0})"));
+  root.append(ParseJson(R"({"noteType":"QXNoteLine","localId":"12","state":0})"));
   WriteEncodedFile(dataFile(), Json::FastWriter().write(root));
 
   moveLine(moved, 3);
+  eraseNote(withLocalId);
+  eraseNote(withNumericId);
   addNote(layoutSpace(), L"8", line(80));
   ASSERT_TRUE(store_.SaveNotes({}));
   root = dataDocument();
-  ASSERT_EQ(root.size(), 6u);
+  ASSERT_EQ(root.size(), 7u);
   EXPECT_EQ(root[0u]["id"].asInt(), 1044);
   EXPECT_EQ(root[0u]["state"].asInt(), 2);
   EXPECT_EQ(root[0u]["content"]["ptstart"].asString(), "3.0000,0.0000,0.0000");
@@ -102,40 +121,48 @@ TEST_F(SaveNotesTest, MovedDeletedAndAddedNotesKeepWhatTheModuleDoesNotWrite) {
       << "the looked-at trace";
   EXPECT_EQ(root[1u]["localId"].asString(), "7");
   EXPECT_EQ(root[1u]["state"].asInt(), 1) << "the untyped element stays as it was";
+  EXPECT_EQ(findElement(root, "localId", "6"), nullptr) << "a deleted note with a local id leaves";
   EXPECT_EQ(root[2u]["id"].asInt(), 77);
   EXPECT_EQ(root[2u]["state"].asInt(), 3) << "a deleted note with a numeric id stays as a marker";
   EXPECT_EQ(root[3u]["noteType"].asString(), "QXNoteFoo");
   EXPECT_EQ(root[3u]["state"].asInt(), 0) << "an unknown type is never touched";
-  EXPECT_EQ(findElement(root, "localId", "6"), nullptr) << "a deleted note with a local id leaves";
-  EXPECT_EQ(root[4u]["localId"].asString(), "7") << "the untyped element's note is added again";
-  EXPECT_EQ(root[4u]["noteType"].asString(), "QXNoteLine");
-  EXPECT_EQ(root[5u]["localId"].asString(), "8");
-  EXPECT_EQ(root[5u]["state"].asInt(), 1);
-  EXPECT_EQ(root[5u]["content"]["layoutname"].asString(), "Layout1");
+  EXPECT_EQ(root[4u]["localId"].asString(), "12");
+  EXPECT_EQ(root[4u]["state"].asInt(), 0)
+      << "another program's note is not the drawing's to delete";
+  EXPECT_EQ(root[5u]["localId"].asString(), "7") << "the untyped element's note is added again";
+  EXPECT_EQ(root[5u]["noteType"].asString(), "QXNoteLine");
+  EXPECT_EQ(root[6u]["localId"].asString(), "8");
+  EXPECT_EQ(root[6u]["state"].asInt(), 1);
+  EXPECT_EQ(root[6u]["content"]["layoutname"].asString(), "Layout1");
 
   // The deleted marker is marked again, so every later save rewrites the file; it never
   // comes back as an added note.
   ASSERT_TRUE(store_.SaveNotes({}));
-  EXPECT_EQ(dataDocument().size(), 6u);
+  EXPECT_EQ(dataDocument().size(), 7u);
 }
 
 TEST_F(SaveNotesTest, DuplicateIdsInDrawingAndFile) {
   addNote(modelSpace(), L"5", line(1));
-  addNote(modelSpace(), L"5", line(2));
+  const BvDbObjectId second = addNote(modelSpace(), L"5", line(2));
   ASSERT_TRUE(store_.SaveNotes({}));
   Json::Value root = dataDocument();
   ASSERT_EQ(root.size(), 2u);
   EXPECT_EQ(root[1u]["localId"].asString(), "5");
 
-  // The file gains a third element "5": the first two match the drawing's notes in order, the
-  // third stands for a deleted note without a numeric id and leaves the file.
+  // The file gains a third element "5" from another program: the first two match the
+  // drawing's notes in order, the third is not the drawing's and stays.
   root.append(root[0u]);
+  root[2u]["program"] = "other";
   WriteEncodedFile(dataFile(), Json::FastWriter().write(root));
+  EXPECT_FALSE(store_.SaveNotes({})) << "nothing the drawing changed";
+  moveLine(second, 3);
   ASSERT_TRUE(store_.SaveNotes({}));
   root = dataDocument();
-  ASSERT_EQ(root.size(), 2u);
+  ASSERT_EQ(root.size(), 3u);
   EXPECT_EQ(root[0u]["content"]["ptstart"].asString(), "1.0000,0.0000,0.0000");
-  EXPECT_EQ(root[1u]["content"]["ptstart"].asString(), "2.0000,0.0000,0.0000");
+  EXPECT_EQ(root[1u]["content"]["ptstart"].asString(), "3.0000,0.0000,0.0000");
+  EXPECT_EQ(root[2u]["program"].asString(), "other");
+  EXPECT_EQ(root[2u]["state"].asInt(), 1);
 }
 
 TEST_F(SaveNotesTest, VersionWarningAnsweredBothWays) {
@@ -175,13 +202,17 @@ TEST_F(SaveNotesTest, ANoteOfANewerVersionKeepsTheFilesValues) {
   EXPECT_EQ(root[0u]["content"]["ptstart"].asString(), "1.0000,0.0000,0.0000");
 }
 
-TEST_F(SaveNotesTest, AnArrowWithItsOwnHeadSizeIsRewrittenAtEverySave) {
+// The file does not store the head size, so the arrow never equals its element; the drawing
+// has not changed it since the last save, though, and that is what counts.
+TEST_F(SaveNotesTest, AnArrowWithItsOwnHeadSizeIsWrittenOnce) {
   auto arrow = std::make_unique<QXNoteArrow>();
   arrow->SetArrowSize(30.0);
   addNote(modelSpace(), L"5", std::move(arrow));
   ASSERT_TRUE(store_.SaveNotes({}));
-  EXPECT_TRUE(store_.SaveNotes({}));
-  EXPECT_TRUE(store_.SaveNotes({}));
+  const std::string written = ReadBytes(dataFile());
+  EXPECT_FALSE(store_.SaveNotes({}));
+  EXPECT_EQ(ReadBytes(dataFile()), written);
+  EXPECT_EQ(dataDocument()[0u]["state"].asInt(), 1);
 }
 
 TEST_F(SaveNotesTest, PictureCommentsDoNotCountButItsPositionDoes) {
@@ -231,10 +262,15 @@ TEST_F(SaveNotesTest, SaveUnderANewNameWritesTheNewNamesFileOnly) {
 }
 
 TEST_F(SaveNotesTest, ANamedDrawingsLegacyFileIsMergedAndThenRemoved) {
-  addNote(modelSpace(), L"1044", line(1));
   const std::string legacy = std::filesystem::path(dataFile()).replace_filename("note.a").string();
-  WriteBytes(legacy, R"([{"noteType":"QXNoteLine","id":1044,"program":"kept","state":0},)"
+  std::filesystem::create_directories(std::filesystem::path(legacy).parent_path());
+  WriteBytes(legacy, R"([{"noteType":"QXNoteLine","id":1044,"program":"kept","state":0,)"
+                     R"("content":{"layoutname":"Model"}},)"
                      R"({"noteType":"QXNoteFoo","localId":"3"}])");
+  ASSERT_TRUE(store_.LoadNotes({}));
+  const BvArray<BvDbObjectId> loaded = CollectNotes(database_.get());
+  ASSERT_EQ(loaded.length(), 1);
+  moveLine(loaded[0], 1);
   ASSERT_TRUE(store_.SaveNotes(NoteStore::FromUtf8(drawingPath_)));
   const Json::Value root = dataDocument();
   ASSERT_EQ(root.size(), 2u);
@@ -248,7 +284,7 @@ TEST_F(SaveNotesTest, ANamedDrawingsLegacyFileIsMergedAndThenRemoved) {
 TEST_F(SaveNotesTest, AFileTheReaderRefusesIsKeptAndReplaced) {
   addNote(modelSpace(), L"5", line(1));
   const std::string refused =
-      R"([{"noteType":"QXNoteLine","localId":"9","userId":"not a number"}])";
+      R"({"noteType":"QXNoteLine","localId":"9"})";  // an object, not an array of them
   writeDataDocument(refused);
   const std::string before = ReadBytes(dataFile());
   ASSERT_TRUE(store_.SaveNotes({}));
@@ -289,6 +325,138 @@ TEST_F(SaveNotesTest, SaveSourceGetsTheMediaRecordsOfItsOwnFile) {
   const std::vector<NoteRecord> currentMedia = store_.GetMediaRecords(database_.get());
   ASSERT_EQ(currentMedia.size(), 1u);
   EXPECT_EQ(currentMedia[0].localId, L"6");
+}
+
+}  // namespace
+
+namespace {
+
+// What the drawing or another program did to a note between the last save and this one.
+enum class Change { kNone, kMoved, kRemoved };
+
+struct MergeCase {
+  const wchar_t* id;
+  Change inDrawing;
+  Change inFile;
+  double expectedX;  // ptstart x of the note's element after the save; -1: no element
+};
+
+// Each note starts at x = 10; the drawing moves its notes to 20, the other program to 30.
+TEST_F(SaveNotesTest, ASaveMergesTheDrawingsChangesWithTheFilesSinceTheLastSave) {
+  const MergeCase cases[] = {
+      {L"1", Change::kNone, Change::kNone, 10},       {L"2", Change::kNone, Change::kMoved, 30},
+      {L"3", Change::kNone, Change::kRemoved, 10},    {L"4", Change::kMoved, Change::kNone, 20},
+      {L"5", Change::kMoved, Change::kMoved, 20},     {L"6", Change::kMoved, Change::kRemoved, 20},
+      {L"7", Change::kRemoved, Change::kNone, -1},    {L"8", Change::kRemoved, Change::kMoved, -1},
+      {L"9", Change::kRemoved, Change::kRemoved, -1},
+  };
+  std::vector<BvDbObjectId> notes;
+  for (const MergeCase& c : cases)
+    notes.push_back(addNote(modelSpace(), c.id, line(10)));
+  ASSERT_TRUE(store_.SaveNotes({}));
+
+  Json::Value root = dataDocument();
+  Json::Value changed(Json::arrayValue);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    Json::Value element = root[static_cast<Json::ArrayIndex>(i)];
+    if (cases[i].inFile == Change::kRemoved)
+      continue;
+    if (cases[i].inFile == Change::kMoved)
+      element["content"]["ptstart"] = "30.0000,0.0000,0.0000";
+    changed.append(element);
+  }
+  changed.append(ParseJson(
+      R"({"noteType":"QXNoteLine","localId":"50","state":1,"content":{"ptstart":"40,0,0"}})"));
+  WriteEncodedFile(dataFile(), Json::FastWriter().write(changed));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    if (cases[i].inDrawing == Change::kMoved)
+      moveLine(notes[i], 20);
+    if (cases[i].inDrawing == Change::kRemoved)
+      eraseNote(notes[i]);
+  }
+
+  ASSERT_TRUE(store_.SaveNotes({}));
+  root = dataDocument();
+  for (const MergeCase& c : cases) {
+    const Json::Value* element = findElement(root, "localId", NoteStore::ToUtf8(c.id).c_str());
+    if (c.expectedX < 0) {
+      EXPECT_EQ(element, nullptr) << "note " << NoteStore::ToUtf8(c.id);
+      continue;
+    }
+    ASSERT_NE(element, nullptr) << "note " << NoteStore::ToUtf8(c.id);
+    EXPECT_EQ(NoteStore::ParsePoint((*element)["content"]["ptstart"].asString()).x, c.expectedX)
+        << "note " << NoteStore::ToUtf8(c.id);
+  }
+  const Json::Value* added = findElement(root, "localId", "50");
+  ASSERT_NE(added, nullptr) << "another program's note stays";
+  EXPECT_EQ((*added)["content"]["ptstart"].asString(), "40,0,0");
+  EXPECT_FALSE(store_.SaveNotes({})) << "a second save finds nothing to write";
+}
+
+// Another program created a note with the ID the drawing gave its own new note.
+TEST_F(SaveNotesTest, ACreatedNoteWhoseIdAnotherProgramTookGetsAFreshOne) {
+  addNote(modelSpace(), L"1", line(10));
+  ASSERT_TRUE(store_.SaveNotes({}));
+  Json::Value root = dataDocument();
+  root.append(ParseJson(
+      R"({"noteType":"QXNoteLine","localId":"2","state":1,"content":{"ptstart":"40,0,0"}})"));
+  WriteEncodedFile(dataFile(), Json::FastWriter().write(root));
+  const BvDbObjectId created = addNote(modelSpace(), L"2", line(20));
+
+  ASSERT_TRUE(store_.SaveNotes({}));
+  root = dataDocument();
+  ASSERT_EQ(root.size(), 3u);
+  EXPECT_EQ(root[1u]["content"]["ptstart"].asString(), "40,0,0") << "the other program's note";
+  EXPECT_EQ(root[2u]["localId"].asString(), "3");
+  EXPECT_EQ(root[2u]["content"]["ptstart"].asString(), "20.0000,0.0000,0.0000");
+  BvDbObjectPointer<QXNoteBase> note(created, BvDb::kForRead);
+  ASSERT_TRUE(note);
+  EXPECT_EQ(note->GetID(), L"3") << "the note entity carries its new ID";
+}
+
+}  // namespace
+
+namespace {
+
+// A media note no data file knows (its files were never stored) is written without them, and
+// the save says which one.
+TEST_F(SaveNotesTest, AMediaNoteWithoutStoredFilesIsWrittenAsItIsAndNamed) {
+  auto picture = std::make_unique<QXNotePictrue>();
+  picture->AddFile(L"/elsewhere/a.png", L"door");
+  addNote(modelSpace(), L"5", std::move(picture));
+  const BvTranscriptCapture transcript;
+  ASSERT_TRUE(store_.SaveNotes({}));
+  EXPECT_NE(transcript.text().find("주석 5의 미디어 파일 정보를 찾지 못해"), std::string::npos)
+      << transcript.text();
+  const Json::Value root = dataDocument();
+  ASSERT_EQ(root.size(), 1u);
+  EXPECT_FALSE(root[0u]["content"].isMember("content"));
+}
+
+}  // namespace
+
+namespace {
+
+// A process that held the lock and died leaves note.lock behind, and it does not hold up a save.
+TEST_F(SaveNotesTest, ALockFileLeftByADeadProcessDoesNotBlock) {
+  addNote(modelSpace(), L"5", line(1));
+  ASSERT_TRUE(store_.SaveNotes({}));
+  const std::string lockFile =
+      (std::filesystem::path(dataFile()).parent_path() / "note.lock").string();
+  ASSERT_TRUE(FileExists(lockFile)) << "made with the folder";
+  const pid_t holder = fork();
+  if (holder == 0) {
+    const int fd = open(lockFile.c_str(), O_RDWR);
+    _exit(fd >= 0 && flock(fd, LOCK_EX) == 0 ? 0 : 1);  // dies holding the lock
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(holder, &status, 0), holder);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  addNote(modelSpace(), L"6", line(2));
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(store_.SaveNotes({}));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_EQ(dataDocument().size(), 2u);
 }
 
 }  // namespace

@@ -20,9 +20,6 @@
 #include <functional>
 #include <memory>
 
-// glibc keeps the composite name of a locale set with setlocale for good; that is not ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:__argz_add_sep\n"; }
-
 namespace {
 
 std::string readText(const std::wstring& path) {
@@ -321,7 +318,9 @@ Json::Value& recordOf(Json::Value& root, const char* className, const char* name
   return none;
 }
 
-std::string deepNesting() { return std::string(5000, '[') + std::string(5000, ']'); }
+std::string deepNesting() {
+  return "{\"a\":" + std::string(5000, '[') + std::string(5000, ']') + "}";
+}
 
 // A broken drawing file: text of its own, or a change to a good file, and what the message says.
 struct BrokenFile {
@@ -347,12 +346,16 @@ TEST_F(DrawingFileTest, BrokenFilesAreRefusedWithOneClearLine) {
       {"empty", literal(""), "the file is empty"},
       {"truncated", [](const std::string& good) { return good.substr(0, good.size() / 2); },
        "not valid JSON"},
-      {"garbage", literal("\x01\xff garbage"), "not valid JSON"},
+      {"binary", literal(std::string("AC1032\0\0\x01\xff", 10)),
+       "is not a drawing of this viewer (a binary file)"},
+      {"text", literal("hello"), "is not a drawing of this viewer (not a JSON object)"},
       {"trailing garbage", [](const std::string& good) { return good + "}"; }, "not valid JSON"},
       {"deep nesting", literal(deepNesting()), "not valid JSON"},
       {"array root", literal("[]"), "not a JSON object"},
       {"other format", changed([](Json::Value& r) { r["format"] = "other"; }),
-       "not a drawing file"},
+       "is not a drawing of this viewer (a JSON file whose \"format\" is not \"bvad-drawing\")"},
+      {"no format", changed([](Json::Value& r) { r.removeMember("format"); }),
+       "is not a drawing of this viewer (a JSON file without the member \"format\")"},
       {"format version", changed([](Json::Value& r) { r["formatVersion"] = 2; }),
        "'formatVersion'"},
       {"newer version", changed([](Json::Value& r) { r["version"] = 99; }),
@@ -432,7 +435,7 @@ TEST_F(DrawingFileTest, BrokenFilesAreRefusedWithOneClearLine) {
     BvDbDatabase read(false);
     BvString error;
     EXPECT_EQ(read.readDwgFile(path.c_str(), &error), Bvad::eBadDwgFile);
-    EXPECT_EQ(error.rfind(path + L": ", 0), 0u) << bvToUtf8(error);
+    EXPECT_EQ(error.rfind(path, 0), 0u) << bvToUtf8(error);
     EXPECT_NE(bvToUtf8(error).find(c.expected), std::string::npos) << bvToUtf8(error);
     EXPECT_EQ(error.find(L'\n'), BvString::npos) << bvToUtf8(error);
     EXPECT_TRUE(read.blockTableId().isNull()) << "the database stays empty";

@@ -4,6 +4,7 @@
 #include "EditorTestSupport.h"
 
 #include <fstream>
+#include <utility>
 
 namespace {
 
@@ -171,3 +172,33 @@ TEST_F(DocumentTest, ALockNotReleasedIsCaughtAtClose) {
 }
 
 }  // namespace
+
+// A drawing is modified by what the user did since it was opened or saved: reading the file
+// and saving it leave the count at zero.
+TEST_F(DocumentTest, TheDatabaseCountsTheUsersChangesSinceOpenOrSave) {
+  BvDbDatabase* database = current()->database();
+  EXPECT_EQ(database->changeCount(), 0) << "a new drawing";
+  int before = 0;
+  const auto grew = [&] { return std::exchange(before, database->changeCount()) < before; };
+  const BvDbObjectId line = append(new BvDbLine({0, 0, 0}, {4, 0, 0}));
+  EXPECT_TRUE(grew()) << "appended";
+  {
+    BvDbObjectPointer<BvDbLine> opened(line, BvDb::kForWrite);
+    ASSERT_TRUE(opened);
+    opened->setEndPoint({5, 0, 0});
+  }
+  EXPECT_TRUE(grew()) << "changed and closed";
+  { BvDbObjectPointer<BvDbLine> opened(line, BvDb::kForRead); }
+  EXPECT_FALSE(grew()) << "read only";
+  {
+    BvDbObjectPointer<BvDbLine> opened(line, BvDb::kForWrite);
+    ASSERT_EQ(opened->erase(), Bvad::eOk);
+  }
+  EXPECT_TRUE(grew()) << "erased";
+  const std::wstring file = folder.file("plan.dwg");
+  ASSERT_EQ(manager()->saveDocumentAs(current(), file.c_str()), Bvad::eOk);
+  EXPECT_EQ(database->changeCount(), 0) << "saved";
+  ASSERT_EQ(manager()->closeDocument(current()), Bvad::eOk);
+  ASSERT_EQ(manager()->openDocument(file.c_str()), Bvad::eOk);
+  EXPECT_EQ(current()->database()->changeCount(), 0) << "read from its file";
+}

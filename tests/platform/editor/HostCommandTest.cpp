@@ -4,6 +4,7 @@
 #include <bvad/BvDbLayerTable.h>
 #include <bvad/BvDbLayoutManager.h>
 #include <bvad/BvDbLine.h>
+#include <bvad/BvDbPolyline.h>
 #include <bvad/BvDbText.h>
 #include <bvad/BvEdSelection.h>
 #include <bvad/BvEdSysVars.h>
@@ -72,6 +73,25 @@ TEST_F(HostCommandTest, LineEndsOnEscapeAsACancelledCommand) {
   runCommandLoop();
   EXPECT_EQ(currentSpaceEntities().size(), 1u);
   EXPECT_EQ(recorded({"[editor]"}).back(), "[editor] commandCancelled LINE");
+}
+
+// Open, closed by ending on the first point, too short, and cancelled.
+TEST_F(HostCommandTest, PlineMakesOnePolylineOnEnter) {
+  input.typed(L"PLINE 0,0 10,0 10,10 ").enter();
+  input.typed(L"PLINE 0,0 4,0 4,4 0,4 0,0 ").enter();
+  input.typed(L"PLINE 1,1 ").enter();
+  input.typed(L"PLINE 0,0 5,5").escape();
+  runCommandLoop();
+  std::vector<BvDbObjectPointer<BvDbPolyline>> opened;
+  const std::vector<BvDbPolyline*> polylines = entitiesOf(opened);
+  ASSERT_EQ(polylines.size(), 2u);
+  EXPECT_FALSE(polylines[0]->isClosed());
+  ASSERT_EQ(polylines[0]->points().length(), 3);
+  EXPECT_TRUE(polylines[0]->points()[2].isEqualTo({10, 10, 0}));
+  EXPECT_TRUE(polylines[1]->isClosed());
+  ASSERT_EQ(polylines[1]->points().length(), 4);
+  EXPECT_TRUE(polylines[1]->points()[3].isEqualTo({0, 4, 0}));
+  EXPECT_EQ(recorded({"[editor]"}).back(), "[editor] commandCancelled PLINE");
 }
 
 TEST_F(HostCommandTest, CircleTakesTheRadiusAsANumberOrAPoint) {

@@ -65,9 +65,6 @@ TEST(PrintfTest, ConversionsFollowPrintf) {
     EXPECT_EQ(c.actual, c.expected);
 }
 
-// glibc keeps the LOCPATH list it parses for the life of the process.
-extern "C" const char* __lsan_default_suppressions() { return "leak:__argz_add_sep\n"; }
-
 TEST(PrintfTest, NumbersUseAPointWhateverTheProcessLocale) {
   // A German locale (decimal comma) built into a private folder.
   TemporaryFolder locales;

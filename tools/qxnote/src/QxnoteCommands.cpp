@@ -1,6 +1,7 @@
 // The commands of the qxnote tool, on the module's store code.
 #include "QxnoteCommands.h"
 
+#include "FileChecks.h"
 #include "RecordSummary.h"
 
 #include <store/NoteStore.h>
@@ -45,6 +46,10 @@ bool isDataFileName(const BvString& path) {
 
 // Reads and checks a data file; prints the reason and answers false when it is unusable.
 [[nodiscard]] bool readChecked(const std::string& path, std::string& text) {
+  if (const std::string reason = unreadableFileReason(path); !reason.empty()) {
+    fail(path, reason);
+    return false;
+  }
   DataReadStatus status = NoteStore::ReadDataText(wide(path), text);
   Json::Value root;
   if (status == DataReadStatus::kOk)
@@ -66,6 +71,8 @@ int DecodeCommand(const std::string& dataFile) {
 }
 
 int EncodeCommand(const std::string& jsonFile, const std::string& outFile) {
+  if (const std::string reason = unreadableFileReason(jsonFile); !reason.empty())
+    return fail(jsonFile, reason);
   std::ifstream input(jsonFile, std::ios::binary);
   if (!input)
     return fail(jsonFile, describe(DataReadStatus::kCannotOpen));
@@ -94,10 +101,16 @@ int ListCommand(const std::string& path) {
     return kExitFailure;
   NoteStore store;
   std::vector<NoteRecord> records;
+  std::vector<Json::ArrayIndex> unreadable;
   if (!store.ReadNoteFile(
           records, dataFile,
-          NoteStore::NoteFileOwner{NoteStore::curDatabase(), FolderOfPath(dataFile)}))
-    return fail(dataFileText, "holds a note member of the wrong JSON type");
+          NoteStore::NoteFileOwner{NoteStore::curDatabase(), FolderOfPath(dataFile)}, nullptr,
+          &unreadable))
+    return fail(dataFileText, "cannot be read");
+  // The viewer skips such notes too; the listing names them and goes on.
+  for (const Json::ArrayIndex index : unreadable)
+    std::cerr << "qxnote: " << dataFileText << " element " << index
+              << " holds a note member of the wrong JSON type and is skipped\n";
   for (const NoteRecord& record : records) {
     std::cout << NoteStore::ToUtf8(record.localId) << '\t'
               << NoteStore::NoteTypeName(record.noteType) << '\t' << record.state << '\t'

@@ -1,8 +1,14 @@
 // qxnote: decode, encode and list note data files, and find a drawing's data file.
 #include "QxnoteCommands.h"
 
+#include "FileChecks.h"
+
 #include <bvad/BvHostSettings.h>
 
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -21,49 +27,95 @@ constexpr char kUsage[] =
     "\n"
     "Options:\n"
     "  --settings FILE       the host settings file (its NoteService/Secret encodes the data)\n"
-    "  --help                show this text\n";
+    "  -h, --help            show this text\n"
+    "  --version             show the version\n"
+    "  --                    the end of the options (for a file name that begins with \"-\")\n"
+    "\n"
+    "Options take their value as \"--settings FILE\" or \"--settings=FILE\", before or after\n"
+    "the command. Exit status: 0 on success, 1 when a file cannot be read or written, 2 for\n"
+    "bad arguments.\n";
+
+struct Command {
+  const char* name;
+  const char* operands;
+  std::function<int(const std::vector<std::string>&)> run;
+};
+
+const std::vector<Command>& commands() {
+  static const std::vector<Command> table = {
+      {"decode", "FILE", [](const auto& a) { return DecodeCommand(a[0]); }},
+      {"encode", "JSON-FILE OUT", [](const auto& a) { return EncodeCommand(a[0], a[1]); }},
+      {"path", "DRAWING", [](const auto& a) { return PathCommand(a[0]); }},
+      {"list", "PATH", [](const auto& a) { return ListCommand(a[0]); }},
+  };
+  return table;
+}
+
+std::size_t operandCount(const Command& command) {
+  std::size_t count = 1;
+  for (const char* c = command.operands; *c != '\0'; ++c)
+    count += *c == ' ' ? 1 : 0;
+  return count;
+}
+
+std::string utf8(const QString& text) { return text.toLocal8Bit().toStdString(); }
 
 int usageError(const std::string& problem) {
   std::cerr << "qxnote: " << problem << "\n\n" << kUsage;
   return kExitUsage;
 }
 
-int run(const std::vector<std::string>& args) {
-  std::size_t next = 0;
-  while (next < args.size() && args[next].rfind("--", 0) == 0) {
-    if (args[next] == "--help") {
-      std::cout << kUsage;
-      return kExitOk;
-    }
-    if (args[next] != "--settings")
-      return usageError("unknown option " + args[next]);
-    if (next + 1 >= args.size())
-      return usageError("--settings needs a file");
-    BvHostSettings::instance().useFile(args[next + 1]);
-    next += 2;
+int run(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i)
+    arguments.append(QString::fromLocal8Bit(argv[i]));
+  const QCommandLineOption settings(QStringLiteral("settings"), {}, QStringLiteral("FILE"));
+  const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+  const QCommandLineOption version(QStringLiteral("version"));
+  QCommandLineParser parser;
+  parser.addOptions({settings, help, version});
+  if (!parser.parse(arguments))
+    return usageError(utf8(parser.errorText()));
+  if (parser.isSet(help)) {
+    std::cout << kUsage;
+    return kExitOk;
   }
-  if (next >= args.size())
+  if (parser.isSet(version)) {
+    std::cout << "qxnote " << QXN_VERSION << "\n";
+    return kExitOk;
+  }
+  if (parser.isSet(settings)) {
+    const std::string file = utf8(parser.value(settings));
+    if (file.empty())
+      return usageError("--settings needs a file");
+    if (const std::string reason = settingsFileReason(file); !reason.empty())
+      return usageError("--settings: " + file + " " + reason);
+    BvHostSettings::instance().useFile(file);
+  }
+  const QStringList positional = parser.positionalArguments();
+  if (positional.isEmpty())
     return usageError("no command given");
-  const std::string& command = args[next];
-  const std::vector<std::string> operands(args.begin() + static_cast<std::ptrdiff_t>(next) + 1,
-                                          args.end());
-  const auto needs = [&](std::size_t count) { return operands.size() == count; };
-  if (command == "decode" && needs(1))
-    return DecodeCommand(operands[0]);
-  if (command == "encode" && needs(2))
-    return EncodeCommand(operands[0], operands[1]);
-  if (command == "path" && needs(1))
-    return PathCommand(operands[0]);
-  if (command == "list" && needs(1))
-    return ListCommand(operands[0]);
-  return usageError("wrong command or arguments: " + command);
+  const std::string name = utf8(positional.front());
+  std::vector<std::string> operands;
+  for (qsizetype i = 1; i < positional.size(); ++i)
+    operands.push_back(utf8(positional[i]));
+  for (const Command& command : commands()) {
+    if (name != command.name)
+      continue;
+    if (operands.size() != operandCount(command))
+      return usageError(name + " takes " + std::to_string(operandCount(command)) +
+                        (operandCount(command) == 1 ? " argument" : " arguments") + ": qxnote " +
+                        name + " " + command.operands);
+    return command.run(operands);
+  }
+  return usageError("unknown command " + name);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   try {
-    return run(std::vector<std::string>(argv + 1, argv + argc));
+    return run(argc, argv);
   } catch (const std::exception& error) {
     std::cerr << "qxnote: " << error.what() << "\n";
     return kExitFailure;

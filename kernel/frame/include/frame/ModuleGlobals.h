@@ -6,8 +6,11 @@
 class CNoteDatabaseReactor;
 class NoteDocMagReactor;
 class NoteEditorReactor;
+class NoteSSGetFilterEx;
 
 // The document-manager, editor and database reactors the module adds to the host.
 extern NoteDocMagReactor g_noteDocMagReactor;
 extern NoteEditorReactor g_noteEditorReactor;
 extern CNoteDatabaseReactor g_noteDatabaseReactor;
+// The selection filter attached to each loaded drawing's document.
+extern NoteSSGetFilterEx g_noteSelectionFilter;

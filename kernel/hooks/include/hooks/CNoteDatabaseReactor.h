@@ -1,4 +1,5 @@
-// CNoteDatabaseReactor: makes the host's notes-hidden state follow the note modified last.
+// CNoteDatabaseReactor: makes the host's notes-hidden state follow the note modified last, and
+// keeps the note ID index of each drawing it is attached to up to date.
 #pragma once
 
 #include <bvad/BvDbDatabaseReactor.h>
@@ -7,7 +8,11 @@
 class CNoteDatabaseReactor : public BvDbDatabaseReactor {
 public:
   // Notes hidden when the modified note is invisible, shown when it is visible.
+  // Also takes a changed ID into the drawing's note ID index.
   void objectModified(const BvDbDatabase* database, const BvDbObject* object) override;
+  // A new note, an erased one and an unerased one change the note ID index.
+  void objectAppended(const BvDbDatabase* database, const BvDbObject* object) override;
+  void objectErased(const BvDbDatabase* database, const BvDbObject* object, bool erased) override;
 
   // The class registered under "CNoteDatabaseReactor", once there is one; null before.
   [[nodiscard]] const BvRxClass* isA() const;

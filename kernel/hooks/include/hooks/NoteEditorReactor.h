@@ -1,15 +1,20 @@
 // NoteEditorReactor: the module's editor reactor. Its save hooks keep notes out of the drawing
 // file: the notes go to the data file, and are taken out of the drawing while it is written.
+// Its command guard keeps notes out of commands and selections that do not suit them.
 #pragma once
 
 #include <bvad/BvDbEntity.h>
 #include <bvad/BvDbObjectId.h>
+#include <bvad/BvEdSelection.h>
 #include <bvad/BvEditor.h>
+#include <bvad/BvString.h>
 
 #include <memory>
 #include <vector>
 
 // A copy of a note taken out of the drawing during a save, and the block it came from.
+class CQxNoteService;
+
 struct HeldNoteCopy {
   std::unique_ptr<BvDbEntity> copy;  // not in any database; null when the clone was no entity
   BvDbObjectId owner;
@@ -17,7 +22,9 @@ struct HeldNoteCopy {
 
 class NoteEditorReactor : public BvEditorReactor {
 public:
-  NoteEditorReactor() = default;
+  // currentCommandName: the module's name of the command in progress, which this reactor keeps.
+  explicit NoteEditorReactor(BvString& currentCommandName)
+      : currentCommandName_(currentCommandName) {}
   NoteEditorReactor(const NoteEditorReactor&) = delete;
   NoteEditorReactor& operator=(const NoteEditorReactor&) = delete;
 
@@ -30,11 +37,30 @@ public:
   // Writes the closing drawing's notes to its data file and forgets its media records.
   void beginDocClose(BvDbDatabase* database) override;
 
+  // Keeps the command name; shows hidden notes as a creation command starts; takes media notes
+  // and notes the user may not select out of the pick-first set of COPY, MOVE and ROTATE.
+  void commandWillStart(const wchar_t* commandName) override;
+  // Both start a new selection (but after GRIP_STRETCH and AI_SELALL, which run inside one)
+  // and forget the command name.
+  void commandEnded(const wchar_t* commandName) override;
+  void commandCancelled(const wchar_t* commandName) override;
+  // Takes newer-version, invisible and unselectable notes out of the pick-first set; an empty
+  // set starts a new selection.
+  void pickfirstModified() override;
+
   [[nodiscard]] const std::vector<HeldNoteCopy>& heldCopies() const { return heldCopies_; }
 
 private:
   void holdAndEraseNotes();
   void restoreHeldCopies();
+  static void showHiddenNotes();
+  // Whether a member leaves the set; the note service is null when the host has none.
+  using MemberRule = bool (*)(BvDbObjectId id, const CQxNoteService* service);
+  // Removes from the set each member whose id the rule picks, examining every member once.
+  void removeMembers(const bv_name selectionSet, MemberRule rule);
 
+  BvString& currentCommandName_;
+  // Set while the pick-first set changes because this reactor changed it.
+  bool selfChange_ = false;
   std::vector<HeldNoteCopy> heldCopies_;
 };

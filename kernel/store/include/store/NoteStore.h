@@ -2,6 +2,8 @@
 // state that outlives a single command.
 #pragma once
 
+#include <store/NoteIdIndex.h>
+#include <store/NotePropertyRecord.h>
 #include <store/NoteSelectState.h>
 #include <store/datafile/DataReadStatus.h>
 #include <store/record/NoteRecord.h>
@@ -45,11 +47,16 @@ public:
   // Invalid bytes become U+FFFD.
   [[nodiscard]] static BvString FromUtf8(std::string_view bytes);
 
-  // The "id" of a note object when present, read with the JSON library's int accessor (which
-  // throws Json::LogicError for another type).
-  [[nodiscard]] static std::optional<int> ReadNumericId(const Json::Value& element);
-  // A numeric "id" identifies the note only when it is 1 or more; otherwise "localId" does.
-  [[nodiscard]] static bool IsIdentifyingId(int id) { return id >= 1; }
+  // The "id" of a note object when present: any integer, kept whole (the JSON library's
+  // accessor throws Json::LogicError for a member that is no number).
+  struct NumericId {
+    BvString text;                // its decimal form
+    bool identifying = false;     // 1 or more: the "id" names the note; otherwise "localId" does
+    std::int32_t noteNumber = 0;  // the value when it can be a note ID of its own, otherwise 0
+  };
+  [[nodiscard]] static std::optional<NumericId> ReadNumericId(const Json::Value& element);
+  // The largest value a note ID may have, so that the next one still fits.
+  static constexpr std::int32_t kHighestUsableNoteId = 2147483646;
 
   // Reads one note object into record, or leaves record empty when the element is skipped.
   // Media paths are made local against noteFolder. False when a member has a JSON type the
@@ -91,10 +98,12 @@ public:
   // Fills records from a data file (empty path: the current drawing's, "note.a" allowed), makes
   // their media paths local against the owner's note folder (ReadingOwner() when none is given)
   // and caches its media records for the owner's database; hands back the document read when
-  // document is given. A failed read changes nothing.
+  // document is given. An element with a member of the wrong type is left out of records; its
+  // index goes to unreadable when given. A failed read changes nothing.
   [[nodiscard]] bool ReadNoteFile(std::vector<NoteRecord>& records, const BvString& path,
                                   const std::optional<NoteFileOwner>& owner = std::nullopt,
-                                  Json::Value* document = nullptr);
+                                  Json::Value* document = nullptr,
+                                  std::vector<Json::ArrayIndex>* unreadable = nullptr);
 
   // --- Loading ---
 
@@ -111,8 +120,12 @@ public:
   [[nodiscard]] bool AppendByLayoutName(const NoteRecord& record, QXNoteBase* note);
   // True when the object could be opened for write (and was erased).
   [[nodiscard]] static bool EraseNote(BvDbObjectId id);
+  // How many elements the last load had to skip because a member had the wrong type.
+  [[nodiscard]] std::size_t SkippedElements() const { return skippedElements; }
   // Whether the last load created a note that needs a newer note module.
   [[nodiscard]] bool NewerVersionFound() const { return newerVersionFound; }
+  // Before a drawing's notes are loaded: a load that does not run then leaves no stale flag.
+  void ClearNewerVersionFound() { newerVersionFound = false; }
 
   // --- Saving ---
 
@@ -120,8 +133,12 @@ public:
   // notes of the save source. False when nothing had to be written, the user cancelled the
   // version warning, or writing failed.
   [[nodiscard]] bool SaveNotes(const BvString& drawingPath);
+  // The database whose notes a save collects: the save source, or the working database.
+  [[nodiscard]] BvDbDatabase* SavedDatabase() const;
   // One record per note of the save source (or the working database); true when there is one.
-  bool CollectRecords(std::vector<NoteRecord>& records) const;
+  // With noteIds, the id of each record's note in the same order.
+  bool CollectRecords(std::vector<NoteRecord>& records,
+                      std::vector<BvDbObjectId>* noteIds = nullptr) const;
   // The record of a note opened for read.
   [[nodiscard]] static NoteRecord RecordFromNote(const QXNoteBase* note);
   // Whether a note counts as unchanged between file and drawing.
@@ -132,6 +149,27 @@ public:
   // Applies records to the data file at path (empty: the current drawing's) element by element.
   [[nodiscard]] bool WriteNoteFile(const std::vector<NoteRecord>& records, const BvString& path);
 
+  // --- Media ---
+
+  // Makes the files of the media note with this ID text local (pictures, the recording, the
+  // covers of video clips): each missing file is fetched through the host's note service, and
+  // one message box tells when one could not be. False when the note is not among the current
+  // drawing's cached media records or a file could not be made local.
+  [[nodiscard]] bool FetchNoteMedia(const BvString& noteId);
+
+  // What a drawing held of a data file's notes when the two last matched: the notes its last
+  // successful load placed, replaced by the notes each successful save wrote. A save merges
+  // three ways against it, so that it deletes only what the drawing dropped and overwrites only
+  // what the drawing changed.
+  struct NoteBaseline {
+    BvString dataFile;  // the "note.b" it belongs to
+    std::vector<NoteRecord> records;
+  };
+  void SetBaseline(BvDbDatabase* database, NoteBaseline baseline);
+  // Null when the database has none (no load has run for it).
+  [[nodiscard]] const NoteBaseline* FindBaseline(BvDbDatabase* database) const;
+  void ForgetBaseline(BvDbDatabase* database);
+
   // --- Store state ---
 
   // The database whose notes a save collects (null: the working database); answers the previous.
@@ -141,8 +179,26 @@ public:
   [[nodiscard]] std::vector<NoteRecord> GetMediaRecords(BvDbDatabase* database) const;
   [[nodiscard]] std::int32_t HighestNoteId() const { return highestNoteId; }
 
+  // The selection state of each drawing: created fresh when missing, found (null when
+  // missing), made fresh again (when present), dropped with everything it holds.
   NoteSelectState& EnsureSelectState(BvDbDatabase* database);
+  // Null when the database has none.
+  [[nodiscard]] NoteSelectState* FindSelectState(BvDbDatabase* database) const;
+  void ResetSelectState(BvDbDatabase* database);
   void DropSelectState(BvDbDatabase* database);
+
+  // The properties last given to a new note of the type, for the life of the store.
+  [[nodiscard]] std::optional<NotePropertyRecord> RememberedProperties(NoteType type) const;
+  // Overwrites the type's entry, or adds one.
+  void RememberProperties(NoteType type, const NotePropertyRecord& properties);
+
+  // The note ID index of a drawing whose changes the module follows (its database reactor is
+  // attached); null for any other drawing. Tracking starts with an index not yet filled.
+  void TrackNoteIds(const BvDbDatabase* database);
+  void ForgetNoteIds(const BvDbDatabase* database);
+  // Every drawing's index, when the module stops following documents (its unload).
+  void ForgetAllNoteIds() { noteIdIndexes.clear(); }
+  [[nodiscard]] NoteIdIndex* TrackedNoteIds(const BvDbDatabase* database);
 
   // The current drawing's database; null when there is none.
   [[nodiscard]] static BvDbDatabase* curDatabase() { return WorkingDatabase(); }
@@ -150,16 +206,23 @@ public:
 private:
   void RaiseHighestNoteId(std::int32_t id);
   // Reads a data file's document and the records the reader keeps from it, without touching
-  // the media cache; false and nothing changed when the reader refuses the file.
+  // the media cache, and the indexes of the elements it could not read; false and nothing
+  // changed when the file cannot be read.
   [[nodiscard]] bool ReadNoteDocument(const BvString& path, const BvString& noteFolder,
-                                      Json::Value& root, std::vector<NoteRecord>& records);
+                                      Json::Value& root, std::vector<NoteRecord>& records,
+                                      std::vector<Json::ArrayIndex>& unreadable);
 
   std::map<BvDbDatabase*, std::vector<NoteRecord>> mediaRecords;
+  std::map<BvDbDatabase*, NoteBaseline> baselines;
   std::int32_t highestNoteId = 0;
   bool modelSpaceCurrent = false;
   bool newerVersionFound = false;
+  std::size_t skippedElements = 0;
   BvDbDatabase* saveSource = nullptr;
   std::map<BvDbDatabase*, std::unique_ptr<NoteSelectState>> selectStates;
+  // At most one entry per note type, in the order the types were first remembered.
+  std::vector<std::pair<NoteType, NotePropertyRecord>> rememberedProperties;
+  std::map<const BvDbDatabase*, NoteIdIndex> noteIdIndexes;
 };
 
 // The process's one store, created on first use.

@@ -80,7 +80,11 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
     unlink(temporaryPath.c_str());
     return false;
   }
-  return !failsAt(FileWriteStep::kSyncFolder) && syncFolder(folderOf(path));
+  // The rename is the commit: the new content is in place. Syncing the folder only makes the
+  // rename last through a power cut, so its failure does not undo the save.
+  if (!failsAt(FileWriteStep::kSyncFolder))
+    (void)syncFolder(folderOf(path));
+  return true;
 }
 
 void SetFileWriteFailureForTesting(std::optional<FileWriteStep> step) { g_failingStep = step; }

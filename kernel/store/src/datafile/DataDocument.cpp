@@ -15,6 +15,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -107,12 +108,16 @@ DataReadStatus NoteStore::ReadDataText(const BvString& path, std::string& text) 
 }
 
 DataReadStatus NoteStore::ParseDataDocument(const std::string& text, Json::Value& root) {
+  // Editors on some systems start a UTF-8 text with a byte order mark; the reader does not.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  const std::size_t start =
+      std::string_view(text).starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
   Json::Value parsed;
   try {
     // The reader reads numbers through a stream of the global C++ locale.
     const store_detail::ClassicLocaleScope classicLocale;
     Json::Reader reader;
-    if (!reader.parse(text.data(), text.data() + text.size(), parsed, false))
+    if (!reader.parse(text.data() + start, text.data() + text.size(), parsed, false))
       return DataReadStatus::kNotJson;
   } catch (const Json::Exception&) {
     // The reader throws instead of reporting beyond its nesting limit.

@@ -27,11 +27,14 @@ NoteStore::NoteFileOwner NoteStore::ReadingOwner() const {
 }
 
 bool NoteStore::ReadNoteFile(std::vector<NoteRecord>& records, const BvString& path,
-                             const std::optional<NoteFileOwner>& owner, Json::Value* document) {
+                             const std::optional<NoteFileOwner>& owner, Json::Value* document,
+                             std::vector<Json::ArrayIndex>* unreadable) {
   const NoteFileOwner reader = owner ? *owner : ReadingOwner();
   Json::Value root;
   std::vector<NoteRecord> read;
-  if (!ReadNoteDocument(path.empty() ? GetDataFilePath(true) : path, reader.noteFolder, root, read))
+  std::vector<Json::ArrayIndex> skipped;
+  if (!ReadNoteDocument(path.empty() ? GetDataFilePath(true) : path, reader.noteFolder, root, read,
+                        skipped))
     return false;
   std::vector<NoteRecord> media;
   for (const NoteRecord& record : read) {
@@ -42,24 +45,30 @@ bool NoteStore::ReadNoteFile(std::vector<NoteRecord>& records, const BvString& p
   mediaRecords[reader.database] = std::move(media);
   if (document != nullptr)
     document->swap(root);
+  if (unreadable != nullptr)
+    *unreadable = std::move(skipped);
   return true;
 }
 
 bool NoteStore::ReadNoteDocument(const BvString& path, const BvString& noteFolder,
-                                 Json::Value& root, std::vector<NoteRecord>& records) {
+                                 Json::Value& root, std::vector<NoteRecord>& records,
+                                 std::vector<Json::ArrayIndex>& unreadable) {
   Json::Value document;
   if (!ReadDataDocument(path, document))
     return false;
 
-  // Read into a fresh list so that a malformed element changes nothing, not even the highest ID.
-  const std::int32_t highestBefore = highestNoteId;
+  // An element the accessors cannot read is left out, and raises no note ID: saves keep it
+  // untouched, as they keep an element of an unknown type.
   std::vector<NoteRecord> read;
   read.reserve(document.size());
-  for (const Json::Value& element : document) {
+  unreadable.clear();
+  for (Json::ArrayIndex i = 0; i < document.size(); ++i) {
+    const std::int32_t highestBefore = highestNoteId;
     std::optional<NoteRecord> record;
-    if (!RecordFromJson(element, noteFolder, record)) {
+    if (!RecordFromJson(document[i], noteFolder, record)) {
       highestNoteId = highestBefore;
-      return false;
+      unreadable.push_back(i);
+      continue;
     }
     if (record)
       read.push_back(std::move(*record));

@@ -5,6 +5,7 @@
 #include "record/NoteKinds.h"
 
 #include <drawing/NoteCollection.h>
+#include <drawing/NoteLayerLock.h>
 #include <drawing/WorkingDatabase.h>
 #include <noteobject/QXNoteBase.h>
 
@@ -13,10 +14,12 @@
 #include <bvad/BvDbDatabase.h>
 #include <bvad/BvDbHostApplicationServices.h>
 #include <bvad/BvDbLayoutManager.h>
+#include <bvad/BvDbOpen.h>
 #include <bvad/BvDbSymbolUtilities.h>
 #include <bvad/BvEdPrintf.h>
 
 #include <memory>
+#include <unordered_set>
 
 namespace {
 
@@ -37,17 +40,37 @@ void NoteStore::ReloadDrawingNotes() {
   bvutPrintf(L"%ls", store_texts::kLoadingNotes);
   const bool loaded = LoadNotes({});
   bvutPrintf(L"%ls", loaded ? store_texts::kNotesRefreshed : store_texts::kNotesNotRefreshed);
+  if (loaded && skippedElements > 0)
+    bvutPrintf(store_texts::kSkippedElements, skippedElements);
 }
 
 bool NoteStore::LoadNotes(const BvString& drawingPath) {
   BvDbDatabase* database = WorkingDatabase();
+  // Notes on a locked note layer could not be erased, and the file's would come on top of them.
+  const NoteLayerUnlock unlocked;
   for (const BvDbObjectId& noteId : CollectNotes(database))
     (void)EraseNote(noteId);
   newerVersionFound = false;
+  // A note that still could not be erased stands for its record: the load does not add it again.
+  std::vector<NoteRecord> remaining;
+  for (const BvDbObjectId& noteId : CollectNotes(database)) {
+    if (const BvDbObjectPointer<QXNoteBase> note(noteId, BvDb::kForRead); note)
+      remaining.push_back(RecordFromNote(note.get()));
+  }
 
+  // The drawing holds nothing of the file until notes are placed: a save after a failed load
+  // then keeps every element of the file.
+  const BvString dataFile =
+      drawingPath.empty() ? GetDataFilePath(false) : DataFilePathFor(drawingPath);
+  NoteBaseline placed{dataFile, remaining};
+  SetBaseline(database, placed);
   std::vector<NoteRecord> records;
-  if (!ReadNoteFile(records, drawingPath.empty() ? BvString() : DataFilePathFor(drawingPath)))
+  std::vector<Json::ArrayIndex> unreadable;
+  skippedElements = 0;
+  if (!ReadNoteFile(records, drawingPath.empty() ? BvString() : dataFile, std::nullopt, nullptr,
+                    &unreadable))
     return false;
+  skippedElements = unreadable.size();
   if (database == nullptr)
     return true;
 
@@ -57,8 +80,11 @@ bool NoteStore::LoadNotes(const BvString& drawingPath) {
   const BvString startLayout = layouts.findActiveLayout(true);
   const bool byLayoutNameFirst = database->originalFileVersion() < kHandlePlacementVersion;
 
+  std::unordered_set<BvString> inDrawing;
+  for (const NoteRecord& record : remaining)
+    inDrawing.insert(record.localId);
   for (const NoteRecord& record : records) {
-    if (record.state == NoteStateDeleted)
+    if (record.state == NoteStateDeleted || inDrawing.contains(record.localId))
       continue;
     std::unique_ptr<QXNoteBase> note = newNoteOfType(record.noteType);
     if (!note)
@@ -74,8 +100,10 @@ bool NoteStore::LoadNotes(const BvString& drawingPath) {
     QXNoteBase* resident = note.release();
     if (resident->GetVersionStatus() == kVersionStatusNeedsNewerModule)
       newerVersionFound = true;
+    placed.records.push_back(RecordFromNote(resident));
     (void)resident->close();
   }
   (void)layouts.setCurrentLayout(startLayout.c_str());
+  SetBaseline(database, std::move(placed));
   return true;
 }

@@ -8,9 +8,12 @@ namespace {
 
 constexpr wchar_t kVoiceExtension[] = L".wav";
 
+// A plain file name: not empty, no separator of either kind, no NUL, and not "." or "..",
+// which name the folder itself and its parent. A name like "site..v2.jpg" is a plain name.
 bool staysInFolder(const BvString& storedPath) {
   return !storedPath.empty() && storedPath.find(kPathSeparator) == BvString::npos &&
-         storedPath.find(L'\\') == BvString::npos && storedPath.find(L"..") == BvString::npos;
+         storedPath.find(L'\\') == BvString::npos && storedPath.find(L'\0') == BvString::npos &&
+         storedPath != L"." && storedPath != L"..";
 }
 
 }  // namespace

@@ -120,15 +120,22 @@ NoteRecord NoteStore::RecordFromNote(const QXNoteBase* note) {
   }
   return record;
 }
-bool NoteStore::CollectRecords(std::vector<NoteRecord>& records) const {
-  BvDbDatabase* database = saveSource != nullptr ? saveSource : WorkingDatabase();
-  const BvArray<BvDbObjectId> noteIds = CollectNotes(database);
-  records.reserve(records.size() + static_cast<std::size_t>(noteIds.length()));
+BvDbDatabase* NoteStore::SavedDatabase() const {
+  return saveSource != nullptr ? saveSource : WorkingDatabase();
+}
+
+bool NoteStore::CollectRecords(std::vector<NoteRecord>& records,
+                               std::vector<BvDbObjectId>* noteIds) const {
+  const BvArray<BvDbObjectId> ids = CollectNotes(SavedDatabase());
+  records.reserve(records.size() + static_cast<std::size_t>(ids.length()));
   const std::size_t before = records.size();
-  for (const BvDbObjectId& noteId : noteIds) {
+  for (const BvDbObjectId& noteId : ids) {
     const BvDbObjectPointer<QXNoteBase> note(noteId, BvDb::kForRead);
-    if (note)
-      records.push_back(RecordFromNote(note.get()));
+    if (!note)
+      continue;
+    records.push_back(RecordFromNote(note.get()));
+    if (noteIds != nullptr)
+      noteIds->push_back(noteId);
   }
   return records.size() > before;
 }

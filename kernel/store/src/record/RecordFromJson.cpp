@@ -16,10 +16,18 @@ namespace {
 // Each reader leaves the field alone when the member is absent or null, and converts a present
 // member with the JSON library's accessor, which throws Json::LogicError for a wrong type.
 
+// The whole text of a string member, so that a NUL inside it reaches the checks instead of
+// cutting it short; another type throws, as the C-string accessor does.
+std::string stringOf(const Json::Value& member) {
+  if (!member.isString())
+    throw Json::LogicError("a string member holds another type");
+  return member.asString();
+}
+
 void readString(const Json::Value& object, const char* name, BvString& field) {
   const Json::Value& member = object[name];
   if (!member.isNull())
-    field = NoteStore::FromUtf8(member.asCString());
+    field = NoteStore::FromUtf8(stringOf(member));
 }
 
 void readInt(const Json::Value& object, const char* name, std::int32_t& field) {
@@ -50,8 +58,16 @@ void readPoint(const Json::Value& object, const char* name, BvGePoint3d& field) 
     field = NoteStore::ParsePoint(text);
 }
 
+// An array member given as another type is as wrong as a string given as a number.
+const Json::Value& arrayMember(const Json::Value& object, const char* name) {
+  const Json::Value& member = object[name];
+  if (!member.isNull() && !member.isArray())
+    throw Json::LogicError("an array member holds another type");
+  return member;
+}
+
 void readPointList(const Json::Value& content, BvArray<BvGePoint3d>& points) {
-  const Json::Value& list = content[NoteJson::kPtlist];
+  const Json::Value& list = arrayMember(content, NoteJson::kPtlist);
   for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
     const Json::Value& item = list[i];
     if (item.isNull())
@@ -166,16 +182,22 @@ bool readMediaContent(const Json::Value& content, const BvString& noteFolder,
   record.drawbackground = 1;
   readPoint(content, NoteJson::kPosition, record.ptstart);
   readColor(content, NoteJson::kLinecolor, record.hatchcolor);
-  return kind.readFiles(content[NoteJson::kContent], noteFolder, record);
+  return kind.readFiles(arrayMember(content, NoteJson::kContent), noteFolder, record);
 }
 
 }  // namespace
 
-std::optional<int> NoteStore::ReadNumericId(const Json::Value& element) {
+std::optional<NoteStore::NumericId> NoteStore::ReadNumericId(const Json::Value& element) {
   const Json::Value& id = element[NoteJson::kId];
   if (id.isNull())
     return std::nullopt;
-  return id.asInt();
+  // Above the signed 64-bit range only an unsigned reading keeps the value.
+  if (id.isUInt64() && !id.isInt64())
+    return NumericId{std::to_wstring(id.asUInt64()), true, 0};
+  const std::int64_t value = id.asInt64();
+  const bool usable = value >= 1 && value <= kHighestUsableNoteId;
+  return NumericId{std::to_wstring(value), value >= 1,
+                   usable ? static_cast<std::int32_t>(value) : 0};
 }
 
 bool NoteStore::RecordFromJson(const Json::Value& element, const BvString& noteFolder,
@@ -190,15 +212,15 @@ bool NoteStore::RecordFromJson(const Json::Value& element, const BvString& noteF
         return true;
     }
 
-    const std::optional<int> numericId = ReadNumericId(element);
+    const std::optional<NumericId> numericId = ReadNumericId(element);
     if (numericId)
-      RaiseHighestNoteId(*numericId);
-    if (numericId && IsIdentifyingId(*numericId)) {
-      record.localId = std::to_wstring(*numericId);
+      RaiseHighestNoteId(numericId->noteNumber);
+    if (numericId && numericId->identifying) {
+      record.localId = numericId->text;
     } else {
       const Json::Value& localId = element[NoteJson::kLocalId];
       if (!localId.isNull()) {
-        const char* text = localId.asCString();
+        const std::string text = stringOf(localId);
         record.localId = FromUtf8(text);
         RaiseHighestNoteId(store_detail::LeadingInt(text));
       }

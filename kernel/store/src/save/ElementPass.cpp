@@ -3,6 +3,7 @@
 #include <store/NoteStore.h>
 #include <store/record/NoteJsonMembers.h>
 
+#include "save/NewMediaElements.h"
 #include "save/RecordIdIndex.h"
 #include "save/SaveSteps.h"
 
@@ -15,12 +16,13 @@ namespace {
 // its "localId". Looking at a member the element lacks leaves it there as null, and the file
 // keeps that trace.
 BvString elementIdentity(Json::Value& element, bool& hasNumericId) {
-  const Json::Value& id = element[NoteJson::kId];
-  hasNumericId = !id.isNull() && NoteStore::IsIdentifyingId(id.asInt());
+  (void)element[NoteJson::kId];  // the trace; the reading below leaves none
+  const std::optional<NoteStore::NumericId> id = NoteStore::ReadNumericId(element);
+  hasNumericId = id && id->identifying;
   if (hasNumericId)
-    return std::to_wstring(id.asInt());
+    return id->text;
   const Json::Value& localId = element[NoteJson::kLocalId];
-  return localId.isNull() ? BvString() : NoteStore::FromUtf8(localId.asCString());
+  return localId.isNull() ? BvString() : NoteStore::FromUtf8(localId.asString());
 }
 
 bool isKnownNoteElement(Json::Value& element) {
@@ -31,24 +33,32 @@ bool isKnownNoteElement(Json::Value& element) {
 Json::Value newElement(const NoteRecord& record) {
   Json::Value element(Json::objectValue);
   NoteStore::RecordToJson(element, record);
+  // Only a new element gets the inner array of a media note; an existing one keeps its own.
+  if (Json::Value files = InnerMediaContent(record); !files.isNull())
+    element[NoteJson::kContent][NoteJson::kContent] = std::move(files);
   element[NoteJson::kState] = Json::Value(static_cast<Json::Int>(NoteStateAdded));
   element[NoteJson::kLocalId] = Json::Value(NoteStore::ToUtf8(record.localId));
   return element;
 }
 
 // A record that the element pass did not meet becomes a new element, unless it stands for a
-// deleted note: writing that one would bring the note back as added.
+// deleted note (writing that one would bring the note back as added) or has no note type (its
+// element, which the pass leaves alone, is all there is of it).
 void appendUnmetRecords(Json::Value& root, const std::vector<NoteRecord>& records,
                         const RecordIdIndex& pending) {
   for (std::size_t i = 0; i < records.size(); ++i) {
-    if (!pending.isTaken(i) && records[i].state != NoteStateDeleted)
+    if (!pending.isTaken(i) && records[i].state != NoteStateDeleted &&
+        records[i].noteType != NoteTypeNone)
       root.append(newElement(records[i]));
   }
 }
 
 }  // namespace
 
-bool ApplyRecordsToDocument(Json::Value& root, const std::vector<NoteRecord>& records) {
+bool ApplyRecordsToDocument(Json::Value& root, const std::vector<NoteRecord>& records,
+                            const std::vector<Json::ArrayIndex>& unreadable,
+                            UnmatchedElements unmatched) {
+  auto nextUnreadable = unreadable.begin();
   RecordIdIndex pending(records);
   // Elements that stay move down over the ones removed; the array is cut to size at the end.
   Json::ArrayIndex kept = 0;
@@ -60,6 +70,11 @@ bool ApplyRecordsToDocument(Json::Value& root, const std::vector<NoteRecord>& re
   try {
     for (Json::ArrayIndex i = 0; i < root.size(); ++i) {
       Json::Value& element = root[i];
+      if (nextUnreadable != unreadable.end() && *nextUnreadable == i) {
+        ++nextUnreadable;
+        keep(i);
+        continue;
+      }
       if (!isKnownNoteElement(element)) {
         keep(i);
         continue;
@@ -68,7 +83,8 @@ bool ApplyRecordsToDocument(Json::Value& root, const std::vector<NoteRecord>& re
       const BvString identity = elementIdentity(element, hasNumericId);
       const std::optional<std::size_t> match = pending.takeFirst(identity);
       if (!match) {
-        element[NoteJson::kState] = Json::Value(static_cast<Json::Int>(NoteStateDeleted));
+        if (unmatched == UnmatchedElements::kMarkDeleted)
+          element[NoteJson::kState] = Json::Value(static_cast<Json::Int>(NoteStateDeleted));
         keep(i);
         continue;
       }

@@ -1,32 +1,82 @@
-// Comparing the data file's records with the drawing's, note by note.
+// Comparing the data file's records with the drawing's, note by note, and against what the
+// drawing held when the two last matched.
 #include <store/NoteStore.h>
 
 #include "save/RecordIdIndex.h"
 #include "save/SaveSteps.h"
 
 namespace store_detail {
+namespace {
+
+// The records of a baseline, matched by ID in list order; with no baseline every look-up
+// answers that the note is unknown to it.
+class BaselineMatch {
+public:
+  explicit BaselineMatch(const std::vector<NoteRecord>* baseline)
+      : baseline_(baseline), index_(baseline != nullptr ? *baseline : none_) {}
+
+  bool active() const { return baseline_ != nullptr; }
+  const NoteRecord* takeFirst(const BvString& localId) {
+    if (!active())
+      return nullptr;
+    const std::optional<std::size_t> match = index_.takeFirst(localId);
+    return match ? &(*baseline_)[*match] : nullptr;
+  }
+
+private:
+  static inline const std::vector<NoteRecord> none_{};
+  const std::vector<NoteRecord>* baseline_;
+  RecordIdIndex index_;
+};
+
+// The drawing's note and the file's differ: the drawing's goes into the file record.
+void takeDrawingNote(NoteRecord& fileRecord, const NoteRecord& drawingRecord,
+                     ComparisonOutcome& outcome) {
+  if (NoteStore::RecordsEqual(fileRecord, drawingRecord))
+    return;
+  if (drawingRecord.noteVersion > fileRecord.noteVersion)
+    outcome.upgrade = true;
+  if (fileRecord.state != NoteStateAdded)
+    fileRecord.state = NoteStateModified;
+  NoteStore::MergeRecord(fileRecord, drawingRecord);
+  outcome.changed = true;
+}
+
+}  // namespace
 
 ComparisonOutcome MarkChanges(std::vector<NoteRecord>& fileRecords,
-                              const std::vector<NoteRecord>& drawingRecords) {
+                              const std::vector<NoteRecord>& drawingRecords,
+                              const std::vector<NoteRecord>* baseline) {
   ComparisonOutcome outcome;
   RecordIdIndex drawingIndex(drawingRecords);
+  BaselineMatch held(baseline);
   for (NoteRecord& fileRecord : fileRecords) {
+    // An element without a note type is no note: it stays as it is and matches nothing.
+    if (fileRecord.noteType == NoteTypeNone)
+      continue;
     const std::optional<std::size_t> match = drawingIndex.takeFirst(fileRecord.localId);
-    if (!match) {
-      fileRecord.state = NoteStateDeleted;
-      outcome.changed = true;
+    const NoteRecord* heldRecord = held.takeFirst(fileRecord.localId);
+    if (match) {
+      const NoteRecord& drawingRecord = drawingRecords[*match];
+      // Unchanged in the drawing since it last matched the file: the element stands as it is.
+      if (heldRecord != nullptr && NoteStore::RecordsEqual(*heldRecord, drawingRecord)) {
+        fileRecord.state = NoteStateUnchanged;
+        continue;
+      }
+      takeDrawingNote(fileRecord, drawingRecord, outcome);
       continue;
     }
-    const NoteRecord& drawingRecord = drawingRecords[*match];
-    if (NoteStore::RecordsEqual(fileRecord, drawingRecord))
+    // An element the drawing never held (another program's, or one the load could not place)
+    // is not the drawing's to delete.
+    if (held.active() && heldRecord == nullptr && fileRecord.state != NoteStateDeleted) {
+      fileRecord.state = NoteStateUnchanged;
       continue;
-    if (drawingRecord.noteVersion > fileRecord.noteVersion)
-      outcome.upgrade = true;
-    if (fileRecord.state != NoteStateAdded)
-      fileRecord.state = NoteStateModified;
-    NoteStore::MergeRecord(fileRecord, drawingRecord);
+    }
+    fileRecord.state = NoteStateDeleted;
     outcome.changed = true;
   }
+  // Notes no file record matched are added, those created in the drawing and those whose
+  // element is gone from the file alike: a note the drawing shows is never dropped.
   for (std::size_t i = 0; i < drawingRecords.size(); ++i) {
     if (drawingIndex.isTaken(i))
       continue;

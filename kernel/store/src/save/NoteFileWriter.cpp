@@ -27,12 +27,13 @@ void createFolderOf(const BvString& path) {
 }  // namespace
 
 bool WriteRecords(const std::vector<NoteRecord>& records, const SaveFilePaths& paths,
-                  Json::Value* document) {
+                  Json::Value* document, const std::vector<Json::ArrayIndex>& unreadable,
+                  UnmatchedElements unmatched) {
   // Without the note service nothing can be written; the file on disk stays as it is.
   if (bvNoteService() == nullptr)
     return false;
   createFolderOf(paths.read);
-  if (document != nullptr && ApplyRecordsToDocument(*document, records))
+  if (document != nullptr && ApplyRecordsToDocument(*document, records, unreadable, unmatched))
     return NoteStore::WriteDataDocument(paths.write, *document);
   // What cannot be read is replaced only after a copy of it is kept.
   if (fileExists(paths.read) && !KeepUnreadableFile(paths.read))
@@ -46,6 +47,7 @@ bool NoteStore::WriteNoteFile(const std::vector<NoteRecord>& records, const BvSt
   const store_detail::SaveFilePaths paths = store_detail::SaveFilePathsForDataFile(path);
   Json::Value document;
   std::vector<NoteRecord> unused;
-  const bool readable = ReadNoteDocument(paths.read, {}, document, unused);
-  return store_detail::WriteRecords(records, paths, readable ? &document : nullptr);
+  std::vector<Json::ArrayIndex> unreadable;
+  const bool readable = ReadNoteDocument(paths.read, {}, document, unused, unreadable);
+  return store_detail::WriteRecords(records, paths, readable ? &document : nullptr, unreadable);
 }

@@ -6,8 +6,11 @@ namespace store_detail {
 RecordIdIndex::RecordIdIndex(const std::vector<NoteRecord>& records)
     : next_(records.size(), kNone), taken_(records.size(), false) {
   first_.reserve(records.size());
-  // From the back, so that each ID's chain runs in list order.
+  // From the back, so that each ID's chain runs in list order. A record without a note type
+  // stands for no note and matches nothing.
   for (std::size_t i = records.size(); i-- > 0;) {
+    if (records[i].noteType == NoteTypeNone)
+      continue;
     auto [entry, inserted] = first_.try_emplace(records[i].localId, i);
     if (!inserted) {
       next_[i] = entry->second;

@@ -11,7 +11,8 @@
 namespace store_detail {
 
 // Built once over a list; each take hands out the earliest remaining index with that ID, as a
-// scan from the front of a list that drops every record it hands out would.
+// scan from the front of a list that drops every record it hands out would. Records without a
+// note type are never handed out.
 class RecordIdIndex {
 public:
   explicit RecordIdIndex(const std::vector<NoteRecord>& records);

@@ -17,15 +17,29 @@ struct ComparisonOutcome {
 };
 
 // Marks each file record unchanged, modified or deleted against the drawing's records (matched
-// by ID, first match first) and appends the drawing's records that matched none.
+// by ID, first match first) and appends the drawing's records that matched none. Records
+// without a note type match nothing. With a baseline (what the drawing held when it last
+// matched this file) the merge is three-way: a note the drawing did not change keeps the file's
+// values, and only notes the drawing held and dropped are deleted.
 ComparisonOutcome MarkChanges(std::vector<NoteRecord>& fileRecords,
-                              const std::vector<NoteRecord>& drawingRecords);
+                              const std::vector<NoteRecord>& drawingRecords,
+                              const std::vector<NoteRecord>* baseline);
+
+// What becomes of a note element that no record matches: one the reader skipped (a media note
+// without usable files), or one the records leave out.
+enum class UnmatchedElements {
+  kMarkDeleted,  // "state" becomes 3
+  kKeep,         // left as it is: the merge holds a record for every note the drawing held
+};
 
 // Applies records to a data file's document element by element: the element pass, then one new
-// element per record that no element met. Elements are moved out of root as they are handled.
-// False when an element cannot be read as the reader reads it; root is then of no further use.
-[[nodiscard]] bool ApplyRecordsToDocument(Json::Value& root,
-                                          const std::vector<NoteRecord>& records);
+// element per record that no element met. The elements at the indexes of unreadable (ascending;
+// those the reader could not read) are kept as they are, without being looked at. Elements are
+// moved out of root as they are handled. False when an element cannot be read as the reader
+// reads it; root is then of no further use.
+[[nodiscard]] bool ApplyRecordsToDocument(Json::Value& root, const std::vector<NoteRecord>& records,
+                                          const std::vector<Json::ArrayIndex>& unreadable,
+                                          UnmatchedElements unmatched);
 
 // A document made of one new element per record.
 Json::Value NewDocumentFromRecords(const std::vector<NoteRecord>& records);
@@ -48,6 +62,8 @@ namespace store_detail {
 // read from paths.read) when there is one, otherwise into a new document. A file at paths.read
 // that could not be read is first kept under a new name. False when nothing was written.
 [[nodiscard]] bool WriteRecords(const std::vector<NoteRecord>& records, const SaveFilePaths& paths,
-                                Json::Value* document);
+                                Json::Value* document,
+                                const std::vector<Json::ArrayIndex>& unreadable = {},
+                                UnmatchedElements unmatched = UnmatchedElements::kMarkDeleted);
 
 }  // namespace store_detail

@@ -79,6 +79,8 @@ public:
                                                       BvEdSSGetFilter* filter);
   Bvad::ErrorStatus removeSSgetFilterInputContextReactor(BvApDocument* document,
                                                          BvEdSSGetFilter* filter);
+  [[nodiscard]] bool hasSSgetFilterInputContextReactor(const BvApDocument* document,
+                                                       const BvEdSSGetFilter* filter) const;
 
   // A new drawing: the host's default drawing, or a copy of the template file. The document
   // has no file name. Fires documentCreateStarted and documentCreated, makes it current and

@@ -1,8 +1,11 @@
-// BvArray: the host's growable array, with a physical length that grows by a set step.
+// BvArray: the host's growable array. Its physical length grows geometrically, by at least the
+// set step, so that appending n items costs O(n) in all.
 #pragma once
 
+#include <algorithm>
 #include <cassert>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 template <typename T>
@@ -21,9 +24,15 @@ public:
 
   // Appends and returns the index of the new item.
   int append(const T& item) {
-    if (items_.size() == items_.capacity())
-      items_.reserve(items_.capacity() + static_cast<std::size_t>(growLength_));
-    items_.push_back(item);
+    if (items_.size() < items_.capacity()) {
+      items_.push_back(item);
+      return length() - 1;
+    }
+    // Copied first: item may be one of the items that growing moves.
+    T copy(item);
+    items_.reserve(items_.capacity() +
+                   std::max(items_.capacity(), static_cast<std::size_t>(growLength_)));
+    items_.push_back(std::move(copy));
     return length() - 1;
   }
   void removeAt(int index) {

@@ -60,6 +60,13 @@ public:
   // The next handle new objects get.
   BvDbHandle handseed() const;
 
+  // The changes since the drawing was read or made, or since the last reset: objects appended,
+  // closed after a change, erased or unerased. The document manager resets it once the modules
+  // have had a drawing's load message and after each save, so that a drawing is modified only
+  // by what the user did since.
+  int changeCount() const;
+  void resetChangeCount();
+
   void addReactor(BvDbDatabaseReactor* reactor);
   void removeReactor(BvDbDatabaseReactor* reactor);
 

@@ -1,6 +1,7 @@
 // BvDbEntity: an object of a block (model space, a layout's paper space or a named block).
 #pragma once
 
+#include <bvad/BvArray.h>
 #include <bvad/BvDbObject.h>
 #include <bvad/BvDbOpen.h>
 #include <bvad/BvGeMatrix3d.h>
@@ -41,6 +42,14 @@ public:
   // Moves, turns, scales or mirrors the entity's geometry; needs write access.
   virtual Bvad::ErrorStatus transformBy(const BvGeMatrix3d& transform);
 
+  // The entity's grips, world coordinates, in an order fixed by its class, appended to grips;
+  // needs read access. None by default.
+  virtual Bvad::ErrorStatus getGripPoints(BvArray<BvGePoint3d>& grips) const;
+  // Moves the grips at these indices (of getGripPoints) by offset; needs write access.
+  // eInvalidIndex, and no change, when an index is no grip of the entity.
+  virtual Bvad::ErrorStatus moveGripPointsAt(const BvArray<int>& indices,
+                                             const BvGeVector3d& offset);
+
   // Called by BvDbBlockTableRecord::appendBvDbEntity once the entity is resident in its
   // database, before it is opened for write. What an override changes here is part of the
   // append: it is not reported as a modification. Does nothing by default.
@@ -55,6 +64,11 @@ public:
 
   Bvad::ErrorStatus dwgOutFields(BvDbDwgFiler& filer) const override;
   Bvad::ErrorStatus dwgInFields(BvDbDwgFiler& filer) override;
+
+protected:
+  // For moveGripPointsAt: the grips of getGripPoints with those at indices moved by offset.
+  Bvad::ErrorStatus movedGrips(const BvArray<int>& indices, const BvGeVector3d& offset,
+                               BvArray<BvGePoint3d>& grips) const;
 
 private:
   friend class BvDbObjectAccess;

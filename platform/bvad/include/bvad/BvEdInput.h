@@ -8,6 +8,7 @@
 #include <bvad/BvString.h>
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 // One piece of input, as the user gave it.
@@ -55,6 +56,16 @@ public:
   // a Yield event, so that the editor takes that input before the reader goes on.
   virtual std::optional<BvEdInputEvent> nextInput() = 0;
 };
+
+// The prompt the editor printed last ("\nCommand: " and the like), and whether anything was
+// printed after it (a directive's output, a module's message) so that it no longer stands
+// before the input. A source shows it again (bvedShowPromptAgainIfCovered) before it echoes.
+[[nodiscard]] BvString bvedCurrentPrompt();
+[[nodiscard]] bool bvedPromptIsCovered();
+void bvedShowPromptAgainIfCovered();
+// Writes what the user gave after the prompt (a script's echo, UTF-8); the prompt does not
+// count as covered by it.
+void bvedEchoInput(std::string_view utf8);
 
 // Installs the input source (not owned; null for none) and clears the end of input.
 void bvedSetInputSource(BvEdInputSource* source);

@@ -28,6 +28,15 @@ public:
     return {x - v.x, y - v.y, z - v.z};
   }
   constexpr BvGeVector3d operator*(double s) const { return {x * s, y * s, z * s}; }
+
+  // The unit vector of the same direction; the zero vector when this one is no longer than
+  // tol's vector tolerance.
+  BvGeVector3d normal(const BvGeTol& tol = BvGeTol()) const {
+    const double size = length();
+    if (size <= tol.equalVector())
+      return {};
+    return {x / size, y / size, z / size};
+  }
   constexpr bool operator==(const BvGeVector3d&) const = default;
 
   // Applies matrix to this vector in place.

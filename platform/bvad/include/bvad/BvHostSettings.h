@@ -3,7 +3,9 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <unordered_map>
 
 class QSettings;
 
@@ -31,8 +33,15 @@ private:
   // The open settings of the file in use, opened on first use; settings are read on hot paths
   // (every note asks for the note module's version), so the file is not opened anew each time.
   QSettings& settings() const;
+  // The value read from the file, or kept from an earlier read; the caller holds the mutex.
+  const std::optional<std::string>& storedValue(const std::string& key) const;
 
   mutable std::mutex mutex_;
   std::string path_;
   mutable std::unique_ptr<QSettings> settings_;
+  // Values read so far (none for a missing key), kept until the next setValue or useFile:
+  // QSettings answers with a conversion of key and value on every read.
+  mutable std::unordered_map<std::string, std::optional<std::string>> readValues_;
+  // The same for whole numbers (none when the value is missing or not a number).
+  mutable std::unordered_map<std::string, std::optional<int>> readInts_;
 };

@@ -5,16 +5,35 @@
 #include <string>
 #include <string_view>
 
-enum class BvUiMessageAnswer { None, Ok, Cancel };
+// OkChecked: OK with the box's check box checked (plain boxes take it as Ok).
+enum class BvUiMessageAnswer { None, Ok, Cancel, OkChecked };
 
-enum class BvUiDialogActionKind { Ok, Cancel, Close, Button, Type, Key, Shot };
+enum class BvUiDialogActionKind {
+  Ok,
+  Cancel,
+  Close,
+  Button,
+  Type,
+  Key,
+  Shot,
+  Select,
+  DoubleClick,
+  Resize,
+  State,
+  Play,
+  Stop,
+  End
+};
 
 enum class BvUiKey { Escape, Return, AltF4 };
 
 // One action on the running modal dialog. Texts are UTF-8.
 struct BvUiDialogAction {
   BvUiDialogActionKind kind = BvUiDialogActionKind::Ok;
-  int controlId = 0;                // Button, Type
+  int controlId = 0;  // Button, Type, Select, DoubleClick
+  int index = 0;      // Select, DoubleClick: the list item
+  int width = 0;      // Resize: the client size in pixels
+  int height = 0;
   std::optional<std::string> text;  // Ok (replaces the first edit box first), Type
   BvUiKey key = BvUiKey::Escape;    // Key
   std::string file;                 // Shot
@@ -41,6 +60,6 @@ struct BvUiDialogActionParse {
 };
 
 // Parses the text form of an action: "ok [TEXT]", "cancel", "close", "button ID",
-// "type ID TEXT", "key esc|return|altf4", "shot FILE". In TEXT "\n" is a line break and
-// "\\" a backslash.
+// "type ID TEXT", "key esc|return|altf4", "shot FILE", "select ID INDEX", "dblclick ID INDEX",
+// "resize W H", "state", "play", "stop", "end". In TEXT "\n" is a line break and "\\" a backslash.
 [[nodiscard]] BvUiDialogActionParse bvuiParseDialogAction(std::string_view line);

@@ -1,6 +1,7 @@
 // The host's dialog classes: a modal dialog built from a dialog resource of a module.
 #pragma once
 
+#include <bvad/BvUiAutomation.h>
 #include <bvad/BvUiControls.h>
 #include <bvad/BvUiTypes.h>
 #include <bvad/BvUiWnd.h>
@@ -78,6 +79,18 @@ protected:
   virtual void OnSize(int width, int height);
   // The window is about to be destroyed.
   virtual void OnDestroy() {}
+  // An item of a list view became selected.
+  virtual void OnListItemSelected(int /*controlId*/, int /*item*/) {}
+  // A list view was double-clicked on an item, or on empty space (item -1).
+  virtual void OnListItemDoubleClicked(int /*controlId*/, int /*item*/) {}
+  // A resizable dialog's smallest client size in pixels, asked once after OnInitDialog; it
+  // comes in as the template's size.
+  virtual void OnGetMinTrackSize(int& /*width*/, int& /*height*/) {}
+  // Sees Escape, Return and Alt+F4 before the focused control or the dialog does; true
+  // swallows the key.
+  virtual bool PreTranslateKey(BvUiKey /*key*/) { return false; }
+  // A media player of the dialog has a new play state (BvUiPlayState).
+  virtual void OnMediaPlayStateChange(int /*controlId*/, int /*newState*/) {}
 
 private:
   friend class BvUiDialogRun;

@@ -11,3 +11,10 @@ enum class BvUiMessageButtons { Ok, OkCancel };
 // by the source; otherwise a real box is shown, owned by owner (the main frame when null).
 [[nodiscard]] int bvuiMessageBox(HWND owner, const BvString& text, const BvString& title,
                                  BvUiMessageButtons buttons);
+
+// A box with OK and a check box labelled checkLabel (unchecked at first), without a title;
+// answers whether the box was checked when it closed. An automation source answers
+// OkChecked to check it; any other answer leaves it unchecked. The transcript line
+// "[message] TEXT [LABEL: checked|unchecked]" follows the answer.
+[[nodiscard]] bool bvuiMessageBoxWithCheck(HWND owner, const BvString& text,
+                                           const BvString& checkLabel);

@@ -6,12 +6,13 @@
 #include <bvad/BvUiTypes.h>
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
 enum class BvUiLanguage { Neutral, Chinese, English, Korean };
 
-enum class BvUiControlClass { Edit, Button, Static, ListView, Progress, Custom };
+enum class BvUiControlClass { Edit, Button, Static, ListView, Progress, Custom, MediaPlayer };
 
 // Style flags of a dialog template.
 namespace BvUiDialogStyle {
@@ -55,6 +56,35 @@ struct BvUiDialogRect {
   int height = 0;
 };
 
+// The initial properties of a media player item, stored with its template.
+struct BvUiMediaPlayerProperties {
+  BvString url;  // played at once when autoStart is set
+  double rate = 1.0;
+  int balance = 0;
+  double currentPosition = 0.0;
+  BvString defaultFrame;
+  int playCount = 1;
+  bool autoStart = true;
+  int currentMarker = 0;
+  bool invokeURLs = true;
+  BvString baseURL;
+  int volume = 50;  // 0 to 100
+  bool mute = false;
+  BvString uiMode = L"full";  // "full": picture and controls; "none": the picture only
+  bool stretchToFit = false;
+  bool windowlessVideo = false;
+  bool enabled = true;
+  bool enableContextMenu = true;
+  bool fullScreen = false;
+  BvString samiStyle;
+  BvString samiLang;
+  BvString samiFilename;
+  BvString captioningID;
+  bool enableErrorDialogs = false;  // a failed medium shows a message box when set
+  int extentWidth = 0;              // hundredths of a millimetre
+  int extentHeight = 0;
+};
+
 struct BvUiDialogItem {
   int id = BVUI_NO_CONTROL_ID;
   BvUiControlClass controlClass = BvUiControlClass::Static;
@@ -72,6 +102,9 @@ struct BvUiDialogTemplate {
   int fontPoints = 8;
   std::uint32_t style = 0;
   std::vector<BvUiDialogItem> items;
+  // The initialisation data of the media player items, by control id; a player without an
+  // entry starts with the defaults.
+  std::map<int, BvUiMediaPlayerProperties> playerProperties;
 };
 
 // Registers the dialog templates of a module under its resource handle, replacing any it had.

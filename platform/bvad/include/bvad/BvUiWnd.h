@@ -6,6 +6,15 @@
 
 class QWidget;
 
+// A rectangle in pixels: a control's place in its dialog's client area, or a client size.
+struct BvUiRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  bool operator==(const BvUiRect&) const = default;
+};
+
 class CBvUiWnd {
 public:
   CBvUiWnd() = default;
@@ -30,6 +39,19 @@ public:
   void SetFocus();
   void EnableWindow(bool enable);
   [[nodiscard]] bool IsWindowEnabled() const;
+
+  // The window's place in its parent's client area; empty while unbound.
+  [[nodiscard]] BvUiRect GetWindowRect() const;
+  // The size of the client area (x and y are 0); empty while unbound.
+  [[nodiscard]] BvUiRect GetClientRect() const;
+  // Moves and sizes the window in its parent's client area; repaint asks for painting at once.
+  void MoveWindow(const BvUiRect& rect, bool repaint = true);
+  // Asks for the whole window to be painted again.
+  void Invalidate();
+
+protected:
+  // The object has just been bound to a widget, or unbound (widget() is null then).
+  virtual void OnAttach() {}
 
 private:
   QWidget* widget_ = nullptr;

@@ -1,9 +1,15 @@
 // CQxNoteService: the host's service for notes: the load and save callbacks, the
-// encoding of the note data file, and the notes-hidden state.
+// encoding of the note data file, the note property panel, the downloads of media files, which
+// notes may be selected, and the notes-hidden state.
 #pragma once
+
+#include <bvad/BvDbObjectId.h>
+#include <bvad/BvString.h>
+#include <bvad/QxNotePropertyPanel.h>
 
 #include <cstddef>
 #include <string>
+#include <unordered_set>
 
 class CQxNoteService {
 public:
@@ -31,7 +37,31 @@ public:
 
   static constexpr std::size_t kHeaderSize = 8;
 
+  // Whether the user may select the note; every note may until the host says otherwise
+  // ("@set selectable H off").
+  [[nodiscard]] bool IsNoteSelectable(BvDbObjectId id) const;
+  void SetNoteSelectable(BvDbObjectId id, bool selectable);
+
+  // The panel where the user chooses a new note's properties; it keeps its values for the life
+  // of the process.
+  CQxNotePropertyPanel& notePropertyPanel() { return notePropertyPanel_; }
+
+  // Media downloads. Each fetches BASE + key, where BASE is the setting "NoteService/MediaUrl"
+  // (an http://, https:// or file:// URL ending in "/") and the key is escaped as one path
+  // element; an empty key, "." and ".." are refused, and a file:// source refuses a key with a
+  // "/". The transfer lands in a temporary file beside localPath, which is renamed into place
+  // only when complete: a failure never leaves a file under localPath. Time-outs in
+  // milliseconds: "NoteService/ConnectTimeoutMs" (10000) and "NoteService/StallTimeoutMs" (30000,
+  // no data for that long). True when the file now exists at localPath. Blocks until the
+  // transfer has ended; callable from any thread.
+  [[nodiscard]] bool DownloadFile(const BvString& fileKey, const BvString& localPath) const;
+  // The same for a recording, stored as WAV: a recording in another format is decoded and
+  // written as WAV, and one that cannot be converted is a failure.
+  [[nodiscard]] bool DownloadVoiceFile(const BvString& fileKey, const BvString& localPath) const;
+
 private:
   NotesCallback loadNotes_ = nullptr;
   NotesCallback saveNotes_ = nullptr;
+  std::unordered_set<BvDbObjectId> unselectable_;
+  CQxNotePropertyPanel notePropertyPanel_;
 };

@@ -1,8 +1,9 @@
-// LINE, CIRCLE and TEXT: new entities in the current space of the working drawing.
+// LINE, PLINE, CIRCLE and TEXT: new entities in the current space of the working drawing.
 #include "commands/HostCommands.h"
 
 #include <bvad/BvDbCircle.h>
 #include <bvad/BvDbLine.h>
+#include <bvad/BvDbPolyline.h>
 #include <bvad/BvDbText.h>
 #include <bvad/BvEdPrintf.h>
 #include <bvad/BvEdPrompt.h>
@@ -30,6 +31,32 @@ void lineCommand() {
     (void)appendEntity(std::make_unique<BvDbLine>(toWorld(from), toWorld(to)));
     from = to;
   }
+}
+
+// One polyline through the points, made on Enter (Escape draws nothing); ending on the first
+// point closes it.
+void plineCommand() {
+  BvGePoint3d first;
+  if (bvedGetPoint(nullptr, L"\nSpecify start point: ", first) != RTNORM)
+    return;
+  BvArray<BvGePoint3d> points;
+  points.append(toWorld(first));
+  BvGePoint3d last = first;
+  BvGePoint3d next;
+  int status = RTNORM;
+  while ((status = bvedGetPoint(&last, L"\nSpecify next point: ", next)) == RTNORM) {
+    points.append(toWorld(next));
+    last = next;
+  }
+  if (status != RTNONE || points.length() < 2)
+    return;
+  const bool closed = points.length() > 3 && last.isEqualTo(first);
+  if (closed)
+    points.removeAt(points.length() - 1);
+  auto polyline = std::make_unique<BvDbPolyline>();
+  polyline->setPoints(points);
+  polyline->setClosed(closed);
+  (void)appendEntity(std::move(polyline));
 }
 
 void circleCommand() {

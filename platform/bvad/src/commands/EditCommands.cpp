@@ -44,47 +44,20 @@ std::optional<Displacement> askObjectsAndDisplacement() {
   return Displacement{std::move(ids), *transform};
 }
 
-// Applies edit (true when it changed the object) to each object, then tells the user how many
-// objects could not be changed.
-template <typename Edit>
-void editEach(const BvArray<BvDbObjectId>& ids, Edit edit) {
-  int skipped = 0;
-  for (const BvDbObjectId& id : ids)
-    if (!edit(id))
-      ++skipped;
-  if (skipped > 0)
-    bvutPrintf(L"\n%d object(s) could not be changed (on a locked layer, or erased).", skipped);
-}
-
 }  // namespace
 
 void moveCommand() {
   const std::optional<Displacement> move = askObjectsAndDisplacement();
   if (!move)
     return;
-  editEach(move->ids, [&](BvDbObjectId id) {
-    BvDbObjectPointer<BvDbEntity> entity(id, BvDb::kForWrite);
-    return entity && entity->transformBy(move->transform) == Bvad::eOk;
-  });
+  transformEach(move->ids, move->transform);
 }
 
 void copyCommand() {
   const std::optional<Displacement> copy = askObjectsAndDisplacement();
   if (!copy)
     return;
-  editEach(copy->ids, [&](BvDbObjectId id) {
-    std::unique_ptr<BvDbEntity> duplicate;
-    BvDbObjectId blockId;
-    {
-      BvDbObjectPointer<BvDbEntity> original(id, BvDb::kForRead);
-      if (original) {
-        duplicate.reset(BvDbEntity::cast(original->clone()));
-        blockId = original->blockId();
-      }
-    }
-    return duplicate != nullptr && duplicate->transformBy(copy->transform) == Bvad::eOk &&
-           !appendEntity(std::move(duplicate), blockId).isNull();
-  });
+  editEach(copy->ids, [&](BvDbObjectId id) { return appendTransformedCopy(id, copy->transform); });
 }
 
 void eraseCommand() {

@@ -182,6 +182,10 @@ Bvad::ErrorStatus BvDbDatabase::getBvDbObjectId(BvDbObjectId& id, bool createIfN
 
 BvDbHandle BvDbDatabase::handseed() const { return BvDbHandle(impl_->handseed); }
 
+int BvDbDatabase::changeCount() const { return impl_->changeCount; }
+
+void BvDbDatabase::resetChangeCount() { impl_->changeCount = 0; }
+
 void BvDbDatabase::addReactor(BvDbDatabaseReactor* reactor) {
   if (reactor == nullptr)
     return;

@@ -16,6 +16,7 @@ struct BvDbDatabase::Impl {
   // Ids handed out for handles that have no object.
   std::map<std::uint64_t, BvDbObjectId> reservedIds;
   std::uint64_t handseed = 1;
+  int changeCount = 0;
 
   BvDbObjectId blockTable;
   BvDbObjectId layerTable;

@@ -9,7 +9,7 @@
 #include "db/BvDbObjectAccess.h"
 
 BvDbHostApplicationServices* bvdbHostApplicationServices() {
-  static BvDbHostApplicationServices services;
+  static BvDbHostAppServices services;
   return &services;
 }
 

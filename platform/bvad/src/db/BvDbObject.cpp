@@ -42,6 +42,7 @@ Bvad::ErrorStatus BvDbObject::close() {
   if (openModes_.back() == BvDb::kForWrite && modified_) {
     modified_ = false;
     modifyNotified_ = false;
+    ++BvDbObjectAccess::impl(*database_).changeCount;
     BvDbObjectAccess::tellReactors(database_, [this](BvDbDatabaseReactor& reactor) {
       reactor.objectModified(database_, this);
     });
@@ -61,6 +62,8 @@ Bvad::ErrorStatus BvDbObject::erase(bool erasing) {
   if (erasing && BvDbObjectAccess::isEssential(*this))
     return Bvad::eNotApplicable;
   erased_ = erasing;
+  if (database_ != nullptr)
+    ++BvDbObjectAccess::impl(*database_).changeCount;
   BvDbObjectAccess::tellReactors(database_, [this, erasing](BvDbDatabaseReactor& reactor) {
     reactor.objectErased(database_, this, erasing);
   });
@@ -108,15 +111,7 @@ BvRxObject* BvDbObject::clone() const {
     delete created;
     return nullptr;
   }
-  // Ids travel as their serial numbers: the copy refers to the same objects as the original.
-  const BvDbDwgFiler::IdMapping sameIds{
-      [](BvDbObjectId id) { return Json::Value(Json::UInt64(id.serial())); },
-      [](const Json::Value& value, BvDbObjectId& id) {
-        if (!value.isUInt64())
-          return false;
-        id = BvDbObjectId::fromSerial(value.asUInt64());
-        return true;
-      }};
+  const BvDbDwgFiler::IdMapping sameIds = BvDbObjectAccess::sameIdMapping();
   Json::Value fields(Json::objectValue);
   BvDbDwgFiler out(fields, sameIds);
   {

@@ -46,6 +46,7 @@ BvDbObjectId BvDbObjectAccess::adopt(BvDbDatabase& database, std::unique_ptr<BvD
   object->handle_ = handle;
   object->ownerId_ = ownerId;
   state.objects[handle.value()] = std::move(object);
+  ++state.changeCount;
   return id;
 }
 
@@ -137,4 +138,14 @@ std::string bvdbDescribe(const BvDbObject& object) {
   else
     text += " (not in a database)";
   return text;
+}
+
+BvDbDwgFiler::IdMapping BvDbObjectAccess::sameIdMapping() {
+  return {[](BvDbObjectId id) { return Json::Value(Json::UInt64(id.serial())); },
+          [](const Json::Value& value, BvDbObjectId& id) {
+            if (!value.isUInt64())
+              return false;
+            id = BvDbObjectId::fromSerial(value.asUInt64());
+            return true;
+          }};
 }

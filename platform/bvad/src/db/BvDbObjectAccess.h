@@ -4,6 +4,7 @@
 #include <bvad/BvDbBlockTable.h>
 #include <bvad/BvDbDatabase.h>
 #include <bvad/BvDbDictionary.h>
+#include <bvad/BvDbDwgFiler.h>
 #include <bvad/BvDbEntity.h>
 #include <bvad/BvDbLayout.h>
 #include <bvad/BvDbObject.h>
@@ -45,6 +46,10 @@ public:
     for (BvDbDatabaseReactor* reactor : reactors)
       notify(*reactor);
   }
+
+  // Files ids as their serial numbers: a copy filed so refers to the same objects as the
+  // original (clones, the clipboard).
+  static BvDbDwgFiler::IdMapping sameIdMapping();
 
   // Lets the host read and change object without opening it: to file, copy or check it.
   class InternalAccess {

@@ -130,6 +130,14 @@ Bvad::ErrorStatus BvApDocManager::removeSSgetFilterInputContextReactor(BvApDocum
   return std::erase(document->impl().selectionFilters, filter) > 0 ? Bvad::eOk : Bvad::eKeyNotFound;
 }
 
+bool BvApDocManager::hasSSgetFilterInputContextReactor(const BvApDocument* document,
+                                                       const BvEdSSGetFilter* filter) const {
+  if (!impl_->isOpen(document))
+    return false;
+  const std::vector<BvEdSSGetFilter*>& filters = document->impl().selectionFilters;
+  return std::find(filters.begin(), filters.end(), filter) != filters.end();
+}
+
 BvApDocManager* bvDocManagerPtr() {
   static BvApDocManager* const manager = [] {
     // Documents still open at exit are destroyed with the manager; the database's object

@@ -94,6 +94,9 @@ Bvad::ErrorStatus BvApDocManager::adoptDocument(std::unique_ptr<BvApDocument::Im
   impl_->notifyReactors([created](BvApDocManagerReactor& r) { r.documentCreated(created); });
   (void)setCurDocument(created);
   BvRxModuleMessenger::sendToAll(BvRx::kLoadDwgMsg);
+  // What the modules did on loading (their notes brought back) is no change of the user's.
+  if (impl_->isOpen(created))
+    created->database()->resetChangeCount();
   if (document != nullptr)
     *document = impl_->isOpen(created) ? created : nullptr;
   return Bvad::eOk;
@@ -148,6 +151,8 @@ Bvad::ErrorStatus BvApDocManager::writeDocument(BvApDocument* document, const Bv
   }
   bvedEditor()->notifyReactors(
       [&](BvEditorReactor& reactor) { reactor.saveComplete(database, fileName.c_str()); });
+  // The drawing on disk is what is in memory now, whatever the save hooks did around it.
+  database->resetChangeCount();
   return Bvad::eOk;
 }
 

@@ -31,6 +31,9 @@ void bvedRunCommandLoop() {
   bved_internal::InputDispatcher& input = bved_internal::InputDispatcher::instance();
   bool showPrompt = true;
   while (true) {
+    // A command that ended the input (QUIT) leaves no prompt behind.
+    if (input.isEndOfInput() && !input.hasQueuedInput())
+      return;
     if (showPrompt)
       bved_internal::printPrompt(L"\nCommand: ");
     showPrompt = true;

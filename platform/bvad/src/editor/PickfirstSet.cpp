@@ -10,6 +10,7 @@
 #include "documents/DocumentImpl.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace bved_internal {
 
@@ -40,7 +41,7 @@ BvArray<BvDbObjectId> applyFilter(BvEdSSGetFilter& filter, const BvArray<BvDbObj
   DropMarks marks(picks.length());
   const BvArray<BvDbObjectId> noSubentities;
   filter.ssgetAddFilter(0, marks, picks, noSubentities);
-  BvArray<BvDbObjectId> kept;
+  BvArray<BvDbObjectId> kept(picks.length());
   for (int i = 0; i < picks.length(); ++i) {
     if (!marks.isDropped(i))
       kept.append(picks[i]);
@@ -71,6 +72,10 @@ BvArray<BvDbObjectId> filterPicks(BvApDocument& document, const std::vector<BvDb
     if (!contains(alreadySelected, id) && !contains(picks, id))
       picks.append(id);
   }
+  return filterCandidates(document, std::move(picks));
+}
+
+BvArray<BvDbObjectId> filterCandidates(BvApDocument& document, BvArray<BvDbObjectId> picks) {
   // A filter may add or remove filters of the document while it runs.
   const std::vector<BvEdSSGetFilter*> filters = document.impl().selectionFilters;
   for (BvEdSSGetFilter* filter : filters) {

@@ -20,4 +20,9 @@ void replacePickfirst(BvApDocument& document, const BvArray<BvDbObjectId>& ids);
                                                 const std::vector<BvDbHandle>& handles,
                                                 const BvArray<BvDbObjectId>& alreadySelected);
 
+// The candidates (new to the selection, each once) that every selection filter of the document
+// keeps; all of them are handed to each filter at once.
+[[nodiscard]] BvArray<BvDbObjectId> filterCandidates(BvApDocument& document,
+                                                     BvArray<BvDbObjectId> candidates);
+
 }  // namespace bved_internal

@@ -3,15 +3,32 @@
 
 #include <bvad/BvEdPrintf.h>
 #include <bvad/BvEdPrompt.h>
+#include <bvad/BvTranscript.h>
 
 #include "editor/CommandState.h"
 #include "editor/InputDispatcher.h"
 
+namespace {
+
+struct ShownPrompt {
+  BvString text;
+  unsigned long long writesAfterIt = 0;
+};
+
+ShownPrompt& shownPrompt() {
+  static ShownPrompt prompt;
+  return prompt;
+}
+
+}  // namespace
+
 namespace bved_internal {
 
 void printPrompt(const wchar_t* prompt) {
-  if (prompt != nullptr)
-    bvutPrintf(L"%ls", prompt);
+  if (prompt == nullptr)
+    return;
+  bvutPrintf(L"%ls", prompt);
+  shownPrompt() = {prompt, bvTranscriptWriteCount()};
 }
 
 int runPrompt(const wchar_t* prompt, const wchar_t* invalidMessage, bool wholeLine,
@@ -39,3 +56,19 @@ int runPrompt(const wchar_t* prompt, const wchar_t* invalidMessage, bool wholeLi
 }
 
 }  // namespace bved_internal
+
+BvString bvedCurrentPrompt() { return shownPrompt().text; }
+
+bool bvedPromptIsCovered() { return bvTranscriptWriteCount() != shownPrompt().writesAfterIt; }
+
+void bvedShowPromptAgainIfCovered() {
+  if (bvedPromptIsCovered() && !shownPrompt().text.empty()) {
+    const BvString prompt = shownPrompt().text;
+    bved_internal::printPrompt(prompt.c_str());
+  }
+}
+
+void bvedEchoInput(std::string_view utf8) {
+  bvTranscriptWrite(utf8);
+  shownPrompt().writesAfterIt = bvTranscriptWriteCount();
+}

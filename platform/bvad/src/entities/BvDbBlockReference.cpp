@@ -102,3 +102,19 @@ Bvad::ErrorStatus BvDbBlockReference::dwgInFields(BvDbDwgFiler& filer) {
     scaleFactors_ = scale - BvGePoint3d::kOrigin;
   return filer.status();
 }
+
+Bvad::ErrorStatus BvDbBlockReference::getGripPoints(BvArray<BvGePoint3d>& grips) const {
+  assertReadEnabled();
+  grips.append(position());
+  return Bvad::eOk;
+}
+
+Bvad::ErrorStatus BvDbBlockReference::moveGripPointsAt(const BvArray<int>& indices,
+                                                       const BvGeVector3d& offset) {
+  assertWriteEnabled();
+  BvArray<BvGePoint3d> grips;
+  if (const Bvad::ErrorStatus status = movedGrips(indices, offset, grips); status != Bvad::eOk)
+    return status;
+  setPosition(grips[0]);
+  return Bvad::eOk;
+}

@@ -48,3 +48,19 @@ Bvad::ErrorStatus BvDbCircle::dwgInFields(BvDbDwgFiler& filer) {
     filer.setError("member 'radius' is not positive");
   return filer.status();
 }
+
+Bvad::ErrorStatus BvDbCircle::getGripPoints(BvArray<BvGePoint3d>& grips) const {
+  assertReadEnabled();
+  grips.append(center());
+  return Bvad::eOk;
+}
+
+Bvad::ErrorStatus BvDbCircle::moveGripPointsAt(const BvArray<int>& indices,
+                                               const BvGeVector3d& offset) {
+  assertWriteEnabled();
+  BvArray<BvGePoint3d> grips;
+  if (const Bvad::ErrorStatus status = movedGrips(indices, offset, grips); status != Bvad::eOk)
+    return status;
+  setCenter(grips[0]);
+  return Bvad::eOk;
+}

@@ -115,6 +115,31 @@ Bvad::ErrorStatus BvDbEntity::setVisibility(BvDb::Visibility visibility, bool) {
 
 Bvad::ErrorStatus BvDbEntity::transformBy(const BvGeMatrix3d&) { return Bvad::eNotApplicable; }
 
+Bvad::ErrorStatus BvDbEntity::getGripPoints(BvArray<BvGePoint3d>&) const {
+  assertReadEnabled();
+  return Bvad::eOk;
+}
+
+Bvad::ErrorStatus BvDbEntity::moveGripPointsAt(const BvArray<int>& indices,
+                                               const BvGeVector3d& offset) {
+  assertWriteEnabled();
+  BvArray<BvGePoint3d> grips;
+  return indices.isEmpty() ? Bvad::eOk : movedGrips(indices, offset, grips);
+}
+
+Bvad::ErrorStatus BvDbEntity::movedGrips(const BvArray<int>& indices, const BvGeVector3d& offset,
+                                         BvArray<BvGePoint3d>& grips) const {
+  grips.removeAll();
+  if (const Bvad::ErrorStatus status = getGripPoints(grips); status != Bvad::eOk)
+    return status;
+  for (const int index : indices)
+    if (index < 0 || index >= grips.length())
+      return Bvad::eInvalidIndex;
+  for (const int index : indices)
+    grips[index] = grips[index] + offset;
+  return Bvad::eOk;
+}
+
 Bvad::ErrorStatus BvDbEntity::dwgOutFields(BvDbDwgFiler& filer) const {
   BvDbObject::dwgOutFields(filer);
   filer.writeObjectId("layer", layerId_);

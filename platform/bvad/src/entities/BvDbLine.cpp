@@ -42,3 +42,21 @@ Bvad::ErrorStatus BvDbLine::dwgInFields(BvDbDwgFiler& filer) {
   static_cast<void>(filer.readPoint("startPoint", start_) && filer.readPoint("endPoint", end_));
   return filer.status();
 }
+
+Bvad::ErrorStatus BvDbLine::getGripPoints(BvArray<BvGePoint3d>& grips) const {
+  assertReadEnabled();
+  grips.append(startPoint());
+  grips.append(endPoint());
+  return Bvad::eOk;
+}
+
+Bvad::ErrorStatus BvDbLine::moveGripPointsAt(const BvArray<int>& indices,
+                                             const BvGeVector3d& offset) {
+  assertWriteEnabled();
+  BvArray<BvGePoint3d> grips;
+  if (const Bvad::ErrorStatus status = movedGrips(indices, offset, grips); status != Bvad::eOk)
+    return status;
+  setStartPoint(grips[0]);
+  setEndPoint(grips[1]);
+  return Bvad::eOk;
+}

@@ -42,3 +42,20 @@ Bvad::ErrorStatus BvDbPolyline::dwgInFields(BvDbDwgFiler& filer) {
   static_cast<void>(filer.readPoints("points", points_) && filer.readBool("closed", closed_));
   return filer.status();
 }
+
+Bvad::ErrorStatus BvDbPolyline::getGripPoints(BvArray<BvGePoint3d>& grips) const {
+  assertReadEnabled();
+  for (const BvGePoint3d& point : points())
+    grips.append(point);
+  return Bvad::eOk;
+}
+
+Bvad::ErrorStatus BvDbPolyline::moveGripPointsAt(const BvArray<int>& indices,
+                                                 const BvGeVector3d& offset) {
+  assertWriteEnabled();
+  BvArray<BvGePoint3d> grips;
+  if (const Bvad::ErrorStatus status = movedGrips(indices, offset, grips); status != Bvad::eOk)
+    return status;
+  setPoints(grips);
+  return Bvad::eOk;
+}

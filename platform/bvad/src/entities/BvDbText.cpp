@@ -89,3 +89,19 @@ Bvad::ErrorStatus BvDbText::dwgInFields(BvDbDwgFiler& filer) {
     filer.setError("member 'height' is not positive");
   return filer.status();
 }
+
+Bvad::ErrorStatus BvDbText::getGripPoints(BvArray<BvGePoint3d>& grips) const {
+  assertReadEnabled();
+  grips.append(position());
+  return Bvad::eOk;
+}
+
+Bvad::ErrorStatus BvDbText::moveGripPointsAt(const BvArray<int>& indices,
+                                             const BvGeVector3d& offset) {
+  assertWriteEnabled();
+  BvArray<BvGePoint3d> grips;
+  if (const Bvad::ErrorStatus status = movedGrips(indices, offset, grips); status != Bvad::eOk)
+    return status;
+  setPosition(grips[0]);
+  return Bvad::eOk;
+}

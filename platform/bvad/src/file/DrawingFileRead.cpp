@@ -3,6 +3,7 @@
 #include <bvad/BvUtf8.h>
 
 #include "db/BvDbObjectAccess.h"
+#include "file/DrawingFileFormat.h"
 #include "file/DrawingFileReader.h"
 
 #include <json/reader.h>
@@ -79,6 +80,43 @@ bool parse(const std::string& content, Json::Value& root, std::string& error) {
   return false;
 }
 
+// A file with bytes no text file holds (NUL and the other control characters but tab, line
+// feed, form feed and carriage return): a CAD program's own binary drawing, an image.
+bool looksBinary(const std::string& content) {
+  constexpr std::size_t kLookedAt = 4096;
+  for (std::size_t i = 0; i < content.size() && i < kLookedAt; ++i) {
+    const unsigned char c = static_cast<unsigned char>(content[i]);
+    if (c < 0x20 && c != '\t' && c != '\n' && c != '\f' && c != '\r')
+      return true;
+  }
+  return false;
+}
+
+bool startsLikeJsonObject(const std::string& content) {
+  const std::size_t first = content.find_first_not_of(" \t\r\n\f");
+  return first != std::string::npos && content[first] == '{';
+}
+
+// Why a file is no drawing of this host at all, or empty when it may be one (perhaps damaged).
+std::string notADrawingReason(const std::string& content) {
+  if (content.empty())
+    return {};
+  if (looksBinary(content))
+    return "a binary file";
+  if (!startsLikeJsonObject(content))
+    return "not a JSON object";
+  return {};
+}
+
+std::string notADrawingReason(const Json::Value& root) {
+  if (!root[bvdb_file::kFormat].isString())
+    return std::string("a JSON file without the member \"") + bvdb_file::kFormat + "\"";
+  if (root[bvdb_file::kFormat].asString() != bvdb_file::kFormatName)
+    return std::string("a JSON file whose \"") + bvdb_file::kFormat + "\" is not \"" +
+           bvdb_file::kFormatName + "\"";
+  return {};
+}
+
 }  // namespace
 
 Bvad::ErrorStatus BvDbDatabase::readDwgFile(const wchar_t* path, BvString* errorMessage) {
@@ -99,11 +137,14 @@ Bvad::ErrorStatus BvDbDatabase::readDwgFile(const wchar_t* path, BvString* error
   const std::string narrowName = bvToUtf8(name);
   struct stat status {};
   if (::stat(narrowName.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
-    return fail(Bvad::eFileAccessErr, "not a regular file");
+    return fail(Bvad::eFileAccessErr,
+                S_ISDIR(status.st_mode) ? "a directory, not a drawing file" : "not a regular file");
   std::ifstream file(narrowName, std::ios::binary);
   if (!file) {
     const int reason = errno;
-    return fail(reason == ENOENT ? Bvad::eFileNotFound : Bvad::eFileAccessErr,
+    if (reason == ENOENT)
+      return fail(Bvad::eFileNotFound, "no such file");
+    return fail(Bvad::eFileAccessErr,
                 std::string("cannot open the file: ") + std::strerror(reason));
   }
   std::ostringstream content;
@@ -111,9 +152,21 @@ Bvad::ErrorStatus BvDbDatabase::readDwgFile(const wchar_t* path, BvString* error
   if (file.bad())
     return fail(Bvad::eFileAccessErr, "cannot read the file");
 
+  const auto notADrawing = [&](const std::string& reason) {
+    impl_->clear();
+    if (errorMessage != nullptr)
+      *errorMessage = name + L" is not a drawing of this viewer (" + bvFromUtf8(reason) + L")";
+    return Bvad::eBadDwgFile;
+  };
+  if (const std::string reason = notADrawingReason(content.str()); !reason.empty())
+    return notADrawing(reason);
   Json::Value root;
   std::string error;
-  if (!parse(content.str(), root, error) || !bvdb_file::buildDatabase(*this, root, error))
+  if (!parse(content.str(), root, error))
+    return fail(Bvad::eBadDwgFile, error);
+  if (const std::string reason = notADrawingReason(root); !reason.empty())
+    return notADrawing(reason);
+  if (!bvdb_file::buildDatabase(*this, root, error))
     return fail(Bvad::eBadDwgFile, error);
   impl_->originalFileName = name;
   impl_->fileName = name;

@@ -42,6 +42,8 @@ void BvHostSettings::useFile(const std::string& path) {
   const std::lock_guard lock(mutex_);
   path_ = path;
   settings_.reset();
+  readValues_.clear();
+  readInts_.clear();
 }
 
 std::string BvHostSettings::filePath() const {
@@ -49,24 +51,41 @@ std::string BvHostSettings::filePath() const {
   return path_;
 }
 
+const std::optional<std::string>& BvHostSettings::storedValue(const std::string& key) const {
+  auto cached = readValues_.find(key);
+  if (cached == readValues_.end()) {
+    const QVariant stored = settings().value(QString::fromStdString(key));
+    cached = readValues_
+                 .emplace(key, stored.isValid() ? std::optional(stored.toString().toStdString())
+                                                : std::nullopt)
+                 .first;
+  }
+  return cached->second;
+}
+
 std::string BvHostSettings::value(const std::string& key, const std::string& fallback) const {
   const std::lock_guard lock(mutex_);
-  const QVariant stored = settings().value(QString::fromStdString(key));
-  if (!stored.isValid())
-    return fallback;
-  return stored.toString().toStdString();
+  return storedValue(key).value_or(fallback);
 }
 
 int BvHostSettings::intValue(const std::string& key, int fallback) const {
-  bool ok = false;
-  const int number = QString::fromStdString(value(key)).trimmed().toInt(&ok);
-  return ok ? number : fallback;
+  const std::lock_guard lock(mutex_);
+  auto cached = readInts_.find(key);
+  if (cached == readInts_.end()) {
+    bool ok = false;
+    const int number =
+        QString::fromStdString(storedValue(key).value_or(std::string())).trimmed().toInt(&ok);
+    cached = readInts_.emplace(key, ok ? std::optional(number) : std::nullopt).first;
+  }
+  return cached->second.value_or(fallback);
 }
 
 void BvHostSettings::setValue(const std::string& key, const std::string& value) {
   const std::lock_guard lock(mutex_);
   settings().setValue(QString::fromStdString(key), QString::fromStdString(value));
   settings().sync();
+  readValues_.clear();
+  readInts_.clear();
 }
 
 bool BvHostSettings::contains(const std::string& key) const {

@@ -1,4 +1,5 @@
-// The note service's callbacks that the module hands to the host.
+// The note service's callbacks that the module hands to the host, and the notes it lets the
+// user select.
 #include <bvad/QxNoteService.h>
 
 CQxNoteService::CQxNoteService() = default;
@@ -6,3 +7,12 @@ CQxNoteService::CQxNoteService() = default;
 void CQxNoteService::SetLoadNotesCallback(NotesCallback callback) { loadNotes_ = callback; }
 
 void CQxNoteService::SetSaveNotesCallback(NotesCallback callback) { saveNotes_ = callback; }
+
+bool CQxNoteService::IsNoteSelectable(BvDbObjectId id) const { return !unselectable_.contains(id); }
+
+void CQxNoteService::SetNoteSelectable(BvDbObjectId id, bool selectable) {
+  if (selectable)
+    unselectable_.erase(id);
+  else
+    unselectable_.insert(id);
+}

@@ -9,6 +9,7 @@
 struct BvTranscriptCapture::Sink {
   std::string buffer;
   bool lineOpen = false;
+  unsigned long long writes = 0;
 };
 
 namespace {
@@ -23,6 +24,7 @@ struct Transcript {
   void put(BvTranscriptCapture::Sink& target, std::string_view utf8) {
     if (utf8.empty())
       return;
+    ++target.writes;
     target.lineOpen = utf8.back() != '\n';
     if (&target != &standardOutput) {
       target.buffer.append(utf8);
@@ -51,9 +53,31 @@ void bvTranscriptWrite(std::string_view utf8) {
   Transcript& t = transcript();
   {
     std::lock_guard lock(t.mutex);
-    t.put(t.sink(), utf8);
+    BvTranscriptCapture::Sink& target = t.sink();
+    if (&target == &t.standardOutput && !target.lineOpen && utf8.starts_with('\n'))
+      utf8.remove_prefix(1);
+    t.put(target, utf8);
   }
   tellObserver(utf8);
+}
+
+void bvTranscriptShownByTerminal(std::string_view utf8) {
+  Transcript& t = transcript();
+  std::lock_guard lock(t.mutex);
+  if (!utf8.empty())
+    t.sink().lineOpen = utf8.back() != '\n';
+}
+
+bool bvTranscriptLineIsOpen() {
+  Transcript& t = transcript();
+  std::lock_guard lock(t.mutex);
+  return t.sink().lineOpen;
+}
+
+unsigned long long bvTranscriptWriteCount() {
+  Transcript& t = transcript();
+  std::lock_guard lock(t.mutex);
+  return t.sink().writes;
 }
 
 void bvTranscriptLine(std::string_view utf8) {

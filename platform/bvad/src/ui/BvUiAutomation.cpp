@@ -70,6 +70,39 @@ BvUiDialogActionParse parseIdAction(BvUiDialogActionKind kind, std::string_view 
   return success(std::move(action));
 }
 
+// Two whole numbers after the word: a control id and an item index, or a width and a height.
+std::optional<std::pair<int, int>> parseTwoNumbers(std::string_view rest) {
+  const auto [first, second] = firstWord(rest);
+  const std::optional<int> a = parseId(first);
+  const std::optional<int> b = parseId(second);
+  if (!a || !b)
+    return std::nullopt;
+  return std::make_pair(*a, *b);
+}
+
+BvUiDialogActionParse parseListAction(BvUiDialogActionKind kind, std::string_view word,
+                                      std::string_view rest) {
+  const std::optional<std::pair<int, int>> numbers = parseTwoNumbers(rest);
+  if (!numbers)
+    return failure(std::string(word) + ": expected a control id and an item index, got \"" +
+                   std::string(rest) + "\"");
+  BvUiDialogAction action = actionOf(kind);
+  action.controlId = numbers->first;
+  action.index = numbers->second;
+  return success(std::move(action));
+}
+
+BvUiDialogActionParse parseResize(std::string_view rest) {
+  const std::optional<std::pair<int, int>> size = parseTwoNumbers(rest);
+  if (!size || size->first <= 0 || size->second <= 0)
+    return failure("resize: expected a width and a height in pixels, got \"" + std::string(rest) +
+                   "\"");
+  BvUiDialogAction action = actionOf(BvUiDialogActionKind::Resize);
+  action.width = size->first;
+  action.height = size->second;
+  return success(std::move(action));
+}
+
 BvUiDialogActionParse parseKey(std::string_view name) {
   if (name == "esc")
     return success(keyAction(BvUiKey::Escape));
@@ -114,6 +147,20 @@ BvUiDialogActionParse bvuiParseDialogAction(std::string_view line) {
     return parseIdAction(BvUiDialogActionKind::Type, word, rest, true);
   if (word == "key")
     return parseKey(rest);
+  if (word == "select")
+    return parseListAction(BvUiDialogActionKind::Select, word, rest);
+  if (word == "dblclick")
+    return parseListAction(BvUiDialogActionKind::DoubleClick, word, rest);
+  if (word == "resize")
+    return parseResize(rest);
+  if (word == "state")
+    return parseWithoutArgument(BvUiDialogActionKind::State, word, rest, hasArgument);
+  if (word == "play")
+    return parseWithoutArgument(BvUiDialogActionKind::Play, word, rest, hasArgument);
+  if (word == "stop")
+    return parseWithoutArgument(BvUiDialogActionKind::Stop, word, rest, hasArgument);
+  if (word == "end")
+    return parseWithoutArgument(BvUiDialogActionKind::End, word, rest, hasArgument);
   if (word == "shot") {
     if (rest.empty())
       return failure("shot: expected a file name");

@@ -3,17 +3,28 @@
 #include "ui/BvUiDialogActionPump.h"
 
 #include <bvad/BvUiControls.h>
+#include <bvad/BvUiMediaPlayer.h>
 
 #include "ui/BvUiDialogRun.h"
+#include "ui/BvUiMediaPlayerWidget.h"
+#include "ui/BvUiPaintedMark.h"
 #include "ui/BvUiQt.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTimer>
+
+namespace {
+
+constexpr int kNestedDialogWaitMs = 20;
+
+}  // namespace
 
 BvUiDialogActionPump::BvUiDialogActionPump(BvUiDialogRun& run, BvUiAutomation& automation)
     : run_(run), automation_(automation) {
@@ -27,7 +38,20 @@ void BvUiDialogActionPump::scheduleNext() {
 void BvUiDialogActionPump::runNext() {
   if (run_.ended())
     return;
+  // What the last action posted is handled first, as it would be before a user's next action;
+  // that may run a nested dialog to its end.
+  QCoreApplication::sendPostedEvents();
+  if (run_.ended())
+    return;
+  // Actions go to the innermost dialog: this one waits while another runs inside it.
+  if (QApplication::activeModalWidget() != &run_.window()) {
+    QTimer::singleShot(kNestedDialogWaitMs, &timerContext_, [this] { runNext(); });
+    return;
+  }
   const std::optional<BvUiDialogAction> action = automation_.nextDialogAction();
+  // The source may have let the dialog run until it ended by itself.
+  if (run_.ended())
+    return;
   if (!action)
     return closeWithoutActions();
   perform(*action);
@@ -71,6 +95,13 @@ void BvUiDialogActionPump::perform(const BvUiDialogAction& action) {
       return replaceText(action.controlId, action.text.value_or(std::string()));
     case BvUiDialogActionKind::Key: return sendKey(action.key);
     case BvUiDialogActionKind::Shot: return saveShot(action.file);
+    case BvUiDialogActionKind::Select: return selectItem(action.controlId, action.index);
+    case BvUiDialogActionKind::DoubleClick: return doubleClickItem(action.controlId, action.index);
+    case BvUiDialogActionKind::Resize: return resize(action.width, action.height);
+    case BvUiDialogActionKind::State: return reportState();
+    case BvUiDialogActionKind::Play:
+    case BvUiDialogActionKind::Stop:
+    case BvUiDialogActionKind::End: return controlPlayer(action.kind);
   }
 }
 
@@ -124,6 +155,91 @@ void BvUiDialogActionPump::saveShot(const std::string& file) {
   if (!run_.window().grab().save(path))
     return reportError(QStringLiteral("shot: cannot save %1").arg(path));
   run_.report(QStringLiteral("shot %1").arg(path));
+}
+
+QListWidget* BvUiDialogActionPump::listControl(int controlId) {
+  auto* list = qobject_cast<QListWidget*>(run_.control(controlId));
+  if (list == nullptr)
+    reportError(QStringLiteral("no list %1").arg(controlId));
+  return list;
+}
+
+// A click on the item: it becomes the only selected one, as a user's click makes it.
+void BvUiDialogActionPump::selectItem(int controlId, int index) {
+  QListWidget* list = listControl(controlId);
+  if (list == nullptr)
+    return;
+  if (index < 0 || index >= list->count())
+    return reportError(QStringLiteral("select: list %1 has no item %2").arg(controlId).arg(index));
+  list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+}
+
+// A double-click selects the item first, as the first click of a user's double-click does; an
+// index that names no item is a double-click on empty space.
+void BvUiDialogActionPump::doubleClickItem(int controlId, int index) {
+  QListWidget* list = listControl(controlId);
+  if (list == nullptr)
+    return;
+  if (index < 0 || index >= list->count())
+    return run_.onListDoubleClick(controlId, -1);
+  list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+  emit list->itemDoubleClicked(list->item(index));
+}
+
+void BvUiDialogActionPump::resize(int width, int height) {
+  if (!run_.resizable())
+    return reportError(QStringLiteral("resize: the dialog has no sizing border"));
+  run_.window().resize(width, height);
+}
+
+// One line of what the dialog shows: its caption, its first list, its first edit box and its
+// painted view; members the dialog lacks are left out.
+void BvUiDialogActionPump::reportState() {
+  BvUiDialogWindow& window = run_.window();
+  QString line = QStringLiteral("state caption=\"%1\"").arg(window.windowTitle());
+  if (const auto* list = window.findChild<QListWidget*>()) {
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    line += QStringLiteral(" items=%1 selected=%2")
+                .arg(list->count())
+                .arg(selected.isEmpty() ? -1 : list->row(selected.front()));
+  }
+  if (QWidget* edit = run_.firstEdit()) {
+    CBvUiWnd wrapper;
+    wrapper.Attach(edit);
+    const QString text = bvui::toQString(wrapper.GetWindowText())
+                             .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    line += QStringLiteral(" comment=\"%1\"").arg(bvui::escapeLineBreaks(text));
+  }
+  for (const QWidget* child : window.findChildren<QWidget*>()) {
+    if (!child->property(bvui::kPaintedProperty).toBool())
+      continue;
+    const QRect view = child->geometry();
+    line += QStringLiteral(" view=%1,%2,%3,%4")
+                .arg(view.x())
+                .arg(view.y())
+                .arg(view.width())
+                .arg(view.height());
+    break;
+  }
+  if (const auto* player = window.findChild<BvUiMediaPlayerWidget*>()) {
+    line += QStringLiteral(" media=\"%1\" playing=%2")
+                .arg(player->currentMedia())
+                .arg(player->playState() == BvUiPlayState::Playing ? "yes" : "no");
+  }
+  run_.report(line);
+}
+
+// The first media player of the dialog, as its play and stop buttons would; end jumps to the
+// end of the medium.
+void BvUiDialogActionPump::controlPlayer(BvUiDialogActionKind kind) {
+  auto* player = run_.window().findChild<BvUiMediaPlayerWidget*>();
+  if (player == nullptr)
+    return reportError(QStringLiteral("the dialog has no media player"));
+  if (kind == BvUiDialogActionKind::Play)
+    return player->play();
+  if (kind == BvUiDialogActionKind::Stop)
+    return player->stop();
+  player->jumpToEnd();
 }
 
 void BvUiDialogActionPump::reportError(const QString& text) {

@@ -6,6 +6,7 @@
 #include <QObject>
 
 class BvUiDialogRun;
+class QListWidget;
 class QString;
 
 class BvUiDialogActionPump {
@@ -22,7 +23,13 @@ private:
   void replaceText(int controlId, const std::string& utf8);
   void sendKey(BvUiKey key);
   void saveShot(const std::string& file);
+  void selectItem(int controlId, int index);
+  void doubleClickItem(int controlId, int index);
+  void resize(int width, int height);
+  void reportState();
+  void controlPlayer(BvUiDialogActionKind kind);
   void reportError(const QString& text);
+  [[nodiscard]] QListWidget* listControl(int controlId);
 
   BvUiDialogRun& run_;
   BvUiAutomation& automation_;

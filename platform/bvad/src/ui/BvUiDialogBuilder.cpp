@@ -2,6 +2,7 @@
 #include "ui/BvUiDialogBuilder.h"
 
 #include "ui/BvUiElidedLabel.h"
+#include "ui/BvUiMediaPlayerWidget.h"
 #include "ui/BvUiQt.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -111,8 +113,43 @@ QWidget* makeStatic(const BvUiDialogItem& item, QDialog& window) {
   return label;
 }
 
-QWidget* makeListView(const BvUiDialogItem& item, QDialog& window) {
+// A double-click on a list view's empty space, which QListWidget does not report.
+class EmptySpaceDoubleClick : public QObject {
+public:
+  EmptySpaceDoubleClick(QListWidget& list, std::function<void()> onEmpty)
+      : QObject(&list), list_(list), onEmpty_(std::move(onEmpty)) {}
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonDblClick &&
+        list_.itemAt(static_cast<QMouseEvent*>(event)->position().toPoint()) == nullptr)
+      onEmpty_();
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  QListWidget& list_;
+  std::function<void()> onEmpty_;
+};
+
+QWidget* makeListView(const BvUiDialogItem& item, QDialog& window,
+                      const BvUiControlEvents& events) {
   auto* list = new QListWidget(&window);
+  const int id = item.id;
+  QObject::connect(list, &QListWidget::itemSelectionChanged, &window, [list, id, events] {
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    if (!selected.isEmpty() && events.onListSelect)
+      events.onListSelect(id, list->row(selected.front()));
+  });
+  QObject::connect(list, &QListWidget::itemDoubleClicked, &window,
+                   [list, id, events](QListWidgetItem* clicked) {
+                     if (events.onListDoubleClick)
+                       events.onListDoubleClick(id, list->row(clicked));
+                   });
+  list->viewport()->installEventFilter(new EmptySpaceDoubleClick(*list, [id, events] {
+    if (events.onListDoubleClick)
+      events.onListDoubleClick(id, -1);
+  }));
   if (has(item.style, BvUiItemStyle::IconMode)) {
     list->setViewMode(QListView::IconMode);
     list->setMovement(QListView::Static);
@@ -140,15 +177,28 @@ QWidget* makeCustom(const BvUiDialogItem& item, QDialog& window) {
   return frame;
 }
 
-QWidget* makeControl(const BvUiDialogItem& item, QDialog& window,
-                     const std::function<void(int)>& onButton) {
+QWidget* makePlayer(const BvUiDialogTemplate& dialogTemplate, const BvUiDialogItem& item,
+                    QDialog& window, const BvUiControlEvents& events) {
+  const auto found = dialogTemplate.playerProperties.find(item.id);
+  const BvUiMediaPlayerProperties properties =
+      found != dialogTemplate.playerProperties.end() ? found->second : BvUiMediaPlayerProperties();
+  const int id = item.id;
+  return new BvUiMediaPlayerWidget(properties, &window, [id, events](int state) {
+    if (events.onPlayState)
+      events.onPlayState(id, state);
+  });
+}
+
+QWidget* makeControl(const BvUiDialogTemplate& dialogTemplate, const BvUiDialogItem& item,
+                     QDialog& window, const BvUiControlEvents& events) {
   switch (item.controlClass) {
     case BvUiControlClass::Edit: return makeEdit(item, window);
-    case BvUiControlClass::Button: return makeButton(item, window, onButton);
+    case BvUiControlClass::Button: return makeButton(item, window, events.onButton);
     case BvUiControlClass::Static: return makeStatic(item, window);
-    case BvUiControlClass::ListView: return makeListView(item, window);
+    case BvUiControlClass::ListView: return makeListView(item, window, events);
     case BvUiControlClass::Progress: return makeProgress(window);
     case BvUiControlClass::Custom: return makeCustom(item, window);
+    case BvUiControlClass::MediaPlayer: return makePlayer(dialogTemplate, item, window, events);
   }
   return makeCustom(item, window);
 }
@@ -180,7 +230,7 @@ void applyWindowStyle(const BvUiDialogTemplate& dialogTemplate, QDialog& window,
 }  // namespace
 
 BvUiBuiltControls bvuiBuildDialog(const BvUiDialogTemplate& dialogTemplate, QDialog& window,
-                                  const std::function<void(int)>& onButton) {
+                                  const BvUiControlEvents& events) {
   const int points = dialogTemplate.fontPoints > 0 ? dialogTemplate.fontPoints : kDefaultFontPoints;
   QFont font = window.font();
   if (!dialogTemplate.fontFace.empty())
@@ -193,7 +243,7 @@ BvUiBuiltControls bvuiBuildDialog(const BvUiDialogTemplate& dialogTemplate, QDia
 
   BvUiBuiltControls built;
   for (const BvUiDialogItem& item : dialogTemplate.items) {
-    QWidget* control = makeControl(item, window, onButton);
+    QWidget* control = makeControl(dialogTemplate, item, window, events);
     control->setGeometry(units.rect(item.rect));
     const bool tabStop =
         item.controlClass != BvUiControlClass::Static && (item.style & BvUiItemStyle::TabStop) != 0;

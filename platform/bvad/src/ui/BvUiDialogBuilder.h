@@ -15,7 +15,17 @@ struct BvUiBuiltControls {
   QWidget* firstEdit = nullptr;
 };
 
+// What the controls report to their dialog, each with the control id.
+struct BvUiControlEvents {
+  std::function<void(int)> onButton;
+  // A list view's item became selected.
+  std::function<void(int, int)> onListSelect;
+  // A list view was double-clicked on an item, or on empty space (-1).
+  std::function<void(int, int)> onListDoubleClick;
+  // A media player has a new play state.
+  std::function<void(int, int)> onPlayState;
+};
+
 // Builds the items of the template into window, sized from the template font's dialog units.
-// Each button press is reported with its control id.
 BvUiBuiltControls bvuiBuildDialog(const BvUiDialogTemplate& dialogTemplate, QDialog& window,
-                                  const std::function<void(int)>& onButton);
+                                  const BvUiControlEvents& events);

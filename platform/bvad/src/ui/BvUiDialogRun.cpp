@@ -13,9 +13,18 @@ BvUiDialogRun::BvUiDialogRun(CKpUiBaseDialog& dialog, const BvUiDialogTemplate& 
     : dialog_(dialog), templateId_(dialogTemplate.id),
       caption_(bvui::toQString(dialogTemplate.caption)),
       hasCloseBox_((dialogTemplate.style & BvUiDialogStyle::SystemMenu) != 0),
+      resizable_((dialogTemplate.style & BvUiDialogStyle::SizingBorder) != 0),
       window_(std::make_unique<BvUiDialogWindow>(*this, parent)) {
-  controls_ =
-      bvuiBuildDialog(dialogTemplate, *window_, [this](int controlId) { onCommand(controlId); });
+  BvUiControlEvents events;
+  events.onButton = [this](int controlId) { onCommand(controlId); };
+  events.onListSelect = [this](int controlId, int row) {
+    dialog_.OnListItemSelected(controlId, row);
+  };
+  events.onListDoubleClick = [this](int controlId, int row) { onListDoubleClick(controlId, row); };
+  events.onPlayState = [this](int controlId, int state) {
+    dialog_.OnMediaPlayStateChange(controlId, state);
+  };
+  controls_ = bvuiBuildDialog(dialogTemplate, *window_, events);
   for (const auto& [controlId, widget] : controls_.byId) {
     auto wrapper = std::make_unique<CBvUiWnd>();
     wrapper->Attach(widget);
@@ -33,6 +42,13 @@ int BvUiDialogRun::run() {
   report(caption_);
   if (dialog_.OnInitDialog() && controls_.firstTabStop != nullptr)
     controls_.firstTabStop->setFocus(Qt::TabFocusReason);
+  if (resizable_) {
+    QSize minimum = window_->minimumSize();
+    int width = minimum.width();
+    int height = minimum.height();
+    dialog_.OnGetMinTrackSize(width, height);
+    window_->setMinimumSize(width, height);
+  }
   if (!ended_) {
     std::optional<BvUiDialogActionPump> pump;
     if (BvUiAutomation* automation = bvuiAutomation())
@@ -73,6 +89,12 @@ void BvUiDialogRun::onCommand(int controlId) { dialog_.OnCommand(static_cast<UIN
 
 void BvUiDialogRun::onMessage(UINT message, std::intptr_t wParam, std::intptr_t lParam) {
   dialog_.OnMessage(message, wParam, lParam);
+}
+
+bool BvUiDialogRun::preTranslateKey(BvUiKey key) { return dialog_.PreTranslateKey(key); }
+
+void BvUiDialogRun::onListDoubleClick(int controlId, int item) {
+  dialog_.OnListItemDoubleClicked(controlId, item);
 }
 
 void BvUiDialogRun::onSize(int width, int height) { dialog_.OnSize(width, height); }

@@ -29,6 +29,7 @@ public:
   [[nodiscard]] CBvUiWnd* item(int controlId) const;
   [[nodiscard]] QWidget* firstEdit() const { return controls_.firstEdit; }
   [[nodiscard]] bool hasCloseBox() const { return hasCloseBox_; }
+  [[nodiscard]] bool resizable() const { return resizable_; }
 
   // Escape and the Cancel command, the close box and Alt+F4, button presses.
   void onCancelRequest();
@@ -36,6 +37,9 @@ public:
   void onCommand(int controlId);
   void onMessage(UINT message, std::intptr_t wParam, std::intptr_t lParam);
   void onSize(int width, int height);
+  void onListDoubleClick(int controlId, int item);
+  // Whether the dialog swallows the key before any control of its window sees it.
+  [[nodiscard]] bool preTranslateKey(BvUiKey key);
 
   // A transcript line about this dialog: "[dialog ID] TEXT".
   void report(const QString& text) const;
@@ -45,6 +49,7 @@ private:
   UINT templateId_;
   QString caption_;
   bool hasCloseBox_;
+  bool resizable_;
   std::unique_ptr<BvUiDialogWindow> window_;
   BvUiBuiltControls controls_;
   std::map<int, std::unique_ptr<CBvUiWnd>> items_;

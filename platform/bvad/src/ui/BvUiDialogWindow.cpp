@@ -7,8 +7,39 @@
 #include <QKeyEvent>
 #include <QResizeEvent>
 
+#include <QApplication>
+
+#include <optional>
+
+namespace {
+
+// The keys a dialog can pre-translate.
+std::optional<BvUiKey> translatedKey(const QKeyEvent& key) {
+  if (key.key() == Qt::Key_Escape)
+    return BvUiKey::Escape;
+  if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
+    return BvUiKey::Return;
+  if (key.key() == Qt::Key_F4 && key.modifiers() == Qt::AltModifier)
+    return BvUiKey::AltF4;
+  return std::nullopt;
+}
+
+}  // namespace
+
 BvUiDialogWindow::BvUiDialogWindow(BvUiDialogRun& run, QWidget* parent)
-    : QDialog(parent), run_(run) {}
+    : QDialog(parent), run_(run) {
+  qApp->installEventFilter(this);
+}
+
+BvUiDialogWindow::~BvUiDialogWindow() { qApp->removeEventFilter(this); }
+
+bool BvUiDialogWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
+      static_cast<QWidget*>(watched)->window() != this)
+    return QDialog::eventFilter(watched, event);
+  const std::optional<BvUiKey> key = translatedKey(*static_cast<QKeyEvent*>(event));
+  return key && run_.preTranslateKey(*key);
+}
 
 void BvUiDialogWindow::reject() { run_.onCancelRequest(); }
 

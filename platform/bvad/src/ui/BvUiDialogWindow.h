@@ -9,6 +9,7 @@ class BvUiDialogRun;
 class BvUiDialogWindow : public QDialog {
 public:
   BvUiDialogWindow(BvUiDialogRun& run, QWidget* parent);
+  ~BvUiDialogWindow() override;
 
   // Escape (from QDialog's key handling) comes here.
   void reject() override;
@@ -17,6 +18,8 @@ protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // Key pre-translation: keys meant for this window or its controls go to the dialog first.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   BvUiDialogRun& run_;

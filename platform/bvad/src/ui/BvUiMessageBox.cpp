@@ -8,20 +8,25 @@
 #include "ui/BvUiQt.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
 
 namespace {
 
+// "[message TITLE] TEXT", or "[message] TEXT" for a box without a title.
 void report(const QString& title, const QString& text) {
-  bvui::transcriptLine(QStringLiteral("[message %1] %2").arg(title, text));
+  const QString tag =
+      title.isEmpty() ? QStringLiteral("[message]") : QStringLiteral("[message %1]").arg(title);
+  bvui::transcriptLine(tag + QLatin1Char(' ') + text);
 }
 
 int answerFromAutomation(BvUiAutomation& automation, const QString& title,
                          BvUiMessageButtons buttons) {
   switch (automation.nextMessageAnswer()) {
-    case BvUiMessageAnswer::Ok: return IDOK;
+    case BvUiMessageAnswer::Ok:
+    case BvUiMessageAnswer::OkChecked: return IDOK;
     // A box with only OK gives OK whichever way it is dismissed.
     case BvUiMessageAnswer::Cancel:
       return buttons == BvUiMessageButtons::OkCancel ? IDCANCEL : IDOK;
@@ -60,7 +65,45 @@ int showOnUiThread(HWND owner, const BvString& text, const BvString& title,
   return result;
 }
 
+bool runCheckBox(HWND owner, const QString& text, const QString& label) {
+  QWidget* parent = owner != nullptr ? bvui::widgetOf(owner) : bvui::widgetOf(kpsw_bvadMainWnd());
+  QMessageBox box(QMessageBox::Information, QString(), text, QMessageBox::Ok, parent);
+  auto* check = new QCheckBox(label, &box);
+  box.setCheckBox(check);
+  box.exec();
+  return check->isChecked();
+}
+
+bool showCheckBoxOnUiThread(HWND owner, const BvString& text, const BvString& checkLabel) {
+  const QString qtext = bvui::toQString(text);
+  const QString label = bvui::toQString(checkLabel);
+  bool checked = false;
+  if (BvUiAutomation* automation = bvuiAutomation()) {
+    const BvUiMessageAnswer answer = automation->nextMessageAnswer();
+    checked = answer == BvUiMessageAnswer::OkChecked;
+    if (answer == BvUiMessageAnswer::None)
+      report(QString(), QStringLiteral("no answer waiting: OK"));
+  } else if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
+    checked = runCheckBox(owner, qtext, label);
+  }
+  report(QString(), QStringLiteral("%1 [%2: %3]")
+                        .arg(bvui::escapeLineBreaks(qtext), label,
+                             checked ? QStringLiteral("checked") : QStringLiteral("unchecked")));
+  return checked;
+}
+
 }  // namespace
+
+bool bvuiMessageBoxWithCheck(HWND owner, const BvString& text, const BvString& checkLabel) {
+  QCoreApplication* application = QCoreApplication::instance();
+  if (application == nullptr || QThread::currentThread() == application->thread())
+    return showCheckBoxOnUiThread(owner, text, checkLabel);
+  bool checked = false;
+  QMetaObject::invokeMethod(
+      application, [&] { checked = showCheckBoxOnUiThread(owner, text, checkLabel); },
+      Qt::BlockingQueuedConnection);
+  return checked;
+}
 
 int bvuiMessageBox(HWND owner, const BvString& text, const BvString& title,
                    BvUiMessageButtons buttons) {

@@ -9,7 +9,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-void CBvUiWnd::Attach(QWidget* widget) { widget_ = widget; }
+void CBvUiWnd::Attach(QWidget* widget) {
+  if (widget_ == widget)
+    return;
+  widget_ = widget;
+  OnAttach();
+}
 
 HWND CBvUiWnd::GetSafeHwnd() const { return bvui::handleOf(widget_); }
 
@@ -53,3 +58,29 @@ void CBvUiWnd::EnableWindow(bool enable) {
 }
 
 bool CBvUiWnd::IsWindowEnabled() const { return widget_ != nullptr && widget_->isEnabled(); }
+
+BvUiRect CBvUiWnd::GetWindowRect() const {
+  if (widget_ == nullptr)
+    return {};
+  const QRect rect = widget_->geometry();
+  return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+BvUiRect CBvUiWnd::GetClientRect() const {
+  if (widget_ == nullptr)
+    return {};
+  return {0, 0, widget_->width(), widget_->height()};
+}
+
+void CBvUiWnd::MoveWindow(const BvUiRect& rect, bool repaint) {
+  if (widget_ == nullptr)
+    return;
+  widget_->setGeometry(rect.x, rect.y, rect.width, rect.height);
+  if (repaint)
+    widget_->repaint();
+}
+
+void CBvUiWnd::Invalidate() {
+  if (widget_ != nullptr)
+    widget_->update();
+}

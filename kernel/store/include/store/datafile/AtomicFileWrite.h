@@ -8,7 +8,8 @@
 enum class FileWriteStep { kCreateTemporary, kWrite, kSyncFile, kClose, kRename, kSyncFolder };
 
 // Writes bytes to a temporary file in the folder of path, syncs it, renames it over path and
-// syncs the folder. On any failure before the rename, path keeps its old content.
+// syncs the folder as far as it can. True once the rename is done; on any failure before it,
+// path keeps its old content.
 [[nodiscard]] bool WriteFileAtomically(const std::string& path, const std::string& bytes);
 
 // Tests make the given step fail (or none) to simulate a crash or a full disk.

@@ -1,0 +1,129 @@
+// AI_SELALL on a drawing of 100 000 entities and notes in model space, every object handed to
+// the module's selection filter at once and the kept notes then checked by the command guard,
+// against one bare pass that opens every object for read and closes it again. The host holds a
+// remembered choice (notes only), so the mixed pick asks nothing.
+#include "RecordingReporter.h"
+
+#include <frame/ModuleEntryPoint.h>
+
+#include <noteobject/QXNoteLine.h>
+
+#include <bvad/BvApDocManager.h>
+#include <bvad/BvApDocument.h>
+#include <bvad/BvDbBlockTable.h>
+#include <bvad/BvDbDatabase.h>
+#include <bvad/BvDbLine.h>
+#include <bvad/BvDbOpen.h>
+#include <bvad/BvEdCommandProcessor.h>
+#include <bvad/BvEdSelection.h>
+#include <bvad/BvHostSettings.h>
+#include <bvad/BvRxDynamicLinker.h>
+#include <bvad/BvTranscript.h>
+#include <bvad/QxGlSystem.h>
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kObjects = 100000;  // half notes, half lines, in turn
+
+BvApDocument* g_document = nullptr;
+std::vector<BvDbObjectId> g_objects;
+
+void fillModelSpace() {
+  BvDbDatabase* database = g_document->database();
+  BvDbObjectPointer<BvDbBlockTableRecord> space(database->currentSpaceId(), BvDb::kForWrite);
+  if (!space)
+    std::abort();
+  for (int index = 0; index < kObjects; ++index) {
+    const double y = index;
+    BvDbEntity* entity = nullptr;
+    if (index % 2 == 0) {
+      auto* note = new QXNoteLine();
+      note->SetID(std::to_wstring(index + 1));
+      note->SetStartPoint({0, y, 0});
+      note->SetEndPoint({1, y, 0});
+      entity = note;
+    } else {
+      entity = new BvDbLine({0, y, 0}, {1, y, 0});
+    }
+    BvDbObjectId id;
+    if (space->appendBvDbEntity(id, entity) != Bvad::eOk)
+      std::abort();
+    (void)entity->close();
+    g_objects.push_back(id);
+  }
+}
+
+void BM_SelectAllThroughTheFilter(benchmark::State& state) {
+  for (auto _ : state) {
+    {
+      const BvTranscriptCapture quiet;
+      (void)bvedRunCommand(L"AI_SELALL", true);
+    }
+    state.PauseTiming();
+    if (bvedPickfirstIds().length() != kObjects / 2)
+      state.SkipWithError("AI_SELALL did not select every note");
+    bvedClearPickfirst();
+    state.ResumeTiming();
+  }
+}
+
+void BM_OpenClosePass(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const BvDbObjectId& id : g_objects) {
+      BvDbObjectPointer<BvDbEntity> entity(id, BvDb::kForRead);
+      benchmark::DoNotOptimize(entity.openStatus());
+    }
+  }
+}
+
+BENCHMARK(BM_SelectAllThroughTheFilter)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_OpenClosePass)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication application(argc, argv);
+  char pattern[] = "/tmp/qxn-select-all-bench-XXXXXX";
+  if (mkdtemp(pattern) == nullptr)
+    return 1;
+  const std::string folder = pattern;
+  BvHostSettings::instance().useFile(folder + "/settings.ini");
+
+  // The module is linked in, not loaded by the host, so it is sent the messages the host would
+  // send: 1 once, 3 for the new drawing (which attaches the selection filter).
+  static int appId = 0;
+  if (ModuleEntryPoint(BvRx::kInitAppMsg, &appId) != 0 ||
+      bvDocManagerPtr()->newDocument(nullptr, &g_document) != Bvad::eOk ||
+      ModuleEntryPoint(BvRx::kLoadDwgMsg, &appId) != 0)
+    return 1;
+  fillModelSpace();
+  int notesOnly = 2;
+  if (!noteModuleSelectEntType(true, notesOnly))
+    return 1;
+
+  benchmark::Initialize(&argc, argv);
+  RecordingReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const double selectAll = reporter.realTimes["BM_SelectAllThroughTheFilter/iterations:10"];
+  const double pass = reporter.realTimes["BM_OpenClosePass/iterations:5"];
+  if (pass > 0)
+    std::printf("ratio select_all_filter_vs_open_pass %.3f\n", selectAll / pass);
+
+  (void)ModuleEntryPoint(BvRx::kUnloadDwgMsg, &appId);
+  bvDocManagerPtr()->closeDocument(g_document);
+  (void)ModuleEntryPoint(BvRx::kUnloadAppMsg, &appId);
+  std::filesystem::remove_all(folder);
+  benchmark::Shutdown();
+  return 0;
+}

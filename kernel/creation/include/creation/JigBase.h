@@ -1,0 +1,28 @@
+// JigBase: what every note creation jig shares: the note type, the run and the step after the
+// append.
+#pragma once
+
+#include <store/record/NoteType.h>
+
+#include <bvad/BvDbObjectId.h>
+#include <bvad/BvEdJig.h>
+
+// The sampler, update and entity operations keep the host jig's defaults (no input, no change,
+// no entity) until a concrete jig overrides them.
+class JigBase : public BvEdJig {
+public:
+  // Creates one note: the new note's id, or the null id when nothing was created.
+  virtual BvDbObjectId Run() = 0;
+  // After the append: a note appended while the host reports notes hidden is made invisible, on
+  // the note layer unlocked for the moment. Works on the jig's own note, which the host keeps
+  // open for the jig (and so refuses to open a second time for write).
+  virtual void OnAppended(BvDbObjectId id);
+
+  [[nodiscard]] NoteType noteType() const { return noteType_; }
+
+protected:
+  explicit JigBase(NoteType noteType) : noteType_(noteType) {}
+
+private:
+  NoteType noteType_;
+};

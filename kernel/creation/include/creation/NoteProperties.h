@@ -1,0 +1,28 @@
+// The display properties of a new note: the host's note property panel while the jig waits for
+// the first point, and the properties remembered per note type.
+#pragma once
+
+#include <store/record/NoteType.h>
+
+class QXNoteBase;
+
+// The panel categories (CQxNotePropertyPanel::Category bits) of a note type; 0 for a type
+// that is not created by a jig.
+[[nodiscard]] int NotePanelCategories(NoteType type);
+
+// Shows the note property panel for a note type, with the type's remembered properties (or the
+// built-in defaults), while it lives; nothing without the host's note service.
+class NotePanelScope {
+public:
+  explicit NotePanelScope(NoteType type);
+  ~NotePanelScope() { End(); }
+  NotePanelScope(const NotePanelScope&) = delete;
+  NotePanelScope& operator=(const NotePanelScope&) = delete;
+
+  // Hides the panel.
+  void End();
+};
+
+// Gives the note the built-in defaults, with the values of the type's categories taken from the
+// panel, and remembers them for the type. Always true.
+bool ApplyDefaultProperties(NoteType type, QXNoteBase* note);

@@ -1,0 +1,48 @@
+// NoteSSGetFilterEx: the selection filter that keeps every selection to notes only or to
+// entities only. The first pick of a selection decides, or the user in a small dialog when it
+// holds both; picks of the other kind are dropped from then on, with a tip the first time.
+#pragma once
+
+#include <bvad/BvEdSSGetFilter.h>
+#include <bvad/BvString.h>
+
+#include <cstdint>
+#include <memory>
+
+class BvDbDatabase;
+
+namespace selection_filter_detail {
+class PickKinds;
+struct SelectionContext;
+}  // namespace selection_filter_detail
+
+class NoteSSGetFilterEx : public BvEdSSGetFilter {
+public:
+  // currentCommandName: the module's name of the command in progress, which the filter
+  // overwrites with the commands the host runs.
+  explicit NoteSSGetFilterEx(BvString& currentCommandName)
+      : currentCommandName_(currentCommandName) {}
+  NoteSSGetFilterEx(const NoteSSGetFilterEx&) = delete;
+  NoteSSGetFilterEx& operator=(const NoteSSGetFilterEx&) = delete;
+
+  // Drops, by index, the objects of selectionSet that the current selection does not take.
+  void ssgetAddFilter(int ssgetFlags, BvEdSelectionSetService& service,
+                      const BvArray<BvDbObjectId>& selectionSet,
+                      const BvArray<BvDbObjectId>& subSelectionSet) override;
+
+private:
+  void filter(BvEdSelectionSetService& service, const BvArray<BvDbObjectId>& added);
+  void chooseMode(const selection_filter_detail::SelectionContext& context,
+                  const selection_filter_detail::PickKinds& picks);
+  void DecideSelectMode(const selection_filter_detail::SelectionContext& context,
+                        const selection_filter_detail::PickKinds& picks);
+  // Mixed first pick: the remembered choice or the user's answer; false when the user
+  // cancelled (the mode is then 0 and the decision ends).
+  bool decideMixedPick();
+  void showTip(std::int16_t earlierMode);
+
+  BvString& currentCommandName_;
+  std::int16_t mode_ = 0;
+  bool notified_ = false;
+  bool fresh_ = true;
+};

@@ -1,0 +1,160 @@
+// The editor reactor's command guard: the command name the selection filter reads, hidden
+// notes shown for creation commands, and notes kept out of pick-first sets they do not suit.
+#include <hooks/NoteEditorReactor.h>
+
+#include "CommandNames.h"
+
+#include <store/NoteStore.h>
+
+#include <drawing/DocumentWriteLock.h>
+#include <drawing/NoteCollection.h>
+#include <drawing/NoteVisibility.h>
+#include <host/ModuleFault.h>
+
+#include <noteobject/QXNoteBase.h>
+#include <noteobject/QXNotePictrue.h>
+#include <noteobject/QXNoteVideo.h>
+
+#include <bvad/BvApDocManager.h>
+#include <bvad/BvApDocument.h>
+#include <bvad/BvDbOpen.h>
+#include <bvad/BvEdSysVars.h>
+#include <bvad/QxGlSystem.h>
+
+namespace {
+
+// A picture or voice note (the voice note is a kind of picture note) or a video note.
+bool isMediaNote(const QXNoteBase& note) {
+  return note.isKindOf(QXNotePictrue::desc()) || note.isKindOf(QXNoteVideo::desc());
+}
+
+// False only when the note service exists and says the note may not be selected.
+bool serviceAllowsSelecting(BvDbObjectId id, const CQxNoteService* service) {
+  return service == nullptr || service->IsNoteSelectable(id);
+}
+
+// COPY, MOVE and ROTATE take no media note and no note the user may not select.
+bool keptOutOfGuardedCommand(BvDbObjectId id, const CQxNoteService* service) {
+  {
+    BvDbObjectPointer<QXNoteBase> note(id, BvDb::kForRead);
+    if (!note)
+      return false;
+    if (isMediaNote(*note))
+      return true;
+  }
+  return !serviceAllowsSelecting(id, service);
+}
+
+// No selection holds a note of a newer note module, an invisible note or one the user may
+// not select.
+bool keptOutOfSelection(BvDbObjectId id, const CQxNoteService* service) {
+  {
+    BvDbObjectPointer<QXNoteBase> note(id, BvDb::kForRead);
+    if (!note)
+      return false;
+    if (note->GetVersionStatus() == kVersionStatusNeedsNewerModule ||
+        note->visibility() == BvDb::kInvisible)
+      return true;
+  }
+  return !serviceAllowsSelecting(id, service);
+}
+
+// The pick-first set as a selection set, released with its buffer at the end of the scope.
+class PickfirstCopy {
+public:
+  PickfirstCopy() {
+    if (bvedSSGetFirst(nullptr, &buffer_) != RTNORM)
+      buffer_ = nullptr;
+  }
+  ~PickfirstCopy() {
+    if (buffer_ == nullptr)
+      return;
+    (void)bvedSSFree(buffer_->name);
+    (void)bvutRelRb(buffer_);
+  }
+  PickfirstCopy(const PickfirstCopy&) = delete;
+  PickfirstCopy& operator=(const PickfirstCopy&) = delete;
+
+  // Null when there is no pick-first set.
+  [[nodiscard]] const std::int64_t* name() const {
+    return buffer_ != nullptr ? buffer_->name : nullptr;
+  }
+
+private:
+  BvResbuf* buffer_ = nullptr;
+};
+
+}  // namespace
+
+void NoteEditorReactor::commandWillStart(const wchar_t* commandName) {
+  RunGuarded("starting a command", [this, commandName] {
+    currentCommandName_ = command_names::ToUpper(commandName != nullptr ? commandName : L"");
+    if (command_names::IsNoteCreationCommand(currentCommandName_) && bvapIsHideQXNotes())
+      showHiddenNotes();
+    if (!command_names::IsPickfirstGuardedCommand(currentCommandName_))
+      return;
+    const PickfirstCopy pickfirst;
+    if (pickfirst.name() == nullptr)
+      return;
+    removeMembers(pickfirst.name(), keptOutOfGuardedCommand);
+    if (selfChange_)
+      (void)bvedSSSetFirst(nullptr, pickfirst.name());
+  });
+}
+
+void NoteEditorReactor::commandEnded(const wchar_t* /*commandName*/) {
+  if (!command_names::RunsInsideSelection(currentCommandName_))
+    GetNoteStore().ResetSelectState(NoteStore::curDatabase());
+  currentCommandName_.clear();
+}
+
+void NoteEditorReactor::commandCancelled(const wchar_t* /*commandName*/) {
+  currentCommandName_.clear();
+  GetNoteStore().ResetSelectState(NoteStore::curDatabase());
+}
+
+void NoteEditorReactor::pickfirstModified() {
+  if (selfChange_) {
+    selfChange_ = false;
+    return;
+  }
+  RunGuarded("checking the selection", [this] {
+    const PickfirstCopy pickfirst;
+    if (pickfirst.name() != nullptr) {
+      removeMembers(pickfirst.name(), keptOutOfSelection);
+      if (selfChange_)
+        (void)bvedSSSetFirst(nullptr, pickfirst.name());
+    }
+    int length = 0;
+    if (pickfirst.name() == nullptr || bvedSSLength(pickfirst.name(), &length) != RTNORM ||
+        length == 0)
+      GetNoteStore().ResetSelectState(NoteStore::curDatabase());
+  });
+}
+
+// The notes of every block of the current drawing become visible, under the document's lock;
+// the host stops reporting notes hidden even when some note could not be shown.
+void NoteEditorReactor::showHiddenNotes() {
+  BvApDocument* document = bvDocManagerPtr()->curDocument();
+  const DocumentWriteLock lock(document);
+  if (!lock.isLocked())
+    return;
+  SetNotesVisibility(CollectNotes(document->database()), BvDb::kVisible);
+  bvapHideQXNotes(false);
+}
+
+void NoteEditorReactor::removeMembers(const bv_name selectionSet, MemberRule rule) {
+  // The service cannot come or go during the walk: it is looked up once.
+  const CQxNoteService* service = bvNoteService();
+  bv_name member = {0, 0};
+  for (int index = 0; bvedSSName(selectionSet, index, member) == RTNORM; ++index) {
+    BvDbObjectId id;
+    if (bvdbGetObjectId(id, member) != Bvad::eOk || !rule(id, service))
+      continue;
+    if (bvedSSDel(member, selectionSet) != RTNORM)
+      continue;
+    // The member after the removed one has moved into its place.
+    --index;
+    selfChange_ = true;
+  }
+}

@@ -1,0 +1,90 @@
+// Making a media note's files local before its viewer opens: every missing file is tried, and
+// one message sums the note up.
+#include <host/DownloadTexts.h>
+#include <store/NoteStore.h>
+
+#include <bvad/BvUiFrame.h>
+#include <bvad/BvUiMessageBox.h>
+#include <bvad/QxGlSystem.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+// Where a media type keeps the files FetchNoteMedia makes local, and how the host fetches them.
+struct MediaFiles {
+  const BvArray<BvString>& localPaths;
+  const BvArray<BvString>& keys;
+  bool voice;
+};
+
+std::optional<MediaFiles> mediaFilesOf(const NoteRecord& record) {
+  switch (record.noteType) {
+    case NoteTypePicture: return MediaFiles{record.localPaths, record.fileKeys, false};
+    case NoteTypeVoice: return MediaFiles{record.localPaths, record.fileKeys, true};
+    case NoteTypeVideo: return MediaFiles{record.coverLocalPaths, record.coverKeys, false};
+    default: return std::nullopt;
+  }
+}
+
+bool fileExists(const BvString& path) {
+  std::error_code ignored;
+  return !path.empty() && std::filesystem::exists(std::filesystem::path(path), ignored);
+}
+
+struct FetchOutcome {
+  bool ok = true;
+  bool keyMissing = false;
+  bool pathMissing = false;
+};
+
+// Steps 3 and 4: each file of the record whose local file is missing.
+FetchOutcome fetchMissingFiles(const NoteRecord& record) {
+  FetchOutcome outcome;
+  if (record.fileKeys.isEmpty()) {
+    outcome.keyMissing = true;
+    outcome.ok = false;
+    return outcome;
+  }
+  const std::optional<MediaFiles> files = mediaFilesOf(record);
+  if (!files)
+    return outcome;
+  for (int k = 0; k < record.fileKeys.length() && k < record.localPaths.length(); ++k) {
+    const BvString& path = k < files->localPaths.length() ? files->localPaths[k] : BvString();
+    const BvString& key = k < files->keys.length() ? files->keys[k] : BvString();
+    if (fileExists(path))
+      continue;
+    if (key.empty()) {
+      outcome.keyMissing = true;
+      outcome.ok = false;
+    } else if (path.empty()) {
+      outcome.pathMissing = true;
+      outcome.ok = false;
+    } else if (CQxNoteService* service = bvNoteService(); service != nullptr) {
+      const bool fetched =
+          files->voice ? service->DownloadVoiceFile(key, path) : service->DownloadFile(key, path);
+      if (!fetched)
+        outcome.ok = false;
+    }
+  }
+  return outcome;
+}
+
+}  // namespace
+
+bool NoteStore::FetchNoteMedia(const BvString& noteId) {
+  const std::vector<NoteRecord> records = GetMediaRecords(curDatabase());
+  const auto record = std::find_if(records.begin(), records.end(),
+                                   [&noteId](const NoteRecord& r) { return r.localId == noteId; });
+  if (record == records.end())
+    return false;
+  const FetchOutcome outcome = fetchMissingFiles(*record);
+  if (outcome.ok)
+    return true;
+  (void)bvuiMessageBox(kpsw_bvadMainWnd(),
+                       media_texts::DownloadFailureText(outcome.keyMissing, outcome.pathMissing),
+                       media_texts::kNoticeTitle, BvUiMessageButtons::Ok);
+  return false;
+}

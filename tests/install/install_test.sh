@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix and runs the installed programs from there: the viewer
+# must find its modules and their data files beside itself.
+# Usage: install_test.sh BUILD_DIR
+set -euo pipefail
+build=$1
+scratch=$(mktemp -d)
+trap 'rm -rf -- "$scratch"' EXIT
+prefix="$scratch/prefix"
+
+cmake --install "$build" --prefix "$prefix" >"$scratch/install.log"
+viewer="$prefix/bin/bvviewer"
+
+"$viewer" --version | grep -qx 'bvviewer [0-9.]*' || { echo "no version from $viewer"; exit 1; }
+"$prefix/bin/qxnote" --version | grep -qx 'qxnote [0-9.]*' || { echo "no version from qxnote"; exit 1; }
+
+cat >"$scratch/script.bvs" <<'SCRIPT'
+QXNHIDE
+QXNSHOW
+@saveas plan.dwg
+@close
+@open plan.dwg
+@notes
+SCRIPT
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch"
+"$viewer" --strict --settings "$scratch/settings.ini" --script "$scratch/script.bvs" \
+  >"$scratch/out.txt" 2>"$scratch/err.txt" || { cat "$scratch/out.txt" "$scratch/err.txt"; exit 1; }
+
+fail() { echo "$1"; cat "$scratch/out.txt" "$scratch/err.txt"; exit 1; }
+grep -q 'cannot load module' "$scratch/out.txt" && fail "the installed viewer did not find a module"
+grep -q '^Unknown command' "$scratch/out.txt" && fail "the note module's commands are missing"
+grep -qx 'notes: 0 (0 hidden)' "$scratch/out.txt" || fail "no note count"
+# bvad.ini beside the module names an installed face: no line says that face is missing too.
+grep -q 'AllInOneUni.shx' "$scratch/out.txt" && fail "the configured face was not found"
+[ -s "$scratch/err.txt" ] && fail "the installed viewer wrote to standard error"
+echo "installed into $prefix and ran from there"

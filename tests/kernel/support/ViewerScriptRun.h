@@ -1,0 +1,33 @@
+// Runs the real bvviewer, with the module loaded from the build's module folder, on a script in
+// a folder of the test's own; the settings file lives there too, so that it lasts between runs
+// of one test.
+#pragma once
+
+#include <json/value.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+class ViewerScriptRun {
+public:
+  // viewer: the bvviewer program; moduleDir: the folder of the module files; folder: where the
+  // script, the settings file and the Qt runtime folder go.
+  ViewerScriptRun(std::filesystem::path viewer, std::filesystem::path moduleDir,
+                  std::filesystem::path folder);
+
+  // What the viewer printed (standard output and error) running script, on drawing when given.
+  [[nodiscard]] std::string run(const std::string& script,
+                                const std::filesystem::path& drawing = {}) const;
+
+  [[nodiscard]] std::filesystem::path settingsFile() const { return folder_ / "bvviewer.ini"; }
+
+private:
+  std::filesystem::path viewer_;
+  std::filesystem::path moduleDir_;
+  std::filesystem::path folder_;
+};
+
+// The objects of the "@dump" lines (those that begin with "{") of output, in order.
+[[nodiscard]] std::vector<Json::Value> DumpedObjects(const std::string& output);

@@ -1,0 +1,178 @@
+#!/usr/bin/env python3
+"""The viewer at a terminal: a person types into a pseudo-terminal and waits for each prompt.
+
+Usage: terminal_session_test.py BVVIEWER TEST_MODULE
+"""
+import os
+import pty
+import select
+import signal
+import sys
+import tempfile
+import termios
+import time
+import unittest
+
+VIEWER = ""
+TEST_MODULE = ""
+TIMEOUT = 20.0
+
+UP = "\x1b[A"
+CTRL_C = "\x03"
+CTRL_D = "\x04"
+
+
+class Session:
+    """bvviewer on a pseudo-terminal in its own folder, with the test module loaded."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        os.makedirs(os.path.join(folder, "modules"), exist_ok=True)
+        runtime = os.path.join(folder, "xdg")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        environment = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=runtime,
+                           TERM="xterm", INPUTRC="/dev/null")
+        self.pid, self.fd = pty.fork()
+        if self.pid == 0:
+            os.chdir(folder)
+            os.execve(VIEWER, [VIEWER, "--settings", "settings.ini", "--module-dir", "modules",
+                               "--load", TEST_MODULE], environment)
+        self.output = ""
+        self.status = None
+
+    def read_some(self, deadline):
+        ready, _, _ = select.select([self.fd], [], [], max(0.0, deadline - time.monotonic()))
+        if not ready:
+            return False
+        try:
+            data = os.read(self.fd, 4096)
+        except OSError:  # the viewer has ended and closed the terminal
+            return False
+        if not data:
+            return False
+        self.output += data.decode("utf-8", "replace")
+        return True
+
+    def wait_for(self, text, count=1):
+        """Reads until text has appeared count times in all the output."""
+        deadline = time.monotonic() + TIMEOUT
+        while self.output.count(text) < count:
+            if time.monotonic() > deadline or not self.read_some(deadline):
+                raise AssertionError(f"waited for {text!r} x{count}; got:\n{self.output}")
+
+    def type(self, keys):
+        os.write(self.fd, keys.encode())
+
+    def end(self):
+        """Reads to the end and gives the exit status."""
+        deadline = time.monotonic() + TIMEOUT
+        while self.read_some(deadline):
+            pass
+        # The terminal closes before the process has ended (the leak check runs at exit), so
+        # the end is awaited until the deadline.
+        pid, status = os.waitpid(self.pid, os.WNOHANG)
+        while pid == 0 and time.monotonic() < deadline:
+            time.sleep(0.05)
+            pid, status = os.waitpid(self.pid, os.WNOHANG)
+        if pid == 0:  # still running: the session did not end
+            os.kill(self.pid, signal.SIGKILL)
+            os.waitpid(self.pid, 0)
+            os.close(self.fd)
+            raise AssertionError(f"the viewer did not end; it printed:\n{self.output}")
+        os.close(self.fd)
+        return os.waitstatus_to_exitcode(status)
+
+
+class TerminalSessionTest(unittest.TestCase):
+    def setUp(self):
+        self.scratch = tempfile.TemporaryDirectory()
+        self.session = Session(self.scratch.name)
+
+    def tearDown(self):
+        self.scratch.cleanup()
+
+    def prompt(self, count, text="Command: "):
+        """Waits for the count-th prompt: the host prints it, then the line editor draws it."""
+        self.session.wait_for(text, 2 * count)
+
+    def test_history_completion_and_ctrl_d(self):
+        s = self.session
+        self.prompt(1)
+        s.type("TSAY\r")
+        s.wait_for("TSAY ran", 1)
+        self.prompt(2)
+        s.type(UP + "\r")  # the last line again, from the history
+        s.wait_for("TSAY ran", 2)
+        self.prompt(3)
+        s.type("TSA\t\r")  # Tab completes the command name
+        s.wait_for("TSAY ran", 3)
+        self.prompt(4)
+        s.type("LINE\r")
+        self.prompt(1, "Specify first point: ")
+        s.type(CTRL_D)  # inside a command: cancels it, like Escape
+        s.wait_for("commandCancelled LINE")
+        self.prompt(5)
+        s.type(CTRL_D)  # at the command prompt: ends the session like QUIT
+        self.assertEqual(s.end(), 0, s.output)
+        self.assertIn("commandWillStart QUIT", s.output)
+        self.assertNotIn("Save changes", s.output, "nothing was changed")
+        self.assertNotIn("\r\n\r\n", s.output, "no empty line after an input")
+
+    def test_ctrl_c_cancels_and_quit_asks_to_save(self):
+        s = self.session
+        self.prompt(1)
+        s.type("LINE\r")
+        self.prompt(1, "Specify first point: ")
+        s.type("0,0\r")
+        self.prompt(1, "Specify next point: ")
+        s.type("5,0\r")
+        self.prompt(2, "Specify next point: ")
+        s.type("\r")
+        self.prompt(2)
+        s.type("LINE\r")
+        self.prompt(2, "Specify first point: ")
+        s.type(CTRL_C)  # cancels the command; the viewer goes on
+        s.wait_for("commandCancelled LINE")
+        self.prompt(3)
+        question = "Save changes to the new drawing? [Yes/No/Cancel] <Yes>: "
+        s.type("QUIT\r")
+        self.prompt(1, question)
+        s.type("c\r")  # Cancel: the session goes on
+        self.prompt(4)
+        s.type("EXIT\r")
+        self.prompt(2, question)
+        s.type("\r")  # Yes, the default: the new drawing needs a name
+        self.prompt(1, "Save the drawing as: ")
+        s.type("plan.dwg\r")
+        self.assertEqual(s.end(), 0, s.output)
+        drawing = os.path.join(self.scratch.name, "plan.dwg")
+        self.assertIn(f"Saved {drawing}.", s.output)
+        self.assertTrue(os.path.exists(drawing))
+
+    def test_no_leaves_the_changes_unsaved(self):
+        s = self.session
+        self.prompt(1)
+        s.type("@saveas plan.dwg\r")
+        s.wait_for(".dwg.\r\nCommand: ")  # after a directive the editor draws the prompt alone
+        s.type("LINE\r0,0\r5,0\r\r")  # typed ahead: each line waits for its prompt
+        s.wait_for("commandEnded LINE\r\nCommand: \rCommand: ")
+        s.type("QUIT\r")
+        self.prompt(1, "Save changes to ")
+        s.type("No\r")
+        self.assertEqual(s.end(), 0, s.output)
+        self.assertEqual(s.output.count("Saved "), 1, s.output)
+
+    def test_a_terminating_signal_gives_the_terminal_back(self):
+        s = self.session
+        self.prompt(1)
+        self.assertFalse(termios.tcgetattr(s.fd)[3] & termios.ECHO, "the line editor's mode")
+        os.kill(s.pid, signal.SIGTERM)
+        _, status = os.waitpid(s.pid, 0)
+        self.assertEqual(os.waitstatus_to_exitcode(status), -signal.SIGTERM)
+        self.assertTrue(termios.tcgetattr(s.fd)[3] & termios.ECHO, "echo is on again")
+        os.close(s.fd)
+
+
+if __name__ == "__main__":
+    VIEWER, TEST_MODULE = sys.argv[1], sys.argv[2]
+    unittest.main(argv=sys.argv[:1] + sys.argv[3:])

@@ -1,0 +1,92 @@
+// The save question and the lines of saving and closing.
+#include "SaveChanges.h"
+
+#include <bvad/BvApDocManager.h>
+#include <bvad/BvDbDatabase.h>
+#include <bvad/BvEdPrintf.h>
+#include <bvad/BvEdPrompt.h>
+#include <bvad/BvTranscript.h>
+#include <bvad/BvUtf8.h>
+
+#include <cwctype>
+
+namespace {
+
+enum class Choice { Yes, No, Cancel, Invalid };
+
+// A keyword or any leading part of it, in any letter case; Enter takes the default, Yes.
+Choice choiceOf(const BvString& answer) {
+  BvString word;
+  for (const wchar_t c : answer)
+    if (c != L' ')
+      word += static_cast<wchar_t>(std::towlower(c));
+  if (word.empty())
+    return Choice::Yes;
+  for (const auto& [keyword, choice] :
+       {std::pair{L"yes", Choice::Yes}, {L"no", Choice::No}, {L"cancel", Choice::Cancel}})
+    if (BvString(keyword).starts_with(word))
+      return choice;
+  return Choice::Invalid;
+}
+
+bool saveUnderNewName(BvApDocument& document) {
+  BvString path;
+  if (bvedGetString(L"\nSave the drawing as: ", path) != RTNORM || path.empty())
+    return false;
+  return saveDocumentAsSaying(document, path);
+}
+
+}  // namespace
+
+std::string documentName(const BvApDocument& document) {
+  const std::string file = bvToUtf8(document.fileName());
+  return file.empty() ? std::string("the new drawing") : file;
+}
+
+bool hasUnsavedChanges(const BvApDocument& document) {
+  return document.database()->changeCount() > 0;
+}
+
+std::string saveChangesQuestion(const BvApDocument& document) {
+  return "Save changes to " + documentName(document) + "?";
+}
+
+bool saveDocumentSaying(BvApDocument& document) {
+  if (bvDocManagerPtr()->saveDocument(&document) != Bvad::eOk)
+    return false;
+  bvTranscriptLine("Saved " + documentName(document) + ".");
+  return true;
+}
+
+bool saveDocumentAsSaying(BvApDocument& document, const BvString& path) {
+  if (bvDocManagerPtr()->saveDocumentAs(&document, path.c_str()) != Bvad::eOk)
+    return false;
+  bvTranscriptLine("Saved " + documentName(document) + ".");
+  return true;
+}
+
+void closeDocumentSaying(BvApDocument& document) {
+  const std::string name = documentName(document);
+  if (bvDocManagerPtr()->closeDocument(&document) == Bvad::eOk)
+    bvTranscriptLine("Closed " + name + ".");
+}
+
+SaveChangesAnswer askToSaveChanges(BvApDocument& document) {
+  const BvString prompt =
+      L"\n" + bvFromUtf8(saveChangesQuestion(document)) + L" [Yes/No/Cancel] <Yes>: ";
+  while (true) {
+    BvString answer;
+    if (bvedGetString(prompt.c_str(), answer) != RTNORM)
+      return SaveChangesAnswer::Cancel;
+    switch (choiceOf(answer)) {
+      case Choice::Yes: {
+        const bool saved = document.fileName()[0] == L'\0' ? saveUnderNewName(document)
+                                                           : saveDocumentSaying(document);
+        return saved ? SaveChangesAnswer::Saved : SaveChangesAnswer::Cancel;
+      }
+      case Choice::No: return SaveChangesAnswer::Discard;
+      case Choice::Cancel: return SaveChangesAnswer::Cancel;
+      case Choice::Invalid: bvutPrintf(L"\nAnswer Yes, No or Cancel."); break;
+    }
+  }
+}

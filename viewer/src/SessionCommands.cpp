@@ -1,0 +1,58 @@
+// QUIT, EXIT, HELP and ?.
+#include "SessionCommands.h"
+
+#include "CommandHelp.h"
+#include "SaveChanges.h"
+
+#include <bvad/BvApDocManager.h>
+#include <bvad/BvEdCommandStack.h>
+#include <bvad/BvEdInput.h>
+#include <bvad/BvEdPrompt.h>
+#include <bvad/BvTranscript.h>
+#include <bvad/BvUtf8.h>
+
+namespace {
+
+bool g_asksToSave = false;
+
+// Every changed drawing is asked about in turn; Cancel (or a save that failed) keeps the
+// session going.
+void quitCommand() {
+  if (g_asksToSave) {
+    for (BvApDocument* document : bvDocManagerPtr()->documents())
+      if (hasUnsavedChanges(*document) && askToSaveChanges(*document) == SaveChangesAnswer::Cancel)
+        return;
+  }
+  bvedEndInput();
+}
+
+// "HELP NAME" typed on one line leaves NAME queued; HELP alone lists every command.
+void helpCommand() {
+  if (!bvedHasQueuedInput()) {
+    bvTranscriptLine("Commands:");
+    for (const std::string& line : commandHelpLines())
+      bvTranscriptLine(line);
+    return;
+  }
+  BvString name;
+  if (bvedGetString(nullptr, name) != RTNORM || name.empty())
+    return;
+  const std::string line = commandHelpLine(name);
+  bvTranscriptLine(line.empty() ? "Unknown command \"" + bvToUtf8(name) + "\"." : line);
+}
+
+}  // namespace
+
+void addSessionCommands(bool asksToSave) {
+  g_asksToSave = asksToSave;
+  struct SessionCommand {
+    const wchar_t* name;
+    BvRxFunctionPtr handler;
+  };
+  constexpr SessionCommand kCommands[] = {
+      {L"QUIT", quitCommand}, {L"EXIT", quitCommand}, {L"HELP", helpCommand}, {L"?", helpCommand}};
+  for (const SessionCommand& command : kCommands)
+    static_cast<void>(bvedCommandStack()->addCommand(BvEdCommandStack::kHostGroupName, command.name,
+                                                     command.name, kBvEdCommandSession,
+                                                     command.handler));
+}

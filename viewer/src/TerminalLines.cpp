@@ -1,0 +1,249 @@
+// Terminal input through readline's callback interface, driven by the Qt event loop.
+#include "TerminalLines.h"
+
+#include <bvad/BvEdCommandStack.h>
+#include <bvad/BvEdInput.h>
+#include <bvad/BvEdView.h>
+#include <bvad/BvTranscript.h>
+#include <bvad/BvUtf8.h>
+
+#include <QEventLoop>
+#include <QSocketNotifier>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include <readline/history.h>
+#include <readline/readline.h>
+
+namespace {
+
+constexpr const char* kEscapeLine = "@esc";
+constexpr const char* kQuitLine = "QUIT";
+
+// The write end of the pipe that tells the event loop of a Ctrl-C.
+int g_interruptWriteEnd = -1;
+
+void onInterrupt(int) {
+  const char byte = 'c';
+  [[maybe_unused]] const ssize_t written = ::write(g_interruptWriteEnd, &byte, 1);
+}
+
+// The terminal's settings before the line editor changed them, for a signal that ends the
+// program: it gives the terminal back as it found it, then ends as the signal would.
+struct termios g_terminalAtStart {};
+constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGQUIT};
+
+void onEndingSignal(int signalNumber) {
+  ::tcsetattr(STDIN_FILENO, TCSANOW, &g_terminalAtStart);
+  ::signal(signalNumber, SIG_DFL);
+  ::raise(signalNumber);
+}
+
+bool atCommandPrompt() { return BvEdView::current().commandNames().empty(); }
+
+// The command names that begin with the typed text, in any letter case.
+char* commandNameMatch(const char* text, int state) {
+  static std::vector<std::string> matches;
+  static std::size_t next = 0;
+  if (state == 0) {
+    matches.clear();
+    next = 0;
+    const std::size_t length = std::strlen(text);
+    for (const BvEdCommand* command : bvedCommandStack()->commands()) {
+      const std::string name = bvToUtf8(command->globalName());
+      if (name.size() >= length && strncasecmp(name.c_str(), text, length) == 0)
+        matches.push_back(name);
+    }
+  }
+  return next < matches.size() ? strdup(matches[next++].c_str()) : nullptr;
+}
+
+// At the command prompt the first word is a command name; elsewhere readline completes files.
+char** completeCommandName(const char* text, int start, int) {
+  if (start != 0 || !atCommandPrompt())
+    return nullptr;
+  rl_attempted_completion_over = 1;
+  return rl_completion_matches(text, commandNameMatch);
+}
+
+// The part of the host's prompt on its last line, as UTF-8.
+std::string promptLine() {
+  std::string prompt = bvToUtf8(bvedCurrentPrompt());
+  if (const std::size_t lineEnd = prompt.rfind('\n'); lineEnd != std::string::npos)
+    prompt.erase(0, lineEnd + 1);
+  return prompt;
+}
+
+class TerminalLines : public LineInput {
+public:
+  TerminalLines() {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) == 0) {
+      interruptReadEnd_ = ends[0];
+      g_interruptWriteEnd = ends[1];
+      struct sigaction action {};
+      action.sa_handler = onInterrupt;
+      sigemptyset(&action.sa_mask);
+      action.sa_flags = SA_RESTART;
+      sigaction(SIGINT, &action, &previousInterrupt_);
+    }
+    rl_readline_name = "bvviewer";
+    rl_catch_signals = 0;
+    rl_catch_sigwinch = 0;
+    rl_attempted_completion_function = completeCommandName;
+    // Pasted lines are taken one by one, as typed ones.
+    rl_variable_bind("enable-bracketed-paste", "off");
+    if (::tcgetattr(STDIN_FILENO, &g_terminalAtStart) == 0)
+      for (const int signalNumber : kEndingSignals)
+        ::signal(signalNumber, onEndingSignal);
+    // From the start, what is typed before the first prompt is shown once, after it.
+    rl_prep_terminal(0);
+  }
+  ~TerminalLines() override {
+    rl_deprep_terminal();
+    for (const int signalNumber : kEndingSignals)
+      ::signal(signalNumber, SIG_DFL);
+    if (interruptReadEnd_ < 0)
+      return;
+    sigaction(SIGINT, &previousInterrupt_, nullptr);
+    ::close(interruptReadEnd_);
+    ::close(std::exchange(g_interruptWriteEnd, -1));
+  }
+  TerminalLines(const TerminalLines&) = delete;
+  TerminalLines& operator=(const TerminalLines&) = delete;
+
+  bool readLine(std::string& line) override {
+    if (ended_)
+      return false;
+    if (takeInterrupt()) {
+      line = kEscapeLine;
+      return true;
+    }
+    const std::string prompt = showPrompt();
+    std::optional<std::string> typed = readEdited(prompt);
+    if (interrupted_) {
+      bvTranscriptShownByTerminal("\n");
+      line = kEscapeLine;
+      return true;
+    }
+    if (!typed) {
+      // Ctrl-D on an empty line (or the terminal went away).
+      std::fputs("\n", stdout);
+      std::fflush(stdout);
+      bvTranscriptShownByTerminal("\n");
+      if (!::isatty(STDIN_FILENO)) {
+        ended_ = true;
+        return false;
+      }
+      line = atCommandPrompt() ? kQuitLine : kEscapeLine;
+      return true;
+    }
+    bvTranscriptShownByTerminal(prompt + *typed + "\n");
+    if (!typed->empty() && (history_length == 0 || *typed != history_get(history_length)->line))
+      add_history(typed->c_str());
+    line = std::move(*typed);
+    return true;
+  }
+
+private:
+  // The prompt for the line editor, which draws it; the host's copy on the open line is
+  // overwritten in place, or, when something was printed after it, that line is ended.
+  std::string showPrompt() {
+    if (bvTranscriptLineIsOpen()) {
+      std::fputs(bvedPromptIsCovered() ? "\n" : "\r", stdout);
+      std::fflush(stdout);
+      bvTranscriptShownByTerminal("\n");
+    }
+    return promptLine();
+  }
+
+  // One line through readline, while the event loop runs; none for end of input or Ctrl-C
+  // (which sets interrupted_).
+  std::optional<std::string> readEdited(const std::string& prompt) {
+    current_ = this;
+    done_ = false;
+    interrupted_ = false;
+    result_.reset();
+    rl_callback_handler_install(prompt.c_str(), onLine);
+    QEventLoop loop;
+    loop_ = &loop;
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [] { rl_callback_read_char(); });
+    std::optional<QSocketNotifier> interrupt;
+    if (interruptReadEnd_ >= 0) {
+      interrupt.emplace(interruptReadEnd_, QSocketNotifier::Read);
+      QObject::connect(&*interrupt, &QSocketNotifier::activated, [this] { cancelLine(); });
+    }
+    if (!done_)
+      loop.exec();
+    loop_ = nullptr;
+    return std::move(result_);
+  }
+
+  // Removing the handler here keeps readline from drawing the prompt again for a next line.
+  static void onLine(char* text) {
+    TerminalLines& self = *current_;
+    endLine();
+    if (text != nullptr) {
+      self.result_ = std::string(text);
+      std::free(text);
+    }
+    self.finish();
+  }
+
+  void cancelLine() {
+    static_cast<void>(takeInterrupt());
+    rl_replace_line("", 0);
+    rl_crlf();
+    rl_callback_sigcleanup();
+    endLine();
+    interrupted_ = true;
+    finish();
+  }
+
+  // Between lines the terminal stays as the line editor set it (no echo, keys one by one), so
+  // that what is typed ahead while a command runs is shown once, by the editor, after the prompt.
+  static void endLine() {
+    rl_callback_handler_remove();
+    rl_prep_terminal(0);
+  }
+
+  void finish() {
+    done_ = true;
+    if (loop_ != nullptr)
+      loop_->quit();
+  }
+
+  // True when a Ctrl-C came since the last look.
+  bool takeInterrupt() {
+    if (interruptReadEnd_ < 0)
+      return false;
+    char bytes[64];
+    bool interrupted = false;
+    while (::read(interruptReadEnd_, bytes, sizeof bytes) > 0)
+      interrupted = true;
+    return interrupted;
+  }
+
+  static inline TerminalLines* current_ = nullptr;
+  int interruptReadEnd_ = -1;
+  struct sigaction previousInterrupt_ {};
+  QEventLoop* loop_ = nullptr;
+  std::optional<std::string> result_;
+  bool done_ = false;
+  bool interrupted_ = false;
+  bool ended_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<LineInput> terminalLines() { return std::make_unique<TerminalLines>(); }
