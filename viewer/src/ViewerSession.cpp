@@ -108,7 +108,8 @@ int runViewer(const ViewerOptions& options, int& argc, char** argv) {
   const std::string moduleDir =
       options.moduleDir ? *options.moduleDir : QCoreApplication::applicationDirPath().toStdString();
   loadViewerModules(moduleDir, options.extraModules);
-  addSessionCommands(!reader->needsEcho());
+  // A person at the window or at a terminal is asked about unsaved changes when quitting.
+  addSessionCommands(window != nullptr || !reader->needsEcho());
   if (!openStartDrawing(options))
     diagnostics.noteFailure();
 

@@ -59,12 +59,15 @@ void WindowTest::run(const std::vector<Step>& steps) {
   QTimer pump;
   pump.setInterval(0);
   QObject::connect(&pump, &QTimer::timeout, [&] {
-    if (bvedHasQueuedInput() || (holdUntil_ && !holdUntil_()))
+    // A held step goes on once its condition holds: a dialog opened by a click's press may
+    // leave the release queued for the prompt after it.
+    if (holdUntil_ ? !holdUntil_() : bvedHasQueuedInput())
       return;
     holdUntil_ = nullptr;
+    // The input ends as closing the window ends it, without the question about changes.
     if (next == steps.size()) {
       pump.stop();
-      window_->close();
+      bvedEndInput();
       return;
     }
     steps[next++]();
@@ -74,7 +77,7 @@ void WindowTest::run(const std::vector<Step>& steps) {
   QObject::connect(&watchdog, &QTimer::timeout, [&] {
     ADD_FAILURE() << "the steps did not finish; stopped at step " << next;
     pump.stop();
-    window_->close();
+    bvedEndInput();
   });
   pump.start();
   watchdog.start(kLongestRunMs);

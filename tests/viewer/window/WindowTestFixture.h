@@ -33,9 +33,9 @@ protected:
 
   // Runs the window's command line. Each step runs once the editor waits for input with
   // nothing queued (also inside a modal dialog that a step opened); after the last one the
-  // window closes, which ends the command line.
+  // editor's input ends, as when the window closes, which ends the command line.
   void run(const std::vector<Step>& steps);
-  // Called by a step: the next step waits until condition holds too (a dialog has opened).
+  // Called by a step: the next step waits until condition holds instead (a dialog has opened).
   void holdUntil(std::function<bool()> condition);
   // Called by a step that closed a dialog: the next step waits until the dialog's own event
   // loop has returned, and with it whatever the dialog was opened for.

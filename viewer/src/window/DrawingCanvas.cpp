@@ -6,6 +6,7 @@
 
 #include <bvad/BvApDocManager.h>
 #include <bvad/BvDbDatabase.h>
+#include <bvad/BvDbDoubleClickEdit.h>
 #include <bvad/BvEdJig.h>
 #include <bvad/BvEdSelection.h>
 #include <bvad/BvEdView.h>
@@ -13,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -163,8 +165,17 @@ void DrawingCanvas::paintMovedPicture(QPainter& painter, const BvGiScreenView& v
   painter.drawImage(target, picture_);
 }
 
-void DrawingCanvas::resizeEvent(QResizeEvent*) {
-  BvEdView::current().setScreenSize(width(), height());
+// The drawing stays where it is on the screen: the view keeps the world point at the canvas's
+// top left corner, so a dock that opens beside the canvas does not move what the user aims at.
+void DrawingCanvas::resizeEvent(QResizeEvent* event) {
+  BvEdView& view = BvEdView::current();
+  if (const QSize before = event->oldSize(); before.isValid() && !before.isEmpty()) {
+    const QSize grown = event->size() - before;
+    const BvGePoint3d center = view.viewCenter();
+    view.setViewCenter({center.x + grown.width() / 2.0 / view.pixelsPerUnit(),
+                        center.y - grown.height() / 2.0 / view.pixelsPerUnit(), center.z});
+  }
+  view.setScreenSize(width(), height());
   pictureDirty_ = true;
 }
 
@@ -209,8 +220,27 @@ void DrawingCanvas::mousePressEvent(QMouseEvent* event) {
   gestureStart_ = at;
 }
 
-// The second press of a double-click is a press like the first.
-void DrawingCanvas::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+// At the command prompt, a double-click with the left button hands the entity under the cursor
+// to the host's double-click protocol (its class's handler: a note's viewer, text editing).
+// Anywhere else the second press of a double-click is a press like the first.
+void DrawingCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || panKey_ ||
+      bvedInputContext() != BvEdInputContext::kCommand ||
+      !BvEdView::current().commandNames().empty())
+    return mousePressEvent(event);
+  // The release that follows ends nothing.
+  gesture_ = Gesture::kNone;
+  BvDbDatabase* database = currentDatabase();
+  if (database == nullptr)
+    return;
+  const BvGiScreenView view = screenView();
+  const BvGePoint3d at = view.toWorld(event->position().toPoint());
+  const std::optional<BvDbHandle> picked =
+      pickEntity(*database, at, kPickBoxPixels / view.pixelsPerUnit, view.pixelsPerUnit);
+  BvDbObjectId id;
+  if (picked && database->getBvDbObjectId(id, false, *picked) == Bvad::eOk)
+    static_cast<void>(bvedDoubleClickEntity(id, at));
+}
 
 void DrawingCanvas::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();

@@ -5,6 +5,8 @@
 #include "DrawingCanvas.h"
 #include "DrawingWatcher.h"
 #include "LayoutTabs.h"
+#include "NotePanelDock.h"
+#include "SaveChanges.h"
 #include "WindowTexts.h"
 
 #include <bvad/BvApDocManager.h>
@@ -13,6 +15,7 @@
 #include <bvad/BvTranscript.h>
 #include <bvad/BvUiFrame.h>
 #include <bvad/BvUtf8.h>
+#include <bvad/QxGlSystem.h>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QThread>
 #include <QVBoxLayout>
@@ -73,6 +77,10 @@ ViewerMainWindow::ViewerMainWindow()
   statusBar()->addWidget(cursorLabel_);
   statusBar()->addPermanentWidget(commandLabel_);
   addFileMenu();
+  if (CQxNoteService* service = bvNoteService(); service != nullptr) {
+    notePanel_ = new NotePanelDock(service->notePropertyPanel(), this);
+    addDockWidget(Qt::RightDockWidgetArea, notePanel_);
+  }
   resize(kInitialWidth, kInitialHeight);
 
   connect(canvas_, &DrawingCanvas::cursorMoved, this, &ViewerMainWindow::showCursor);
@@ -139,8 +147,37 @@ void ViewerMainWindow::runCommandLine() {
 }
 
 void ViewerMainWindow::closeEvent(QCloseEvent* event) {
+  if (!askToSaveEveryDrawing())
+    return event->ignore();
   bvedEndInput();
   event->accept();
+}
+
+// The question QUIT asks at the command line, in a message box: Yes saves (under a name from
+// the file dialog when the drawing has none yet), No leaves the changes, Cancel keeps the
+// window.
+bool ViewerMainWindow::askToSaveEveryDrawing() {
+  for (BvApDocument* document : bvDocManagerPtr()->documents()) {
+    if (!hasUnsavedChanges(*document))
+      continue;
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, QString::fromUtf8(window_texts::kSaveChangesTitle),
+        QString::fromStdString(saveChangesQuestion(*document)),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (answer == QMessageBox::No)
+      continue;
+    if (answer != QMessageBox::Yes)
+      return false;
+    if (BvString(document->fileName()).empty()) {
+      const std::optional<QString> path =
+          askFileName(this, window_texts::kSaveCaption, QFileDialog::AcceptSave);
+      if (!path || !saveDocumentAsSaying(*document, hostPath(*path)))
+        return false;
+    } else if (!saveDocumentSaying(*document)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 void ViewerMainWindow::scheduleRefresh() { refreshTimer_.start(); }

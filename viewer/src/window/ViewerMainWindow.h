@@ -12,6 +12,7 @@ class CommandLineWidget;
 class DrawingCanvas;
 class DrawingWatcher;
 class LayoutTabs;
+class NotePanelDock;
 class QLabel;
 struct BvGePoint3d;
 
@@ -27,6 +28,8 @@ public:
   [[nodiscard]] DrawingCanvas* canvas() const { return canvas_; }
   [[nodiscard]] CommandLineWidget* commandLine() const { return commandLine_; }
   [[nodiscard]] LayoutTabs* layoutTabs() const { return layoutTabs_; }
+  // The note property panel's dock; null without the host's note service.
+  [[nodiscard]] NotePanelDock* notePanel() const { return notePanel_; }
 
   // Shows the window and runs the command line on its input until the window closes.
   void runCommandLine();
@@ -39,8 +42,9 @@ public:
   void closeDrawing();
 
 protected:
-  // Closing the window ends the editor's input: the running command unwinds as cancelled and
-  // the command loop returns.
+  // Closing the window first asks, for every drawing with unsaved changes, whether to save it;
+  // Cancel, or a save that failed, keeps the window open. Then the editor's input ends: the
+  // running command unwinds as cancelled and the command loop returns.
   void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -50,9 +54,11 @@ private:
   void refresh();
   void showCursor(const BvGePoint3d& world);
   bool fileMenuMayRun();
+  bool askToSaveEveryDrawing();
 
   DrawingCanvas* canvas_;
   LayoutTabs* layoutTabs_;
+  NotePanelDock* notePanel_ = nullptr;
   CommandLineWidget* commandLine_;
   QLabel* cursorLabel_;
   QLabel* commandLabel_;

@@ -19,5 +19,13 @@ inline constexpr const char* kReady = "Ready";
 inline constexpr const char* kCommandBusy =
     "A command is in progress: end it first (Escape), then use the File menu.";
 inline constexpr const char* kNoDrawing = "No drawing is open.";
+inline constexpr const char* kNotePanelTitle = "Note properties";
+inline constexpr const char* kLinetype = "Linetype";
+inline constexpr const char* kLineWeight = "Line weight";
+inline constexpr const char* kColor = "Colour";
+inline constexpr const char* kBackground = "Background";
+inline constexpr const char* kBackgroundColor = "Background colour";
+inline constexpr const char* kTextColor = "Text colour";
+inline constexpr const char* kSaveChangesTitle = "Save changes";
 
 }  // namespace window_texts
