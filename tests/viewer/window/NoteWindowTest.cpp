@@ -143,7 +143,6 @@ TEST_F(NoteWindow, PanelColourChangedFirstGoesIntoTheNote) {
         EXPECT_EQ(panel().GetColorIndex(), 1);
         EXPECT_EQ(dock->color()->text().toStdString(), "1");
         dock->linetype()->setCurrentText(QStringLiteral("DASHED"));
-        saveShot(*window_, "window-note-panel.png");
         click({10, 50, 0});
       },
       [&] {
@@ -237,6 +236,13 @@ TEST_F(NoteWindow, EveryNoteKindIsDrawnWithTheMouse) {
   std::vector<Step> steps{[&] { setView(); }};
   for (const Kind& kind : kinds) {
     steps.push_back([&] { typeLine(kind.command); });
+    // Texts in blue, chosen in the dock (the default text colour is the paper's white).
+    if (kind.gesture == Gesture::kTextAt || kind.gesture == Gesture::kLeader)
+      steps.push_back([&] {
+        chooseColor(window_->notePanel()->textColor(), 5);
+        if (kind.gesture == Gesture::kLeader)
+          saveShot(*window_, "window-note-panel.png");
+      });
     const BvGePoint3d middle{(kind.from.x + kind.to.x) / 2, kind.to.y + 6, 0};
     switch (kind.gesture) {
       case Gesture::kTwoClicks:

@@ -61,6 +61,8 @@ NotePanelDock::NotePanelDock(CQxNotePropertyPanel& panel, QWidget* parent)
   form_->addRow(QString::fromUtf8(window_texts::kBackground), background_);
   form_->addRow(QString::fromUtf8(window_texts::kBackgroundColor), backgroundColor_);
   form_->addRow(QString::fromUtf8(window_texts::kTextColor), textColor_);
+  // As wide as the form with every row, so that rows shown later are never cut off.
+  body->setMinimumWidth(body->sizeHint().width());
   setWidget(body);
   lineWeight_->setRange(0.0, kLargestLineWeight);
   lineWeight_->setDecimals(kLineWeightDecimals);
