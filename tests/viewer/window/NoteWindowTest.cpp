@@ -2,6 +2,8 @@
 // with the mouse, a double-clicked text note, and the question about unsaved changes.
 #include "WindowTestFixture.h"
 
+#include "SaveChanges.h"
+
 #include "window/ColorIndexPicker.h"
 #include "window/CommandLineWidget.h"
 #include "window/DrawingCanvas.h"
@@ -329,6 +331,8 @@ TEST_F(NoteWindow, QuitAsksWhetherToSaveTheChanges) {
       std::filesystem::temp_directory_path() /
       ("qxn-window-quit-" + std::to_string(QCoreApplication::applicationPid()) + ".dwg");
   std::filesystem::remove(file);
+  // What the module prepares in a new drawing is nothing to ask about.
+  EXPECT_FALSE(hasUnsavedChanges(*bvDocManagerPtr()->curDocument()));
   ASSERT_EQ(bvDocManagerPtr()->saveDocumentAs(bvDocManagerPtr()->curDocument(),
                                               bvFromUtf8(file.string()).c_str()),
             Bvad::eOk);
