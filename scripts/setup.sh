@@ -10,6 +10,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-tools
   gstreamer1.0-libav gstreamer1.0-plugins-ugly libgstreamer1.0-dev
   locales fonts-dejavu-core fonts-nanum
+  libxcb1-dev xvfb
 )
 
 missing=()

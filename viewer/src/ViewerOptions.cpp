@@ -13,8 +13,8 @@ namespace {
 constexpr const char* kUsage = R"(Usage: bvviewer [OPTION]... [--] [DRAWING]
 The drawing viewer host: loads QXNoteObject.qrx and QXNoteKernel.qrx from its module folder,
 then every --load module, opens DRAWING (or starts with a new drawing) and runs the command
-line, from a script or from standard input (on a terminal with line editing, history and Tab
-completion of command names).
+line: in a window on a desktop, otherwise from a script or from standard input (on a terminal
+with line editing, history and Tab completion of command names).
 
 Options:
   --script FILE        run the lines of FILE without a display, then exit

@@ -11,6 +11,8 @@
 #include "SessionCommands.h"
 #include "ViewerModules.h"
 #include "ViewerOptions.h"
+#include "window/DisplayProbe.h"
+#include "window/ViewerMainWindow.h"
 
 #include <bvad/BvApDocManager.h>
 #include <bvad/BvEdInput.h>
@@ -35,8 +37,16 @@ void chooseQtPlatform(const ViewerOptions& options) {
     return;
   const bool hasDisplay =
       std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
-  if (options.scriptFile || options.renderFile || !hasDisplay)
+  if (options.scriptFile || options.renderFile || !hasDisplay) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    return;
+  }
+  // A display that cannot be reached would abort the process in Qt: the terminal's command
+  // line is used instead.
+  if (const std::string reason = unreachableDisplayReason(); !reason.empty()) {
+    std::fprintf(stderr, "bvviewer: %s; using the terminal's command line\n", reason.c_str());
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  }
 }
 
 // The drawing of the command line, or a new one; false (with the host's line) when it cannot
@@ -88,16 +98,24 @@ int runViewer(const ViewerOptions& options, int& argc, char** argv) {
 
   ScriptDiagnostics diagnostics;
   ScriptAutomation automation(*reader, diagnostics);
-  bvuiSetAutomation(&automation);
+  // On a display, without a script, the window is the command line and dialogs are real.
+  std::unique_ptr<ViewerMainWindow> window;
+  if (!options.scriptFile && !options.renderFile && qtRunsOnDisplay())
+    window = std::make_unique<ViewerMainWindow>();
+  else
+    bvuiSetAutomation(&automation);
 
   const std::string moduleDir =
       options.moduleDir ? *options.moduleDir : QCoreApplication::applicationDirPath().toStdString();
   loadViewerModules(moduleDir, options.extraModules);
-  addSessionCommands(!reader->needsEcho());
+  // A person at the window or at a terminal is asked about unsaved changes when quitting.
+  addSessionCommands(window != nullptr || !reader->needsEcho());
   if (!openStartDrawing(options))
     diagnostics.noteFailure();
 
-  if (options.renderFile && !options.scriptFile) {
+  if (window) {
+    window->runCommandLine();
+  } else if (options.renderFile && !options.scriptFile) {
     if (!renderCurrentDrawing(*options.renderFile))
       diagnostics.noteFailure();
   } else {

@@ -1,5 +1,5 @@
 // The host's commands change the drawing: LINE, CIRCLE, TEXT, MOVE, COPY, ERASE, and the
-// layout and viewport commands.
+// layout and viewport commands, ZOOM.
 #include <bvad/BvDbCircle.h>
 #include <bvad/BvDbLayerTable.h>
 #include <bvad/BvDbLayoutManager.h>
@@ -8,6 +8,7 @@
 #include <bvad/BvDbText.h>
 #include <bvad/BvEdSelection.h>
 #include <bvad/BvEdSysVars.h>
+#include <bvad/BvEdView.h>
 
 #include <bvad/BvUtf8.h>
 
@@ -254,3 +255,33 @@ TEST_F(HostCommandTest, PostedStringsAtTheCommandPromptRunAsTypedInput) {
 }
 
 }  // namespace
+
+// ZOOM without a window: extents fit the headless 1600 x 1200 screen with the pictures' margin,
+// a factor multiplies the zoom, and answers it cannot take leave the view as it was.
+TEST_F(HostCommandTest, ZoomSetsTheViewsCentreAndScale) {
+  BvEdView& view = BvEdView::current();
+  const BvGePoint3d centre = view.viewCenter();
+  const double zoom = view.pixelsPerUnit();
+  input.typed(L"LINE 0,0 100,50 ");
+  input.enter();
+  input.typed(L"ZOOM E");
+  runCommandLoop();
+  EXPECT_TRUE(view.viewCenter().isEqualTo({50, 25, 0}));
+  EXPECT_NEAR(view.pixelsPerUnit(), (1600 - 2 * (0.03 * 1200 + 24)) / 100.0, 1e-9);
+
+  // Answers it cannot take are told and asked again; a window without area is refused.
+  const double fitted = view.pixelsPerUnit();
+  input.typed(L"ZOOM W 10,10 10,40");
+  runCommandLoop();
+  EXPECT_EQ(view.pixelsPerUnit(), fitted);
+  EXPECT_NE(transcript().find("\nThe window has no area."), std::string::npos);
+  input.typed(L"ZOOM -2 x 2");
+  runCommandLoop();
+  EXPECT_NEAR(view.pixelsPerUnit(), 2 * fitted, 1e-9);
+  const std::string told = "\nExpected a positive scale factor, E or W.";
+  const std::size_t first = transcript().find(told);
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_NE(transcript().find(told, first + 1), std::string::npos);
+  view.setViewCenter(centre);
+  view.setPixelsPerUnit(zoom);
+}

@@ -93,6 +93,11 @@ void bvedClearInput();
 // command posted so is dropped without a message. Answers RTNORM, or RTERROR for null.
 int bvedPostCommand(const wchar_t* commandString);
 
+// What the editor waits for, so that a window can turn the mouse into input that fits: picks
+// at the command prompt and at "Select objects:", points at prompts, samples in a drag.
+enum class BvEdInputContext { kCommand, kPrompt, kSelectObjects, kDrag };
+[[nodiscard]] BvEdInputContext bvedInputContext();
+
 // The idle loop: prints "Command: ", takes the next input and runs a typed command, until the
 // end of the input. A word with blanks is a typed line (the command, then its answers). Picks at
 // the command prompt add to the pick-first set (through the document's selection filters),

@@ -5,6 +5,8 @@
 #include <bvad/BvGePoint3d.h>
 #include <bvad/BvString.h>
 
+#include <optional>
+
 class BvDbEntity;
 
 // A jig supplies sampler(), update() and entity(); drag() runs the drag loop on the editor's
@@ -71,3 +73,7 @@ private:
 // none; the entity may be read but not kept.
 using BvEdDragRedraw = void (*)(const BvDbEntity& entity);
 void bvedSetDragRedraw(BvEdDragRedraw redraw);
+
+// During the redraw of a sample: the base point the jig's sampler gave acquirePoint, when it
+// gave one (the window draws a rubber band from there to the cursor); none otherwise.
+[[nodiscard]] std::optional<BvGePoint3d> bvedDragRubberBandBase();

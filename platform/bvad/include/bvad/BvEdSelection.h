@@ -48,3 +48,6 @@ void bvedClearPickfirst();
 // filters) to ids. RTNORM with at least one object, RTNONE when nothing was selected, RTCAN,
 // RTPOSTED.
 int bvedSelectObjects(BvArray<BvDbObjectId>& ids);
+// While bvedSelectObjects waits: the objects selected so far (a window highlights them); empty
+// otherwise.
+[[nodiscard]] BvArray<BvDbObjectId> bvedObjectsBeingSelected();

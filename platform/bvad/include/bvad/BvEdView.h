@@ -25,6 +25,17 @@ public:
   double pixelsPerUnit() const { return pixelsPerUnit_; }
   void setPixelsPerUnit(double value) { pixelsPerUnit_ = value; }
 
+  // The world point at the middle of the screen, and the screen's size in pixels (the
+  // window's canvas keeps it; without a window, the size of a rendered picture).
+  const BvGePoint3d& viewCenter() const { return viewCenter_; }
+  void setViewCenter(const BvGePoint3d& center) { viewCenter_ = center; }
+  int screenWidth() const { return screenWidth_; }
+  int screenHeight() const { return screenHeight_; }
+  void setScreenSize(int width, int height) {
+    screenWidth_ = width;
+    screenHeight_ = height;
+  }
+
   // 1 in paper space, 2 or more inside a floating viewport of a layout.
   int cvport() const { return cvport_; }
   void setCvport(int value) { cvport_ = value; }
@@ -38,6 +49,9 @@ private:
   BvGePoint3d ucsOrigin_;
   double ucsAngle_ = 0.0;
   double pixelsPerUnit_ = 1.0;
+  BvGePoint3d viewCenter_;
+  int screenWidth_ = 1600;
+  int screenHeight_ = 1200;
   int cvport_ = 2;
   BvString commandNames_;
 };

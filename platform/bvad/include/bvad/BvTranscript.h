@@ -14,6 +14,11 @@ void bvTranscriptWrite(std::string_view utf8);
 // Writes one whole line: ends a line left open first, then the text and a line feed.
 void bvTranscriptLine(std::string_view utf8);
 
+// Receives everything written, wherever it goes (the window's command line shows it); null for
+// none. It is called on the writing thread, after the text was written.
+using BvTranscriptObserver = void (*)(std::string_view utf8);
+void bvTranscriptSetObserver(BvTranscriptObserver observer);
+
 // Text the terminal showed by itself (what the user typed, and the line end of Enter): the
 // transcript's open line follows it, and nothing is written.
 void bvTranscriptShownByTerminal(std::string_view utf8);

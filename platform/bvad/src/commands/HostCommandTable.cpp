@@ -25,6 +25,7 @@ bool registerHostCommands() {
       {L"MODEL", bvad_commands::modelCommand},
       {L"MSPACE", bvad_commands::mspaceCommand},
       {L"PSPACE", bvad_commands::pspaceCommand},
+      {L"ZOOM", bvad_commands::zoomCommand},
       {L"ROTATE", bvad_commands::rotateCommand},
       {L"SCALE", bvad_commands::scaleCommand},
       {L"MIRROR", bvad_commands::mirrorCommand},

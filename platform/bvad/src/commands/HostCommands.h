@@ -23,6 +23,7 @@ void layoutCommand();
 void modelCommand();
 void mspaceCommand();
 void pspaceCommand();
+void zoomCommand();
 void rotateCommand();
 void scaleCommand();
 void mirrorCommand();

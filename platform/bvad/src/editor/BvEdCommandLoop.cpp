@@ -37,7 +37,11 @@ void bvedRunCommandLoop() {
     if (showPrompt)
       bved_internal::printPrompt(L"\nCommand: ");
     showPrompt = true;
-    const std::optional<bved_internal::QueuedInput> next = input.take({});
+    std::optional<bved_internal::QueuedInput> next;
+    {
+      const bved_internal::InputContextScope context(BvEdInputContext::kCommand);
+      next = input.take({});
+    }
     if (!next)
       return;
     const BvEdInputEvent& event = next->event;

@@ -79,6 +79,8 @@ bool bvedIsEndOfInput() { return InputDispatcher::instance().isEndOfInput(); }
 
 void bvedClearInput() { InputDispatcher::instance().clear(); }
 
+BvEdInputContext bvedInputContext() { return InputDispatcher::instance().context(); }
+
 int bvedPostCommand(const wchar_t* commandString) {
   if (commandString == nullptr)
     return RTERROR;

@@ -24,6 +24,12 @@ BvEdDragRedraw& dragRedraw() {
   return redraw;
 }
 
+// The base point the sampler of the sample in progress gave acquirePoint, if it gave one.
+std::optional<BvGePoint3d>& rubberBandBase() {
+  static std::optional<BvGePoint3d> base;
+  return base;
+}
+
 bool endsDrag(BvEdJig::DragStatus status) {
   return status != BvEdJig::kNormal && status != BvEdJig::kNoChange;
 }
@@ -32,7 +38,10 @@ bool endsDrag(BvEdJig::DragStatus status) {
 class DraggingScope {
 public:
   explicit DraggingScope(bool& dragging) : dragging_(dragging) { dragging_ = true; }
-  ~DraggingScope() { dragging_ = false; }
+  ~DraggingScope() {
+    dragging_ = false;
+    rubberBandBase().reset();
+  }
   DraggingScope(const DraggingScope&) = delete;
   DraggingScope& operator=(const DraggingScope&) = delete;
 
@@ -44,7 +53,10 @@ private:
 
 void bvedSetDragRedraw(BvEdDragRedraw redraw) { dragRedraw() = redraw; }
 
+std::optional<BvGePoint3d> bvedDragRubberBandBase() { return rubberBandBase(); }
+
 BvEdJig::DragStatus BvEdJig::drag() {
+  const bved_internal::InputContextScope context(BvEdInputContext::kDrag);
   bved_internal::printPrompt(prompt_.c_str());
   const DraggingScope dragging(dragging_);
   hasLastAcquired_ = false;
@@ -53,6 +65,7 @@ BvEdJig::DragStatus BvEdJig::drag() {
   // One cursor sample: the sampler, then update and redraw when it reports a new point.
   const auto sampleAt = [this](const BvGePoint3d& worldPoint) {
     samplePoint_ = worldPoint;
+    rubberBandBase().reset();
     const DragStatus status = sampler();
     if (status != kNormal)
       return status;
@@ -124,7 +137,9 @@ BvEdJig::DragStatus BvEdJig::acquirePoint(BvGePoint3d& point) {
   return kNormal;
 }
 
-BvEdJig::DragStatus BvEdJig::acquirePoint(BvGePoint3d& point, const BvGePoint3d&) {
+BvEdJig::DragStatus BvEdJig::acquirePoint(BvGePoint3d& point, const BvGePoint3d& basePoint) {
+  if (dragging_)
+    rubberBandBase() = basePoint;
   return acquirePoint(point);
 }
 

@@ -142,12 +142,42 @@ void bvedClearPickfirst() {
     bved_internal::replacePickfirst(*document, BvArray<BvDbObjectId>());
 }
 
+namespace {
+
+// The selection bvedSelectObjects is building, while it runs.
+const BvArray<BvDbObjectId>*& selectionInProgress() {
+  static const BvArray<BvDbObjectId>* ids = nullptr;
+  return ids;
+}
+
+// Makes ids the selection in progress while it lives; the outer one afterwards.
+class SelectionInProgressScope {
+public:
+  explicit SelectionInProgressScope(const BvArray<BvDbObjectId>& ids)
+      : outer_(std::exchange(selectionInProgress(), &ids)) {}
+  ~SelectionInProgressScope() { selectionInProgress() = outer_; }
+  SelectionInProgressScope(const SelectionInProgressScope&) = delete;
+  SelectionInProgressScope& operator=(const SelectionInProgressScope&) = delete;
+
+private:
+  const BvArray<BvDbObjectId>* outer_;
+};
+
+}  // namespace
+
+BvArray<BvDbObjectId> bvedObjectsBeingSelected() {
+  const BvArray<BvDbObjectId>* ids = selectionInProgress();
+  return ids != nullptr ? *ids : BvArray<BvDbObjectId>();
+}
+
 int bvedSelectObjects(BvArray<BvDbObjectId>& ids) {
   using Kind = BvEdInputEvent::Kind;
   constexpr const wchar_t* kPrompt = L"\nSelect objects: ";
   BvApDocument* document = bvDocManagerPtr()->curDocument();
   if (document == nullptr)
     return RTERROR;
+  const bved_internal::InputContextScope context(BvEdInputContext::kSelectObjects);
+  const SelectionInProgressScope inProgress(ids);
   bved_internal::printPrompt(kPrompt);
   while (true) {
     const std::optional<bved_internal::QueuedInput> input =

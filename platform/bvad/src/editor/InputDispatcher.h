@@ -37,6 +37,9 @@ public:
   void clear() { queue_.clear(); }
   bool hasQueuedInput() const { return !queue_.empty(); }
 
+  BvEdInputContext context() const { return context_; }
+  void setContext(BvEdInputContext context) { context_ = context; }
+
   // True when the next input waiting in the queue is a posted command string.
   bool postedCommandWaits() const;
 
@@ -55,6 +58,22 @@ private:
   BvEdInputSource* source_ = nullptr;
   bool endOfInput_ = false;
   QEventLoop* waitingLoop_ = nullptr;
+  BvEdInputContext context_ = BvEdInputContext::kCommand;
+};
+
+// What the editor waits for while the scope lives; the outer context afterwards.
+class InputContextScope {
+public:
+  explicit InputContextScope(BvEdInputContext context)
+      : outer_(InputDispatcher::instance().context()) {
+    InputDispatcher::instance().setContext(context);
+  }
+  ~InputContextScope() { InputDispatcher::instance().setContext(outer_); }
+  InputContextScope(const InputContextScope&) = delete;
+  InputContextScope& operator=(const InputContextScope&) = delete;
+
+private:
+  BvEdInputContext outer_;
 };
 
 // Calls the installed mouse hooks for a button event.

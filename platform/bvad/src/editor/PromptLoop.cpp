@@ -34,6 +34,7 @@ void printPrompt(const wchar_t* prompt) {
 int runPrompt(const wchar_t* prompt, const wchar_t* invalidMessage, bool wholeLine,
               const std::function<std::optional<int>(const BvEdInputEvent&)>& accept) {
   using Kind = BvEdInputEvent::Kind;
+  const InputContextScope context(BvEdInputContext::kPrompt);
   printPrompt(prompt);
   while (true) {
     const std::optional<QueuedInput> input =

@@ -16,6 +16,9 @@ namespace {
 
 // Texts smaller than this on the device are not drawn: they would be a blur.
 constexpr double kSmallestTextPixels = 0.5;
+// Highlighted lines are this much wider, and fills this opaque.
+constexpr double kHighlightExtraWidth = 2.0;
+constexpr int kHighlightFillAlpha = 96;
 
 QColor qColorOf(std::uint16_t colorIndex, BvGiBackground background) {
   const BvGiRgb rgb = bvgiColorOfIndex(colorIndex, background);
@@ -27,9 +30,15 @@ QColor qColorOf(std::uint16_t colorIndex, BvGiBackground background) {
 BvGiPainterDraw::BvGiPainterDraw(QPainter& painter, const BvGiView& view, BvGiBackground background)
     : painter_(painter), view_(view), background_(background) {}
 
+void BvGiPainterDraw::setHighlight(const QColor& color) { highlight_ = color; }
+
+QColor BvGiPainterDraw::currentColor() const {
+  return highlight_ ? *highlight_ : qColorOf(color(), background_);
+}
+
 QPen BvGiPainterDraw::currentPen() const {
-  const double width = std::max(1.0, lineWeight());
-  QPen pen(qColorOf(color(), background_), width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+  const double width = std::max(1.0, lineWeight()) + (highlight_ ? kHighlightExtraWidth : 0.0);
+  QPen pen(currentColor(), width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
   const BvGiPenDashes dashes =
       bvgiPenDashes(bvgiLinetypeDashes(linetype()), view_.pixelsPerUnit(), width);
   if (!dashes.pattern.isEmpty()) {
@@ -57,7 +66,10 @@ void BvGiPainterDraw::worldPolygon(std::span<const BvGePoint3d> points) {
   for (const BvGePoint3d& point : points)
     device.append(view_.toDevice(point));
   painter_.setPen(Qt::NoPen);
-  painter_.setBrush(qColorOf(color(), background_));
+  QColor fill = currentColor();
+  if (highlight_)
+    fill.setAlpha(kHighlightFillAlpha);
+  painter_.setBrush(fill);
   painter_.drawPolygon(device, Qt::WindingFill);
 }
 
@@ -72,7 +84,7 @@ void BvGiPainterDraw::worldText(const BvGiText& text) {
   painter_.scale(layout.unitsPerPixelAlong * view_.pixelsPerUnit(),
                  layout.unitsPerPixelAcross * view_.pixelsPerUnit());
   painter_.setFont(layout.font);
-  painter_.setPen(qColorOf(color(), background_));
+  painter_.setPen(currentColor());
   for (const BvGiTextLine& line : layout.lines)
     painter_.drawText(
         QPointF(line.x / layout.unitsPerPixelAlong, -line.y / layout.unitsPerPixelAcross),

@@ -6,6 +6,10 @@
 
 #include "gi/BvGiView.h"
 
+#include <QColor>
+
+#include <optional>
+
 class QPainter;
 class QPen;
 
@@ -13,6 +17,8 @@ class BvGiPainterDraw : public BvGiWorldDraw {
 public:
   // painter stays the caller's; it should have anti-aliasing switched on.
   BvGiPainterDraw(QPainter& painter, const BvGiView& view, BvGiBackground background);
+  // Draws everything in that colour, lines a little wider: selected entities.
+  void setHighlight(const QColor& color);
 
 protected:
   void worldPolyline(std::span<const BvGePoint3d> points, bool closed) override;
@@ -21,9 +27,11 @@ protected:
   double worldDeviceUnit() const override { return 1.0 / view_.pixelsPerUnit(); }
 
 private:
+  QColor currentColor() const;
   QPen currentPen() const;
 
   QPainter& painter_;
   BvGiView view_;
   BvGiBackground background_;
+  std::optional<QColor> highlight_;
 };

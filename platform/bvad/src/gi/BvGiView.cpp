@@ -32,3 +32,12 @@ BvGiView BvGiView::fit(const BvDbExtents& frame, int width, int height, double m
   view.deviceOrigin_ = {width / 2.0, height / 2.0};
   return view;
 }
+
+BvGiView BvGiView::centered(const BvGePoint3d& center, double pixelsPerUnit, int width,
+                            int height) {
+  BvGiView view;
+  view.pixelsPerUnit_ = pixelsPerUnit;
+  view.worldOrigin_ = center;
+  view.deviceOrigin_ = {width / 2.0, height / 2.0};
+  return view;
+}

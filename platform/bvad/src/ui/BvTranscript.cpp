@@ -1,6 +1,7 @@
 // The transcript: UTF-8 bytes on standard output, or into the innermost capture.
 #include <bvad/BvTranscript.h>
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <vector>
@@ -39,15 +40,25 @@ Transcript& transcript() {
   return instance;
 }
 
+std::atomic<BvTranscriptObserver> transcriptObserver{nullptr};
+
+void tellObserver(std::string_view utf8) {
+  if (const BvTranscriptObserver observer = transcriptObserver.load(); observer && !utf8.empty())
+    observer(utf8);
+}
+
 }  // namespace
 
 void bvTranscriptWrite(std::string_view utf8) {
   Transcript& t = transcript();
-  std::lock_guard lock(t.mutex);
-  BvTranscriptCapture::Sink& target = t.sink();
-  if (&target == &t.standardOutput && !target.lineOpen && utf8.starts_with('\n'))
-    utf8.remove_prefix(1);
-  t.put(target, utf8);
+  {
+    std::lock_guard lock(t.mutex);
+    BvTranscriptCapture::Sink& target = t.sink();
+    if (&target == &t.standardOutput && !target.lineOpen && utf8.starts_with('\n'))
+      utf8.remove_prefix(1);
+    t.put(target, utf8);
+  }
+  tellObserver(utf8);
 }
 
 void bvTranscriptShownByTerminal(std::string_view utf8) {
@@ -71,16 +82,21 @@ unsigned long long bvTranscriptWriteCount() {
 
 void bvTranscriptLine(std::string_view utf8) {
   Transcript& t = transcript();
-  std::lock_guard lock(t.mutex);
-  BvTranscriptCapture::Sink& target = t.sink();
   std::string line;
-  line.reserve(utf8.size() + 2);
-  if (target.lineOpen)
+  {
+    std::lock_guard lock(t.mutex);
+    BvTranscriptCapture::Sink& target = t.sink();
+    line.reserve(utf8.size() + 2);
+    if (target.lineOpen)
+      line += '\n';
+    line.append(utf8);
     line += '\n';
-  line.append(utf8);
-  line += '\n';
-  t.put(target, line);
+    t.put(target, line);
+  }
+  tellObserver(line);
 }
+
+void bvTranscriptSetObserver(BvTranscriptObserver observer) { transcriptObserver = observer; }
 
 BvTranscriptCapture::BvTranscriptCapture() : sink_(std::make_unique<Sink>()) {
   Transcript& t = transcript();

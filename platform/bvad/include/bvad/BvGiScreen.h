@@ -1,0 +1,43 @@
+// Painting the current space of a drawing on a screen at a view of the caller's (the window's
+// canvas), and the frame that a picture or a zoom to extents shows.
+#pragma once
+
+#include <bvad/BvDbExtents.h>
+#include <bvad/BvGePoint3d.h>
+
+#include <QPointF>
+
+class BvDbDatabase;
+class BvDbEntity;
+class QColor;
+class QPainter;
+
+// A plan view of the world: center at the middle of a screen of width x height pixels, y up.
+struct BvGiScreenView {
+  BvGePoint3d center;
+  double pixelsPerUnit = 1.0;
+  int width = 1;
+  int height = 1;
+
+  QPointF toDevice(const BvGePoint3d& world) const;
+  BvGePoint3d toWorld(const QPointF& device) const;
+};
+
+// What the current space shows: model space, the box of its visible entities (invalid when it
+// has none); a layout, its sheet (A3 landscape from the origin, grown to hold what it draws).
+[[nodiscard]] BvDbExtents bvgiSpaceFrame(BvDbDatabase& database);
+
+// The view that fits frame into width x height pixels, with the margin pictures keep free (3 %
+// of the smaller side plus 24 pixels).
+[[nodiscard]] BvGiScreenView bvgiFitView(const BvDbExtents& frame, int width, int height);
+
+// Paints the current space of database over the painter's whole device as a picture shows it:
+// white, a layout's sheet on a grey surround, then every entity. Needs the Qt GUI application.
+void bvgiPaintSpace(QPainter& painter, BvDbDatabase& database, const BvGiScreenView& view);
+
+// Paints one entity with its own traits (an entity being dragged, not in any database yet).
+void bvgiPaintEntity(QPainter& painter, const BvDbEntity& entity, const BvGiScreenView& view);
+
+// Paints one entity in color with wider lines (a selected entity).
+void bvgiPaintHighlighted(QPainter& painter, const BvDbEntity& entity, const BvGiScreenView& view,
+                          const QColor& color);

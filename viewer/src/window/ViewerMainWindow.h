@@ -1,0 +1,68 @@
+// The viewer's main window: the canvas, the layout tabs under it, the command line at the
+// bottom, a status bar and the File menu. It is the host's main frame while it lives.
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <memory>
+#include <string_view>
+
+class CommandLineWidget;
+class DrawingCanvas;
+class DrawingWatcher;
+class LayoutTabs;
+class NotePanelDock;
+class QLabel;
+struct BvGePoint3d;
+
+class ViewerMainWindow : public QMainWindow {
+  Q_OBJECT
+
+public:
+  ViewerMainWindow();
+  ~ViewerMainWindow() override;
+  ViewerMainWindow(const ViewerMainWindow&) = delete;
+  ViewerMainWindow& operator=(const ViewerMainWindow&) = delete;
+
+  [[nodiscard]] DrawingCanvas* canvas() const { return canvas_; }
+  [[nodiscard]] CommandLineWidget* commandLine() const { return commandLine_; }
+  [[nodiscard]] LayoutTabs* layoutTabs() const { return layoutTabs_; }
+  // The note property panel's dock; null without the host's note service.
+  [[nodiscard]] NotePanelDock* notePanel() const { return notePanel_; }
+
+  // Shows the window and runs the command line on its input until the window closes.
+  void runCommandLine();
+
+  // The File menu's actions, also for tests.
+  void newDrawing();
+  void openDrawing();
+  void saveDrawing();
+  void saveDrawingAs();
+  void closeDrawing();
+
+protected:
+  // Closing the window first asks, for every drawing with unsaved changes, whether to save it;
+  // Cancel, or a save that failed, keeps the window open. Then the editor's input ends: the
+  // running command unwinds as cancelled and the command loop returns.
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  static void transcriptWritten(std::string_view utf8);
+  void addFileMenu();
+  void scheduleRefresh();
+  void refresh();
+  void showCursor(const BvGePoint3d& world);
+  bool fileMenuMayRun();
+  bool askToSaveEveryDrawing();
+
+  DrawingCanvas* canvas_;
+  LayoutTabs* layoutTabs_;
+  NotePanelDock* notePanel_ = nullptr;
+  CommandLineWidget* commandLine_;
+  QLabel* cursorLabel_;
+  QLabel* commandLabel_;
+  std::unique_ptr<DrawingWatcher> watcher_;
+  // Follows the editor once it waits again, however much was printed meanwhile.
+  QTimer refreshTimer_;
+};

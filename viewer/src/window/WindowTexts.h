@@ -1,0 +1,31 @@
+// The texts the viewer's window shows.
+#pragma once
+
+namespace window_texts {
+
+inline constexpr const char* kTitle = "bvviewer";
+inline constexpr const char* kNewDrawing = "new drawing";
+inline constexpr const char* kFileMenu = "&File";
+inline constexpr const char* kNew = "&New";
+inline constexpr const char* kOpen = "&Open...";
+inline constexpr const char* kSave = "&Save";
+inline constexpr const char* kSaveAs = "Save &As...";
+inline constexpr const char* kClose = "&Close";
+inline constexpr const char* kQuit = "&Quit";
+inline constexpr const char* kOpenCaption = "Open drawing";
+inline constexpr const char* kSaveCaption = "Save drawing as";
+inline constexpr const char* kDrawingFilter = "Drawings (*.dwg);;All files (*)";
+inline constexpr const char* kReady = "Ready";
+inline constexpr const char* kCommandBusy =
+    "A command is in progress: end it first (Escape), then use the File menu.";
+inline constexpr const char* kNoDrawing = "No drawing is open.";
+inline constexpr const char* kNotePanelTitle = "Note properties";
+inline constexpr const char* kLinetype = "Linetype";
+inline constexpr const char* kLineWeight = "Line weight";
+inline constexpr const char* kColor = "Colour";
+inline constexpr const char* kBackground = "Background";
+inline constexpr const char* kBackgroundColor = "Background colour";
+inline constexpr const char* kTextColor = "Text colour";
+inline constexpr const char* kSaveChangesTitle = "Save changes";
+
+}  // namespace window_texts
