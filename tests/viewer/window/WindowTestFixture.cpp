@@ -1,6 +1,7 @@
 // The window test fixture.
 #include "WindowTestFixture.h"
 
+#include "FixtureDocumentLock.h"
 #include "TestCommands.h"
 #include "window/CommandLineWidget.h"
 #include "window/DrawingCanvas.h"
@@ -132,6 +133,7 @@ std::vector<BvDbHandle> WindowTest::pickfirstHandles() {
 }
 
 BvDbHandle WindowTest::addEntity(std::unique_ptr<BvDbEntity> entity) {
+  const FixtureDocumentLock lock(&database());
   BvDbObjectPointer<BvDbBlockTableRecord> space(database().currentSpaceId(), BvDb::kForWrite);
   BvDbObjectId id;
   EXPECT_EQ(space->appendBvDbEntity(id, entity.get()), Bvad::eOk);
