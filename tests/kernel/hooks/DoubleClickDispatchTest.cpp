@@ -26,7 +26,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <stdlib.h>
 
 namespace {
 
@@ -170,22 +169,7 @@ protected:
     return transcript.text();
   }
 
-  // Not TemporaryFolder: the kernel test support defines another class of that name.
-  struct Folder {
-    Folder() {
-      std::string pattern =
-          (std::filesystem::temp_directory_path() / "qxn-dblclick-XXXXXX").string();
-      if (::mkdtemp(pattern.data()) != nullptr)
-        root = pattern;
-    }
-    ~Folder() {
-      std::error_code ignored;
-      if (!root.empty())
-        std::filesystem::remove_all(root, ignored);
-    }
-    const std::filesystem::path& path() const { return root; }
-    std::filesystem::path root;
-  } folder_;
+  TemporaryFolder folder_;
   const std::string source_ = (folder_.path() / "server/").string();
   const std::string notes_ = (folder_.path() / "notes/").string();
 };

@@ -20,7 +20,7 @@ constexpr char kGermanLocale[] = "de_DE.UTF-8";
 class LocaleTest : public StoreTest {
 protected:
   static void SetUpTestSuite() {
-    localeFolder_ = new TemporaryFolder;
+    localeFolder_ = new ScratchFolder;
     const std::string command =
         "localedef -i de_DE -f UTF-8 " + localeFolder_->path() + kGermanLocale + " >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0)
@@ -46,10 +46,10 @@ protected:
     StoreTest::TearDown();
   }
 
-  static TemporaryFolder* localeFolder_;
+  static ScratchFolder* localeFolder_;
 };
 
-TemporaryFolder* LocaleTest::localeFolder_ = nullptr;
+ScratchFolder* LocaleTest::localeFolder_ = nullptr;
 
 TEST_F(LocaleTest, PointTextsUseAPoint) {
   EXPECT_EQ(NoteStore::FormatPoint({12.5, -3, 0.25}), "12.5000,-3.0000,0.2500");

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <sstream>
 
-TemporaryFolder::TemporaryFolder() {
+ScratchFolder::ScratchFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "qxn-store-XXXXXX").string();
   const char* created = mkdtemp(pattern.data());
   if (created == nullptr)
@@ -20,12 +20,12 @@ TemporaryFolder::TemporaryFolder() {
   path_ = std::string(created) + "/";
 }
 
-TemporaryFolder::~TemporaryFolder() {
+ScratchFolder::~ScratchFolder() {
   std::error_code error;
   std::filesystem::remove_all(path_, error);
 }
 
-BvString TemporaryFolder::widePath() const { return NoteStore::FromUtf8(path_); }
+BvString ScratchFolder::widePath() const { return NoteStore::FromUtf8(path_); }
 
 std::string ReadBytes(const std::string& path) {
   std::ifstream file(path, std::ios::binary);

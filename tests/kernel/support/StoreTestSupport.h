@@ -10,12 +10,12 @@
 #include <optional>
 #include <string>
 
-class TemporaryFolder {
+class ScratchFolder {
 public:
-  TemporaryFolder();
-  ~TemporaryFolder();
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  ScratchFolder();
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
 
   // Ends with "/".
   const std::string& path() const { return path_; }
@@ -38,6 +38,6 @@ protected:
   void SetUp() override;
   void TearDown() override;
 
-  TemporaryFolder folder_;
+  ScratchFolder folder_;
   std::optional<UnexpectedMessageBoxes> messageBoxes_;
 };
