@@ -1,5 +1,6 @@
 // The selection filter on a drawing whose document existed before the module was loaded: its
-// first pick is judged like any other.
+// first pick is judged like any other. The filter and the command guard together: the notes the
+// filter keeps are still put to the guard's test.
 #include "FrameTestSupport.h"
 #include "ScriptedDialogs.h"
 
@@ -9,10 +10,12 @@
 #include <noteobject/QXNoteLine.h>
 
 #include <bvad/BvDbCircle.h>
+#include <bvad/BvEdCommandProcessor.h>
 #include <bvad/BvEdInput.h>
 #include <bvad/BvEdSelection.h>
 #include <bvad/BvRxDynamicLinker.h>
 #include <bvad/BvTranscript.h>
+#include <bvad/QxGlSystem.h>
 
 namespace {
 
@@ -26,10 +29,16 @@ protected:
   }
   void TearDown() override {
     bvedClearPickfirst();
+    bvapHideQXNotes(false);
     EXPECT_EQ(ModuleEntryPoint(BvRx::kUnloadDwgMsg, appId()), 0);
     bvedClearInput();
     bvedSetInputSource(nullptr);
     ModuleDocumentTest::TearDown();
+  }
+  BvDbObjectId lineNote() { return AppendEntity(ModelSpaceOf(database()), new QXNoteLine()); }
+  static std::vector<BvDbObjectId> pickfirst() {
+    const BvArray<BvDbObjectId> ids = bvedPickfirstIds();
+    return {ids.begin(), ids.end()};
   }
   static void pick(BvDbObjectId id) {
     bvedQueueInput(BvEdInputEvent::makeSelection({id.handle()}));
@@ -58,6 +67,44 @@ TEST_F(SelectionFilterTest, ADrawingWithoutAStateGetsAFreshOneAtItsFirstPick) {
   EXPECT_NE(transcript.text().find("[message] Since the first selection is an annotation"),
             std::string::npos)
       << transcript.text();
+}
+
+TEST_F(SelectionFilterTest, SelectingAllLeavesNewerInvisibleAndUnselectableNotesOut) {
+  const BvDbObjectId newer = lineNote();
+  const BvDbObjectId hidden = lineNote();
+  const BvDbObjectId kept = lineNote();
+  const BvDbObjectId unselectable = lineNote();
+  // One note hidden on its own, then a visible one changed: notes count as shown.
+  {
+    BvDbObjectPointer<QXNoteLine> note(hidden, BvDb::kForWrite);
+    (void)note->setVisibility(BvDb::kInvisible);
+  }
+  {
+    BvDbObjectPointer<QXNoteLine> note(newer, BvDb::kForWrite);
+    note->SetVersionInJson(note->GetObjectVersion() + 1);
+  }
+  ASSERT_FALSE(bvapIsHideQXNotes());
+  bvNoteService()->SetNoteSelectable(unselectable, false);
+  {
+    const BvTranscriptCapture quiet;
+    ASSERT_EQ(bvedRunCommand(L"AI_SELALL", true), BvEdCommandResult::Ended);
+  }
+  EXPECT_EQ(pickfirst(), std::vector<BvDbObjectId>{kept});
+  bvNoteService()->SetNoteSelectable(unselectable, true);
+}
+
+TEST_F(SelectionFilterTest, NotesSelectedBeforeArePutToTheTestAgainWhenTheSetGrows) {
+  const BvDbObjectId first = lineNote();
+  const BvDbObjectId second = lineNote();
+  pick(first);
+  // The note hidden on its own: notes still count as shown.
+  {
+    BvDbObjectPointer<QXNoteLine> note(first, BvDb::kForWrite);
+    (void)note->setVisibility(BvDb::kInvisible);
+  }
+  bvapHideQXNotes(false);
+  pick(second);
+  EXPECT_EQ(pickfirst(), std::vector<BvDbObjectId>{second});
 }
 
 }  // namespace

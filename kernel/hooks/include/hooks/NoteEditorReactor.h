@@ -3,18 +3,19 @@
 // Its command guard keeps notes out of commands and selections that do not suit them.
 #pragma once
 
+#include <hooks/SelectionVerdicts.h>
+
 #include <bvad/BvDbEntity.h>
 #include <bvad/BvDbObjectId.h>
 #include <bvad/BvEdSelection.h>
 #include <bvad/BvEditor.h>
 #include <bvad/BvString.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 // A copy of a note taken out of the drawing during a save, and the block it came from.
-class CQxNoteService;
-
 struct HeldNoteCopy {
   std::unique_ptr<BvDbEntity> copy;  // not in any database; null when the clone was no entity
   BvDbObjectId owner;
@@ -23,8 +24,9 @@ struct HeldNoteCopy {
 class NoteEditorReactor : public BvEditorReactor {
 public:
   // currentCommandName: the module's name of the command in progress, which this reactor keeps.
-  explicit NoteEditorReactor(BvString& currentCommandName)
-      : currentCommandName_(currentCommandName) {}
+  // verdicts: what the selection filter found out about the picks it kept just before.
+  NoteEditorReactor(BvString& currentCommandName, SelectionVerdicts& verdicts)
+      : currentCommandName_(currentCommandName), verdicts_(verdicts) {}
   NoteEditorReactor(const NoteEditorReactor&) = delete;
   NoteEditorReactor& operator=(const NoteEditorReactor&) = delete;
 
@@ -54,12 +56,13 @@ private:
   void holdAndEraseNotes();
   void restoreHeldCopies();
   static void showHiddenNotes();
-  // Whether a member leaves the set; the note service is null when the host has none.
-  using MemberRule = bool (*)(BvDbObjectId id, const CQxNoteService* service);
+  // Whether a member leaves the set.
+  using MemberRule = std::function<bool(BvDbObjectId id)>;
   // Removes from the set each member whose id the rule picks, examining every member once.
-  void removeMembers(const bv_name selectionSet, MemberRule rule);
+  void removeMembers(const bv_name selectionSet, const MemberRule& rule);
 
   BvString& currentCommandName_;
+  SelectionVerdicts& verdicts_;
   // Set while the pick-first set changes because this reactor changed it.
   bool selfChange_ = false;
   std::vector<HeldNoteCopy> heldCopies_;

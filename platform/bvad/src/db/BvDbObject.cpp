@@ -62,6 +62,7 @@ Bvad::ErrorStatus BvDbObject::erase(bool erasing) {
   if (erasing && BvDbObjectAccess::isEssential(*this))
     return Bvad::eNotApplicable;
   erased_ = erasing;
+  bvdb_internal::noteErased(this);
   if (database_ != nullptr)
     ++BvDbObjectAccess::impl(*database_).changeCount;
   BvDbObjectAccess::tellReactors(database_, [this, erasing](BvDbDatabaseReactor& reactor) {

@@ -1,13 +1,11 @@
 // What an object id tells about its object.
 #include <bvad/BvDbObjectId.h>
 
-#include <bvad/BvDbObject.h>
-
 #include "db/BvDbObjectRegistry.h"
 
 bool BvDbObjectId::isErased() const {
   const bvdb_internal::RegistryEntry* entry = bvdb_internal::findEntry(*this);
-  return entry == nullptr || entry->object == nullptr || entry->object->isErased();
+  return entry == nullptr || entry->object == nullptr || entry->erased;
 }
 
 bool BvDbObjectId::isValid() const {
