@@ -10,14 +10,15 @@
 
 namespace selection_filter_detail {
 
-PickKinds::Classification PickKinds::classify(BvDbObjectId id) const {
+PickKinds::Found PickKinds::classify(BvDbObjectId id) const {
   BvDbObjectPointer<BvDbEntity> entity(id, BvDb::kForRead);
   if (!entity)
-    return {};
+    return {PickKind::Unopened, false, true};
   const PickKind kind = kindOfClass(entity->isA());
   if (kind == PickKind::Entity)
-    return {kind, false};
-  return {kind, selection_rules::LeavesEverySelection(static_cast<const QXNoteBase&>(*entity))};
+    return {kind, false, true};
+  return {kind, selection_rules::LeavesEverySelection(static_cast<const QXNoteBase&>(*entity)),
+          true};
 }
 
 PickKind PickKinds::kindOfClass(const BvRxClass* objectClass) const {
@@ -32,19 +33,13 @@ PickKind PickKinds::kindOfClass(const BvRxClass* objectClass) const {
 }
 
 PickKinds::PickKinds(const BvArray<BvDbObjectId>& picks)
-    : picks_(picks), kinds_(static_cast<std::size_t>(picks.length()), PickKind::Unopened),
-      known_(static_cast<std::size_t>(picks.length()), false),
-      leavesSelection_(static_cast<std::size_t>(picks.length()), false) {}
+    : picks_(picks), found_(slot(picks.length())) {}
 
 PickKind PickKinds::kind(int index) const {
-  const auto slot = static_cast<std::size_t>(index);
-  if (!known_[slot]) {
-    const Classification found = classify(picks_[index]);
-    kinds_[slot] = found.kind;
-    leavesSelection_[slot] = found.leavesSelection;
-    known_[slot] = true;
-  }
-  return kinds_[slot];
+  Found& found = found_[slot(index)];
+  if (!found.known)
+    found = classify(picks_[index]);
+  return found.kind;
 }
 
 }  // namespace selection_filter_detail

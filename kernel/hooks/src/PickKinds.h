@@ -4,6 +4,7 @@
 #include <bvad/BvArray.h>
 #include <bvad/BvDbObjectId.h>
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -23,25 +24,26 @@ public:
   [[nodiscard]] BvDbObjectId id(int index) const { return picks_[index]; }
   [[nodiscard]] PickKind kind(int index) const;
   // Whether the pick has been opened already.
-  [[nodiscard]] bool known(int index) const { return known_[static_cast<std::size_t>(index)]; }
+  [[nodiscard]] bool known(int index) const { return found_[slot(index)].known; }
   // For a pick already opened: a note that no selection holds (newer version, invisible).
   [[nodiscard]] bool leavesSelection(int index) const {
-    return leavesSelection_[static_cast<std::size_t>(index)];
+    return found_[slot(index)].leavesSelection;
   }
 
 private:
-  struct Classification {
+  // What opening a pick told.
+  struct Found {
     PickKind kind = PickKind::Unopened;
     bool leavesSelection = false;
+    bool known = false;
   };
-  Classification classify(BvDbObjectId id) const;
+  static std::size_t slot(int index) { return static_cast<std::size_t>(index); }
+  Found classify(BvDbObjectId id) const;
   // A selection holds objects of a few classes: the kind of each is worked out once.
   PickKind kindOfClass(const BvRxClass* objectClass) const;
 
   const BvArray<BvDbObjectId>& picks_;
-  mutable std::vector<PickKind> kinds_;
-  mutable std::vector<bool> known_;
-  mutable std::vector<bool> leavesSelection_;
+  mutable std::vector<Found> found_;
   mutable std::vector<std::pair<const BvRxClass*, PickKind>> classKinds_;
 };
 

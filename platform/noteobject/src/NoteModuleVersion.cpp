@@ -8,13 +8,9 @@
 
 namespace note_version {
 
-namespace {
-constexpr int kBaseVersion = 1;
-}
-
 int moduleVersion() {
-  // Every version check of every note asks, so the setting is read again only after a change
-  // of the settings (each thread keeps its own copy).
+  // Asked by the version check of every note above the base version, so the setting is read
+  // again only after a change of the settings (each thread keeps its own copy).
   struct Read {
     std::uint64_t generation = 0;
     int version = 0;

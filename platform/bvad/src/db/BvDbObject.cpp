@@ -48,7 +48,7 @@ Bvad::ErrorStatus BvDbObject::close() {
     });
   }
   openModes_.pop_back();
-  bvdb_internal::noteClosed(this);
+  bvdb_internal::noteClosed();
   return Bvad::eOk;
 }
 

@@ -1,6 +1,8 @@
 // What an object id tells about its object.
 #include <bvad/BvDbObjectId.h>
 
+#include <bvad/BvDbObject.h>
+
 #include "db/BvDbObjectRegistry.h"
 
 bool BvDbObjectId::isErased() const {
@@ -20,5 +22,5 @@ BvDbDatabase* BvDbObjectId::database() const {
 
 BvDbHandle BvDbObjectId::handle() const {
   const bvdb_internal::RegistryEntry* entry = bvdb_internal::findEntry(*this);
-  return entry != nullptr && entry->object != nullptr ? entry->handle : BvDbHandle();
+  return entry != nullptr && entry->object != nullptr ? entry->object->handle() : BvDbHandle();
 }

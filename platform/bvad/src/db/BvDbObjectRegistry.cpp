@@ -1,13 +1,16 @@
-// The process-wide map from object ids to their objects, and the book of open objects.
+// The process-wide map from object ids to their objects, and the count of open objects.
 //
 // Serials are handed out one after the other and never reused, so the entries are kept in pages
-// indexed by serial: a lookup is two array indexes, which matters because every open, close and
-// id query makes one. A page whose ids are all forgotten is freed.
+// indexed by serial: a lookup is two array indexes, which matters because opens and id queries
+// make one each. A page whose ids are all forgotten is freed.
 #include "db/BvDbObjectRegistry.h"
 
 #include <bvad/BvDbObject.h>
 
+#include "db/BvDbObjectAccess.h"
+
 #include <array>
+#include <cstdint>
 #include <memory>
 
 namespace bvdb_internal {
@@ -31,7 +34,7 @@ Registry& registry() {
   return instance;
 }
 
-// The live entry of id, or null.
+// The entry of a live id, or null.
 RegistryEntry* liveEntry(BvDbObjectId id) {
   if (id.isNull())
     return nullptr;
@@ -41,19 +44,14 @@ RegistryEntry* liveEntry(BvDbObjectId id) {
   if (page >= pages.size() || pages[page] == nullptr)
     return nullptr;
   RegistryEntry& entry = pages[page]->entries[index % kPageSize];
-  return entry.live ? &entry : nullptr;
+  return entry.database != nullptr ? &entry : nullptr;
 }
 
 bool erasedFlag(const BvDbObject* object) { return object != nullptr && object->isErased(); }
 
-RegistryEntry* entryOf(const BvDbObject* object) {
-  RegistryEntry* entry = liveEntry(object->objectId());
-  return entry != nullptr && entry->object == object ? entry : nullptr;
-}
-
 }  // namespace
 
-BvDbObjectId newObjectId(BvDbDatabase* database, BvDbHandle handle, BvDbObject* object) {
+BvDbObjectId newObjectId(BvDbDatabase* database, BvDbObject* object) {
   Registry& r = registry();
   const BvDbObjectId id = BvDbObjectId::fromSerial(++r.lastSerial);
   const std::uint64_t index = id.serial() - 1;
@@ -62,8 +60,7 @@ BvDbObjectId newObjectId(BvDbDatabase* database, BvDbHandle handle, BvDbObject* 
     r.pages.resize(page + 1);
   if (r.pages[page] == nullptr)
     r.pages[page] = std::make_unique<Page>();
-  r.pages[page]->entries[index % kPageSize] =
-      RegistryEntry{database, object, handle, erasedFlag(object), 0, true};
+  r.pages[page]->entries[index % kPageSize] = RegistryEntry{database, object, erasedFlag(object)};
   ++r.pages[page]->live;
   return id;
 }
@@ -76,7 +73,8 @@ void bindObject(BvDbObjectId id, BvDbObject* object) {
 }
 
 void noteErased(const BvDbObject* object) {
-  if (RegistryEntry* entry = entryOf(object); entry != nullptr)
+  RegistryEntry* entry = liveEntry(object->objectId());
+  if (entry != nullptr && entry->object == object)
     entry->erased = object->isErased();
 }
 
@@ -92,20 +90,9 @@ void forgetObjectId(BvDbObjectId id) {
     page.reset();
 }
 
-void noteOpened(BvDbObject* object) {
-  if (RegistryEntry* entry = entryOf(object); entry != nullptr) {
-    ++entry->opens;
-    ++registry().openCount;
-  }
-}
+void noteOpened() { ++registry().openCount; }
 
-void noteClosed(BvDbObject* object) {
-  RegistryEntry* entry = entryOf(object);
-  if (entry == nullptr || entry->opens == 0)
-    return;
-  --entry->opens;
-  --registry().openCount;
-}
+void noteClosed() { --registry().openCount; }
 
 std::size_t openCount() { return registry().openCount; }
 
@@ -115,7 +102,7 @@ std::vector<BvDbObject*> openObjects() {
     if (page == nullptr)
       continue;
     for (const RegistryEntry& entry : page->entries)
-      if (entry.live && entry.opens != 0)
+      if (entry.object != nullptr && !BvDbObjectAccess::openModes(*entry.object).empty())
         open.push_back(entry.object);
   }
   return open;
