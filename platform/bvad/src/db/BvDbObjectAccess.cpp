@@ -12,10 +12,7 @@
 
 #include <algorithm>
 
-BvDbObject* BvDbObjectAccess::objectFor(BvDbObjectId id) {
-  const bvdb_internal::RegistryEntry* entry = bvdb_internal::findEntry(id);
-  return entry != nullptr ? entry->object : nullptr;
-}
+BvDbObject* BvDbObjectAccess::objectFor(BvDbObjectId id) { return bvdb_internal::objectOf(id); }
 
 BvDbObjectId BvDbObjectAccess::recordNamed(BvDbObjectId tableId, const wchar_t* name) {
   const auto* table = objectAs<BvDbSymbolTable>(tableId);

@@ -1,8 +1,8 @@
 // The process-wide map from object ids to their objects, and the count of open objects.
 //
-// Serials are handed out one after the other and never reused, so the entries are kept in pages
-// indexed by serial: a lookup is two array indexes, which matters because opens and id queries
-// make one each. A page whose ids are all forgotten is freed.
+// Serials are handed out one after the other and never reused, so ids are kept in pages indexed
+// by serial, each field in an array of its own: finding an id's object, which every open does,
+// reads one pointer of a dense array. A page whose ids are all forgotten is freed.
 #include "db/BvDbObjectRegistry.h"
 
 #include <bvad/BvDbObject.h>
@@ -19,7 +19,11 @@ namespace {
 constexpr std::uint64_t kPageSize = 4096;
 
 struct Page {
-  std::array<RegistryEntry, kPageSize> entries;
+  std::array<BvDbObject*, kPageSize> objects{};
+  // Null when the serial was never handed out or its id is forgotten.
+  std::array<BvDbDatabase*, kPageSize> databases{};
+  // The objects' erased flags, kept here so that asking an id does not reach the object.
+  std::array<bool, kPageSize> erased{};
   std::size_t live = 0;
 };
 
@@ -34,17 +38,27 @@ Registry& registry() {
   return instance;
 }
 
-// The entry of a live id, or null.
-RegistryEntry* liveEntry(BvDbObjectId id) {
+// The page of id and the index in it; a null page when there is none.
+struct Slot {
+  Page* page = nullptr;
+  std::size_t index = 0;
+};
+
+Slot slotOf(BvDbObjectId id) {
   if (id.isNull())
-    return nullptr;
-  const std::uint64_t index = id.serial() - 1;
+    return {};
+  const std::uint64_t serial = id.serial() - 1;
   const std::vector<std::unique_ptr<Page>>& pages = registry().pages;
-  const std::uint64_t page = index / kPageSize;
-  if (page >= pages.size() || pages[page] == nullptr)
-    return nullptr;
-  RegistryEntry& entry = pages[page]->entries[index % kPageSize];
-  return entry.database != nullptr ? &entry : nullptr;
+  const std::uint64_t page = serial / kPageSize;
+  if (page >= pages.size())
+    return {};
+  return {pages[page].get(), static_cast<std::size_t>(serial % kPageSize)};
+}
+
+// The slot of a live id: one handed out and not forgotten.
+Slot liveSlot(BvDbObjectId id) {
+  const Slot slot = slotOf(id);
+  return slot.page != nullptr && slot.page->databases[slot.index] != nullptr ? slot : Slot();
 }
 
 bool erasedFlag(const BvDbObject* object) { return object != nullptr && object->isErased(); }
@@ -54,40 +68,58 @@ bool erasedFlag(const BvDbObject* object) { return object != nullptr && object->
 BvDbObjectId newObjectId(BvDbDatabase* database, BvDbObject* object) {
   Registry& r = registry();
   const BvDbObjectId id = BvDbObjectId::fromSerial(++r.lastSerial);
-  const std::uint64_t index = id.serial() - 1;
-  const std::uint64_t page = index / kPageSize;
+  const std::uint64_t page = (id.serial() - 1) / kPageSize;
   if (page >= r.pages.size())
     r.pages.resize(page + 1);
   if (r.pages[page] == nullptr)
     r.pages[page] = std::make_unique<Page>();
-  r.pages[page]->entries[index % kPageSize] = RegistryEntry{database, object, erasedFlag(object)};
-  ++r.pages[page]->live;
+  const Slot slot = slotOf(id);
+  slot.page->objects[slot.index] = object;
+  slot.page->databases[slot.index] = database;
+  slot.page->erased[slot.index] = erasedFlag(object);
+  ++slot.page->live;
   return id;
 }
 
 void bindObject(BvDbObjectId id, BvDbObject* object) {
-  if (RegistryEntry* entry = liveEntry(id); entry != nullptr) {
-    entry->object = object;
-    entry->erased = erasedFlag(object);
+  if (const Slot slot = liveSlot(id); slot.page != nullptr) {
+    slot.page->objects[slot.index] = object;
+    slot.page->erased[slot.index] = erasedFlag(object);
   }
 }
 
 void noteErased(const BvDbObject* object) {
-  RegistryEntry* entry = liveEntry(object->objectId());
-  if (entry != nullptr && entry->object == object)
-    entry->erased = object->isErased();
+  const Slot slot = liveSlot(object->objectId());
+  if (slot.page != nullptr && slot.page->objects[slot.index] == object)
+    slot.page->erased[slot.index] = object->isErased();
 }
 
-const RegistryEntry* findEntry(BvDbObjectId id) { return liveEntry(id); }
-
 void forgetObjectId(BvDbObjectId id) {
-  RegistryEntry* entry = liveEntry(id);
-  if (entry == nullptr)
+  const Slot slot = liveSlot(id);
+  if (slot.page == nullptr)
     return;
-  *entry = RegistryEntry();
-  std::unique_ptr<Page>& page = registry().pages[(id.serial() - 1) / kPageSize];
-  if (--page->live == 0)
-    page.reset();
+  slot.page->objects[slot.index] = nullptr;
+  slot.page->databases[slot.index] = nullptr;
+  slot.page->erased[slot.index] = false;
+  if (--slot.page->live == 0)
+    registry().pages[(id.serial() - 1) / kPageSize].reset();
+}
+
+BvDbObject* objectOf(BvDbObjectId id) {
+  // A forgotten id has no object either, so the object alone answers.
+  const Slot slot = slotOf(id);
+  return slot.page != nullptr ? slot.page->objects[slot.index] : nullptr;
+}
+
+BvDbDatabase* databaseOf(BvDbObjectId id) {
+  const Slot slot = slotOf(id);
+  return slot.page != nullptr ? slot.page->databases[slot.index] : nullptr;
+}
+
+bool isErasedId(BvDbObjectId id) {
+  const Slot slot = slotOf(id);
+  return slot.page == nullptr || slot.page->objects[slot.index] == nullptr ||
+         slot.page->erased[slot.index];
 }
 
 void noteOpened() { ++registry().openCount; }
@@ -101,9 +133,9 @@ std::vector<BvDbObject*> openObjects() {
   for (const std::unique_ptr<Page>& page : registry().pages) {
     if (page == nullptr)
       continue;
-    for (const RegistryEntry& entry : page->entries)
-      if (entry.object != nullptr && !BvDbObjectAccess::openModes(*entry.object).empty())
-        open.push_back(entry.object);
+    for (BvDbObject* object : page->objects)
+      if (object != nullptr && !BvDbObjectAccess::openModes(*object).empty())
+        open.push_back(object);
   }
   return open;
 }

@@ -11,23 +11,20 @@ class BvDbObject;
 
 namespace bvdb_internal {
 
-struct RegistryEntry {
-  // Null when the serial was never handed out or its id is forgotten.
-  BvDbDatabase* database = nullptr;
-  // Null for an id reserved for a handle that has no object yet.
-  BvDbObject* object = nullptr;
-  // The object's erased flag, kept here so that asking an id does not reach the object.
-  bool erased = false;
-};
-
-// A new id, never used before in the process.
+// A new id, never used before in the process; object is null for an id reserved for a handle
+// that has no object yet.
 BvDbObjectId newObjectId(BvDbDatabase* database, BvDbObject* object);
 void bindObject(BvDbObjectId id, BvDbObject* object);
 // Called by the object whenever its erased flag changes.
 void noteErased(const BvDbObject* object);
-// Null when the id never existed or its object is gone.
-const RegistryEntry* findEntry(BvDbObjectId id);
 void forgetObjectId(BvDbObjectId id);
+
+// What the process knows of an id, without reaching its object. Null when the id never existed,
+// is forgotten or (for the object) has no object.
+BvDbObject* objectOf(BvDbObjectId id);
+BvDbDatabase* databaseOf(BvDbObjectId id);
+// True also when the id has no object.
+bool isErasedId(BvDbObjectId id);
 
 // Opens not yet closed, over all objects; each object keeps its own opens.
 void noteOpened();
