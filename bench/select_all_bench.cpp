@@ -1,7 +1,8 @@
 // AI_SELALL on a drawing of 100 000 entities and notes in model space, every object handed to
 // the module's selection filter at once and the kept notes then checked by the command guard,
 // against one bare pass that opens every object for read and closes it again. The host holds a
-// remembered choice (notes only), so the mixed pick asks nothing.
+// remembered choice (notes only), so the mixed pick asks nothing. Both are repeated in random
+// order, so that they meet the same load of the machine, and the ratio is of their medians.
 #include "RecordingReporter.h"
 
 #include <frame/ModuleEntryPoint.h>
@@ -86,8 +87,18 @@ void BM_OpenClosePass(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_SelectAllThroughTheFilter)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_OpenClosePass)->Unit(benchmark::kMillisecond)->Iterations(5);
+constexpr int kRepetitions = 9;
+
+BENCHMARK(BM_SelectAllThroughTheFilter)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_OpenClosePass)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 
@@ -112,12 +123,19 @@ int main(int argc, char** argv) {
   if (!noteModuleSelectEntType(true, notesOnly))
     return 1;
 
-  benchmark::Initialize(&argc, argv);
+  // The repetitions of both in random order unless the command line says otherwise.
+  std::vector<char*> arguments(argv, argv + argc);
+  char interleaving[] = "--benchmark_enable_random_interleaving=true";
+  arguments.insert(arguments.begin() + 1, interleaving);
+  int argumentCount = static_cast<int>(arguments.size());
+  benchmark::Initialize(&argumentCount, arguments.data());
   RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double selectAll = reporter.realTimes["BM_SelectAllThroughTheFilter/iterations:10"];
-  const double pass = reporter.realTimes["BM_OpenClosePass/iterations:5"];
-  if (pass > 0)
+  const std::string median = "/repeats:" + std::to_string(kRepetitions) + "_median";
+  const double selectAll =
+      reporter.realTimes["BM_SelectAllThroughTheFilter/iterations:10" + median];
+  const double pass = reporter.realTimes["BM_OpenClosePass/iterations:5" + median];
+  if (selectAll > 0 && pass > 0)
     std::printf("ratio select_all_filter_vs_open_pass %.3f\n", selectAll / pass);
 
   (void)ModuleEntryPoint(BvRx::kUnloadDwgMsg, &appId);

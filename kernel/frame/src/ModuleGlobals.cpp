@@ -8,6 +8,7 @@
 #include <hooks/NoteDocMagReactor.h>
 #include <hooks/NoteEditorReactor.h>
 #include <hooks/NoteSSGetFilterEx.h>
+#include <hooks/SelectionVerdicts.h>
 #include <host/ModuleFault.h>
 #include <host/ModuleFile.h>
 #include <host/ModuleResourceScope.h>
@@ -18,8 +19,12 @@
 // The database reactor is constructed last; the document-manager reactor only keeps its address,
 // as the filter and the editor reactor keep the address of the current command name.
 NoteDocMagReactor g_noteDocMagReactor(g_noteDatabaseReactor);
-NoteSSGetFilterEx g_noteSelectionFilter(g_currentCommandName);
-NoteEditorReactor g_noteEditorReactor(g_currentCommandName);
+namespace {
+// What the selection filter found out about the picks it kept, read by the editor reactor.
+SelectionVerdicts g_selectionVerdicts;
+}  // namespace
+NoteSSGetFilterEx g_noteSelectionFilter(g_currentCommandName, g_selectionVerdicts);
+NoteEditorReactor g_noteEditorReactor(g_currentCommandName, g_selectionVerdicts);
 
 BvDbObjectId g_editNoteId;
 BvString g_currentCommandName;

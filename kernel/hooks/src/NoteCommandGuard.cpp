@@ -3,6 +3,7 @@
 #include <hooks/NoteEditorReactor.h>
 
 #include "CommandNames.h"
+#include "SelectionRules.h"
 
 #include <store/NoteStore.h>
 
@@ -12,8 +13,6 @@
 #include <host/ModuleFault.h>
 
 #include <noteobject/QXNoteBase.h>
-#include <noteobject/QXNotePictrue.h>
-#include <noteobject/QXNoteVideo.h>
 
 #include <bvad/BvApDocManager.h>
 #include <bvad/BvApDocument.h>
@@ -22,11 +21,6 @@
 #include <bvad/QxGlSystem.h>
 
 namespace {
-
-// A picture or voice note (the voice note is a kind of picture note) or a video note.
-bool isMediaNote(const QXNoteBase& note) {
-  return note.isKindOf(QXNotePictrue::desc()) || note.isKindOf(QXNoteVideo::desc());
-}
 
 // False only when the note service exists and says the note may not be selected.
 bool serviceAllowsSelecting(BvDbObjectId id, const CQxNoteService* service) {
@@ -39,21 +33,26 @@ bool keptOutOfGuardedCommand(BvDbObjectId id, const CQxNoteService* service) {
     BvDbObjectPointer<QXNoteBase> note(id, BvDb::kForRead);
     if (!note)
       return false;
-    if (isMediaNote(*note))
+    if (selection_rules::IsMediaNote(*note))
       return true;
   }
   return !serviceAllowsSelecting(id, service);
 }
 
 // No selection holds a note of a newer note module, an invisible note or one the user may
-// not select.
-bool keptOutOfSelection(BvDbObjectId id, const CQxNoteService* service) {
-  {
+// not select. What the selection filter found out about a member just kept spares opening it.
+bool keptOutOfSelection(BvDbObjectId id, const CQxNoteService* service,
+                        SelectionVerdicts::Cursor& verdicts) {
+  if (const SelectionVerdicts::Verdict* known = verdicts.Next(id); known != nullptr) {
+    if (!known->note)
+      return false;
+    if (known->leavesSelection)
+      return true;
+  } else {
     BvDbObjectPointer<QXNoteBase> note(id, BvDb::kForRead);
     if (!note)
       return false;
-    if (note->GetVersionStatus() == kVersionStatusNeedsNewerModule ||
-        note->visibility() == BvDb::kInvisible)
+    if (selection_rules::LeavesEverySelection(*note))
       return true;
   }
   return !serviceAllowsSelecting(id, service);
@@ -96,32 +95,43 @@ void NoteEditorReactor::commandWillStart(const wchar_t* commandName) {
     const PickfirstCopy pickfirst;
     if (pickfirst.name() == nullptr)
       return;
-    removeMembers(pickfirst.name(), keptOutOfGuardedCommand);
+    // The service cannot come or go during the walk: it is looked up once.
+    const CQxNoteService* service = bvNoteService();
+    removeMembers(pickfirst.name(),
+                  [service](BvDbObjectId id) { return keptOutOfGuardedCommand(id, service); });
     if (selfChange_)
       (void)bvedSSSetFirst(nullptr, pickfirst.name());
   });
 }
 
 void NoteEditorReactor::commandEnded(const wchar_t* /*commandName*/) {
+  verdicts_.Clear();
   if (!command_names::RunsInsideSelection(currentCommandName_))
     GetNoteStore().ResetSelectState(NoteStore::curDatabase());
   currentCommandName_.clear();
 }
 
 void NoteEditorReactor::commandCancelled(const wchar_t* /*commandName*/) {
+  verdicts_.Clear();
   currentCommandName_.clear();
   GetNoteStore().ResetSelectState(NoteStore::curDatabase());
 }
 
 void NoteEditorReactor::pickfirstModified() {
+  // The filter's verdicts serve this notification only, whatever it does.
+  SelectionVerdicts::Cursor verdicts = verdicts_.Take(NoteStore::curDatabase());
   if (selfChange_) {
     selfChange_ = false;
     return;
   }
-  RunGuarded("checking the selection", [this] {
+  RunGuarded("checking the selection", [this, &verdicts] {
     const PickfirstCopy pickfirst;
     if (pickfirst.name() != nullptr) {
-      removeMembers(pickfirst.name(), keptOutOfSelection);
+      // The service cannot come or go during the walk: it is looked up once.
+      const CQxNoteService* service = bvNoteService();
+      removeMembers(pickfirst.name(), [service, &verdicts](BvDbObjectId id) {
+        return keptOutOfSelection(id, service, verdicts);
+      });
       if (selfChange_)
         (void)bvedSSSetFirst(nullptr, pickfirst.name());
     }
@@ -143,13 +153,11 @@ void NoteEditorReactor::showHiddenNotes() {
   bvapHideQXNotes(false);
 }
 
-void NoteEditorReactor::removeMembers(const bv_name selectionSet, MemberRule rule) {
-  // The service cannot come or go during the walk: it is looked up once.
-  const CQxNoteService* service = bvNoteService();
+void NoteEditorReactor::removeMembers(const bv_name selectionSet, const MemberRule& rule) {
   bv_name member = {0, 0};
   for (int index = 0; bvedSSName(selectionSet, index, member) == RTNORM; ++index) {
     BvDbObjectId id;
-    if (bvdbGetObjectId(id, member) != Bvad::eOk || !rule(id, service))
+    if (bvdbGetObjectId(id, member) != Bvad::eOk || !rule(id))
       continue;
     if (bvedSSDel(member, selectionSet) != RTNORM)
       continue;

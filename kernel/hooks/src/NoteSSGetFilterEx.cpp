@@ -19,6 +19,9 @@
 #include <bvad/QxGlSystem.h>
 #include <bvad/QxSystem.h>
 
+#include <utility>
+#include <vector>
+
 namespace selection_filter_detail {
 
 // What the filter knows of the drawing and the host for one call.
@@ -116,9 +119,12 @@ void NoteSSGetFilterEx::filter(BvEdSelectionSetService& service,
   // The service cannot come or go during the call: it is looked up once.
   const CQxNoteService* noteService = bvNoteService();
   int kept = picks.count();
+  std::vector<bool> dropped(static_cast<std::size_t>(picks.count()), false);
   const auto drop = [&](int index) {
-    if (service.remove(index) == Bvad::eOk)
+    if (service.remove(index) == Bvad::eOk) {
       --kept;
+      dropped[static_cast<std::size_t>(index)] = true;
+    }
   };
   for (int index = picks.count() - 1; index >= 0; --index) {
     if (mode_ == kUndecided) {
@@ -148,6 +154,7 @@ void NoteSSGetFilterEx::filter(BvEdSelectionSetService& service,
     if (marked)
       drop(index);
   }
+  recordVerdicts(*database, picks, dropped, kept);
 
   // With a remembered choice every pick is judged on its own.
   if (rememberedChoice() != 0)
@@ -168,6 +175,21 @@ void NoteSSGetFilterEx::filter(BvEdSelectionSetService& service,
   if (mode_ != kUndecided)
     state->fresh = false;
   state->notified = notified_;
+}
+
+// The kept picks that were opened, for the check of the pick-first set that may follow.
+void NoteSSGetFilterEx::recordVerdicts(const BvDbDatabase& database, const PickKinds& picks,
+                                       const std::vector<bool>& dropped, int keptCount) {
+  std::vector<SelectionVerdicts::Verdict> kept;
+  kept.reserve(static_cast<std::size_t>(keptCount));
+  for (int index = 0; index < picks.count(); ++index) {
+    if (dropped[static_cast<std::size_t>(index)] || !picks.known(index))
+      continue;
+    const PickKind kind = picks.kind(index);
+    if (kind != PickKind::Unopened)
+      kept.push_back({picks.id(index), kind != PickKind::Entity, picks.leavesSelection(index)});
+  }
+  verdicts_.Record(database, std::move(kept));
 }
 
 void NoteSSGetFilterEx::chooseMode(const SelectionContext& context, const PickKinds& picks) {

@@ -1,42 +1,45 @@
 // Classifying picks: entity, note, media note, or an object that does not open.
 #include "PickKinds.h"
 
+#include "SelectionRules.h"
+
 #include <noteobject/QXNoteBase.h>
-#include <noteobject/QXNotePictrue.h>
-#include <noteobject/QXNoteVideo.h>
 
 #include <bvad/BvDbEntity.h>
 #include <bvad/BvDbOpen.h>
 
 namespace selection_filter_detail {
 
-namespace {
-
-PickKind classify(BvDbObjectId id) {
+PickKinds::Found PickKinds::classify(BvDbObjectId id) const {
   BvDbObjectPointer<BvDbEntity> entity(id, BvDb::kForRead);
   if (!entity)
-    return PickKind::Unopened;
-  if (!entity->isKindOf(QXNoteBase::desc()))
-    return PickKind::Entity;
-  // The voice note is a kind of picture note.
-  return entity->isKindOf(QXNotePictrue::desc()) || entity->isKindOf(QXNoteVideo::desc())
-             ? PickKind::MediaNote
-             : PickKind::Note;
+    return {PickKind::Unopened, false, true};
+  const PickKind kind = kindOfClass(entity->isA());
+  if (kind == PickKind::Entity)
+    return {kind, false, true};
+  return {kind, selection_rules::LeavesEverySelection(static_cast<const QXNoteBase&>(*entity)),
+          true};
 }
 
-}  // namespace
+PickKind PickKinds::kindOfClass(const BvRxClass* objectClass) const {
+  for (const auto& [known, kind] : classKinds_)
+    if (known == objectClass)
+      return kind;
+  PickKind kind = PickKind::Entity;
+  if (objectClass->isDerivedFrom(QXNoteBase::desc()))
+    kind = selection_rules::IsMediaNoteClass(*objectClass) ? PickKind::MediaNote : PickKind::Note;
+  classKinds_.emplace_back(objectClass, kind);
+  return kind;
+}
 
 PickKinds::PickKinds(const BvArray<BvDbObjectId>& picks)
-    : picks_(picks), kinds_(static_cast<std::size_t>(picks.length()), PickKind::Unopened),
-      known_(static_cast<std::size_t>(picks.length()), false) {}
+    : picks_(picks), found_(slot(picks.length())) {}
 
 PickKind PickKinds::kind(int index) const {
-  const auto slot = static_cast<std::size_t>(index);
-  if (!known_[slot]) {
-    kinds_[slot] = classify(picks_[index]);
-    known_[slot] = true;
-  }
-  return kinds_[slot];
+  Found& found = found_[slot(index)];
+  if (!found.known)
+    found = classify(picks_[index]);
+  return found.kind;
 }
 
 }  // namespace selection_filter_detail

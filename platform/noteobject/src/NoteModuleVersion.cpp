@@ -4,15 +4,27 @@
 #include <bvad/BvHostSettings.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace note_version {
 
-namespace {
-constexpr int kBaseVersion = 1;
-}
-
 int moduleVersion() {
-  return std::max(kBaseVersion, BvHostSettings::instance().intValue(kSettingKey, kBaseVersion));
+  // Asked by the version check of every note above the base version, so the setting is read
+  // again only after a change of the settings (each thread keeps its own copy).
+  struct Read {
+    std::uint64_t generation = 0;
+    int version = 0;
+    bool valid = false;
+  };
+  thread_local Read read;
+  const BvHostSettings& settings = BvHostSettings::instance();
+  const std::uint64_t generation = settings.generation();
+  if (!read.valid || read.generation != generation) {
+    read.version = std::max(kBaseVersion, settings.intValue(kSettingKey, kBaseVersion));
+    read.generation = generation;
+    read.valid = true;
+  }
+  return read.version;
 }
 
 }  // namespace note_version

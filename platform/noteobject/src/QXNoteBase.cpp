@@ -128,8 +128,12 @@ void QXNoteBase::SetVersionInJson(int version) {
 int QXNoteBase::GetObjectVersion() const { return note_version::moduleVersion(); }
 
 EVersionStatus QXNoteBase::GetVersionStatus() const {
-  return GetVersionInJson() > GetObjectVersion() ? kVersionStatusNeedsNewerModule
-                                                 : kVersionStatusCurrent;
+  // The module's version is never below the base version: a note of the base version needs
+  // no look at it.
+  const int version = GetVersionInJson();
+  return version > note_version::kBaseVersion && version > GetObjectVersion()
+             ? kVersionStatusNeedsNewerModule
+             : kVersionStatusCurrent;
 }
 
 Bvad::ErrorStatus QXNoteBase::transformBy(const BvGeMatrix3d& transform) {

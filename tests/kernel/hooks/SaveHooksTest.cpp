@@ -89,7 +89,8 @@ protected:
   }
 
   BvString commandName_;
-  NoteEditorReactor reactor_{commandName_};
+  SelectionVerdicts verdicts_;
+  NoteEditorReactor reactor_{commandName_, verdicts_};
 };
 
 TEST_F(SaveHooksTest, TheDrawingFileIsWrittenWithoutNotesAndTheDrawingKeepsThem) {

@@ -64,6 +64,11 @@ TEST_F(OpenCloseTest, ErasedObjectOpensOnlyWhenAsked) {
   ASSERT_EQ(asked.openStatus(), Bvad::eOk);
   EXPECT_EQ(asked->erase(false), Bvad::eOk);
   EXPECT_FALSE(lineId.isErased());
+
+  // An entity erased before it is appended stays erased in the drawing.
+  auto* early = new BvDbLine();
+  ASSERT_EQ(early->erase(), Bvad::eOk);
+  EXPECT_TRUE(append(modelSpaceOf(database), early).isErased());
 }
 
 TEST_F(OpenCloseTest, BadIdsDoNotOpen) {

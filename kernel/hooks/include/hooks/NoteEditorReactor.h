@@ -3,11 +3,14 @@
 // Its command guard keeps notes out of commands and selections that do not suit them.
 #pragma once
 
+#include <hooks/SelectionVerdicts.h>
+
 #include <bvad/BvDbObjectId.h>
 #include <bvad/BvEdSelection.h>
 #include <bvad/BvEditor.h>
 #include <bvad/BvString.h>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -16,8 +19,9 @@ class CQxNoteService;
 class NoteEditorReactor : public BvEditorReactor {
 public:
   // currentCommandName: the module's name of the command in progress, which this reactor keeps.
-  explicit NoteEditorReactor(BvString& currentCommandName)
-      : currentCommandName_(currentCommandName) {}
+  // verdicts: what the selection filter found out about the picks it kept just before.
+  NoteEditorReactor(BvString& currentCommandName, SelectionVerdicts& verdicts)
+      : currentCommandName_(currentCommandName), verdicts_(verdicts) {}
   NoteEditorReactor(const NoteEditorReactor&) = delete;
   NoteEditorReactor& operator=(const NoteEditorReactor&) = delete;
 
@@ -51,12 +55,13 @@ private:
   void restoreHeldNotes();
   void printNoteSaveFailure();
   static void showHiddenNotes();
-  // Whether a member leaves the set; the note service is null when the host has none.
-  using MemberRule = bool (*)(BvDbObjectId id, const CQxNoteService* service);
+  // Whether a member leaves the set.
+  using MemberRule = std::function<bool(BvDbObjectId id)>;
   // Removes from the set each member whose id the rule picks, examining every member once.
-  void removeMembers(const bv_name selectionSet, MemberRule rule);
+  void removeMembers(const bv_name selectionSet, const MemberRule& rule);
 
   BvString& currentCommandName_;
+  SelectionVerdicts& verdicts_;
   // Set while the pick-first set changes because this reactor changed it.
   bool selfChange_ = false;
   // The notes erased while the drawing file is written, last to first.

@@ -3,11 +3,14 @@
 // holds both; picks of the other kind are dropped from then on, with a tip the first time.
 #pragma once
 
+#include <hooks/SelectionVerdicts.h>
+
 #include <bvad/BvEdSSGetFilter.h>
 #include <bvad/BvString.h>
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class BvDbDatabase;
 
@@ -19,9 +22,10 @@ struct SelectionContext;
 class NoteSSGetFilterEx : public BvEdSSGetFilter {
 public:
   // currentCommandName: the module's name of the command in progress, which the filter
-  // overwrites with the commands the host runs.
-  explicit NoteSSGetFilterEx(BvString& currentCommandName)
-      : currentCommandName_(currentCommandName) {}
+  // overwrites with the commands the host runs. verdicts: where the filter leaves what it found
+  // out about the picks it kept, for the editor reactor.
+  NoteSSGetFilterEx(BvString& currentCommandName, SelectionVerdicts& verdicts)
+      : currentCommandName_(currentCommandName), verdicts_(verdicts) {}
   NoteSSGetFilterEx(const NoteSSGetFilterEx&) = delete;
   NoteSSGetFilterEx& operator=(const NoteSSGetFilterEx&) = delete;
 
@@ -32,6 +36,8 @@ public:
 
 private:
   void filter(BvEdSelectionSetService& service, const BvArray<BvDbObjectId>& added);
+  void recordVerdicts(const BvDbDatabase& database, const selection_filter_detail::PickKinds& picks,
+                      const std::vector<bool>& dropped, int keptCount);
   void chooseMode(const selection_filter_detail::SelectionContext& context,
                   const selection_filter_detail::PickKinds& picks);
   void DecideSelectMode(const selection_filter_detail::SelectionContext& context,
@@ -42,6 +48,7 @@ private:
   void showTip(std::int16_t earlierMode);
 
   BvString& currentCommandName_;
+  SelectionVerdicts& verdicts_;
   std::int16_t mode_ = 0;
   bool notified_ = false;
   bool fresh_ = true;

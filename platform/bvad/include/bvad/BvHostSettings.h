@@ -1,6 +1,8 @@
 // BvHostSettings: the host's settings, one INI file (the registry of the host lives there too).
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -26,6 +28,9 @@ public:
   int intValue(const std::string& key, int fallback) const;
   void setValue(const std::string& key, const std::string& value);
   bool contains(const std::string& key) const;
+  // Grows with every setValue and useFile, so that a caller may keep a value it read until the
+  // next change.
+  std::uint64_t generation() const { return generation_.load(std::memory_order_acquire); }
 
 private:
   BvHostSettings();
@@ -44,4 +49,5 @@ private:
   mutable std::unordered_map<std::string, std::optional<std::string>> readValues_;
   // The same for whole numbers (none when the value is missing or not a number).
   mutable std::unordered_map<std::string, std::optional<int>> readInts_;
+  std::atomic<std::uint64_t> generation_{0};
 };

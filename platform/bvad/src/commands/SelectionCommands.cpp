@@ -14,6 +14,7 @@
 #include "editor/PickfirstSet.h"
 
 #include <unordered_set>
+#include <utility>
 
 namespace bvad_commands {
 
@@ -59,16 +60,18 @@ void selectAllCommand() {
       if (!id.isErased() && !selected.contains(id))
         candidates.append(id);
   }
-  const BvArray<BvDbObjectId> kept = bved_internal::filterCandidates(*document, candidates);
+  BvArray<BvDbObjectId> kept = bved_internal::filterCandidates(*document, std::move(candidates));
   bvutPrintf(L"\n%d found", kept.length());
   // The candidates were new to the set and each there once: they are appended as they are.
-  const BvArray<BvDbObjectId>& pickfirst = document->impl().pickfirst;
-  BvArray<BvDbObjectId> grown(pickfirst.length() + kept.length());
-  for (const BvDbObjectId& id : pickfirst)
-    grown.append(id);
-  for (const BvDbObjectId& id : kept)
-    grown.append(id);
-  bved_internal::replacePickfirst(*document, grown);
+  if (const BvArray<BvDbObjectId>& pickfirst = document->impl().pickfirst; !pickfirst.isEmpty()) {
+    BvArray<BvDbObjectId> grown(pickfirst.length() + kept.length());
+    for (const BvDbObjectId& id : pickfirst)
+      grown.append(id);
+    for (const BvDbObjectId& id : kept)
+      grown.append(id);
+    kept = std::move(grown);
+  }
+  bved_internal::replacePickfirst(*document, std::move(kept));
 }
 
 }  // namespace bvad_commands

@@ -112,7 +112,7 @@ BvDbDatabase::~BvDbDatabase() {
                              " opens of its objects are not closed");
   for (const auto& [handle, object] : impl_->objects)
     for (std::size_t i = 0; i < BvDbObjectAccess::openModes(*object).size(); ++i)
-      bvdb_internal::noteClosed(object.get());
+      bvdb_internal::noteClosed();
   if (bvdbHostApplicationServices()->workingDatabase() == this)
     bvdbHostApplicationServices()->setWorkingDatabase(nullptr);
   impl_->clear();
@@ -174,7 +174,7 @@ Bvad::ErrorStatus BvDbDatabase::getBvDbObjectId(BvDbObjectId& id, bool createIfN
   }
   if (!createIfNotFound)
     return Bvad::eKeyNotFound;
-  id = bvdb_internal::newObjectId(this, handle, nullptr);
+  id = bvdb_internal::newObjectId(this, nullptr);
   impl_->reservedIds.emplace(handle.value(), id);
   impl_->handseed = std::max(impl_->handseed, handle.value() + 1);
   return Bvad::eOk;

@@ -48,7 +48,7 @@ Bvad::ErrorStatus BvDbObject::close() {
     });
   }
   openModes_.pop_back();
-  bvdb_internal::noteClosed(this);
+  bvdb_internal::noteClosed();
   return Bvad::eOk;
 }
 
@@ -64,6 +64,7 @@ Bvad::ErrorStatus BvDbObject::erase(bool erasing) {
   if (erasing && BvDbObjectAccess::isEssential(*this))
     return Bvad::eNotApplicable;
   erased_ = erasing;
+  bvdb_internal::noteErased(this);
   if (database_ != nullptr)
     ++BvDbObjectAccess::impl(*database_).changeCount;
   BvDbObjectAccess::tellReactors(database_, [this, erasing](BvDbDatabaseReactor& reactor) {

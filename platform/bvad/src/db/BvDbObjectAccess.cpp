@@ -12,10 +12,7 @@
 
 #include <algorithm>
 
-BvDbObject* BvDbObjectAccess::objectFor(BvDbObjectId id) {
-  const bvdb_internal::RegistryEntry* entry = bvdb_internal::findEntry(id);
-  return entry != nullptr ? entry->object : nullptr;
-}
+BvDbObject* BvDbObjectAccess::objectFor(BvDbObjectId id) { return bvdb_internal::objectOf(id); }
 
 BvDbObjectId BvDbObjectAccess::recordNamed(BvDbObjectId tableId, const wchar_t* name) {
   const auto* table = objectAs<BvDbSymbolTable>(tableId);
@@ -39,7 +36,7 @@ BvDbObjectId BvDbObjectAccess::adopt(BvDbDatabase& database, std::unique_ptr<BvD
     state.reservedIds.erase(reserved);
     bvdb_internal::bindObject(id, object.get());
   } else {
-    id = bvdb_internal::newObjectId(&database, handle, object.get());
+    id = bvdb_internal::newObjectId(&database, object.get());
   }
   object->database_ = &database;
   object->id_ = id;
@@ -52,7 +49,7 @@ BvDbObjectId BvDbObjectAccess::adopt(BvDbDatabase& database, std::unique_ptr<BvD
 
 void BvDbObjectAccess::open(BvDbObject& object, BvDb::OpenMode mode) {
   object.openModes_.push_back(mode);
-  bvdb_internal::noteOpened(&object);
+  bvdb_internal::noteOpened();
 }
 
 void BvDbObjectAccess::bindLayout(BvDbBlockTableRecord& block, BvDbLayout& layout,
@@ -119,7 +116,7 @@ void BvDbObjectAccess::detachDeleted(BvDbObject& object) {
     static_cast<void>(found->second.release());
   state.objects.erase(object.handle_.value());
   for (std::size_t i = 0; i < object.openModes_.size(); ++i)
-    bvdb_internal::noteClosed(&object);
+    bvdb_internal::noteClosed();
   bvdb_internal::bindObject(object.id_, nullptr);
   object.database_ = nullptr;
 }

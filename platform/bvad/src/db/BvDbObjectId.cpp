@@ -5,22 +5,13 @@
 
 #include "db/BvDbObjectRegistry.h"
 
-bool BvDbObjectId::isErased() const {
-  const bvdb_internal::RegistryEntry* entry = bvdb_internal::findEntry(*this);
-  return entry == nullptr || entry->object == nullptr || entry->object->isErased();
-}
+bool BvDbObjectId::isErased() const { return bvdb_internal::isErasedId(*this); }
 
-bool BvDbObjectId::isValid() const {
-  const bvdb_internal::RegistryEntry* entry = bvdb_internal::findEntry(*this);
-  return entry != nullptr && entry->object != nullptr;
-}
+bool BvDbObjectId::isValid() const { return bvdb_internal::objectOf(*this) != nullptr; }
 
-BvDbDatabase* BvDbObjectId::database() const {
-  const bvdb_internal::RegistryEntry* entry = bvdb_internal::findEntry(*this);
-  return entry != nullptr ? entry->database : nullptr;
-}
+BvDbDatabase* BvDbObjectId::database() const { return bvdb_internal::databaseOf(*this); }
 
 BvDbHandle BvDbObjectId::handle() const {
-  const bvdb_internal::RegistryEntry* entry = bvdb_internal::findEntry(*this);
-  return entry != nullptr && entry->object != nullptr ? entry->handle : BvDbHandle();
+  const BvDbObject* object = bvdb_internal::objectOf(*this);
+  return object != nullptr ? object->handle() : BvDbHandle();
 }

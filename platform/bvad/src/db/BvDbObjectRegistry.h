@@ -1,35 +1,36 @@
-// The process-wide map from object ids to their objects, and the book of open objects.
+// The process-wide map from object ids to their objects, and the count of open objects.
 #pragma once
 
-#include <bvad/BvDbHandle.h>
 #include <bvad/BvDbObjectId.h>
 
 #include <cstddef>
-#include <unordered_map>
+#include <vector>
 
 class BvDbDatabase;
 class BvDbObject;
 
 namespace bvdb_internal {
 
-struct RegistryEntry {
-  BvDbDatabase* database = nullptr;
-  // Null for an id reserved for a handle that has no object yet.
-  BvDbObject* object = nullptr;
-  BvDbHandle handle;
-};
-
-// A new id, never used before in the process.
-BvDbObjectId newObjectId(BvDbDatabase* database, BvDbHandle handle, BvDbObject* object);
+// A new id, never used before in the process; object is null for an id reserved for a handle
+// that has no object yet.
+BvDbObjectId newObjectId(BvDbDatabase* database, BvDbObject* object);
 void bindObject(BvDbObjectId id, BvDbObject* object);
-// Null when the id never existed or its object is gone.
-const RegistryEntry* findEntry(BvDbObjectId id);
+// Called by the object whenever its erased flag changes.
+void noteErased(const BvDbObject* object);
 void forgetObjectId(BvDbObjectId id);
 
-// The objects with opens not yet closed, and how many opens each has.
-void noteOpened(BvDbObject* object);
-void noteClosed(BvDbObject* object);
+// What the process knows of an id, without reaching its object. Null when the id never existed,
+// is forgotten or (for the object) has no object.
+BvDbObject* objectOf(BvDbObjectId id);
+BvDbDatabase* databaseOf(BvDbObjectId id);
+// True also when the id has no object.
+bool isErasedId(BvDbObjectId id);
+
+// Opens not yet closed, over all objects; each object keeps its own opens.
+void noteOpened();
+void noteClosed();
 std::size_t openCount();
-const std::unordered_map<BvDbObject*, std::size_t>& openObjects();
+// The objects with opens not yet closed, oldest id first.
+std::vector<BvDbObject*> openObjects();
 
 }  // namespace bvdb_internal

@@ -82,7 +82,7 @@ Bvad::ErrorStatus bvdbOpenObject(BvDbObject*& object, BvDbObjectId id, BvDb::Ope
 std::size_t bvdbOpenObjectCount() { return bvdb_internal::openCount(); }
 
 void bvdbReportOpenObjects(std::ostream& out) {
-  for (const auto& [object, count] : bvdb_internal::openObjects()) {
+  for (const BvDbObject* object : bvdb_internal::openObjects()) {
     out << bvdbDescribe(*object) << " open for";
     for (const BvDb::OpenMode mode : BvDbObjectAccess::openModes(*object))
       out << ' ' << modeName(mode);

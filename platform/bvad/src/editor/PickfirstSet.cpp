@@ -53,11 +53,11 @@ BvArray<BvDbObjectId> applyFilter(BvEdSSGetFilter& filter, const BvArray<BvDbObj
 
 }  // namespace
 
-void replacePickfirst(BvApDocument& document, const BvArray<BvDbObjectId>& ids) {
+void replacePickfirst(BvApDocument& document, BvArray<BvDbObjectId> ids) {
   BvArray<BvDbObjectId>& pickfirst = document.impl().pickfirst;
   if (pickfirst == ids)
     return;
-  pickfirst = ids;
+  pickfirst = std::move(ids);
   bvedEditor()->notifyReactors([](BvEditorReactor& reactor) { reactor.pickfirstModified(); });
 }
 

@@ -12,7 +12,7 @@ class BvApDocument;
 namespace bved_internal {
 
 // Makes ids the document's pick-first set; pickfirstModified when that changed it.
-void replacePickfirst(BvApDocument& document, const BvArray<BvDbObjectId>& ids);
+void replacePickfirst(BvApDocument& document, BvArray<BvDbObjectId> ids);
 
 // The objects of picked handles in the document's drawing that are not in alreadySelected,
 // after every selection filter of the document. Unknown handles print one line each.

@@ -44,6 +44,7 @@ void BvHostSettings::useFile(const std::string& path) {
   settings_.reset();
   readValues_.clear();
   readInts_.clear();
+  generation_.fetch_add(1, std::memory_order_release);
 }
 
 std::string BvHostSettings::filePath() const {
@@ -86,6 +87,7 @@ void BvHostSettings::setValue(const std::string& key, const std::string& value) 
   settings().sync();
   readValues_.clear();
   readInts_.clear();
+  generation_.fetch_add(1, std::memory_order_release);
 }
 
 bool BvHostSettings::contains(const std::string& key) const {
