@@ -3,12 +3,21 @@
 
 #include <bvad/BvDbObject.h>
 
+#include <vector>
+
 namespace bvdb_internal {
 namespace {
 
+// Serial numbers are given out one after another from 1 and never reused, so the entries are
+// kept in a vector indexed by serial: finding one is an index, not a hash look-up. A forgotten
+// id keeps its slot, marked absent.
+struct Slot {
+  RegistryEntry entry;
+  bool present = false;
+};
+
 struct Registry {
-  std::uint64_t lastSerial = 0;
-  std::unordered_map<std::uint64_t, RegistryEntry> entries;
+  std::vector<Slot> entries;
   std::unordered_map<BvDbObject*, std::size_t> open;
   std::size_t openCount = 0;
 };
@@ -18,27 +27,37 @@ Registry& registry() {
   return instance;
 }
 
+// The slot of an id that was given out, or null.
+Slot* slotOf(BvDbObjectId id) {
+  std::vector<Slot>& entries = registry().entries;
+  const std::uint64_t serial = id.serial();
+  if (serial == 0 || serial > entries.size())
+    return nullptr;
+  return &entries[static_cast<std::size_t>(serial - 1)];
+}
+
 }  // namespace
 
 BvDbObjectId newObjectId(BvDbDatabase* database, BvDbHandle handle, BvDbObject* object) {
-  Registry& r = registry();
-  const BvDbObjectId id = BvDbObjectId::fromSerial(++r.lastSerial);
-  r.entries.emplace(id.serial(), RegistryEntry{database, object, handle});
-  return id;
+  std::vector<Slot>& entries = registry().entries;
+  entries.push_back(Slot{RegistryEntry{database, object, handle}, true});
+  return BvDbObjectId::fromSerial(entries.size());
 }
 
 void bindObject(BvDbObjectId id, BvDbObject* object) {
-  const auto found = registry().entries.find(id.serial());
-  if (found != registry().entries.end())
-    found->second.object = object;
+  if (Slot* slot = slotOf(id); slot != nullptr && slot->present)
+    slot->entry.object = object;
 }
 
 const RegistryEntry* findEntry(BvDbObjectId id) {
-  const auto found = registry().entries.find(id.serial());
-  return found != registry().entries.end() ? &found->second : nullptr;
+  const Slot* slot = slotOf(id);
+  return slot != nullptr && slot->present ? &slot->entry : nullptr;
 }
 
-void forgetObjectId(BvDbObjectId id) { registry().entries.erase(id.serial()); }
+void forgetObjectId(BvDbObjectId id) {
+  if (Slot* slot = slotOf(id); slot != nullptr)
+    *slot = Slot{};
+}
 
 void noteOpened(BvDbObject* object) {
   ++registry().open[object];
