@@ -55,6 +55,15 @@ void BM_OpenClosePass(benchmark::State& state) {
   (void)bvDocManagerPtr()->unlockDocument(g_document);
 }
 
+// A drawing message sent as the host sends it: under the document's write lock.
+int sendLocked(int message, void* appId) {
+  if (bvDocManagerPtr()->lockDocument(g_document, BvAp::kWrite) != Bvad::eOk)
+    return 1;
+  const int result = ModuleEntryPoint(message, appId);
+  (void)bvDocManagerPtr()->unlockDocument(g_document);
+  return result;
+}
+
 BENCHMARK(BM_HideShow)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenClosePass)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -77,7 +86,7 @@ int main(int argc, char** argv) {
   if (ModuleEntryPoint(BvRx::kInitAppMsg, &appId) != 0 ||
       bvDocManagerPtr()->openDocument(NoteStore::FromUtf8(drawingFile).c_str(), false,
                                       &g_document) != Bvad::eOk ||
-      ModuleEntryPoint(BvRx::kLoadDwgMsg, &appId) != 0)
+      sendLocked(BvRx::kLoadDwgMsg, &appId) != 0)
     return 1;
 
   benchmark::Initialize(&argc, argv);
@@ -88,7 +97,7 @@ int main(int argc, char** argv) {
   if (pass > 0)
     std::printf("ratio hide_show_vs_collect %.3f\n", hideShow / pass);
 
-  (void)ModuleEntryPoint(BvRx::kUnloadDwgMsg, &appId);
+  (void)sendLocked(BvRx::kUnloadDwgMsg, &appId);
   bvDocManagerPtr()->closeDocument(g_document);
   (void)ModuleEntryPoint(BvRx::kUnloadAppMsg, &appId);
   std::filesystem::remove_all(folder);

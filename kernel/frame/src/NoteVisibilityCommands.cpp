@@ -3,7 +3,6 @@
 #include "CommandHandlers.h"
 
 #include <drawing/DocumentWriteLock.h>
-#include <drawing/NoteCollection.h>
 #include <drawing/NoteVisibility.h>
 
 #include <noteobject/MsgCallbackData.h>
@@ -18,7 +17,7 @@ void HideAllNotesCommand() {
   if (!lock.isLocked())
     return;
   bvapHideQXNotes(true);
-  SetNotesVisibility(CollectNotes(document->database()), BvDb::kInvisible);
+  SetAllNotesVisibility(document->database(), BvDb::kInvisible);
 }
 
 void ShowAllNotesCommand() {
@@ -26,6 +25,6 @@ void ShowAllNotesCommand() {
   const DocumentWriteLock lock(document);
   if (!lock.isLocked())
     return;
-  SetNotesVisibility(CollectNotes(document->database()), BvDb::kVisible);
+  SetAllNotesVisibility(document->database(), BvDb::kVisible);
   bvapHideQXNotes(false);
 }

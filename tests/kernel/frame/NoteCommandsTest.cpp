@@ -16,7 +16,7 @@
 
 namespace {
 
-// Records the document's locks whenever a changed object is closed.
+// Records the document's locks and the object whenever a changed object is closed.
 struct DocumentLocks {
   BvAp::DocLockMode mode;
   int count;
@@ -29,10 +29,12 @@ void PrintTo(const DocumentLocks& locks, std::ostream* out) {
 class LockWitness : public BvDbDatabaseReactor {
 public:
   explicit LockWitness(BvApDocument* document) : document_(document) {}
-  void objectModified(const BvDbDatabase*, const BvDbObject*) override {
+  void objectModified(const BvDbDatabase*, const BvDbObject* object) override {
     locks.push_back({document_->lockMode(), document_->lockCount()});
+    changed.push_back(object->objectId());
   }
   std::vector<DocumentLocks> locks;
+  std::vector<BvDbObjectId> changed;
 
 private:
   BvApDocument* document_;
@@ -100,6 +102,10 @@ TEST_F(NoteVisibilityCommandsTest, HideThenShowEveryNoteOfEveryBlock) {
   EXPECT_EQ(witness.locks,
             std::vector<DocumentLocks>(notes_.size() * 2, DocumentLocks{BvAp::kWrite, 1}))
       << "each change under the command's own write lock";
+  // Each command changes the notes from the last of the last block to the first.
+  std::vector<BvDbObjectId> lastToFirst(notes_.rbegin(), notes_.rend());
+  lastToFirst.insert(lastToFirst.end(), notes_.rbegin(), notes_.rend());
+  EXPECT_EQ(witness.changed, lastToFirst);
   EXPECT_EQ(document_->lockCount(), 0);
 }
 
