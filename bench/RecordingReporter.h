@@ -10,6 +10,9 @@
 
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
+  // Without colours, so that the ratio lines printed after the runs begin with their name.
+  RecordingReporter() : ConsoleReporter(OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs)
       realTimes[run.benchmark_name()] = run.GetAdjustedRealTime();

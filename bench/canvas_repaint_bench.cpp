@@ -1,6 +1,7 @@
 // The window's canvas at 1600 x 1200 over a drawing of 10 000 entities and 10 000 notes: a full
 // repaint (the picture of the drawing made again) against the repaint of one drag sample (the
 // dragged note over the cached picture) and of one step of a pan, in the same run.
+#include "LockedDocument.h"
 #include "RecordingReporter.h"
 
 #include "window/DrawingCanvas.h"
@@ -96,6 +97,7 @@ void append(BvDbBlockTableRecord& space, std::unique_ptr<BvDbEntity> entity) {
 
 void fillDrawing() {
   BvDbDatabase* database = bvDocManagerPtr()->curDocument()->database();
+  const LockedDocument lock(bvDocManagerPtr()->curDocument());
   BvDbObjectPointer<BvDbBlockTableRecord> space(database->currentSpaceId(), BvDb::kForWrite);
   for (int i = 0; i < kGridSide * kGridSide; ++i) {
     const BvGePoint3d corner((i % kGridSide) * kCell, (i / kGridSide) * kCell, 0);

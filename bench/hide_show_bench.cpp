@@ -2,6 +2,7 @@
 // every note for write and closes it again: what hiding and showing cost beyond touching each
 // note once. The module is plugged in and the drawing opened as a document, as in the viewer.
 #include "BenchDrawing.h"
+#include "LinkedModule.h"
 #include "RecordingReporter.h"
 
 #include <drawing/NoteCollection.h>
@@ -44,24 +45,13 @@ void BM_OpenClosePass(benchmark::State& state) {
   const BvArray<BvDbObjectId> notes = CollectNotes(g_document->database());
   if (notes.length() != kNotes)
     state.SkipWithError("the drawing did not open with every note");
-  if (bvDocManagerPtr()->lockDocument(g_document, BvAp::kWrite) != Bvad::eOk)
-    state.SkipWithError("the document could not be locked");
+  const LockedDocument lock(g_document);
   for (auto _ : state) {
     for (int index = 0; index < notes.length(); ++index) {
       BvDbObjectPointer<QXNoteBase> note(notes[index], BvDb::kForWrite);
       benchmark::DoNotOptimize(note.openStatus());
     }
   }
-  (void)bvDocManagerPtr()->unlockDocument(g_document);
-}
-
-// A drawing message sent as the host sends it: under the document's write lock.
-int sendLocked(int message, void* appId) {
-  if (bvDocManagerPtr()->lockDocument(g_document, BvAp::kWrite) != Bvad::eOk)
-    return 1;
-  const int result = ModuleEntryPoint(message, appId);
-  (void)bvDocManagerPtr()->unlockDocument(g_document);
-  return result;
 }
 
 BENCHMARK(BM_HideShow)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -86,7 +76,7 @@ int main(int argc, char** argv) {
   if (ModuleEntryPoint(BvRx::kInitAppMsg, &appId) != 0 ||
       bvDocManagerPtr()->openDocument(NoteStore::FromUtf8(drawingFile).c_str(), false,
                                       &g_document) != Bvad::eOk ||
-      sendLocked(BvRx::kLoadDwgMsg, &appId) != 0)
+      SendDrawingMessage(g_document, BvRx::kLoadDwgMsg, &appId) != 0)
     return 1;
 
   benchmark::Initialize(&argc, argv);
@@ -97,7 +87,7 @@ int main(int argc, char** argv) {
   if (pass > 0)
     std::printf("ratio hide_show_vs_collect %.3f\n", hideShow / pass);
 
-  (void)sendLocked(BvRx::kUnloadDwgMsg, &appId);
+  (void)SendDrawingMessage(g_document, BvRx::kUnloadDwgMsg, &appId);
   bvDocManagerPtr()->closeDocument(g_document);
   (void)ModuleEntryPoint(BvRx::kUnloadAppMsg, &appId);
   std::filesystem::remove_all(folder);

@@ -3,6 +3,7 @@
 // against one bare pass that opens every object for read and closes it again. The host holds a
 // remembered choice (notes only), so the mixed pick asks nothing. Both are repeated in random
 // order, so that they meet the same load of the machine, and the ratio is of their medians.
+#include "LinkedModule.h"
 #include "RecordingReporter.h"
 
 #include <frame/ModuleEntryPoint.h>
@@ -41,6 +42,7 @@ std::vector<BvDbObjectId> g_objects;
 
 void fillModelSpace() {
   BvDbDatabase* database = g_document->database();
+  const LockedDocument lock(g_document);
   BvDbObjectPointer<BvDbBlockTableRecord> space(database->currentSpaceId(), BvDb::kForWrite);
   if (!space)
     std::abort();
@@ -116,7 +118,7 @@ int main(int argc, char** argv) {
   static int appId = 0;
   if (ModuleEntryPoint(BvRx::kInitAppMsg, &appId) != 0 ||
       bvDocManagerPtr()->newDocument(nullptr, &g_document) != Bvad::eOk ||
-      ModuleEntryPoint(BvRx::kLoadDwgMsg, &appId) != 0)
+      SendDrawingMessage(g_document, BvRx::kLoadDwgMsg, &appId) != 0)
     return 1;
   fillModelSpace();
   int notesOnly = 2;
@@ -138,7 +140,7 @@ int main(int argc, char** argv) {
   if (selectAll > 0 && pass > 0)
     std::printf("ratio select_all_filter_vs_open_pass %.3f\n", selectAll / pass);
 
-  (void)ModuleEntryPoint(BvRx::kUnloadDwgMsg, &appId);
+  (void)SendDrawingMessage(g_document, BvRx::kUnloadDwgMsg, &appId);
   bvDocManagerPtr()->closeDocument(g_document);
   (void)ModuleEntryPoint(BvRx::kUnloadAppMsg, &appId);
   std::filesystem::remove_all(folder);
