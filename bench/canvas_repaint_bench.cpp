@@ -1,6 +1,7 @@
 // The window's canvas at 1600 x 1200 over a drawing of 10 000 entities and 10 000 notes: a full
 // repaint (the picture of the drawing made again) against the repaint of one drag sample (the
 // dragged note over the cached picture) and of one step of a pan, in the same run.
+#include "BenchFiles.h"
 #include "LockedDocument.h"
 #include "RecordingReporter.h"
 
@@ -18,7 +19,6 @@
 #include <bvad/BvDbLine.h>
 #include <bvad/BvDbOpen.h>
 #include <bvad/BvEdView.h>
-#include <bvad/BvHostSettings.h>
 
 #include <QApplication>
 #include <QImage>
@@ -161,12 +161,8 @@ BENCHMARK(BM_PanRepaint)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  char pattern[] = "/tmp/qxn-canvas-bench-XXXXXX";
-  if (mkdtemp(pattern) == nullptr)
-    return 1;
-  const std::string folder = pattern;
+  const std::string folder = MakeBenchFolder("canvas-bench");
   setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
-  BvHostSettings::instance().useFile(folder + "/settings.ini");
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
 

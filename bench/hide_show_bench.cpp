@@ -2,6 +2,7 @@
 // every note for write and closes it again: what hiding and showing cost beyond touching each
 // note once. The module is plugged in and the drawing opened as a document, as in the viewer.
 #include "BenchDrawing.h"
+#include "BenchFiles.h"
 #include "LinkedModule.h"
 #include "RecordingReporter.h"
 
@@ -15,7 +16,6 @@
 #include <bvad/BvDbHostApplicationServices.h>
 #include <bvad/BvDbOpen.h>
 #include <bvad/BvEdCommandProcessor.h>
-#include <bvad/BvHostSettings.h>
 #include <bvad/BvRxDynamicLinker.h>
 
 #include <QApplication>
@@ -62,11 +62,7 @@ BENCHMARK(BM_OpenClosePass)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication application(argc, argv);
-  char pattern[] = "/tmp/qxn-hide-show-bench-XXXXXX";
-  if (mkdtemp(pattern) == nullptr)
-    return 1;
-  const std::string folder = pattern;
-  BvHostSettings::instance().useFile(folder + "/settings.ini");
+  const std::string folder = MakeBenchFolder("hide-show-bench");
   const std::string drawingFile = MakeBenchDrawing(folder, kNotes).drawingFile;
   bvdbHostApplicationServices()->setWorkingDatabase(nullptr);
 

@@ -2,6 +2,7 @@
 // against bare JsonCpp parsing and compact writing of the same data file's JSON text. The
 // timed save is the second one, after 1 % of the notes moved; the timed load reads that file.
 #include "BenchDrawing.h"
+#include "BenchFiles.h"
 #include "RecordingReporter.h"
 
 #include <drawing/NoteCollection.h>
@@ -13,7 +14,6 @@
 #include <bvad/BvDbHostApplicationServices.h>
 #include <bvad/BvDbOpen.h>
 #include <bvad/BvGeMatrix3d.h>
-#include <bvad/BvHostSettings.h>
 
 #include <benchmark/benchmark.h>
 #include <json/reader.h>
@@ -22,10 +22,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,18 +34,6 @@ constexpr int kLarge = 100000;
 constexpr int kChangedEvery = 100;  // 1 % of the notes move between the two saves
 
 std::string g_folder;
-
-std::string readFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
-void writeFile(const std::string& path, const std::string& bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 // A bench drawing with the file of its first save and that file's JSON text.
 struct SavedDrawing {
@@ -73,7 +59,7 @@ SavedDrawing& drawingOf(int count) {
   saved.drawing = MakeBenchDrawing(g_folder + "/" + std::to_string(count), count);
   for (size_t index = 0; index < saved.drawing.notes.size(); index += kChangedEvery)
     saved.changedNotes.push_back(saved.drawing.notes[index]);
-  saved.firstSaveBytes = readFile(saved.drawing.dataFile);
+  saved.firstSaveBytes = ReadWholeFile(saved.drawing.dataFile);
   if (NoteStore::ReadDataText(NoteStore::FromUtf8(saved.drawing.dataFile), saved.jsonText) !=
       DataReadStatus::kOk)
     std::abort();
@@ -97,7 +83,7 @@ void BM_SaveChanged(benchmark::State& state) {
   NoteStore& store = *drawing.drawing.store;
   for (auto _ : state) {
     state.PauseTiming();
-    writeFile(drawing.drawing.dataFile, drawing.firstSaveBytes);
+    WriteWholeFile(drawing.drawing.dataFile, drawing.firstSaveBytes);
     moveChangedNotes(drawing);
     state.ResumeTiming();
     if (!store.SaveNotes({}))
@@ -163,11 +149,7 @@ BENCHMARK(BM_LoadNotes)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond)
 }  // namespace
 
 int main(int argc, char** argv) {
-  char pattern[] = "/tmp/qxn-load-save-bench-XXXXXX";
-  if (mkdtemp(pattern) == nullptr)
-    return 1;
-  g_folder = pattern;
-  BvHostSettings::instance().useFile(g_folder + "/settings.ini");
+  g_folder = MakeBenchFolder("load-save-bench");
 
   benchmark::Initialize(&argc, argv);
   RecordingReporter reporter;

@@ -2,6 +2,7 @@
 // text, and opening the drawing (LoadNotes) and saving it after a move (SaveNotes) against a
 // parse and a compact write of that text. Long point lists must cost time in proportion to
 // their length, as the JSON library's own work does.
+#include "BenchFiles.h"
 #include "RecordingReporter.h"
 
 #include <store/NoteStore.h>
@@ -12,7 +13,6 @@
 #include <bvad/BvDbHostApplicationServices.h>
 #include <bvad/BvDbOpen.h>
 #include <bvad/BvGeMatrix3d.h>
-#include <bvad/BvHostSettings.h>
 
 #include <drawing/NoteCollection.h>
 
@@ -23,10 +23,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,18 +39,6 @@ std::string g_dataFileBytes;
 std::string drawingPath() { return g_folder + "/plan.dwg"; }
 std::string dataFilePath() {
   return NoteStore::ToUtf8(NoteStore::DataFilePathFor(NoteStore::FromUtf8(drawingPath())));
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
-void writeFile(const std::string& path, const std::string& bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 // A closed cloud in model space whose vertices walk along a wave.
@@ -86,7 +72,7 @@ void writeDataFile() {
     std::exit(1);
   }
   g_jsonText = Json::FastWriter().write(root);
-  g_dataFileBytes = readFile(dataFilePath());
+  g_dataFileBytes = ReadWholeFile(dataFilePath());
 }
 
 void BM_ReadNoteFile(benchmark::State& state) {
@@ -127,7 +113,7 @@ void BM_OpenMoveSave(benchmark::State& state) {
   const BvGeMatrix3d shift = BvGeMatrix3d::translation(BvGeVector3d(2.0, 0, 0));
   for (auto _ : state) {
     state.PauseTiming();
-    writeFile(dataFilePath(), g_dataFileBytes);
+    WriteWholeFile(dataFilePath(), g_dataFileBytes);
     auto database = std::make_unique<BvDbDatabase>();
     (void)database->saveAs(fileName.c_str());
     bvdbHostApplicationServices()->setWorkingDatabase(database.get());
@@ -156,11 +142,7 @@ BENCHMARK(BM_OpenMoveSave)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace
 
 int main(int argc, char** argv) {
-  char pattern[] = "/tmp/qxn-long-list-bench-XXXXXX";
-  if (mkdtemp(pattern) == nullptr)
-    return 1;
-  g_folder = pattern;
-  BvHostSettings::instance().useFile(g_folder + "/settings.ini");
+  g_folder = MakeBenchFolder("long-list-bench");
   writeDataFile();
 
   benchmark::Initialize(&argc, argv);

@@ -1,6 +1,7 @@
 // ReadNoteFile on data files of 10 000 and 100 000 mixed notes, against a bare JsonCpp parse
 // of the same JSON text; prints the time ratio and the peak memory of each, measured in a
 // process of its own.
+#include "BenchFiles.h"
 #include "RecordingReporter.h"
 
 #include <store/NoteStore.h>
@@ -20,7 +21,6 @@
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -32,13 +32,6 @@ std::string g_folder;
 
 std::string encodedPath(int count) { return g_folder + "/" + std::to_string(count) + "/note.b"; }
 std::string plainPath(int count) { return g_folder + "/" + std::to_string(count) + "/note.a"; }
-
-std::string readFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
 
 // prefix followed by the number.
 std::string numbered(const char* prefix, int number) {
@@ -130,7 +123,7 @@ void BM_ReadNoteFile(benchmark::State& state) {
 }
 
 void BM_JsonCppParse(benchmark::State& state) {
-  const std::string text = readFile(plainPath(static_cast<int>(state.range(0))));
+  const std::string text = ReadWholeFile(plainPath(static_cast<int>(state.range(0))));
   for (auto _ : state) {
     Json::Value root;
     Json::Reader reader;
@@ -162,7 +155,7 @@ int measureInThisProcess(const std::string& kind, int count) {
                             NoteStore::NoteFileOwner{nullptr, NoteStore::FromUtf8(g_folder + "/")}))
       return 1;
   } else {
-    const std::string text = readFile(plainPath(count));
+    const std::string text = ReadWholeFile(plainPath(count));
     Json::Value root;
     if (!Json::Reader().parse(text.data(), text.data() + text.size(), root, false))
       return 1;
@@ -205,11 +198,7 @@ int main(int argc, char** argv) {
     BvHostSettings::instance().useFile(g_folder + "/settings.ini");
     return measureInThisProcess(argv[3], std::atoi(argv[4]));
   }
-  char pattern[] = "/tmp/qxn-bench-XXXXXX";
-  if (mkdtemp(pattern) == nullptr)
-    return 1;
-  g_folder = pattern;
-  BvHostSettings::instance().useFile(g_folder + "/settings.ini");
+  g_folder = MakeBenchFolder("read-note-file-bench");
   writeDataFiles();
 
   benchmark::Initialize(&argc, argv);

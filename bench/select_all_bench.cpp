@@ -3,6 +3,7 @@
 // against one bare pass that opens every object for read and closes it again. The host holds a
 // remembered choice (notes only), so the mixed pick asks nothing. Both are repeated in random
 // order, so that they meet the same load of the machine, and the ratio is of their medians.
+#include "BenchFiles.h"
 #include "LinkedModule.h"
 #include "RecordingReporter.h"
 
@@ -18,7 +19,6 @@
 #include <bvad/BvDbOpen.h>
 #include <bvad/BvEdCommandProcessor.h>
 #include <bvad/BvEdSelection.h>
-#include <bvad/BvHostSettings.h>
 #include <bvad/BvRxDynamicLinker.h>
 #include <bvad/BvTranscript.h>
 #include <bvad/QxGlSystem.h>
@@ -107,11 +107,7 @@ BENCHMARK(BM_OpenClosePass)
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication application(argc, argv);
-  char pattern[] = "/tmp/qxn-select-all-bench-XXXXXX";
-  if (mkdtemp(pattern) == nullptr)
-    return 1;
-  const std::string folder = pattern;
-  BvHostSettings::instance().useFile(folder + "/settings.ini");
+  const std::string folder = MakeBenchFolder("select-all-bench");
 
   // The module is linked in, not loaded by the host, so it is sent the messages the host would
   // send: 1 once, 3 for the new drawing (which attaches the selection filter).
