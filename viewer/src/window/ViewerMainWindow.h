@@ -14,7 +14,7 @@ class DrawingWatcher;
 class LayoutTabs;
 class NotePanelDock;
 class QLabel;
-struct BvGePoint3d;
+class BvGePoint3d;
 
 class ViewerMainWindow : public QMainWindow {
   Q_OBJECT
