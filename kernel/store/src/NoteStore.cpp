@@ -33,6 +33,17 @@ const NoteStore::NoteBaseline* NoteStore::FindBaseline(BvDbDatabase* database) c
 
 void NoteStore::ForgetBaseline(BvDbDatabase* database) { baselines.erase(database); }
 
+std::unique_ptr<NoteStore::KeptDocument> NoteStore::TakeKeptDocument(BvDbDatabase* database,
+                                                                     const BvString& path) {
+  const auto entry = baselines.find(database);
+  if (entry == baselines.end() || !entry->second.document)
+    return nullptr;
+  std::unique_ptr<KeptDocument> kept = std::move(entry->second.document);
+  if (kept->version.path != path || StampOfFile(path) != kept->version)
+    return nullptr;
+  return kept;
+}
+
 std::vector<NoteRecord> NoteStore::GetMediaRecords(BvDbDatabase* database) const {
   const auto entry = mediaRecords.find(database);
   if (entry == mediaRecords.end())

@@ -1,6 +1,7 @@
 // The save when a drawing closes: nothing is read or written for a drawing whose notes are as
 // its last load or save left them, and whose data file nobody changed since; a data file that
-// another program changed meanwhile is still merged.
+// another program changed meanwhile is still merged. Any save of a data file nobody changed
+// since the last load or save works from the document that load or save had, without reading.
 #include "ViewerStoreTest.h"
 
 #include <json/writer.h>
@@ -92,6 +93,42 @@ TEST_F(ViewerCloseSaveTest, ClosingAnUnchangedDrawingDoesNotReadItsDataFile) {
   for (const auto& entry : std::filesystem::directory_iterator(noteFolderOf(drawingPath())))
     files += entry.path().filename().string().starts_with("note.b") ? 1 : 0;
   EXPECT_EQ(files, 1u) << "no copy kept aside";
+}
+
+// Bytes planted with the stamp of the version last loaded or saved are not read: the save writes
+// into the document it has of that version what a save reading the file would have written.
+TEST_F(ViewerCloseSaveTest, ASaveOfAnUnchangedDataFileDoesNotReadIt) {
+  struct Case {
+    const char* name;
+    const char* beforePlanting;
+    Json::ArrayIndex elements;  // in the file at the end
+  };
+  const Case cases[] = {
+      {"after the load", "", 3},
+      {"after saves that moved and erased a note",
+       "@select last\nMOVE\n0,0\n0,5\n@save\n@select last\nERASE\n@save\n", 2},
+  };
+  for (const Case& c : cases) {
+    const auto savedDocument = [&](bool plant) {
+      writeDataFile("[" + line("1", 1) + "," + kDeletedMarker + "," + line("2", 2) + "]");
+      ViewerSession viewer(settingsFile(), folder_.path());
+      viewer.send("@open " + drawingPath() + "\n" + c.beforePlanting + "@dump");
+      EXPECT_TRUE(viewer.waitFor("QXNoteLine")) << c.name;
+      if (plant)
+        overwriteKeepingStamp(dataFile(), 'x');
+      viewer.send("@select last\nMOVE\n0,0\n0,5\n@save\n@close");
+      viewer.finish();
+      return dataDocument();
+    };
+    const Json::Value read = savedDocument(false);
+    ASSERT_EQ(read.size(), c.elements) << c.name << ": " << Json::FastWriter().write(read);
+    const Json::Value planted = savedDocument(true);
+    EXPECT_EQ(planted, read) << c.name << ": " << Json::FastWriter().write(planted);
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(noteFolderOf(drawingPath())))
+      files += entry.path().filename().string().starts_with("note.b") ? 1 : 0;
+    EXPECT_EQ(files, 1u) << c.name << ": no copy kept aside";
+  }
 }
 
 TEST_F(ViewerCloseSaveTest, ADataFileAnotherProgramChangedIsStillMergedAtClose) {

@@ -170,17 +170,29 @@ public:
   // successful load placed, replaced by the notes each successful save wrote. A save merges
   // three ways against it, so that it deletes only what the drawing dropped and overwrites only
   // what the drawing changed.
+  // A data file's parsed document as one version of the file holds it.
+  struct KeptDocument {
+    DataFileStamp version;
+    Json::Value root;
+  };
   struct NoteBaseline {
     BvString dataFile;  // the "note.b" it belongs to
     std::vector<NoteRecord> records;
     // The version of the data file that holds every one of the records, as the load read it or
     // the save read or wrote it; none when the records may hold more than the file.
     std::optional<DataFileStamp> file;
+    // The document that load or save read or wrote, so that a save finding the file still at
+    // that version does not read and parse it again; null when none is kept.
+    std::unique_ptr<KeptDocument> document;
   };
   void SetBaseline(BvDbDatabase* database, NoteBaseline baseline);
   // Null when the database has none (no load has run for it).
   [[nodiscard]] const NoteBaseline* FindBaseline(BvDbDatabase* database) const;
   void ForgetBaseline(BvDbDatabase* database);
+  // The kept document of the database's baseline when the file at path is still the version it
+  // was kept for; the baseline lets it go either way.
+  [[nodiscard]] std::unique_ptr<KeptDocument> TakeKeptDocument(BvDbDatabase* database,
+                                                               const BvString& path);
 
   // --- Store state ---
 
@@ -224,6 +236,13 @@ private:
                                       Json::Value& root, std::vector<NoteRecord>& records,
                                       std::vector<Json::ArrayIndex>& unreadable,
                                       DataFileStamp* stamp);
+  // The records the reader keeps from a document already read, and the indexes of the elements
+  // it could not read.
+  void ReadDocumentRecords(const Json::Value& root, const BvString& noteFolder,
+                           std::vector<NoteRecord>& records,
+                           std::vector<Json::ArrayIndex>& unreadable);
+  // Caches the media records among records for the owner's database.
+  void CacheMediaRecords(BvDbDatabase* database, const std::vector<NoteRecord>& records);
 
   std::map<BvDbDatabase*, std::vector<NoteRecord>> mediaRecords;
   std::map<BvDbDatabase*, NoteBaseline> baselines;

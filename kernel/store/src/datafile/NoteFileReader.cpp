@@ -36,18 +36,22 @@ bool NoteStore::ReadNoteFile(std::vector<NoteRecord>& records, const BvString& p
   if (!ReadNoteDocument(path.empty() ? GetDataFilePath(true) : path, reader.noteFolder, root, read,
                         skipped, stamp))
     return false;
-  std::vector<NoteRecord> media;
-  for (const NoteRecord& record : read) {
-    if (IsMediaNoteType(record.noteType))
-      media.push_back(record);
-  }
+  CacheMediaRecords(reader.database, read);
   records = std::move(read);
-  mediaRecords[reader.database] = std::move(media);
   if (document != nullptr)
     document->swap(root);
   if (unreadable != nullptr)
     *unreadable = std::move(skipped);
   return true;
+}
+
+void NoteStore::CacheMediaRecords(BvDbDatabase* database, const std::vector<NoteRecord>& records) {
+  std::vector<NoteRecord> media;
+  for (const NoteRecord& record : records) {
+    if (IsMediaNoteType(record.noteType))
+      media.push_back(record);
+  }
+  mediaRecords[database] = std::move(media);
 }
 
 bool NoteStore::ReadNoteDocument(const BvString& path, const BvString& noteFolder,
@@ -57,16 +61,25 @@ bool NoteStore::ReadNoteDocument(const BvString& path, const BvString& noteFolde
   DataFileStamp version;
   if (!ReadDataDocument(path, document, &version))
     return false;
+  ReadDocumentRecords(document, noteFolder, records, unreadable);
+  root.swap(document);
+  if (stamp != nullptr)
+    *stamp = std::move(version);
+  return true;
+}
 
+void NoteStore::ReadDocumentRecords(const Json::Value& root, const BvString& noteFolder,
+                                    std::vector<NoteRecord>& records,
+                                    std::vector<Json::ArrayIndex>& unreadable) {
   // An element the accessors cannot read is left out, and raises no note ID: saves keep it
   // untouched, as they keep an element of an unknown type.
   std::vector<NoteRecord> read;
-  read.reserve(document.size());
+  read.reserve(root.size());
   unreadable.clear();
-  for (Json::ArrayIndex i = 0; i < document.size(); ++i) {
+  for (Json::ArrayIndex i = 0; i < root.size(); ++i) {
     const std::int32_t highestBefore = highestNoteId;
     std::optional<NoteRecord> record;
-    if (!RecordFromJson(document[i], noteFolder, record)) {
+    if (!RecordFromJson(root[i], noteFolder, record)) {
       highestNoteId = highestBefore;
       unreadable.push_back(i);
       continue;
@@ -75,8 +88,4 @@ bool NoteStore::ReadNoteDocument(const BvString& path, const BvString& noteFolde
       read.push_back(std::move(*record));
   }
   records = std::move(read);
-  root.swap(document);
-  if (stamp != nullptr)
-    *stamp = std::move(version);
-  return true;
 }

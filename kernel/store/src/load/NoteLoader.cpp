@@ -64,19 +64,20 @@ bool NoteStore::LoadNotes(const BvString& drawingPath) {
   // then keeps every element of the file.
   const BvString dataFile =
       drawingPath.empty() ? GetDataFilePath(false) : DataFilePathFor(drawingPath);
-  NoteBaseline placed{dataFile, remaining, std::nullopt};
-  SetBaseline(database, placed);
+  SetBaseline(database, {dataFile, remaining, std::nullopt, nullptr});
   std::vector<NoteRecord> records;
   std::vector<Json::ArrayIndex> unreadable;
   skippedElements = 0;
-  DataFileStamp readVersion;
-  if (!ReadNoteFile(records, drawingPath.empty() ? BvString() : dataFile, std::nullopt, nullptr,
-                    &unreadable, &readVersion))
+  auto kept = std::make_unique<KeptDocument>();
+  if (!ReadNoteFile(records, drawingPath.empty() ? BvString() : dataFile, std::nullopt,
+                    &kept->root, &unreadable, &kept->version))
     return false;
   // Notes that stayed in the drawing may be missing from the file: then the file does not hold
-  // all the baseline does.
+  // all the baseline does. The document is the file's whichever way.
+  NoteBaseline placed{dataFile, remaining, std::nullopt, nullptr};
   if (remaining.empty())
-    placed.file = std::move(readVersion);
+    placed.file = kept->version;
+  placed.document = std::move(kept);
   skippedElements = unreadable.size();
   if (database == nullptr)
     return true;

@@ -31,24 +31,25 @@ void createFolderOf(const BvString& path) {
 
 std::error_code WriteRecords(std::vector<NoteRecord> records, const SaveFilePaths& paths,
                              Json::Value* document, const std::vector<Json::ArrayIndex>& unreadable,
-                             UnmatchedElements unmatched) {
+                             UnmatchedElements unmatched, Json::Value* written) {
   // Without the note service nothing can be written; the file on disk stays as it is.
   if (bvNoteService() == nullptr)
     return SaveError::kNoNoteService;
   createFolderOf(paths.read);
   std::error_code error;
-  if (document != nullptr && ApplyRecordsToDocument(*document, records, unreadable, unmatched)) {
+  const auto write = [&](Json::Value& root) {
     std::vector<NoteRecord>().swap(records);
-    (void)NoteStore::WriteDataDocument(paths.write, *document, &error);
+    if (NoteStore::WriteDataDocument(paths.write, root, &error) && written != nullptr)
+      written->swap(root);
     return error;
-  }
+  };
+  if (document != nullptr && ApplyRecordsToDocument(*document, records, unreadable, unmatched))
+    return write(*document);
   // What cannot be read is replaced only after it is kept aside.
   if (fileExists(paths.read) && !KeepUnreadableFile(paths.read, error))
     return error;
   Json::Value fresh = NewDocumentFromRecords(records);
-  std::vector<NoteRecord>().swap(records);
-  (void)NoteStore::WriteDataDocument(paths.write, fresh, &error);
-  return error;
+  return write(fresh);
 }
 
 }  // namespace store_detail

@@ -41,6 +41,17 @@ bool unchangedSinceBaseline(const NoteStore::NoteBaseline* baseline,
                     baseline->records.end(), NoteStore::RecordsEqual);
 }
 
+// The document a version of the file holds; null when the version is not known.
+std::unique_ptr<NoteStore::KeptDocument> keptDocument(const std::optional<DataFileStamp>& version,
+                                                      Json::Value& document) {
+  if (!version)
+    return nullptr;
+  auto kept = std::make_unique<NoteStore::KeptDocument>();
+  kept->version = *version;
+  kept->root.swap(document);
+  return kept;
+}
+
 }  // namespace
 
 SaveOutcome NoteStore::SaveNotes(const BvString& drawingPath) {
@@ -68,27 +79,43 @@ SaveOutcome NoteStore::SaveNotes(const BvString& drawingPath) {
   if (lock.busy())
     return SaveOutcome::Failed(store_detail::SaveError::kDataFileBusy);
 
-  // What each successful save wrote is what the drawing holds of the file from now on.
+  // What each successful save wrote is what the drawing holds of the file from now on, and the
+  // document written is that version's.
+  Json::Value writtenDocument;
   auto written = [&](const std::error_code& writeError) {
-    if (!writeError)
-      SetBaseline(database, {paths.write, std::move(drawingRecords), StampOfFile(paths.write)});
+    if (!writeError) {
+      const std::optional<DataFileStamp> version = StampOfFile(paths.write);
+      SetBaseline(database, {paths.write, std::move(drawingRecords), version,
+                             keptDocument(version, writtenDocument)});
+    }
     return SaveOutcome::FromWrite(writeError);
   };
 
   // The stored files of the media notes, from the data file the notes came from: the read of
   // the target file below replaces this cache.
-  const std::vector<NoteRecord> sourceMedia = GetMediaRecords(ReadingOwner().database);
+  const NoteFileOwner owner = ReadingOwner();
+  const std::vector<NoteRecord> sourceMedia = GetMediaRecords(owner.database);
 
   std::vector<NoteRecord> fileRecords;
   Json::Value document;
   std::vector<Json::ArrayIndex> unreadable;
   DataFileStamp readVersion;
-  if (!ReadNoteFile(fileRecords, paths.read, std::nullopt, &document, &unreadable, &readVersion)) {
+  // The file still at the version this process last read or wrote is what the kept document
+  // holds: it is not read again.
+  if (std::unique_ptr<KeptDocument> kept = TakeKeptDocument(database, paths.read)) {
+    document.swap(kept->root);
+    readVersion = std::move(kept->version);
+    ReadDocumentRecords(document, owner.noteFolder, fileRecords, unreadable);
+    CacheMediaRecords(owner.database, fileRecords);
+  } else if (!ReadNoteFile(fileRecords, paths.read, owner, &document, &unreadable,
+                           &readVersion)) {
     if (drawingRecords.empty())
       return SaveOutcome::Unchanged();
     std::vector<NoteRecord> newRecords = drawingRecords;
     store_detail::CompleteNewMediaRecords(newRecords, sourceMedia, noteFolder);
-    return written(store_detail::WriteRecords(std::move(newRecords), paths, nullptr));
+    return written(store_detail::WriteRecords(std::move(newRecords), paths, nullptr, {},
+                                              store_detail::UnmatchedElements::kMarkDeleted,
+                                              &writtenDocument));
   }
 
   // The merge is three-way for the file the drawing last loaded from or saved to, and for a
@@ -106,15 +133,17 @@ SaveOutcome NoteStore::SaveNotes(const BvString& drawingPath) {
       store_detail::MarkChanges(fileRecords, drawingRecords, threeWay ? &held : nullptr);
   if (!outcome.changed) {
     // Nothing to write: the drawing and the file agree as they are.
-    SetBaseline(database, {paths.write, std::move(drawingRecords), std::move(readVersion)});
+    SetBaseline(database, {paths.write, std::move(drawingRecords), readVersion,
+                           keptDocument(readVersion, document)});
     return SaveOutcome::Unchanged();
   }
   if (outcome.upgrade && !confirmVersionUpgrade())
     return SaveOutcome::Cancelled();
   store_detail::CompleteNewMediaRecords(std::span(fileRecords).subspan(fileRecordCount),
                                         sourceMedia, noteFolder);
-  return written(store_detail::WriteRecords(std::move(fileRecords), paths, &document, unreadable,
-                                            threeWay
-                                                ? store_detail::UnmatchedElements::kKeep
-                                                : store_detail::UnmatchedElements::kMarkDeleted));
+  return written(store_detail::WriteRecords(
+      std::move(fileRecords), paths, &document, unreadable,
+      threeWay ? store_detail::UnmatchedElements::kKeep
+               : store_detail::UnmatchedElements::kMarkDeleted,
+      &writtenDocument));
 }

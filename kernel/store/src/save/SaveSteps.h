@@ -63,10 +63,11 @@ namespace store_detail {
 // read from paths.read) when there is one, otherwise into a new document. A file at paths.read
 // that could not be read is first kept under a new name. The error that stopped the write;
 // none when the file was written. The records are let go as soon as they are in the document,
-// before it is written out.
+// before it is written out. With written, the document written goes there.
 [[nodiscard]] std::error_code
 WriteRecords(std::vector<NoteRecord> records, const SaveFilePaths& paths, Json::Value* document,
              const std::vector<Json::ArrayIndex>& unreadable = {},
-             UnmatchedElements unmatched = UnmatchedElements::kMarkDeleted);
+             UnmatchedElements unmatched = UnmatchedElements::kMarkDeleted,
+             Json::Value* written = nullptr);
 
 }  // namespace store_detail
