@@ -69,8 +69,8 @@ bool NoteStore::LoadNotes(const BvString& drawingPath) {
   std::vector<Json::ArrayIndex> unreadable;
   skippedElements = 0;
   auto kept = std::make_unique<KeptDocument>();
-  if (!ReadNoteFile(records, drawingPath.empty() ? BvString() : dataFile, std::nullopt,
-                    &kept->root, &unreadable, &kept->version))
+  if (!ReadNoteFile(records, drawingPath.empty() ? BvString() : dataFile, std::nullopt, &kept->root,
+                    &unreadable, &kept->version))
     return false;
   // Notes that stayed in the drawing may be missing from the file: then the file does not hold
   // all the baseline does. The document is the file's whichever way.

@@ -107,8 +107,7 @@ SaveOutcome NoteStore::SaveNotes(const BvString& drawingPath) {
     readVersion = std::move(kept->version);
     ReadDocumentRecords(document, owner.noteFolder, fileRecords, unreadable);
     CacheMediaRecords(owner.database, fileRecords);
-  } else if (!ReadNoteFile(fileRecords, paths.read, owner, &document, &unreadable,
-                           &readVersion)) {
+  } else if (!ReadNoteFile(fileRecords, paths.read, owner, &document, &unreadable, &readVersion)) {
     if (drawingRecords.empty())
       return SaveOutcome::Unchanged();
     std::vector<NoteRecord> newRecords = drawingRecords;
@@ -141,9 +140,9 @@ SaveOutcome NoteStore::SaveNotes(const BvString& drawingPath) {
     return SaveOutcome::Cancelled();
   store_detail::CompleteNewMediaRecords(std::span(fileRecords).subspan(fileRecordCount),
                                         sourceMedia, noteFolder);
-  return written(store_detail::WriteRecords(
-      std::move(fileRecords), paths, &document, unreadable,
-      threeWay ? store_detail::UnmatchedElements::kKeep
-               : store_detail::UnmatchedElements::kMarkDeleted,
-      &writtenDocument));
+  return written(store_detail::WriteRecords(std::move(fileRecords), paths, &document, unreadable,
+                                            threeWay
+                                                ? store_detail::UnmatchedElements::kKeep
+                                                : store_detail::UnmatchedElements::kMarkDeleted,
+                                            &writtenDocument));
 }
