@@ -92,6 +92,7 @@ TEST_F(TableTest, NamesAreUniqueWithoutRegardToCase) {
   BvDbDatabase database;
   const BvDbObjectId notes = addLayer(database, L"Notes");
   addLayer(database, L"NOTES", Bvad::eDuplicateKey);
+  const BvDbObjectId accented = addLayer(database, L"\u00C9tage-\u0394");
   BvDbObjectPointer<BvDbLayerTable> layers(database.layerTableId(), BvDb::kForRead);
   BvDbObjectId found;
   EXPECT_EQ(layers->getAt(L"nOtEs", found), Bvad::eOk);
@@ -99,6 +100,13 @@ TEST_F(TableTest, NamesAreUniqueWithoutRegardToCase) {
   EXPECT_TRUE(layers->has(L"notes"));
   EXPECT_EQ(layers->getAt(L"Other", found), Bvad::eKeyNotFound);
   EXPECT_TRUE(found.isNull());
+  EXPECT_EQ(layers->getAt(L"Note", found), Bvad::eKeyNotFound);
+  EXPECT_EQ(layers->getAt(L"Notes ", found), Bvad::eKeyNotFound);
+
+  // Letters beyond ASCII fold too; characters that only look alike do not.
+  EXPECT_EQ(layers->getAt(L"\u00E9TAGE-\u03B4", found), Bvad::eOk);
+  EXPECT_EQ(found, accented);
+  EXPECT_EQ(layers->getAt(L"Etage-\u0394", found), Bvad::eKeyNotFound);
 }
 
 TEST_F(TableTest, AddChecksTheTableAndTheRecord) {

@@ -94,25 +94,31 @@ bool NoteStore::LoadNotes(const BvString& drawingPath) {
     inDrawing.insert(record.localId);
   store_detail::NoteLoadConstants constants;
   store_detail::NoteReadConstants placedConstants;
-  for (const NoteRecord& record : records) {
+  const auto place = [&](const NoteRecord& record) {
     if (record.state == NoteStateDeleted || inDrawing.contains(record.localId))
-      continue;
+      return;
     std::unique_ptr<QXNoteBase> note = newNoteOfType(record.noteType);
     if (!note)
-      continue;
+      return;
     store_detail::NoteFromRecord(record, note.get(), constants);
     if (byLayoutNameFirst)
       (void)(AppendByLayoutName(record, note.get()) || AppendByHandle(record, note.get()));
     else
       (void)(AppendByHandle(record, note.get()) || AppendByLayoutName(record, note.get()));
     if (note->objectId().isNull())
-      continue;  // placed nowhere: the note is deleted here
+      return;  // placed nowhere: the note is deleted here
     // Appended notes belong to the database from here on and stay open until closed.
     QXNoteBase* resident = note.release();
     if (resident->GetVersionStatus() == kVersionStatusNeedsNewerModule)
       newerVersionFound = true;
     placed.records.push_back(store_detail::RecordFromNote(resident, placedConstants));
     (void)resident->close();
+  };
+  // Each file record goes as soon as its note is placed, so that the file's records and the
+  // placed notes' are not both held whole.
+  for (NoteRecord& record : records) {
+    place(record);
+    record = NoteRecord();
   }
   (void)layouts.setCurrentLayout(startLayout.c_str());
   SetBaseline(database, std::move(placed));

@@ -60,31 +60,34 @@ void BvDbObjectAccess::bindLayout(BvDbBlockTableRecord& block, BvDbLayout& layou
 }
 
 void BvDbObjectAccess::setEntityDefaults(BvDbEntity& entity, BvDbDatabase& database) {
-  // Ids of another database are replaced by the records of the same name in this one.
-  const auto sameNameIn = [&database](BvDbObjectId id, BvDbObjectId tableId,
-                                      BvDbObjectId fallback) {
+  // Ids of another database are replaced by the records of the same name in this one. The
+  // fallback record is looked up by name only when it is needed.
+  using FallbackId = BvDbObjectId (BvDbDatabase::*)() const;
+  const auto sameNameIn = [&database](BvDbObjectId id, BvDbObjectId tableId, FallbackId fallback) {
     if (!id.isNull() && id.database() == &database && !id.isErased())
       return id;
     const auto* record = objectAs<BvDbSymbolTableRecord>(id);
     const auto* table = objectAs<BvDbSymbolTable>(tableId);
     if (record == nullptr || table == nullptr)
-      return fallback;
+      return (database.*fallback)();
     const BvString& name = record->name_;
     for (const BvDbObjectId candidate : table->records_) {
       const auto* other = objectAs<BvDbSymbolTableRecord>(candidate);
       if (other != nullptr && !other->isErased() && bvdbNamesEqual(other->name_, name))
         return candidate;
     }
-    return fallback;
+    return (database.*fallback)();
   };
-  entity.layerId_ = sameNameIn(entity.layerId_, database.layerTableId(), database.layerZeroId());
+  entity.layerId_ =
+      sameNameIn(entity.layerId_, database.layerTableId(), &BvDbDatabase::layerZeroId);
   entity.linetypeId_ =
-      sameNameIn(entity.linetypeId_, database.linetypeTableId(), database.byLayerLinetypeId());
+      sameNameIn(entity.linetypeId_, database.linetypeTableId(), &BvDbDatabase::byLayerLinetypeId);
 }
 
 bool BvDbObjectAccess::hasEssentialName(const BvDbObject& object) {
   const BvDbDatabase* database = object.database();
-  if (database == nullptr)
+  // Only named records have a name to keep: an entity is answered without looking names up.
+  if (database == nullptr || BvDbSymbolTableRecord::cast(&object) == nullptr)
     return false;
   const BvDbObjectId id = object.objectId();
   return id == database->layerZeroId() || id == database->byLayerLinetypeId() ||
@@ -124,6 +127,18 @@ void BvDbObjectAccess::detachDeleted(BvDbObject& object) {
 bool bvdbNamesEqual(const BvString& first, const BvString& second) {
   if (first == second)
     return true;
+  // Letter case folds one character to one, so names of different lengths differ; names of
+  // plain ASCII compare without the conversion the general case needs.
+  if (first.size() != second.size())
+    return false;
+  const auto ascii = [](const BvString& text) {
+    return std::all_of(text.begin(), text.end(), [](wchar_t c) { return c < 0x80; });
+  };
+  if (ascii(first) && ascii(second))
+    return std::equal(first.begin(), first.end(), second.begin(), [](wchar_t a, wchar_t b) {
+      const auto lower = [](wchar_t c) { return c >= L'A' && c <= L'Z' ? c - L'A' + L'a' : c; };
+      return lower(a) == lower(b);
+    });
   return QString::fromStdWString(first).compare(QString::fromStdWString(second),
                                                 Qt::CaseInsensitive) == 0;
 }
