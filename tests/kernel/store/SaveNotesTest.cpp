@@ -399,24 +399,30 @@ TEST_F(SaveNotesTest, ASaveMergesTheDrawingsChangesWithTheFilesSinceTheLastSave)
 }
 
 // Another program created a note with the ID the drawing gave its own new note.
+// The created note takes the place in the drawing of a note it erased, so that it is not the
+// last of the drawing's notes.
 TEST_F(SaveNotesTest, ACreatedNoteWhoseIdAnotherProgramTookGetsAFreshOne) {
   addNote(modelSpace(), L"1", line(10));
+  const BvDbObjectId erased = addNote(modelSpace(), L"5", line(50));
   ASSERT_TRUE(store_.SaveNotes({}));
   Json::Value root = dataDocument();
   root.append(ParseJson(
       R"({"noteType":"QXNoteLine","localId":"2","state":1,"content":{"ptstart":"40,0,0"}})"));
+  root.append(ParseJson(R"({"noteType":"QXNoteFoo","id":9})"));
   WriteEncodedFile(dataFile(), Json::FastWriter().write(root));
+  eraseNote(erased);
   const BvDbObjectId created = addNote(modelSpace(), L"2", line(20));
 
   ASSERT_TRUE(store_.SaveNotes({}));
   root = dataDocument();
-  ASSERT_EQ(root.size(), 3u);
+  ASSERT_EQ(root.size(), 4u) << Json::FastWriter().write(root);
   EXPECT_EQ(root[1u]["content"]["ptstart"].asString(), "40,0,0") << "the other program's note";
-  EXPECT_EQ(root[2u]["localId"].asString(), "3");
-  EXPECT_EQ(root[2u]["content"]["ptstart"].asString(), "20.0000,0.0000,0.0000");
+  EXPECT_EQ(root[3u]["localId"].asString(), "10")
+      << "above every ID of drawing and file, of any type";
+  EXPECT_EQ(root[3u]["content"]["ptstart"].asString(), "20.0000,0.0000,0.0000");
   BvDbObjectPointer<QXNoteBase> note(created, BvDb::kForRead);
   ASSERT_TRUE(note);
-  EXPECT_EQ(note->GetID(), L"3") << "the note entity carries its new ID";
+  EXPECT_EQ(note->GetID(), L"10") << "the note entity carries its new ID";
 }
 
 }  // namespace

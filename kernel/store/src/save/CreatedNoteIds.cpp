@@ -5,6 +5,8 @@
 #include <store/NoteStore.h>
 #include <store/record/NoteJsonMembers.h>
 
+#include "record/LeadingNumber.h"
+
 #include <drawing/NoteLayerLock.h>
 #include <noteobject/QXNoteBase.h>
 
@@ -31,6 +33,23 @@ BvString identityOf(const Json::Value& element) {
   }
 }
 
+// NoteIdValue(identityOf(element)), read from the element without making the identity text.
+std::int32_t identityValueOf(const Json::Value& element) {
+  try {
+    const std::optional<NoteStore::NumericId> id = NoteStore::ReadNumericId(element);
+    if (id && id->identifying)
+      return id->noteNumber;
+    const Json::Value& localId = element[NoteJson::kLocalId];
+    if (localId.isNull())
+      return 0;
+    // Past its ASCII blanks, sign and digits an ID holds no more number, in any encoding.
+    const std::int32_t value = LeadingInt(localId.asString());
+    return value <= NoteStore::kHighestUsableNoteId ? value : 0;
+  } catch (const Json::Exception&) {
+    return 0;
+  }
+}
+
 void renameNote(const BvDbObjectId& noteId, const BvString& newId) {
   const NoteLayerUnlock unlocked;
   BvDbObjectPointer<QXNoteBase> note(noteId, BvDb::kForWrite);
@@ -44,23 +63,34 @@ std::int32_t RenameClashingCreatedNotes(std::vector<NoteRecord>& drawingRecords,
                                         const std::vector<BvDbObjectId>& noteIds,
                                         const std::vector<NoteRecord>& baseline,
                                         const Json::Value& document, std::int32_t highestNoteId) {
-  std::unordered_set<BvString> held;
-  for (const NoteRecord& record : baseline)
-    held.insert(record.localId);
-  std::unordered_set<BvString> inFile;
   std::int32_t highest = highestNoteId;
-  for (const Json::Value& element : document) {
-    const BvString identity = identityOf(element);
-    inFile.insert(identity);
-    highest = std::max(highest, NoteIdValue(identity));
-  }
+  for (const Json::Value& element : document)
+    highest = std::max(highest, identityValueOf(element));
   for (const NoteRecord& record : drawingRecords)
     highest = std::max(highest, NoteIdValue(record.localId));
 
+  // The notes created in the drawing: most drawings hold their notes in the baseline's order,
+  // so only a record that differs from the baseline's at its place is looked up.
+  std::unordered_set<BvString> held;
+  std::vector<std::size_t> created;
   for (std::size_t i = 0; i < drawingRecords.size(); ++i) {
+    if (i < baseline.size() && drawingRecords[i].localId == baseline[i].localId)
+      continue;
+    if (held.empty())
+      for (const NoteRecord& record : baseline)
+        held.insert(record.localId);
+    if (!held.contains(drawingRecords[i].localId))
+      created.push_back(i);
+  }
+  if (created.empty())
+    return highest;
+
+  std::unordered_set<BvString> inFile;
+  for (const Json::Value& element : document)
+    inFile.insert(identityOf(element));
+  for (const std::size_t i : created) {
     NoteRecord& record = drawingRecords[i];
-    if (held.contains(record.localId) || !inFile.contains(record.localId) ||
-        highest >= NoteStore::kHighestUsableNoteId)
+    if (!inFile.contains(record.localId) || highest >= NoteStore::kHighestUsableNoteId)
       continue;
     record.localId = std::to_wstring(++highest);
     if (i < noteIds.size())
