@@ -92,7 +92,8 @@ void BM_SaveChanged(benchmark::State& state) {
 }
 
 // Each load reads the saved drawing file afresh (it holds the layouts but no notes), and
-// checks that every note was placed.
+// checks that every note was placed. What the store keeps of the drawing is let go within the
+// time, as closing the drawing would, so that the load pays for the document it keeps.
 void BM_LoadNotes(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   SavedDrawing& saved = drawingOf(count);
@@ -109,6 +110,9 @@ void BM_LoadNotes(benchmark::State& state) {
       state.SkipWithError("the load failed");
     state.PauseTiming();
     const bool everyNotePlaced = CollectNotes(opened.get()).length() == count;
+    state.ResumeTiming();
+    store.ForgetBaseline(opened.get());
+    state.PauseTiming();
     bvdbHostApplicationServices()->setWorkingDatabase(nullptr);
     opened.reset();
     if (!everyNotePlaced) {
