@@ -34,8 +34,8 @@ TEST_F(NoteFileReaderTest, KeepsKnownAndUntypedRecordsAndCachesMedia) {
   EXPECT_EQ(records[0].localId, L"3");
   EXPECT_EQ(records[1].noteType, NoteTypeNone);
   EXPECT_EQ(records[2].localId, L"1044");
-  EXPECT_EQ(records[2].localPaths[0], L"/drawings/abc/p.png");
-  EXPECT_EQ(records[3].localPaths[0], L"/drawings/abc/v.wav");
+  EXPECT_EQ(records[2].media().localPaths[0], L"/drawings/abc/p.png");
+  EXPECT_EQ(records[3].media().localPaths[0], L"/drawings/abc/v.wav");
   EXPECT_EQ(store_.HighestNoteId(), 1044) << "skipped elements still count";
 
   const std::vector<NoteRecord> media = store_.GetMediaRecords(NoteStore::curDatabase());

@@ -173,12 +173,12 @@ TEST_F(RecordFromJsonTest, VoicePathsGetTheWavExtension) {
         "position":"5,6,0","content":[{"second":12.9,"path":")") +
              c.path + R"(","fileKey":"k1","comment":"c"},{"path":"x","fileKey":"k2"}]}})");
     ASSERT_TRUE(record) << c.path;
-    ASSERT_EQ(record->localPaths.length(), 1);
-    EXPECT_EQ(record->localPaths[0], c.localPath) << c.path;
-    EXPECT_EQ(record->paths[0], c.stored) << "the stored path is kept";
-    EXPECT_EQ(record->fileKeys[0], L"k1");
-    EXPECT_EQ(record->seconds[0], 12.9);
-    EXPECT_TRUE(record->comments.isEmpty());
+    ASSERT_EQ(record->media().localPaths.length(), 1);
+    EXPECT_EQ(record->media().localPaths[0], c.localPath) << c.path;
+    EXPECT_EQ(record->media().paths[0], c.stored) << "the stored path is kept";
+    EXPECT_EQ(record->media().fileKeys[0], L"k1");
+    EXPECT_EQ(record->media().seconds[0], 12.9);
+    EXPECT_TRUE(record->media().comments.isEmpty());
     EXPECT_EQ(record->hatchcolor, 3);
     EXPECT_EQ(record->linecolor, 0);
     EXPECT_EQ(record->drawbackground, 1);
@@ -197,11 +197,12 @@ TEST_F(RecordFromJsonTest, PictureKeepsOnlyFilesWithKeys) {
       {"path":"a.png","comment":"first"},{"path":"b.png","comment":"둘","fileKey":"kb"},
       {"path":"../c.png","fileKey":"kc"}]}})");
   ASSERT_TRUE(record);
-  ASSERT_EQ(record->fileKeys.length(), 2);
-  EXPECT_EQ(record->localPaths[0], L"/work/notes/b.png");
-  EXPECT_EQ(record->comments[0], L"둘");
-  EXPECT_EQ(record->localPaths[1], L"") << "a path leaving the note folder has no local path";
-  EXPECT_EQ(record->paths[1], L"../c.png");
+  ASSERT_EQ(record->media().fileKeys.length(), 2);
+  EXPECT_EQ(record->media().localPaths[0], L"/work/notes/b.png");
+  EXPECT_EQ(record->media().comments[0], L"둘");
+  EXPECT_EQ(record->media().localPaths[1], L"")
+      << "a path leaving the note folder has no local path";
+  EXPECT_EQ(record->media().paths[1], L"../c.png");
 }
 
 TEST_F(RecordFromJsonTest, VideoNeedsBothKeys) {
@@ -210,13 +211,13 @@ TEST_F(RecordFromJsonTest, VideoNeedsBothKeys) {
       {"path":"b.mp4","fileKey":"kb","coverPath":"b.jpg","coverKey":"cb","comment":"c","second":3.5},
       {"path":"c.mp4","coverKey":"cc"}]}})");
   ASSERT_TRUE(record);
-  ASSERT_EQ(record->fileKeys.length(), 1);
-  EXPECT_EQ(record->coverKeys[0], L"cb");
-  EXPECT_EQ(record->coverLocalPaths[0], L"/work/notes/b.jpg");
-  EXPECT_EQ(record->coverPaths[0], L"b.jpg");
-  EXPECT_EQ(record->localPaths[0], L"/work/notes/b.mp4");
-  EXPECT_EQ(record->seconds[0], 3.5);
-  EXPECT_EQ(record->comments[0], L"c");
+  ASSERT_EQ(record->media().fileKeys.length(), 1);
+  EXPECT_EQ(record->media().coverKeys[0], L"cb");
+  EXPECT_EQ(record->media().coverLocalPaths[0], L"/work/notes/b.jpg");
+  EXPECT_EQ(record->media().coverPaths[0], L"b.jpg");
+  EXPECT_EQ(record->media().localPaths[0], L"/work/notes/b.mp4");
+  EXPECT_EQ(record->media().seconds[0], 3.5);
+  EXPECT_EQ(record->media().comments[0], L"c");
   EXPECT_FALSE(read(R"({"noteType":"QXNoteVideo","content":{"content":[{"fileKey":"k"}]}})"));
 }
 

@@ -326,7 +326,7 @@ TEST_F(SaveNotesTest, SaveSourceGetsTheMediaRecordsOfItsOwnFile) {
 
   const std::vector<NoteRecord> otherMedia = store_.GetMediaRecords(&other);
   ASSERT_EQ(otherMedia.size(), 1u);
-  EXPECT_EQ(otherMedia[0].localPaths[0], FolderOfPath(otherFile) + L"a.png");
+  EXPECT_EQ(otherMedia[0].media().localPaths[0], FolderOfPath(otherFile) + L"a.png");
   const std::vector<NoteRecord> currentMedia = store_.GetMediaRecords(database_.get());
   ASSERT_EQ(currentMedia.size(), 1u);
   EXPECT_EQ(currentMedia[0].localId, L"6");

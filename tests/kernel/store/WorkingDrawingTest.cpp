@@ -115,7 +115,7 @@ TEST_F(TitledDrawingTest, LegacyFileIsReadOnlyForTheCurrentDrawingWithoutEncoded
   std::vector<NoteRecord> records;
   ASSERT_TRUE(store.ReadNoteFile(records, {}));
   ASSERT_EQ(records.size(), 1u);
-  EXPECT_EQ(records[0].localPaths[0], NoteStore::FromUtf8(noteFolder() + "p.png"));
+  EXPECT_EQ(records[0].media().localPaths[0], NoteStore::FromUtf8(noteFolder() + "p.png"));
   ASSERT_EQ(store.GetMediaRecords(&database_).size(), 1u);
   EXPECT_EQ(store.HighestNoteId(), 40);
   EXPECT_FALSE(

@@ -25,9 +25,9 @@ std::string firstLine(const BvString& text) {
 }
 
 std::string fileList(const NoteRecord& record) {
-  std::string files = std::to_string(record.paths.length()) + " file(s)";
+  std::string files = std::to_string(record.media().paths.length()) + " file(s)";
   const char* separator = ": ";
-  for (const BvString& path : record.paths) {
+  for (const BvString& path : record.media().paths) {
     files += separator;
     files += NoteStore::ToUtf8(path);
     separator = ", ";

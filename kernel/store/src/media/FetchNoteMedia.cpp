@@ -21,10 +21,11 @@ struct MediaFiles {
 };
 
 std::optional<MediaFiles> mediaFilesOf(const NoteRecord& record) {
+  const NoteMediaFiles& media = record.media();
   switch (record.noteType) {
-    case NoteTypePicture: return MediaFiles{record.localPaths, record.fileKeys, false};
-    case NoteTypeVoice: return MediaFiles{record.localPaths, record.fileKeys, true};
-    case NoteTypeVideo: return MediaFiles{record.coverLocalPaths, record.coverKeys, false};
+    case NoteTypePicture: return MediaFiles{media.localPaths, media.fileKeys, false};
+    case NoteTypeVoice: return MediaFiles{media.localPaths, media.fileKeys, true};
+    case NoteTypeVideo: return MediaFiles{media.coverLocalPaths, media.coverKeys, false};
     default: return std::nullopt;
   }
 }
@@ -43,7 +44,7 @@ struct FetchOutcome {
 // Steps 3 and 4: each file of the record whose local file is missing.
 FetchOutcome fetchMissingFiles(const NoteRecord& record) {
   FetchOutcome outcome;
-  if (record.fileKeys.isEmpty()) {
+  if (record.media().fileKeys.isEmpty()) {
     outcome.keyMissing = true;
     outcome.ok = false;
     return outcome;
@@ -51,7 +52,8 @@ FetchOutcome fetchMissingFiles(const NoteRecord& record) {
   const std::optional<MediaFiles> files = mediaFilesOf(record);
   if (!files)
     return outcome;
-  for (int k = 0; k < record.fileKeys.length() && k < record.localPaths.length(); ++k) {
+  const NoteMediaFiles& media = record.media();
+  for (int k = 0; k < media.fileKeys.length() && k < media.localPaths.length(); ++k) {
     const BvString& path = k < files->localPaths.length() ? files->localPaths[k] : BvString();
     const BvString& key = k < files->keys.length() ? files->keys[k] : BvString();
     if (fileExists(path))

@@ -85,27 +85,30 @@ void ApplyLeader(const NoteRecord& record, QXNoteBase& note) {
 }
 
 void ApplyPicture(const NoteRecord& record, QXNoteBase& note) {
+  const NoteMediaFiles& media = record.media();
   auto& picture = static_cast<QXNotePictrue&>(note);
   picture.SetPosition(record.ptstart);
-  for (int i = 0; i < record.localPaths.length(); ++i)
-    picture.AddFile(record.localPaths[i], entryOrEmpty(record.comments, i));
+  for (int i = 0; i < media.localPaths.length(); ++i)
+    picture.AddFile(media.localPaths[i], entryOrEmpty(media.comments, i));
 }
 
 void ApplyVoice(const NoteRecord& record, QXNoteBase& note) {
+  const NoteMediaFiles& media = record.media();
   ApplyPicture(record, note);
-  if (!record.seconds.isEmpty())
-    static_cast<QXNoteVoice&>(note).SetSeconds(wholeSeconds(record.seconds[0]));
+  if (!media.seconds.isEmpty())
+    static_cast<QXNoteVoice&>(note).SetSeconds(wholeSeconds(media.seconds[0]));
 }
 
 void ApplyVideo(const NoteRecord& record, QXNoteBase& note) {
+  const NoteMediaFiles& media = record.media();
   auto& video = static_cast<QXNoteVideo&>(note);
   video.SetPosition(record.ptstart);
-  for (int i = 0; i < record.localPaths.length(); ++i)
-    video.AddFile(record.localPaths[i], entryOrEmpty(record.fileKeys, i),
-                  entryOrEmpty(record.comments, i));
-  for (const BvString& cover : record.coverLocalPaths)
+  for (int i = 0; i < media.localPaths.length(); ++i)
+    video.AddFile(media.localPaths[i], entryOrEmpty(media.fileKeys, i),
+                  entryOrEmpty(media.comments, i));
+  for (const BvString& cover : media.coverLocalPaths)
     video.AddCoverFile(cover);
-  for (const double seconds : record.seconds)
+  for (const double seconds : media.seconds)
     video.AddFileSecond(seconds);
 }
 

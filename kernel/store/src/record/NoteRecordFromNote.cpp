@@ -73,27 +73,30 @@ void ReadLeader(const QXNoteBase& note, NoteRecord& record) {
 
 void ReadPicture(const QXNoteBase& note, NoteRecord& record) {
   const auto& picture = static_cast<const QXNotePictrue&>(note);
+  NoteMediaFiles& media = record.media();
   record.ptstart = picture.GetPosition();
   record.linecolor = record.hatchcolor;
   record.drawbackground = 1;
-  record.localPaths = picture.GetAllFile();
-  record.comments = picture.GetAllComments();
+  media.localPaths = picture.GetAllFile();
+  media.comments = picture.GetAllComments();
 }
 
 void ReadVoice(const QXNoteBase& note, NoteRecord& record) {
   ReadPicture(note, record);
-  record.seconds.append(static_cast<double>(static_cast<const QXNoteVoice&>(note).GetSeconds()));
+  record.media().seconds.append(
+      static_cast<double>(static_cast<const QXNoteVoice&>(note).GetSeconds()));
 }
 
 void ReadVideo(const QXNoteBase& note, NoteRecord& record) {
   const auto& video = static_cast<const QXNoteVideo&>(note);
+  NoteMediaFiles& media = record.media();
   record.ptstart = video.GetPosition();
   record.linecolor = record.hatchcolor;
   record.drawbackground = 1;
-  record.localPaths = video.GetAllFile();
-  record.comments = video.GetAllComments();
-  record.coverLocalPaths = video.GetAllCoverFile();
-  record.seconds = video.GetAllFileSecond();
+  media.localPaths = video.GetAllFile();
+  media.comments = video.GetAllComments();
+  media.coverLocalPaths = video.GetAllCoverFile();
+  media.seconds = video.GetAllFileSecond();
 }
 
 }  // namespace store_detail

@@ -112,24 +112,26 @@ namespace store_detail {
 
 // The first element of the inner array gives the one file; false when it has no key.
 bool ReadVoiceFiles(const Json::Value& files, const BvString& noteFolder, NoteRecord& record) {
+  NoteMediaFiles& media = record.media();
   const Json::Value& first = files[0u];
   double second = 0.0;
   readDouble(first, NoteJson::kSecond, second);
-  record.seconds.append(second);
+  media.seconds.append(second);
   BvString path;
   readString(first, NoteJson::kPath, path);
-  record.paths.append(path);
-  record.localPaths.append(store_detail::LocalVoicePath(noteFolder, path));
+  media.paths.append(path);
+  media.localPaths.append(store_detail::LocalVoicePath(noteFolder, path));
   BvString key;
   readString(first, NoteJson::kFileKey, key);
   if (key.empty())
     return false;
-  record.fileKeys.append(key);
+  media.fileKeys.append(key);
   return true;
 }
 
 // Every element with a key gives one file; false when none did.
 bool ReadPictureFiles(const Json::Value& files, const BvString& noteFolder, NoteRecord& record) {
+  NoteMediaFiles& media = record.media();
   for (Json::ArrayIndex i = 0; i < files.size(); ++i) {
     const Json::Value& file = files[i];
     BvString path, comment, key;
@@ -138,16 +140,17 @@ bool ReadPictureFiles(const Json::Value& files, const BvString& noteFolder, Note
     readString(file, NoteJson::kFileKey, key);
     if (key.empty())
       continue;
-    record.fileKeys.append(key);
-    record.paths.append(path);
-    record.localPaths.append(store_detail::LocalMediaPath(noteFolder, path));
-    record.comments.append(comment);
+    media.fileKeys.append(key);
+    media.paths.append(path);
+    media.localPaths.append(store_detail::LocalMediaPath(noteFolder, path));
+    media.comments.append(comment);
   }
-  return !record.fileKeys.isEmpty();
+  return !media.fileKeys.isEmpty();
 }
 
 // Every element with both keys gives one clip; false when none did.
 bool ReadVideoFiles(const Json::Value& files, const BvString& noteFolder, NoteRecord& record) {
+  NoteMediaFiles& media = record.media();
   for (Json::ArrayIndex i = 0; i < files.size(); ++i) {
     const Json::Value& file = files[i];
     BvString comment, coverPath, coverKey, path, key;
@@ -160,16 +163,16 @@ bool ReadVideoFiles(const Json::Value& files, const BvString& noteFolder, NoteRe
     readDouble(file, NoteJson::kSecond, second);
     if (coverKey.empty() || key.empty())
       continue;
-    record.coverKeys.append(coverKey);
-    record.fileKeys.append(key);
-    record.comments.append(comment);
-    record.coverPaths.append(coverPath);
-    record.coverLocalPaths.append(store_detail::LocalMediaPath(noteFolder, coverPath));
-    record.paths.append(path);
-    record.localPaths.append(store_detail::LocalMediaPath(noteFolder, path));
-    record.seconds.append(second);
+    media.coverKeys.append(coverKey);
+    media.fileKeys.append(key);
+    media.comments.append(comment);
+    media.coverPaths.append(coverPath);
+    media.coverLocalPaths.append(store_detail::LocalMediaPath(noteFolder, coverPath));
+    media.paths.append(path);
+    media.localPaths.append(store_detail::LocalMediaPath(noteFolder, path));
+    media.seconds.append(second);
   }
-  return !record.fileKeys.isEmpty();
+  return !media.fileKeys.isEmpty();
 }
 
 }  // namespace store_detail

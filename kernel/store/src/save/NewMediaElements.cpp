@@ -32,13 +32,13 @@ void copyInto(const BvArray<BvString>& localPaths, const BvString& folder) {
   }
 }
 
-void takeStoredFiles(NoteRecord& record, const NoteRecord& source) {
-  record.paths = source.paths;
-  record.fileKeys = source.fileKeys;
-  record.comments = source.comments;
-  record.seconds = source.seconds;
-  record.coverPaths = source.coverPaths;
-  record.coverKeys = source.coverKeys;
+void takeStoredFiles(NoteMediaFiles& files, const NoteMediaFiles& source) {
+  files.paths = source.paths;
+  files.fileKeys = source.fileKeys;
+  files.comments = source.comments;
+  files.seconds = source.seconds;
+  files.coverPaths = source.coverPaths;
+  files.coverKeys = source.coverKeys;
 }
 
 template <typename T>
@@ -60,32 +60,34 @@ void CompleteNewMediaRecords(std::span<NoteRecord> newRecords,
       bvutPrintf(store_texts::kMediaFilesUnknown, record.localId.c_str());
       continue;
     }
-    takeStoredFiles(record, sourceMedia[*source]);
-    copyInto(sourceMedia[*source].localPaths, targetFolder);
-    copyInto(sourceMedia[*source].coverLocalPaths, targetFolder);
+    const NoteMediaFiles& sourceFiles = sourceMedia[*source].media();
+    takeStoredFiles(record.media(), sourceFiles);
+    copyInto(sourceFiles.localPaths, targetFolder);
+    copyInto(sourceFiles.coverLocalPaths, targetFolder);
   }
 }
 
 Json::Value InnerMediaContent(const NoteRecord& record) {
-  if (!IsMediaNoteType(record.noteType) || record.fileKeys.isEmpty())
+  const NoteMediaFiles& media = record.media();
+  if (!IsMediaNoteType(record.noteType) || media.fileKeys.isEmpty())
     return Json::Value();
   const BvString none;
   const double noSeconds = 0.0;
   Json::Value files(Json::arrayValue);
-  for (int i = 0; i < record.fileKeys.length(); ++i) {
+  for (int i = 0; i < media.fileKeys.length(); ++i) {
     Json::Value file(Json::objectValue);
-    file[NoteJson::kPath] = NoteStore::ToUtf8(at(record.paths, i, none));
-    file[NoteJson::kFileKey] = NoteStore::ToUtf8(record.fileKeys[i]);
+    file[NoteJson::kPath] = NoteStore::ToUtf8(at(media.paths, i, none));
+    file[NoteJson::kFileKey] = NoteStore::ToUtf8(media.fileKeys[i]);
     if (record.noteType == NoteTypeVoice) {
-      file[NoteJson::kSecond] = at(record.seconds, i, noSeconds);
+      file[NoteJson::kSecond] = at(media.seconds, i, noSeconds);
       files.append(file);
       break;  // a voice note has one file
     }
-    file[NoteJson::kComment] = NoteStore::ToUtf8(at(record.comments, i, none));
+    file[NoteJson::kComment] = NoteStore::ToUtf8(at(media.comments, i, none));
     if (record.noteType == NoteTypeVideo) {
-      file[NoteJson::kCoverPath] = NoteStore::ToUtf8(at(record.coverPaths, i, none));
-      file[NoteJson::kCoverKey] = NoteStore::ToUtf8(at(record.coverKeys, i, none));
-      file[NoteJson::kSecond] = at(record.seconds, i, noSeconds);
+      file[NoteJson::kCoverPath] = NoteStore::ToUtf8(at(media.coverPaths, i, none));
+      file[NoteJson::kCoverKey] = NoteStore::ToUtf8(at(media.coverKeys, i, none));
+      file[NoteJson::kSecond] = at(media.seconds, i, noSeconds);
     }
     files.append(file);
   }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -12,7 +13,8 @@ namespace store_detail {
 
 // Built once over a list; each take hands out the earliest remaining index with that ID, as a
 // scan from the front of a list that drops every record it hands out would. Records without a
-// note type are never handed out.
+// note type are never handed out. The index refers to the IDs in the list, which must outlive it
+// unchanged.
 class RecordIdIndex {
 public:
   explicit RecordIdIndex(const std::vector<NoteRecord>& records);
@@ -24,8 +26,8 @@ public:
 private:
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-  std::unordered_map<BvString, std::size_t> first_;  // earliest remaining index per ID
-  std::vector<std::size_t> next_;                    // the next index with the same ID
+  std::unordered_map<std::wstring_view, std::size_t> first_;  // earliest remaining index per ID
+  std::vector<std::size_t> next_;                             // the next index with the same ID
   std::vector<bool> taken_;
   std::size_t takenCount_ = 0;
 };

@@ -9,6 +9,52 @@
 #include <bvad/BvString.h>
 
 #include <cstdint>
+#include <memory>
+
+// The stored files of a media note. The lists run index for index, one entry per file.
+struct NoteMediaFiles {
+  BvArray<BvString> localPaths;  // empty for a stored path that would leave the note folder
+  BvArray<BvString> comments;
+  BvArray<BvString> paths;  // the "path" values as stored
+  BvArray<BvString> fileKeys;
+  BvArray<BvString> coverLocalPaths;
+  BvArray<BvString> coverPaths;
+  BvArray<BvString> coverKeys;
+  BvArray<double> seconds;
+};
+
+// A record's media files, kept apart so that the records of the other notes, most of a
+// drawing's, carry no lists for them: made on first change, copied with the record.
+class NoteMediaSlot {
+public:
+  NoteMediaSlot() = default;
+  NoteMediaSlot(const NoteMediaSlot& other) : files_(copyOf(other.files_)) {}
+  NoteMediaSlot& operator=(const NoteMediaSlot& other) {
+    if (this != &other)
+      files_ = copyOf(other.files_);
+    return *this;
+  }
+  NoteMediaSlot(NoteMediaSlot&&) noexcept = default;
+  NoteMediaSlot& operator=(NoteMediaSlot&&) noexcept = default;
+  ~NoteMediaSlot() = default;
+
+  [[nodiscard]] const NoteMediaFiles& get() const {
+    static const NoteMediaFiles kNone;
+    return files_ ? *files_ : kNone;
+  }
+  NoteMediaFiles& get() {
+    if (!files_)
+      files_ = std::make_unique<NoteMediaFiles>();
+    return *files_;
+  }
+
+private:
+  static std::unique_ptr<NoteMediaFiles> copyOf(const std::unique_ptr<NoteMediaFiles>& files) {
+    return files ? std::make_unique<NoteMediaFiles>(*files) : nullptr;
+  }
+
+  std::unique_ptr<NoteMediaFiles> files_;
+};
 
 struct NoteRecord {
   NoteType noteType = NoteTypeNone;
@@ -32,14 +78,10 @@ struct NoteRecord {
   std::int32_t closed = 0;
   BvString text;
   BvGePoint3d textposition;
-  // The media lists run index for index, one entry per file.
-  BvArray<BvString> localPaths;  // empty for a stored path that would leave the note folder
-  BvArray<BvString> comments;
-  BvArray<BvString> paths;  // the "path" values as stored
-  BvArray<BvString> fileKeys;
-  BvArray<BvString> coverLocalPaths;
-  BvArray<BvString> coverPaths;
-  BvArray<BvString> coverKeys;
-  BvArray<double> seconds;
   double arrowsize = 22.5;  // never stored in the file
+  NoteMediaSlot mediaFiles;
+
+  // The files of a media note; none for any other note.
+  [[nodiscard]] const NoteMediaFiles& media() const { return mediaFiles.get(); }
+  NoteMediaFiles& media() { return mediaFiles.get(); }
 };
