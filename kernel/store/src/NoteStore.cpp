@@ -33,6 +33,11 @@ const NoteStore::NoteBaseline* NoteStore::FindBaseline(BvDbDatabase* database) c
 
 void NoteStore::ForgetBaseline(BvDbDatabase* database) { baselines.erase(database); }
 
+std::vector<NoteRecord> NoteStore::TakeBaselineRecords(BvDbDatabase* database) {
+  const auto entry = baselines.find(database);
+  return entry != baselines.end() ? std::move(entry->second.records) : std::vector<NoteRecord>();
+}
+
 std::unique_ptr<NoteStore::KeptDocument> NoteStore::TakeKeptDocument(BvDbDatabase* database,
                                                                      const BvString& path) {
   const auto entry = baselines.find(database);

@@ -399,6 +399,25 @@ TEST_F(SaveNotesTest, ASaveMergesTheDrawingsChangesWithTheFilesSinceTheLastSave)
 }
 
 // Another program created a note with the ID the drawing gave its own new note.
+// After a save that wrote, the drawing holds what it wrote: a note another program changes
+// afterwards keeps that change through a save of a drawing that did not touch it again.
+TEST_F(SaveNotesTest, ASaveThatWroteIsWhatTheNextSaveMergesAgainst) {
+  const BvDbObjectId moved = addNote(modelSpace(), L"1", line(10));
+  addNote(modelSpace(), L"2", line(10));
+  ASSERT_TRUE(store_.SaveNotes({}));
+  moveLine(moved, 20);
+  ASSERT_TRUE(store_.SaveNotes({}));
+
+  Json::Value root = dataDocument();
+  root[0u]["content"]["ptstart"] = "30.0000,0.0000,0.0000";
+  root[1u]["content"]["ptstart"] = "40.0000,0.0000,0.0000";
+  WriteEncodedFile(dataFile(), Json::FastWriter().write(root));
+  EXPECT_FALSE(store_.SaveNotes({})) << "nothing the drawing changed since it wrote";
+  root = dataDocument();
+  EXPECT_EQ(root[0u]["content"]["ptstart"].asString(), "30.0000,0.0000,0.0000");
+  EXPECT_EQ(root[1u]["content"]["ptstart"].asString(), "40.0000,0.0000,0.0000");
+}
+
 // The created note takes the place in the drawing of a note it erased, so that it is not the
 // last of the drawing's notes.
 TEST_F(SaveNotesTest, ACreatedNoteWhoseIdAnotherProgramTookGetsAFreshOne) {

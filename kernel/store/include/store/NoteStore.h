@@ -189,6 +189,8 @@ public:
   // Null when the database has none (no load has run for it).
   [[nodiscard]] const NoteBaseline* FindBaseline(BvDbDatabase* database) const;
   void ForgetBaseline(BvDbDatabase* database);
+  // The records of the database's baseline, taken out of it; none when it has none.
+  [[nodiscard]] std::vector<NoteRecord> TakeBaselineRecords(BvDbDatabase* database);
   // The kept document of the database's baseline when the file at path is still the version it
   // was kept for; the baseline lets it go either way.
   [[nodiscard]] std::unique_ptr<KeptDocument> TakeKeptDocument(BvDbDatabase* database,

@@ -5,6 +5,7 @@
 #include "Texts.h"
 #include "datafile/DataFileLock.h"
 #include "datafile/SaveErrors.h"
+#include "save/BaselineUpdate.h"
 #include "save/CreatedNoteIds.h"
 #include "save/NewMediaElements.h"
 #include "save/SaveSteps.h"
@@ -82,11 +83,11 @@ SaveOutcome NoteStore::SaveNotes(const BvString& drawingPath) {
   // What each successful save wrote is what the drawing holds of the file from now on, and the
   // document written is that version's.
   Json::Value writtenDocument;
-  auto written = [&](const std::error_code& writeError) {
+  auto written = [&](const std::error_code& writeError, store_detail::BaselineUpdate&& update) {
     if (!writeError) {
       const std::optional<DataFileStamp> version = StampOfFile(paths.write);
-      SetBaseline(database, {paths.write, std::move(drawingRecords), version,
-                             keptDocument(version, writtenDocument)});
+      SetBaseline(database, {paths.write, std::move(update).applyTo(TakeBaselineRecords(database)),
+                             version, keptDocument(version, writtenDocument)});
     }
     return SaveOutcome::FromWrite(writeError);
   };
@@ -112,9 +113,14 @@ SaveOutcome NoteStore::SaveNotes(const BvString& drawingPath) {
       return SaveOutcome::Unchanged();
     std::vector<NoteRecord> newRecords = drawingRecords;
     store_detail::CompleteNewMediaRecords(newRecords, sourceMedia, noteFolder);
+    const NoteBaseline* baseline = FindBaseline(database);
+    store_detail::BaselineUpdate update(std::move(drawingRecords), baseline != nullptr
+                                                                       ? baseline->records
+                                                                       : std::vector<NoteRecord>());
     return written(store_detail::WriteRecords(std::move(newRecords), paths, nullptr, {},
                                               store_detail::UnmatchedElements::kMarkDeleted,
-                                              &writtenDocument));
+                                              &writtenDocument),
+                   std::move(update));
   }
 
   // The merge is three-way for the file the drawing last loaded from or saved to, and for a
@@ -140,9 +146,11 @@ SaveOutcome NoteStore::SaveNotes(const BvString& drawingPath) {
     return SaveOutcome::Cancelled();
   store_detail::CompleteNewMediaRecords(std::span(fileRecords).subspan(fileRecordCount),
                                         sourceMedia, noteFolder);
+  store_detail::BaselineUpdate update(std::move(drawingRecords), held);
   return written(store_detail::WriteRecords(std::move(fileRecords), paths, &document, unreadable,
                                             threeWay
                                                 ? store_detail::UnmatchedElements::kKeep
                                                 : store_detail::UnmatchedElements::kMarkDeleted,
-                                            &writtenDocument));
+                                            &writtenDocument),
+                 std::move(update));
 }

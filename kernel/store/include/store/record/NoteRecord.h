@@ -21,6 +21,8 @@ struct NoteMediaFiles {
   BvArray<BvString> coverPaths;
   BvArray<BvString> coverKeys;
   BvArray<double> seconds;
+
+  friend bool operator==(const NoteMediaFiles&, const NoteMediaFiles&) = default;
 };
 
 // A record's media files, kept apart so that the records of the other notes, most of a
@@ -41,6 +43,9 @@ public:
   [[nodiscard]] const NoteMediaFiles& get() const {
     static const NoteMediaFiles kNone;
     return files_ ? *files_ : kNone;
+  }
+  friend bool operator==(const NoteMediaSlot& a, const NoteMediaSlot& b) {
+    return a.get() == b.get();
   }
   NoteMediaFiles& get() {
     if (!files_)
@@ -84,4 +89,7 @@ struct NoteRecord {
   // The files of a media note; none for any other note.
   [[nodiscard]] const NoteMediaFiles& media() const { return mediaFiles.get(); }
   NoteMediaFiles& media() { return mediaFiles.get(); }
+
+  // Every member alike, exactly (RecordsEqual tells whether a note changed).
+  friend bool operator==(const NoteRecord&, const NoteRecord&) = default;
 };
