@@ -174,6 +174,10 @@ public:
   struct KeptDocument {
     DataFileStamp version;
     Json::Value root;
+    // The records the reader keeps from root and the indexes of the elements it could not
+    // read, as the load read them; none once a save has used them up.
+    std::optional<std::vector<NoteRecord>> records;
+    std::vector<Json::ArrayIndex> unreadable;
   };
   struct NoteBaseline {
     BvString dataFile;  // the "note.b" it belongs to

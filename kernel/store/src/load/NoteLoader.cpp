@@ -20,9 +20,7 @@
 #include <bvad/BvDbSymbolUtilities.h>
 #include <bvad/BvEdPrintf.h>
 
-#include <iterator>
 #include <memory>
-#include <optional>
 #include <unordered_set>
 
 namespace {
@@ -79,10 +77,10 @@ bool NoteStore::LoadNotes(const BvString& drawingPath) {
   NoteBaseline placed{dataFile, remaining, std::nullopt, nullptr};
   if (remaining.empty())
     placed.file = kept->version;
-  placed.document = std::move(kept);
   skippedElements = unreadable.size();
   if (database == nullptr)
     return true;
+  placed.records.reserve(remaining.size() + records.size());
 
   BvDbLayoutManager& layouts = *bvdbHostApplicationServices()->layoutManager();
   modelSpaceCurrent = layouts.getActiveLayoutBTRId() ==
@@ -95,43 +93,31 @@ bool NoteStore::LoadNotes(const BvString& drawingPath) {
     inDrawing.insert(record.localId);
   store_detail::NoteLoadConstants constants;
   store_detail::NoteReadConstants placedConstants;
-  // The record of the note placed for a file record; none when no note was placed.
-  const auto place = [&](const NoteRecord& record) -> std::optional<NoteRecord> {
+  for (const NoteRecord& record : records) {
     if (record.state == NoteStateDeleted || inDrawing.contains(record.localId))
-      return std::nullopt;
+      continue;
     std::unique_ptr<QXNoteBase> note = newNoteOfType(record.noteType);
     if (!note)
-      return std::nullopt;
+      continue;
     store_detail::NoteFromRecord(record, note.get(), constants);
     if (byLayoutNameFirst)
       (void)(AppendByLayoutName(record, note.get()) || AppendByHandle(record, note.get()));
     else
       (void)(AppendByHandle(record, note.get()) || AppendByLayoutName(record, note.get()));
     if (note->objectId().isNull())
-      return std::nullopt;  // placed nowhere: the note is deleted here
+      continue;  // placed nowhere: the note is deleted here
     // Appended notes belong to the database from here on and stay open until closed.
     QXNoteBase* resident = note.release();
     if (resident->GetVersionStatus() == kVersionStatusNeedsNewerModule)
       newerVersionFound = true;
-    NoteRecord placedRecord = store_detail::RecordFromNote(resident, placedConstants);
+    placed.records.push_back(store_detail::RecordFromNote(resident, placedConstants));
     (void)resident->close();
-    return placedRecord;
-  };
-  // The placed notes' records take the places of the file records they came from, in order,
-  // and each file record is let go once used: the two lists are never held whole at once.
-  std::size_t placedCount = 0;
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    std::optional<NoteRecord> placedRecord = place(records[i]);
-    { const NoteRecord used = std::move(records[i]); }
-    if (placedRecord)
-      records[placedCount++] = std::move(*placedRecord);
   }
-  records.resize(placedCount);
-  if (placed.records.empty())
-    placed.records = std::move(records);
-  else
-    std::move(records.begin(), records.end(), std::back_inserter(placed.records));
   (void)layouts.setCurrentLayout(startLayout.c_str());
+  // The first save finds the file's records as this load read them.
+  kept->records = std::move(records);
+  kept->unreadable = std::move(unreadable);
+  placed.document = std::move(kept);
   SetBaseline(database, std::move(placed));
   return true;
 }

@@ -106,7 +106,12 @@ SaveOutcome NoteStore::SaveNotes(const BvString& drawingPath) {
   if (std::unique_ptr<KeptDocument> kept = TakeKeptDocument(database, paths.read)) {
     document.swap(kept->root);
     readVersion = std::move(kept->version);
-    ReadDocumentRecords(document, owner.noteFolder, fileRecords, unreadable);
+    if (kept->records) {
+      fileRecords = std::move(*kept->records);
+      unreadable = std::move(kept->unreadable);
+    } else {
+      ReadDocumentRecords(document, owner.noteFolder, fileRecords, unreadable);
+    }
     CacheMediaRecords(owner.database, fileRecords);
   } else if (!ReadNoteFile(fileRecords, paths.read, owner, &document, &unreadable, &readVersion)) {
     if (drawingRecords.empty())
