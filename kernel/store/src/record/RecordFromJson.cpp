@@ -10,6 +10,7 @@
 #include <json/value.h>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -17,11 +18,14 @@ namespace {
 // member with the JSON library's accessor, which throws Json::LogicError for a wrong type.
 
 // The whole text of a string member, so that a NUL inside it reaches the checks instead of
-// cutting it short; another type throws, as the C-string accessor does.
-std::string stringOf(const Json::Value& member) {
-  if (!member.isString())
+// cutting it short; another type throws, as the C-string accessor does. The text stays in the
+// document: it is valid as long as member is.
+std::string_view stringOf(const Json::Value& member) {
+  const char* begin = nullptr;
+  const char* end = nullptr;
+  if (!member.isString() || !member.getString(&begin, &end))
     throw Json::LogicError("a string member holds another type");
-  return member.asString();
+  return {begin, static_cast<std::size_t>(end - begin)};
 }
 
 void readString(const Json::Value& object, const char* name, BvString& field) {
@@ -223,7 +227,7 @@ bool NoteStore::RecordFromJson(const Json::Value& element, const BvString& noteF
     } else {
       const Json::Value& localId = element[NoteJson::kLocalId];
       if (!localId.isNull()) {
-        const std::string text = stringOf(localId);
+        const std::string_view text = stringOf(localId);
         record.localId = FromUtf8(text);
         RaiseHighestNoteId(store_detail::LeadingInt(text));
       }
