@@ -166,10 +166,6 @@ public:
   // drawing's cached media records or a file could not be made local.
   [[nodiscard]] bool FetchNoteMedia(const BvString& noteId);
 
-  // What a drawing held of a data file's notes when the two last matched: the notes its last
-  // successful load placed, replaced by the notes each successful save wrote. A save merges
-  // three ways against it, so that it deletes only what the drawing dropped and overwrites only
-  // what the drawing changed.
   // A data file's parsed document as one version of the file holds it.
   struct KeptDocument {
     DataFileStamp version;
@@ -179,6 +175,10 @@ public:
     std::optional<std::vector<NoteRecord>> records;
     std::vector<Json::ArrayIndex> unreadable;
   };
+  // What a drawing held of a data file's notes when the two last matched: the notes its last
+  // successful load placed, replaced by the notes each successful save wrote. A save merges
+  // three ways against it, so that it deletes only what the drawing dropped and overwrites only
+  // what the drawing changed.
   struct NoteBaseline {
     BvString dataFile;  // the "note.b" it belongs to
     std::vector<NoteRecord> records;

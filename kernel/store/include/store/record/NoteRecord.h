@@ -44,13 +44,14 @@ public:
     static const NoteMediaFiles kNone;
     return files_ ? *files_ : kNone;
   }
-  friend bool operator==(const NoteMediaSlot& a, const NoteMediaSlot& b) {
-    return a.get() == b.get();
-  }
   NoteMediaFiles& get() {
     if (!files_)
       files_ = std::make_unique<NoteMediaFiles>();
     return *files_;
+  }
+  // None and empty lists are alike.
+  friend bool operator==(const NoteMediaSlot& a, const NoteMediaSlot& b) {
+    return a.get() == b.get();
   }
 
 private:
