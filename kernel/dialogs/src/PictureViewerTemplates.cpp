@@ -2,6 +2,7 @@
 // strip at the bottom, in a resizable dialog.
 #include "PictureViewerTemplates.h"
 
+#include "DialogTemplateFrame.h"
 #include "Texts.h"
 
 #include <dialogs/DialogResourceIds.h>
@@ -10,28 +11,14 @@ namespace {
 
 BvUiDialogTemplate pictureViewerTemplate(UINT id, BvUiLanguage language, const wchar_t* caption) {
   using namespace BvUiItemStyle;
-  BvUiDialogTemplate dialog;
-  dialog.id = id;
-  dialog.language = language;
-  dialog.caption = caption;
-  dialog.rect = {0, 0, 337, 219};
-  dialog.fontFace = dialog_texts::kDialogFont;
-  dialog.fontPoints = dialog_texts::kDialogFontPoints;
-  dialog.style = BvUiDialogStyle::Caption | BvUiDialogStyle::SystemMenu |
-                 BvUiDialogStyle::SizingBorder | BvUiDialogStyle::MaximizeBox;
+  BvUiDialogTemplate dialog =
+      DialogTemplateFrame(id, language, caption, {0, 0, 337, 219},
+                          BvUiDialogStyle::Caption | BvUiDialogStyle::SystemMenu |
+                              BvUiDialogStyle::SizingBorder | BvUiDialogStyle::MaximizeBox);
   dialog.items = {
       {IDC_PICTURE_VIEW, BvUiControlClass::Static, {7, 7, 323, 108}, L"", Border},
-      {IDC_PICTURE_COMMENT,
-       BvUiControlClass::Edit,
-       {7, 117, 323, 44},
-       L"",
-       MultiLine | ReadOnly | WantReturn | NoHideSelection | AutoHScroll | AutoVScroll | HScroll |
-           VScroll | Border | TabStop},
-      {IDC_PICTURE_THUMBNAILS,
-       BvUiControlClass::ListView,
-       {7, 163, 323, 49},
-       L"",
-       IconMode | SingleSelection | NoHideSelection | AlignLeft | Border | TabStop},
+      MediaCommentBox(IDC_PICTURE_COMMENT, {7, 117, 323, 44}),
+      MediaThumbnailStrip(IDC_PICTURE_THUMBNAILS, {7, 163, 323, 49}),
   };
   return dialog;
 }

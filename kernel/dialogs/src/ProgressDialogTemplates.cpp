@@ -1,6 +1,7 @@
 // The progress dialog's templates: a status line over a progress bar, no close box.
 #include "ProgressDialogTemplates.h"
 
+#include "DialogTemplateFrame.h"
 #include "Texts.h"
 
 #include <dialogs/DialogResourceIds.h>
@@ -9,14 +10,9 @@ namespace {
 
 BvUiDialogTemplate progressTemplate(UINT id, BvUiLanguage language, const wchar_t* caption) {
   using namespace BvUiItemStyle;
-  BvUiDialogTemplate dialog;
-  dialog.id = id;
-  dialog.language = language;
-  dialog.caption = caption;
-  dialog.rect = {0, 0, 309, 57};
-  dialog.fontFace = dialog_texts::kDialogFont;
-  dialog.fontPoints = dialog_texts::kDialogFontPoints;
-  dialog.style = BvUiDialogStyle::Caption | BvUiDialogStyle::ModalFrame;
+  BvUiDialogTemplate dialog =
+      DialogTemplateFrame(id, language, caption, {0, 0, 309, 57},
+                          BvUiDialogStyle::Caption | BvUiDialogStyle::ModalFrame);
   dialog.items = {
       {IDC_PROGRESS_STATUS, BvUiControlClass::Static, {15, 9, 280, 11}, L"", WordEllipsis},
       {IDC_PROGRESS_BAR, BvUiControlClass::Progress, {15, 30, 280, 14}, L"", Smooth},

@@ -2,6 +2,7 @@
 // default.
 #include "SelectEntityDialogTemplates.h"
 
+#include "DialogTemplateFrame.h"
 #include "Texts.h"
 
 #include <dialogs/DialogResourceIds.h>
@@ -20,15 +21,9 @@ BvUiDialogTemplate selectEntityTemplate(UINT id, BvUiLanguage language,
                                         const dialog_texts::SelectEntityDialogTexts& texts,
                                         const ButtonPlaces& buttons) {
   using namespace BvUiItemStyle;
-  BvUiDialogTemplate dialog;
-  dialog.id = id;
-  dialog.language = language;
-  dialog.caption = L"";
-  dialog.rect = {0, 0, 306, 63};
-  dialog.fontFace = dialog_texts::kDialogFont;
-  dialog.fontPoints = dialog_texts::kDialogFontPoints;
-  dialog.style =
-      BvUiDialogStyle::Caption | BvUiDialogStyle::SystemMenu | BvUiDialogStyle::ModalFrame;
+  BvUiDialogTemplate dialog = DialogTemplateFrame(
+      id, language, L"", {0, 0, 306, 63},
+      BvUiDialogStyle::Caption | BvUiDialogStyle::SystemMenu | BvUiDialogStyle::ModalFrame);
   dialog.items = {
       {BVUI_NO_CONTROL_ID, BvUiControlClass::Static, {7, 10, 291, 19}, texts.question, 0},
       {IDC_SELECT_ENTITIES_ONLY, BvUiControlClass::Button, buttons.entitiesOnly, texts.entitiesOnly,

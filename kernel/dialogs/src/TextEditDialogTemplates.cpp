@@ -1,6 +1,7 @@
 // The text edit dialog's templates: one large multi-line edit box over an OK and a Cancel button.
 #include "TextEditDialogTemplates.h"
 
+#include "DialogTemplateFrame.h"
 #include "Texts.h"
 
 #include <dialogs/DialogResourceIds.h>
@@ -10,15 +11,9 @@ namespace {
 BvUiDialogTemplate textEditTemplate(UINT id, BvUiLanguage language,
                                     const dialog_texts::TextEditDialogTexts& texts) {
   using namespace BvUiItemStyle;
-  BvUiDialogTemplate dialog;
-  dialog.id = id;
-  dialog.language = language;
-  dialog.caption = texts.caption;
-  dialog.rect = {0, 0, 311, 173};
-  dialog.fontFace = dialog_texts::kDialogFont;
-  dialog.fontPoints = dialog_texts::kDialogFontPoints;
-  dialog.style =
-      BvUiDialogStyle::Caption | BvUiDialogStyle::SystemMenu | BvUiDialogStyle::ModalFrame;
+  BvUiDialogTemplate dialog = DialogTemplateFrame(
+      id, language, texts.caption, {0, 0, 311, 173},
+      BvUiDialogStyle::Caption | BvUiDialogStyle::SystemMenu | BvUiDialogStyle::ModalFrame);
   // No automatic horizontal scrolling: lines wrap at the box's width.
   dialog.items = {
       {IDC_NOTE_TEXT_EDIT,

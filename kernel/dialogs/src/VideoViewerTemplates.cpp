@@ -2,6 +2,7 @@
 // bottom, in a fixed-size dialog centred on the screen.
 #include "VideoViewerTemplates.h"
 
+#include "DialogTemplateFrame.h"
 #include "MediaPlayerProperties.h"
 #include "Texts.h"
 
@@ -11,28 +12,14 @@ namespace {
 
 BvUiDialogTemplate videoViewerTemplate(UINT id, BvUiLanguage language, const wchar_t* caption) {
   using namespace BvUiItemStyle;
-  BvUiDialogTemplate dialog;
-  dialog.id = id;
-  dialog.language = language;
-  dialog.caption = caption;
-  dialog.rect = {0, 0, 569, 452};
-  dialog.fontFace = dialog_texts::kDialogFont;
-  dialog.fontPoints = dialog_texts::kDialogFontPoints;
-  dialog.style = BvUiDialogStyle::Caption | BvUiDialogStyle::SystemMenu |
-                 BvUiDialogStyle::ModalFrame | BvUiDialogStyle::CenterOnScreen;
+  BvUiDialogTemplate dialog =
+      DialogTemplateFrame(id, language, caption, {0, 0, 569, 452},
+                          BvUiDialogStyle::Caption | BvUiDialogStyle::SystemMenu |
+                              BvUiDialogStyle::ModalFrame | BvUiDialogStyle::CenterOnScreen);
   dialog.items = {
       {IDC_VIDEO_PLAYER, BvUiControlClass::MediaPlayer, {8, 6, 553, 329}, L"", TabStop},
-      {IDC_VIDEO_COMMENT,
-       BvUiControlClass::Edit,
-       {8, 343, 553, 44},
-       L"",
-       MultiLine | ReadOnly | WantReturn | NoHideSelection | AutoHScroll | AutoVScroll | HScroll |
-           VScroll | Border | TabStop},
-      {IDC_VIDEO_THUMBNAILS,
-       BvUiControlClass::ListView,
-       {8, 395, 553, 49},
-       L"",
-       IconMode | SingleSelection | NoHideSelection | AlignLeft | Border | TabStop},
+      MediaCommentBox(IDC_VIDEO_COMMENT, {8, 343, 553, 44}),
+      MediaThumbnailStrip(IDC_VIDEO_THUMBNAILS, {8, 395, 553, 49}),
   };
   dialog.playerProperties = {{IDC_VIDEO_PLAYER, NotePlayerProperties(false, 7832, 2196)}};
   return dialog;

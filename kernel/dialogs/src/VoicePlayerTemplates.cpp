@@ -1,6 +1,7 @@
 // The voice player's templates: one media player filling a small fixed-size dialog.
 #include "VoicePlayerTemplates.h"
 
+#include "DialogTemplateFrame.h"
 #include "MediaPlayerProperties.h"
 #include "Texts.h"
 
@@ -10,15 +11,9 @@ namespace {
 
 BvUiDialogTemplate voicePlayerTemplate(UINT id, BvUiLanguage language, const wchar_t* caption,
                                        const BvUiMediaPlayerProperties& player) {
-  BvUiDialogTemplate dialog;
-  dialog.id = id;
-  dialog.language = language;
-  dialog.caption = caption;
-  dialog.rect = {0, 0, 197, 51};
-  dialog.fontFace = dialog_texts::kDialogFont;
-  dialog.fontPoints = dialog_texts::kDialogFontPoints;
-  dialog.style =
-      BvUiDialogStyle::Caption | BvUiDialogStyle::SystemMenu | BvUiDialogStyle::ModalFrame;
+  BvUiDialogTemplate dialog = DialogTemplateFrame(
+      id, language, caption, {0, 0, 197, 51},
+      BvUiDialogStyle::Caption | BvUiDialogStyle::SystemMenu | BvUiDialogStyle::ModalFrame);
   dialog.items = {{IDC_VOICE_PLAYER,
                    BvUiControlClass::MediaPlayer,
                    {0, 0, 197, 51},
