@@ -3,25 +3,18 @@
 #include "services/WavConversion.h"
 
 #include "services/GStreamerInit.h"
+#include "services/GStreamerPipelineOwner.h"
 
 #include <gst/gst.h>
 
 #include <cstring>
 #include <fstream>
-#include <memory>
 
 namespace bvnote_download {
 namespace {
 
 // Long enough for any recording a note carries; a decoder that hangs cannot block the host.
 constexpr GstClockTime kLongestConversion = 120 * GST_SECOND;
-
-struct PipelineDeleter {
-  void operator()(GstElement* pipeline) const {
-    gst_element_set_state(pipeline, GST_STATE_NULL);
-    gst_object_unref(pipeline);
-  }
-};
 
 // The decoder's first audio pad goes to the converter; other streams stay unlinked.
 void linkAudioPad(GstElement*, GstPad* pad, gpointer converter) {
@@ -70,7 +63,7 @@ bool convertToWav(const std::string& source, const std::string& target) {
   GstElement* pipeline = gst_pipeline_new("voice-to-wav");
   if (pipeline == nullptr)
     return false;
-  const std::unique_ptr<GstElement, PipelineDeleter> owner(pipeline);
+  const GStreamerPipelineOwner owner(pipeline);
   GstElement* fileSource = gst_element_factory_make("filesrc", nullptr);
   GstElement* decoder = gst_element_factory_make("decodebin", nullptr);
   GstElement* converter = gst_element_factory_make("audioconvert", nullptr);

@@ -2,21 +2,14 @@
 #include "ui/MediaDuration.h"
 
 #include "services/GStreamerInit.h"
+#include "services/GStreamerPipelineOwner.h"
 
 #include <gst/gst.h>
 
-#include <memory>
 
 namespace {
 
 constexpr GstClockTime kLongestProbe = 5 * GST_SECOND;
-
-struct ElementDeleter {
-  void operator()(GstElement* element) const {
-    gst_element_set_state(element, GST_STATE_NULL);
-    gst_object_unref(element);
-  }
-};
 
 GstElement* fakeSink() { return gst_element_factory_make("fakesink", nullptr); }
 
@@ -28,8 +21,7 @@ double MediaDurationSeconds(const std::string& pathUtf8) {
   gchar* uri = gst_filename_to_uri(pathUtf8.c_str(), nullptr);
   if (uri == nullptr)
     return 0.0;
-  const std::unique_ptr<GstElement, ElementDeleter> playbin(
-      gst_element_factory_make("playbin", nullptr));
+  const GStreamerPipelineOwner playbin(gst_element_factory_make("playbin", nullptr));
   if (!playbin) {
     g_free(uri);
     return 0.0;
