@@ -6,7 +6,6 @@
 
 #include <gst/gst.h>
 
-
 namespace {
 
 constexpr GstClockTime kLongestProbe = 5 * GST_SECOND;
