@@ -33,31 +33,32 @@ EraseAnswer askEraseSource() {
   }
 }
 
+// The objects to edit, a base point and a number, asked in that order; false when there are no
+// objects or the user cancels a prompt.
+bool askObjectsBaseAndNumber(const wchar_t* numberPrompt, BvArray<BvDbObjectId>& ids,
+                             BvGePoint3d& base, double& number) {
+  ids = objectsToEdit();
+  return !ids.isEmpty() && bvedGetPoint(nullptr, L"\nSpecify base point: ", base) == RTNORM &&
+         bvedGetReal(numberPrompt, number) == RTNORM;
+}
+
 }  // namespace
 
 void rotateCommand() {
-  const BvArray<BvDbObjectId> ids = objectsToEdit();
-  if (ids.isEmpty())
-    return;
+  BvArray<BvDbObjectId> ids;
   BvGePoint3d base;
-  if (bvedGetPoint(nullptr, L"\nSpecify base point: ", base) != RTNORM)
-    return;
   double degrees = 0.0;
-  if (bvedGetReal(L"\nSpecify rotation angle: ", degrees) != RTNORM)
+  if (!askObjectsBaseAndNumber(L"\nSpecify rotation angle: ", ids, base, degrees))
     return;
   transformEach(ids, BvGeMatrix3d::rotation(degrees * std::numbers::pi / 180.0, kPlanNormal,
                                             worldPoint(base)));
 }
 
 void scaleCommand() {
-  const BvArray<BvDbObjectId> ids = objectsToEdit();
-  if (ids.isEmpty())
-    return;
+  BvArray<BvDbObjectId> ids;
   BvGePoint3d base;
-  if (bvedGetPoint(nullptr, L"\nSpecify base point: ", base) != RTNORM)
-    return;
   double factor = 0.0;
-  if (bvedGetReal(L"\nSpecify scale factor: ", factor) != RTNORM)
+  if (!askObjectsBaseAndNumber(L"\nSpecify scale factor: ", ids, base, factor))
     return;
   if (!(factor > 0.0)) {
     bvutPrintf(L"\nThe scale factor must be greater than 0.");
