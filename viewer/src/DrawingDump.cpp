@@ -36,22 +36,6 @@ std::string utf8(const wchar_t* text) { return bvToUtf8(text != nullptr ? text :
 
 std::string handleText(const BvDbObject& object) { return bvToUtf8(object.handle().toString()); }
 
-// A table record is given by its name, any other object by its handle.
-Json::Value referenceValue(BvDbObjectId id) {
-  if (id.isNull())
-    return Json::Value();
-  BvDbObjectPointer<BvDbObject> object(id, BvDb::kForRead, true);
-  if (!object)
-    return Json::Value();
-  if (const auto* record = BvDbSymbolTableRecord::cast(object.get()))
-    return bvToUtf8(record->getName());
-  return handleText(*object);
-}
-
-BvDbDwgFiler::IdMapping dumpMapping() {
-  return {referenceValue, [](const Json::Value&, BvDbObjectId&) { return false; }};
-}
-
 std::string layoutName(BvDbObjectId layoutId) {
   BvDbObjectPointer<BvDbLayout> layout(layoutId, BvDb::kForRead);
   return layout ? bvToUtf8(layout->getName()) : std::string();
@@ -134,8 +118,8 @@ void dumpTable(BvDbObjectId tableId, const char* table, DumpWriter& writer) {
 void addOwnProperties(const BvDbEntity& entity, Json::Value& line) {
   Json::Value all;
   Json::Value common;
-  BvDbDwgFiler allFiler(all, dumpMapping());
-  BvDbDwgFiler commonFiler(common, dumpMapping());
+  BvDbDwgFiler allFiler(all, BvDbDwgFiler::displayMapping());
+  BvDbDwgFiler commonFiler(common, BvDbDwgFiler::displayMapping());
   if (entity.dwgOutFields(allFiler) != Bvad::eOk ||
       entity.BvDbEntity::dwgOutFields(commonFiler) != Bvad::eOk)
     return;

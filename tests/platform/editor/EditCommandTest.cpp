@@ -3,6 +3,7 @@
 #include <bvad/BvDbCircle.h>
 #include <bvad/BvDbLine.h>
 #include <bvad/BvDbText.h>
+#include <bvad/BvDbTextStyleTable.h>
 #include <bvad/BvEdGrips.h>
 #include <bvad/BvEdSSGetFilter.h>
 #include <bvad/BvEdSelection.h>
@@ -167,6 +168,27 @@ TEST_F(EditCommandTest, ListPrintsOneBlockPerObject) {
                               circleHandle + "  Layer = 0\n    center: [5.0,5.0,0.0]"),
             std::string::npos)
       << transcript();
+}
+
+// A reference to a table record is listed by the record's name, no reference as null.
+TEST_F(EditCommandTest, ListNamesTheRecordsAnObjectRefersTo) {
+  BvDbObjectId standard;
+  {
+    BvDbObjectPointer<BvDbTextStyleTable> styles(database()->textStyleTableId(), BvDb::kForRead);
+    ASSERT_TRUE(styles);
+    ASSERT_EQ(styles->getAt(kBvDbStandardTextStyle, standard), Bvad::eOk);
+  }
+  auto* styled = new BvDbText();
+  styled->setTextStyle(standard);
+  const BvDbObjectId withStyle = append(styled);
+  const BvDbObjectId withoutStyle = append(new BvDbText());
+  input.add(picks({withStyle, withoutStyle})).typed(L"LIST");
+  runCommandLoop();
+  const std::string listed = transcript();
+  const std::size_t second = listed.find(bvToUtf8(withoutStyle.handle().toString()));
+  ASSERT_NE(second, std::string::npos) << listed;
+  EXPECT_LT(listed.find("\n    textStyle: \"Standard\""), second) << listed;
+  EXPECT_NE(listed.find("\n    textStyle: null", second), std::string::npos) << listed;
 }
 
 TEST_F(EditCommandTest, TqtextReplacesEachSelectedTextAndKeepsItOnEnter) {

@@ -29,6 +29,10 @@ public:
     std::function<bool(const Json::Value&, BvDbObjectId&)> fromJson;
   };
 
+  // For showing fields to a person: a table record by its name, any other object by its handle,
+  // the null id as null; nothing is read back through it.
+  static IdMapping displayMapping();
+
   BvDbDwgFiler(Json::Value& fields, IdMapping mapping);
 
   void writeBool(const char* name, bool value);

@@ -5,7 +5,6 @@
 #include <bvad/BvDbDwgFiler.h>
 #include <bvad/BvDbEntity.h>
 #include <bvad/BvDbOpen.h>
-#include <bvad/BvDbSymbolTable.h>
 #include <bvad/BvEdPrintf.h>
 #include <bvad/BvUtf8.h>
 
@@ -17,28 +16,13 @@ namespace bvad_commands {
 
 namespace {
 
-// A table record by its name, any other object by its handle.
-Json::Value referenceText(BvDbObjectId id) {
-  if (id.isNull())
-    return Json::Value();
-  BvDbObjectPointer<BvDbObject> object(id, BvDb::kForRead, true);
-  if (!object)
-    return Json::Value();
-  if (const auto* record = BvDbSymbolTableRecord::cast(object.get()))
-    return bvToUtf8(record->getName());
-  return bvToUtf8(object->handle().toString());
-}
-
-const BvDbDwgFiler::IdMapping kListMapping{referenceText,
-                                           [](const Json::Value&, BvDbObjectId&) { return false; }};
-
 void listEntity(const BvDbEntity& entity) {
   bvutPrintf(L"\n%ls  Handle = %ls  Layer = %ls", entity.isA()->name(),
              entity.handle().toString().c_str(), entity.layer().c_str());
   Json::Value all;
   Json::Value common;
-  BvDbDwgFiler allFiler(all, kListMapping);
-  BvDbDwgFiler commonFiler(common, kListMapping);
+  BvDbDwgFiler allFiler(all, BvDbDwgFiler::displayMapping());
+  BvDbDwgFiler commonFiler(common, BvDbDwgFiler::displayMapping());
   if (entity.dwgOutFields(allFiler) != Bvad::eOk ||
       entity.BvDbEntity::dwgOutFields(commonFiler) != Bvad::eOk)
     return;

@@ -2,6 +2,8 @@
 #include <bvad/BvDbDwgFiler.h>
 
 #include <bvad/BvDbObject.h>
+#include <bvad/BvDbOpen.h>
+#include <bvad/BvDbSymbolTable.h>
 #include <bvad/BvUtf8.h>
 
 #include "db/BvDbObjectAccess.h"
@@ -32,7 +34,22 @@ bool readPointValue(const Json::Value& value, BvGePoint3d& point) {
   return true;
 }
 
+Json::Value displayedReference(BvDbObjectId id) {
+  if (id.isNull())
+    return Json::Value();
+  BvDbObjectPointer<BvDbObject> object(id, BvDb::kForRead, true);
+  if (!object)
+    return Json::Value();
+  if (const auto* record = BvDbSymbolTableRecord::cast(object.get()))
+    return bvToUtf8(record->getName());
+  return bvToUtf8(object->handle().toString());
+}
+
 }  // namespace
+
+BvDbDwgFiler::IdMapping BvDbDwgFiler::displayMapping() {
+  return {displayedReference, [](const Json::Value&, BvDbObjectId&) { return false; }};
+}
 
 BvDbDwgFiler::BvDbDwgFiler(Json::Value& fields, IdMapping mapping)
     : fields_(fields), mapping_(std::move(mapping)) {}
