@@ -68,12 +68,4 @@ Bvad::ErrorStatus QXNoteHandDrawLine::getGripPoints(BvArray<BvGePoint3d>& grips)
   return Bvad::eOk;
 }
 
-Bvad::ErrorStatus QXNoteHandDrawLine::moveGripPointsAt(const BvArray<int>& indices,
-                                                       const BvGeVector3d& offset) {
-  assertWriteEnabled();
-  BvArray<BvGePoint3d> grips;
-  if (const Bvad::ErrorStatus status = movedGrips(indices, offset, grips); status != Bvad::eOk)
-    return status;
-  SetPointList(grips);
-  return Bvad::eOk;
-}
+void QXNoteHandDrawLine::setGripPoints(const BvArray<BvGePoint3d>& grips) { SetPointList(grips); }

@@ -59,13 +59,7 @@ Bvad::ErrorStatus QXNoteLeader::getGripPoints(BvArray<BvGePoint3d>& grips) const
   return Bvad::eOk;
 }
 
-Bvad::ErrorStatus QXNoteLeader::moveGripPointsAt(const BvArray<int>& indices,
-                                                 const BvGeVector3d& offset) {
-  assertWriteEnabled();
-  BvArray<BvGePoint3d> grips;
-  if (const Bvad::ErrorStatus status = movedGrips(indices, offset, grips); status != Bvad::eOk)
-    return status;
+void QXNoteLeader::setGripPoints(const BvArray<BvGePoint3d>& grips) {
   SetTextPosition(grips[0]);
   SetLeaderPoint(grips[1]);
-  return Bvad::eOk;
 }

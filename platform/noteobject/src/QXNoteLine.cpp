@@ -66,13 +66,7 @@ Bvad::ErrorStatus QXNoteLine::getGripPoints(BvArray<BvGePoint3d>& grips) const {
   return Bvad::eOk;
 }
 
-Bvad::ErrorStatus QXNoteLine::moveGripPointsAt(const BvArray<int>& indices,
-                                               const BvGeVector3d& offset) {
-  assertWriteEnabled();
-  BvArray<BvGePoint3d> grips;
-  if (const Bvad::ErrorStatus status = movedGrips(indices, offset, grips); status != Bvad::eOk)
-    return status;
+void QXNoteLine::setGripPoints(const BvArray<BvGePoint3d>& grips) {
   SetStartPoint(grips[0]);
   SetEndPoint(grips[1]);
-  return Bvad::eOk;
 }

@@ -71,12 +71,4 @@ Bvad::ErrorStatus QXNotePictrue::getGripPoints(BvArray<BvGePoint3d>& grips) cons
   return Bvad::eOk;
 }
 
-Bvad::ErrorStatus QXNotePictrue::moveGripPointsAt(const BvArray<int>& indices,
-                                                  const BvGeVector3d& offset) {
-  assertWriteEnabled();
-  BvArray<BvGePoint3d> grips;
-  if (const Bvad::ErrorStatus status = movedGrips(indices, offset, grips); status != Bvad::eOk)
-    return status;
-  SetPosition(grips[0]);
-  return Bvad::eOk;
-}
+void QXNotePictrue::setGripPoints(const BvArray<BvGePoint3d>& grips) { SetPosition(grips[0]); }

@@ -81,12 +81,4 @@ Bvad::ErrorStatus QXNoteRect::getGripPoints(BvArray<BvGePoint3d>& grips) const {
   return Bvad::eOk;
 }
 
-Bvad::ErrorStatus QXNoteRect::moveGripPointsAt(const BvArray<int>& indices,
-                                               const BvGeVector3d& offset) {
-  assertWriteEnabled();
-  BvArray<BvGePoint3d> grips;
-  if (const Bvad::ErrorStatus status = movedGrips(indices, offset, grips); status != Bvad::eOk)
-    return status;
-  SetPoint(grips[0], grips[1]);
-  return Bvad::eOk;
-}
+void QXNoteRect::setGripPoints(const BvArray<BvGePoint3d>& grips) { SetPoint(grips[0], grips[1]); }

@@ -77,12 +77,4 @@ Bvad::ErrorStatus QXNoteText::getGripPoints(BvArray<BvGePoint3d>& grips) const {
   return Bvad::eOk;
 }
 
-Bvad::ErrorStatus QXNoteText::moveGripPointsAt(const BvArray<int>& indices,
-                                               const BvGeVector3d& offset) {
-  assertWriteEnabled();
-  BvArray<BvGePoint3d> grips;
-  if (const Bvad::ErrorStatus status = movedGrips(indices, offset, grips); status != Bvad::eOk)
-    return status;
-  SetTextPosition(grips[0]);
-  return Bvad::eOk;
-}
+void QXNoteText::setGripPoints(const BvArray<BvGePoint3d>& grips) { SetTextPosition(grips[0]); }

@@ -105,12 +105,4 @@ Bvad::ErrorStatus QXNoteVideo::getGripPoints(BvArray<BvGePoint3d>& grips) const 
   return Bvad::eOk;
 }
 
-Bvad::ErrorStatus QXNoteVideo::moveGripPointsAt(const BvArray<int>& indices,
-                                                const BvGeVector3d& offset) {
-  assertWriteEnabled();
-  BvArray<BvGePoint3d> grips;
-  if (const Bvad::ErrorStatus status = movedGrips(indices, offset, grips); status != Bvad::eOk)
-    return status;
-  SetPosition(grips[0]);
-  return Bvad::eOk;
-}
+void QXNoteVideo::setGripPoints(const BvArray<BvGePoint3d>& grips) { SetPosition(grips[0]); }

@@ -47,8 +47,9 @@ public:
   // The entity's grips, world coordinates, in an order fixed by its class, appended to grips;
   // needs read access. None by default.
   virtual Bvad::ErrorStatus getGripPoints(BvArray<BvGePoint3d>& grips) const;
-  // Moves the grips at these indices (of getGripPoints) by offset; needs write access.
-  // eInvalidIndex, and no change, when an index is no grip of the entity.
+  // Moves the grips at these indices (of getGripPoints) by offset and hands them all to
+  // setGripPoints; needs write access. eInvalidIndex, and no change, when an index is no grip
+  // of the entity.
   virtual Bvad::ErrorStatus moveGripPointsAt(const BvArray<int>& indices,
                                              const BvGeVector3d& offset);
 
@@ -68,9 +69,9 @@ public:
   Bvad::ErrorStatus dwgInFields(BvDbDwgFiler& filer) override;
 
 protected:
-  // For moveGripPointsAt: the grips of getGripPoints with those at indices moved by offset.
-  Bvad::ErrorStatus movedGrips(const BvArray<int>& indices, const BvGeVector3d& offset,
-                               BvArray<BvGePoint3d>& grips) const;
+  // Sets the entity's defining points from its grips, in the order getGripPoints gives them.
+  // Does nothing by default.
+  virtual void setGripPoints(const BvArray<BvGePoint3d>& grips);
 
 private:
   friend class BvDbObjectAccess;

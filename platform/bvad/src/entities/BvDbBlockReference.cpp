@@ -115,12 +115,4 @@ Bvad::ErrorStatus BvDbBlockReference::getGripPoints(BvArray<BvGePoint3d>& grips)
   return Bvad::eOk;
 }
 
-Bvad::ErrorStatus BvDbBlockReference::moveGripPointsAt(const BvArray<int>& indices,
-                                                       const BvGeVector3d& offset) {
-  assertWriteEnabled();
-  BvArray<BvGePoint3d> grips;
-  if (const Bvad::ErrorStatus status = movedGrips(indices, offset, grips); status != Bvad::eOk)
-    return status;
-  setPosition(grips[0]);
-  return Bvad::eOk;
-}
+void BvDbBlockReference::setGripPoints(const BvArray<BvGePoint3d>& grips) { setPosition(grips[0]); }

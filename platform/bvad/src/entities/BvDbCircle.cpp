@@ -60,12 +60,4 @@ Bvad::ErrorStatus BvDbCircle::getGripPoints(BvArray<BvGePoint3d>& grips) const {
   return Bvad::eOk;
 }
 
-Bvad::ErrorStatus BvDbCircle::moveGripPointsAt(const BvArray<int>& indices,
-                                               const BvGeVector3d& offset) {
-  assertWriteEnabled();
-  BvArray<BvGePoint3d> grips;
-  if (const Bvad::ErrorStatus status = movedGrips(indices, offset, grips); status != Bvad::eOk)
-    return status;
-  setCenter(grips[0]);
-  return Bvad::eOk;
-}
+void BvDbCircle::setGripPoints(const BvArray<BvGePoint3d>& grips) { setCenter(grips[0]); }

@@ -124,12 +124,6 @@ Bvad::ErrorStatus BvDbEntity::moveGripPointsAt(const BvArray<int>& indices,
                                                const BvGeVector3d& offset) {
   assertWriteEnabled();
   BvArray<BvGePoint3d> grips;
-  return indices.isEmpty() ? Bvad::eOk : movedGrips(indices, offset, grips);
-}
-
-Bvad::ErrorStatus BvDbEntity::movedGrips(const BvArray<int>& indices, const BvGeVector3d& offset,
-                                         BvArray<BvGePoint3d>& grips) const {
-  grips.removeAll();
   if (const Bvad::ErrorStatus status = getGripPoints(grips); status != Bvad::eOk)
     return status;
   for (const int index : indices)
@@ -137,8 +131,11 @@ Bvad::ErrorStatus BvDbEntity::movedGrips(const BvArray<int>& indices, const BvGe
       return Bvad::eInvalidIndex;
   for (const int index : indices)
     grips[index] = grips[index] + offset;
+  setGripPoints(grips);
   return Bvad::eOk;
 }
+
+void BvDbEntity::setGripPoints(const BvArray<BvGePoint3d>&) {}
 
 Bvad::ErrorStatus BvDbEntity::dwgOutFields(BvDbDwgFiler& filer) const {
   BvDbObject::dwgOutFields(filer);

@@ -56,13 +56,7 @@ Bvad::ErrorStatus BvDbLine::getGripPoints(BvArray<BvGePoint3d>& grips) const {
   return Bvad::eOk;
 }
 
-Bvad::ErrorStatus BvDbLine::moveGripPointsAt(const BvArray<int>& indices,
-                                             const BvGeVector3d& offset) {
-  assertWriteEnabled();
-  BvArray<BvGePoint3d> grips;
-  if (const Bvad::ErrorStatus status = movedGrips(indices, offset, grips); status != Bvad::eOk)
-    return status;
+void BvDbLine::setGripPoints(const BvArray<BvGePoint3d>& grips) {
   setStartPoint(grips[0]);
   setEndPoint(grips[1]);
-  return Bvad::eOk;
 }

@@ -56,12 +56,4 @@ Bvad::ErrorStatus BvDbPolyline::getGripPoints(BvArray<BvGePoint3d>& grips) const
   return Bvad::eOk;
 }
 
-Bvad::ErrorStatus BvDbPolyline::moveGripPointsAt(const BvArray<int>& indices,
-                                                 const BvGeVector3d& offset) {
-  assertWriteEnabled();
-  BvArray<BvGePoint3d> grips;
-  if (const Bvad::ErrorStatus status = movedGrips(indices, offset, grips); status != Bvad::eOk)
-    return status;
-  setPoints(grips);
-  return Bvad::eOk;
-}
+void BvDbPolyline::setGripPoints(const BvArray<BvGePoint3d>& grips) { setPoints(grips); }

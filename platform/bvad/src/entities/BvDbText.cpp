@@ -101,12 +101,4 @@ Bvad::ErrorStatus BvDbText::getGripPoints(BvArray<BvGePoint3d>& grips) const {
   return Bvad::eOk;
 }
 
-Bvad::ErrorStatus BvDbText::moveGripPointsAt(const BvArray<int>& indices,
-                                             const BvGeVector3d& offset) {
-  assertWriteEnabled();
-  BvArray<BvGePoint3d> grips;
-  if (const Bvad::ErrorStatus status = movedGrips(indices, offset, grips); status != Bvad::eOk)
-    return status;
-  setPosition(grips[0]);
-  return Bvad::eOk;
-}
+void BvDbText::setGripPoints(const BvArray<BvGePoint3d>& grips) { setPosition(grips[0]); }

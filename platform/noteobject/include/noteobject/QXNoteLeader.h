@@ -20,13 +20,12 @@ public:
 
   Bvad::ErrorStatus transformBy(const BvGeMatrix3d& transform) override;
   Bvad::ErrorStatus getGripPoints(BvArray<BvGePoint3d>& grips) const override;
-  Bvad::ErrorStatus moveGripPointsAt(const BvArray<int>& indices,
-                                     const BvGeVector3d& offset) override;
   void worldDraw(BvGiWorldDraw& draw) const override;
   Bvad::ErrorStatus dwgOutFields(BvDbDwgFiler& filer) const override;
   Bvad::ErrorStatus dwgInFields(BvDbDwgFiler& filer) override;
 
 protected:
+  void setGripPoints(const BvArray<BvGePoint3d>& grips) override;
   bool StaysFiniteUnder(const BvGeMatrix3d& transform) const override;
 
 private:
