@@ -5,38 +5,16 @@
 #include <bvad/BvDbText.h>
 #include <bvad/BvDbTextStyleTable.h>
 #include <bvad/BvEdGrips.h>
-#include <bvad/BvEdSSGetFilter.h>
 #include <bvad/BvEdSelection.h>
 #include <bvad/BvEdSysVars.h>
 
+#include "CircleFilter.h"
 #include "EditorTestSupport.h"
 
 namespace {
 
-// Drops circles.
-class CircleFilter : public BvEdSSGetFilter {
-public:
-  void ssgetAddFilter(int, BvEdSelectionSetService& service, const BvArray<BvDbObjectId>& added,
-                      const BvArray<BvDbObjectId>&) override {
-    handed.push_back(added.length());
-    for (int i = added.length() - 1; i >= 0; --i) {
-      BvDbObjectPointer<BvDbEntity> entity(added[i], BvDb::kForRead);
-      if (entity && entity->isKindOf(BvDbCircle::desc())) {
-        EXPECT_EQ(service.remove(i), Bvad::eOk);
-      }
-    }
-  }
-  std::vector<int> handed;
-};
-
 class EditCommandTest : public EditorTest {
 protected:
-  static BvEdInputEvent picks(std::initializer_list<BvDbObjectId> ids) {
-    std::vector<BvDbHandle> handles;
-    for (const BvDbObjectId& id : ids)
-      handles.push_back(id.handle());
-    return BvEdInputEvent::makeSelection(handles);
-  }
   static std::pair<BvGePoint3d, BvGePoint3d> ends(BvDbObjectId id) {
     BvDbObjectPointer<BvDbLine> line(id, BvDb::kForRead);
     EXPECT_TRUE(line);

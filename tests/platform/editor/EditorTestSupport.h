@@ -176,6 +176,14 @@ protected:
 
   static BvDbDatabase* database() { return bvdbHostApplicationServices()->workingDatabase(); }
 
+  // A selection event that picks these objects.
+  static BvEdInputEvent picks(std::initializer_list<BvDbObjectId> ids) {
+    std::vector<BvDbHandle> handles;
+    for (const BvDbObjectId& id : ids)
+      handles.push_back(id.handle());
+    return BvEdInputEvent::makeSelection(handles);
+  }
+
   // Appends entity to the current space and closes it.
   static BvDbObjectId append(BvDbEntity* entity) {
     const FixtureDocumentLock lock;

@@ -33,13 +33,6 @@ protected:
     return entities;
   }
 
-  static BvEdInputEvent picks(std::initializer_list<BvDbObjectId> ids) {
-    std::vector<BvDbHandle> handles;
-    for (const BvDbObjectId& id : ids)
-      handles.push_back(id.handle());
-    return BvEdInputEvent::makeSelection(handles);
-  }
-
   static int variable(const wchar_t* name) {
     BvResbuf value;
     EXPECT_EQ(bvedGetVar(name, &value), RTNORM);

@@ -3,29 +3,12 @@
 #include <bvad/BvDbLine.h>
 #include <bvad/BvEdCommandProcessor.h>
 #include <bvad/BvEdPrompt.h>
-#include <bvad/BvEdSSGetFilter.h>
 #include <bvad/BvEdSelection.h>
 
+#include "CircleFilter.h"
 #include "EditorTestSupport.h"
 
 namespace {
-
-// Drops circles, and records what it was handed.
-class CircleFilter : public BvEdSSGetFilter {
-public:
-  void ssgetAddFilter(int, BvEdSelectionSetService& service, const BvArray<BvDbObjectId>& added,
-                      const BvArray<BvDbObjectId>&) override {
-    handed.push_back(added.length());
-    for (int i = added.length() - 1; i >= 0; --i) {
-      BvDbObjectPointer<BvDbEntity> entity(added[i], BvDb::kForRead);
-      if (entity && entity->isKindOf(BvDbCircle::desc())) {
-        EXPECT_EQ(service.remove(i), Bvad::eOk);
-      }
-    }
-    EXPECT_EQ(service.remove(added.length()), Bvad::eInvalidIndex);
-  }
-  std::vector<int> handed;
-};
 
 class SelectionTest : public EditorTest {
 protected:
@@ -34,12 +17,6 @@ protected:
     line = append(new BvDbLine({0, 0, 0}, {1, 0, 0}));
     circle = append(new BvDbCircle({5, 5, 0}, 1.0));
     secondLine = append(new BvDbLine({0, 1, 0}, {1, 1, 0}));
-  }
-  static BvEdInputEvent picks(std::initializer_list<BvDbObjectId> ids) {
-    std::vector<BvDbHandle> handles;
-    for (const BvDbObjectId& id : ids)
-      handles.push_back(id.handle());
-    return BvEdInputEvent::makeSelection(handles);
   }
   static std::vector<BvDbObjectId> pickfirst() {
     const BvArray<BvDbObjectId> ids = bvedPickfirstIds();
