@@ -2,18 +2,17 @@
 // note property panel; the dump shows what was created.
 #include "FrameTestSupport.h"
 #include "ProcessOutput.h"
+#include "ViewerScriptRun.h"
 
 #include <drawing/NoteResourceNames.h>
 
 #include <bvad/BvDbHostApplicationServices.h>
 #include <bvad/BvUtf8.h>
 
-#include <json/reader.h>
 #include <json/value.h>
 #include <json/writer.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -28,24 +27,9 @@ const std::string k3dNotice = "[message 버전 알림] 3D모드에서는 주석 
 
 class CreationScriptTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    const std::filesystem::path runtime = folder_.path() / "runtime";
-    std::filesystem::create_directory(runtime);
-    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::replace);
-    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-  }
-
   // Runs the viewer on the lines of the script text (and drawing, when given); what it printed.
   std::string runText(const std::string& script, const std::filesystem::path& drawing = {}) {
-    const std::filesystem::path scriptFile = folder_.path() / "test.bvs";
-    WriteTextFile(scriptFile, script);
-    std::string command = std::string(QXN_VIEWER_PROGRAM) + " --script '" + scriptFile.string() +
-                          "' --module-dir '" + QXN_MODULE_DIR + "' --settings '" +
-                          (folder_.path() / "bvviewer.ini").string() + "'";
-    if (!drawing.empty())
-      command += " '" + drawing.string() + "'";
-    output_ = RunForOutput(command + " 2>&1");
+    output_ = viewer_.run(script, drawing);
     EXPECT_EQ(output_.find("left objects open"), std::string::npos) << output_;
     return output_;
   }
@@ -62,14 +46,9 @@ protected:
   // The notes of every dump, in the order printed.
   std::vector<Json::Value> notes() const {
     std::vector<Json::Value> found;
-    std::istringstream lines(output_);
-    Json::Reader reader;
-    for (std::string line; std::getline(lines, line);) {
-      Json::Value object;
-      if (line.starts_with("{") && reader.parse(line, object) &&
-          object["class"].asString().starts_with("QXNote"))
-        found.push_back(object);
-    }
+    for (Json::Value& object : DumpedObjects(output_))
+      if (object["class"].asString().starts_with("QXNote"))
+        found.push_back(std::move(object));
     return found;
   }
 
@@ -91,6 +70,7 @@ protected:
   }
 
   TemporaryFolder folder_;
+  ViewerScriptRun viewer_{QXN_VIEWER_PROGRAM, QXN_MODULE_DIR, folder_.path()};
   std::string output_;
 };
 

@@ -4,6 +4,7 @@
 // own, so that "bvad.ini" beside it and the fonts it sees are the test's.
 #include "FrameTestSupport.h"
 #include "ProcessOutput.h"
+#include "ViewerScriptRun.h"
 
 #include <drawing/NoteResourceNames.h>
 
@@ -11,14 +12,12 @@
 #include <bvad/BvDbTextStyleTable.h>
 #include <bvad/BvUtf8.h>
 
-#include <json/reader.h>
 #include <json/value.h>
 
 #include <QImage>
 #include <QRect>
 
 #include <cstdlib>
-#include <sstream>
 
 namespace {
 
@@ -30,11 +29,6 @@ constexpr const wchar_t* kSavedFace = L"NanumGothic";
 class ViewerNoteFontTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    const std::filesystem::path runtime = folder_.path() / "runtime";
-    std::filesystem::create_directory(runtime);
-    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::replace);
-    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     // Fonts without the preferred face: DejaVu (the fallback face) and Nanum.
     const std::filesystem::path conf = folder_.path() / "fonts.conf";
     WriteTextFile(conf, "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
@@ -54,13 +48,7 @@ protected:
 
   std::filesystem::path modules() const { return folder_.path() / "modules"; }
 
-  std::string runViewer(const std::string& script) {
-    const std::filesystem::path scriptFile = folder_.path() / "test.bvs";
-    WriteTextFile(scriptFile, script);
-    return RunForOutput(std::string(QXN_VIEWER_PROGRAM) + " --script '" + scriptFile.string() +
-                        "' --module-dir '" + modules().string() + "' --settings '" +
-                        (folder_.path() / "bvviewer.ini").string() + "' 2>&1");
-  }
+  std::string runViewer(const std::string& script) { return viewer_.run(script); }
 
   // A text style of the drawing named name with face, or with the shape fonts when face is null.
   static BvDbObjectId addStyle(BvDbDatabase& database, const wchar_t* name, const wchar_t* face) {
@@ -87,18 +75,14 @@ protected:
   }
 
   TemporaryFolder folder_;
+  ViewerScriptRun viewer_{QXN_VIEWER_PROGRAM, modules(), folder_.path()};
 };
 
 // The dumped record of the text style named name.
 Json::Value dumpedStyle(const std::string& output, const std::wstring& name) {
-  std::istringstream lines(output);
-  Json::Reader reader;
-  for (std::string line; std::getline(lines, line);) {
-    Json::Value object;
-    if (line.starts_with("{") && reader.parse(line, object) && object.isObject() &&
-        object["table"].asString() == "textstyle" && object["name"].asString() == bvToUtf8(name))
+  for (Json::Value& object : DumpedObjects(output))
+    if (object["table"].asString() == "textstyle" && object["name"].asString() == bvToUtf8(name))
       return object;
-  }
   return {};
 }
 

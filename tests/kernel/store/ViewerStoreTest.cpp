@@ -105,11 +105,6 @@ std::string ViewerSession::finish() {
 
 void ViewerStoreTest::SetUp() {
   StoreTest::SetUp();
-  const std::string runtime = folder_.path() + "runtime";
-  std::filesystem::create_directory(runtime);
-  std::filesystem::permissions(runtime, std::filesystem::perms::owner_all,
-                               std::filesystem::perm_options::replace);
-  setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
   // An empty drawing (model space and one layout, "Layout1").
   BvDbDatabase drawing;
   ASSERT_EQ(drawing.saveAs(NoteStore::FromUtf8(drawingPath()).c_str()), Bvad::eOk);
@@ -138,12 +133,4 @@ Json::Value ViewerStoreTest::dataDocumentOf(const std::string& drawing) {
   if (!NoteStore::ReadDataDocument(NoteStore::DataFilePathFor(NoteStore::FromUtf8(drawing)), root))
     return Json::Value();
   return root;
-}
-
-std::string ViewerStoreTest::runViewer(const std::string& script) const {
-  const std::string scriptFile = folder_.path() + "test.bvs";
-  WriteBytes(scriptFile, script);
-  return RunForOutput(std::string(QXN_VIEWER_PROGRAM) + " --script '" + scriptFile +
-                      "' --module-dir '" + QXN_MODULE_DIR + "' --settings '" + settingsFile() +
-                      "' 2>&1");
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "StoreTestSupport.h"
+#include "ViewerScriptRun.h"
 
 #include <json/value.h>
 
@@ -69,5 +70,8 @@ protected:
   Json::Value dataDocument() const { return dataDocumentOf(drawingPath()); }
 
   // Runs the viewer on script and answers what it printed.
-  std::string runViewer(const std::string& script) const;
+  std::string runViewer(const std::string& script) const { return viewer_.run(script); }
+
+  // Also sets up the Qt runtime folder the viewer processes of the test share.
+  ViewerScriptRun viewer_{QXN_VIEWER_PROGRAM, QXN_MODULE_DIR, folder_.path(), settingsFile()};
 };

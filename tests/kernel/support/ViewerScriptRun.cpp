@@ -11,8 +11,9 @@
 #include <utility>
 
 ViewerScriptRun::ViewerScriptRun(std::filesystem::path viewer, std::filesystem::path moduleDir,
-                                 std::filesystem::path folder)
-    : viewer_(std::move(viewer)), moduleDir_(std::move(moduleDir)), folder_(std::move(folder)) {
+                                 std::filesystem::path folder, std::filesystem::path settingsFile)
+    : viewer_(std::move(viewer)), moduleDir_(std::move(moduleDir)), folder_(std::move(folder)),
+      settingsFile_(settingsFile.empty() ? folder_ / "bvviewer.ini" : std::move(settingsFile)) {
   const std::filesystem::path runtime = folder_ / "runtime";
   std::filesystem::create_directories(runtime);
   std::filesystem::permissions(runtime, std::filesystem::perms::owner_all,
