@@ -1,6 +1,7 @@
 // Preparing the note environment of the working drawing: linetypes, text style, layer, and what
 // is reported when a table cannot be opened.
 #include "FrameTestSupport.h"
+#include "NoteEnvironmentMessages.h"
 
 #include <drawing/NoteEnvironment.h>
 #include <drawing/NoteResourceNames.h>
@@ -11,12 +12,6 @@
 #include <bvad/BvTranscript.h>
 
 namespace {
-
-const std::string kInitialising = "\n주석 환경 초기화중...";
-const std::string kCreatingStyle = "\n주석 문자 스타일 생성중...";
-const std::string kAdjustingStyle = "\n주석 파일 스타일 수정";
-const std::string kCreatingLayer = "\n주석 도면층 스타일 생성";
-const std::string kReady = "\n초기화는 주석 환경에서 수행됩니다.";
 
 class NoteEnvironmentTest : public WorkingDrawingTest {
 protected:

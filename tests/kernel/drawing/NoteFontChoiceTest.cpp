@@ -3,6 +3,7 @@
 // Each test gets a private font configuration: the system's DejaVu and Nanum fonts, and with
 // the preferred face a copy of DejaVu Sans renamed "Arial Unicode MS".
 #include "FrameTestSupport.h"
+#include "NoteEnvironmentMessages.h"
 
 #include <drawing/NoteEnvironment.h>
 #include <host/FontCatalog.h>
@@ -19,11 +20,6 @@
 
 namespace {
 
-const std::string kInitialising = "\n주석 환경 초기화중...";
-const std::string kCreatingStyle = "\n주석 문자 스타일 생성중...";
-const std::string kAdjustingStyle = "\n주석 파일 스타일 수정";
-const std::string kCreatingLayer = "\n주석 도면층 스타일 생성";
-const std::string kReady = "\n초기화는 주석 환경에서 수행됩니다.";
 const std::string kPreferredMissing =
     "\nArial Unicode MS글꼴 파일이 없습니다. 글꼴 사용을 시도하십시오.";
 const std::string kConfiguredMissing =

@@ -1,6 +1,7 @@
 // The module in the real viewer: bvviewer loads it from the build's module folder and runs
 // scripts on drawings that this test writes with the host and the note classes.
 #include "FrameTestSupport.h"
+#include "NoteEnvironmentMessages.h"
 #include "ViewerScriptRun.h"
 
 #include <noteobject/QXNoteLeader.h>
@@ -21,12 +22,6 @@
 #include <sstream>
 
 namespace {
-
-const std::string kInitialising = "\n주석 환경 초기화중...";
-const std::string kCreatingStyle = "\n주석 문자 스타일 생성중...";
-const std::string kAdjustingStyle = "\n주석 파일 스타일 수정";
-const std::string kCreatingLayer = "\n주석 도면층 스타일 생성";
-const std::string kReady = "\n초기화는 주석 환경에서 수행됩니다.";
 
 class ViewerScriptTest : public ::testing::Test {
 protected:
