@@ -6,6 +6,7 @@
 #include "record/MediaPath.h"
 #include "record/NoteKindSteps.h"
 #include "record/NoteKinds.h"
+#include "record/ObjectMembers.h"
 
 #include <json/value.h>
 
@@ -13,6 +14,36 @@
 #include <string_view>
 
 namespace {
+
+using store_detail::MemberNames;
+using store_detail::MemberSlot;
+using store_detail::ObjectMembers;
+
+// The members of a note object, of its "content" object and of an element of a media note's
+// inner file array, in the JSON library's order of member names.
+constexpr MemberNames<7> kNoteMembers = {
+    NoteJson::kContent,     NoteJson::kId,    NoteJson::kLocalId, NoteJson::kNoteType,
+    NoteJson::kNoteVersion, NoteJson::kState, NoteJson::kUserId};
+constexpr MemberNames<18> kContentMembers = {
+    NoteJson::kClosed,       NoteJson::kContent,   NoteJson::kDrawbackground, NoteJson::kHatchcolor,
+    NoteJson::kLayoutname,   NoteJson::kLinecolor, NoteJson::kLinetype,       NoteJson::kLineweight,
+    NoteJson::kPosition,     NoteJson::kPtend,     NoteJson::kPtlist,         NoteJson::kPtstart,
+    NoteJson::kRotation,     NoteJson::kSpacename, NoteJson::kText,           NoteJson::kTextcolor,
+    NoteJson::kTextposition, NoteJson::kTextsize};
+constexpr MemberNames<6> kFileMembers = {NoteJson::kComment,   NoteJson::kCoverKey,
+                                         NoteJson::kCoverPath, NoteJson::kFileKey,
+                                         NoteJson::kPath,      NoteJson::kSecond};
+static_assert(store_detail::InMemberOrder(kNoteMembers));
+static_assert(store_detail::InMemberOrder(kContentMembers));
+static_assert(store_detail::InMemberOrder(kFileMembers));
+
+using NoteMembers = ObjectMembers<kNoteMembers.size()>;
+using ContentMembers = ObjectMembers<kContentMembers.size()>;
+using FileMembers = ObjectMembers<kFileMembers.size()>;
+
+consteval std::size_t note(std::string_view name) { return MemberSlot(kNoteMembers, name); }
+consteval std::size_t content(std::string_view name) { return MemberSlot(kContentMembers, name); }
+consteval std::size_t file(std::string_view name) { return MemberSlot(kFileMembers, name); }
 
 // Each reader leaves the field alone when the member is absent or null, and converts a present
 // member with the JSON library's accessor, which throws Json::LogicError for a wrong type.
@@ -28,33 +59,28 @@ std::string_view stringOf(const Json::Value& member) {
   return {begin, static_cast<std::size_t>(end - begin)};
 }
 
-void readString(const Json::Value& object, const char* name, BvString& field) {
-  const Json::Value& member = object[name];
+void readString(const Json::Value& member, BvString& field) {
   if (!member.isNull())
     field = NoteStore::FromUtf8(stringOf(member));
 }
 
-void readInt(const Json::Value& object, const char* name, std::int32_t& field) {
-  const Json::Value& member = object[name];
+void readInt(const Json::Value& member, std::int32_t& field) {
   if (!member.isNull())
     field = member.asInt();
 }
 
-void readColor(const Json::Value& object, const char* name, std::uint16_t& field) {
-  const Json::Value& member = object[name];
+void readColor(const Json::Value& member, std::uint16_t& field) {
   if (!member.isNull())
     field = static_cast<std::uint16_t>(member.asUInt());
 }
 
-void readDouble(const Json::Value& object, const char* name, double& field) {
-  const Json::Value& member = object[name];
+void readDouble(const Json::Value& member, double& field) {
   if (!member.isNull())
     field = member.asDouble();
 }
 
 // An empty point text leaves the point as it is.
-void readPoint(const Json::Value& object, const char* name, BvGePoint3d& field) {
-  const Json::Value& member = object[name];
+void readPoint(const Json::Value& member, BvGePoint3d& field) {
   if (member.isNull())
     return;
   const std::string_view text = member.asCString();
@@ -63,15 +89,14 @@ void readPoint(const Json::Value& object, const char* name, BvGePoint3d& field) 
 }
 
 // An array member given as another type is as wrong as a string given as a number.
-const Json::Value& arrayMember(const Json::Value& object, const char* name) {
-  const Json::Value& member = object[name];
+const Json::Value& arrayMember(const Json::Value& member) {
   if (!member.isNull() && !member.isArray())
     throw Json::LogicError("an array member holds another type");
   return member;
 }
 
-void readPointList(const Json::Value& content, BvArray<BvGePoint3d>& points) {
-  const Json::Value& list = arrayMember(content, NoteJson::kPtlist);
+void readPointList(const Json::Value& member, BvArray<BvGePoint3d>& points) {
+  const Json::Value& list = arrayMember(member);
   for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
     const Json::Value& item = list[i];
     if (item.isNull())
@@ -83,30 +108,30 @@ void readPointList(const Json::Value& content, BvArray<BvGePoint3d>& points) {
 }
 
 // The styles of the drawn notes and of records without a type: the members their kind carries.
-void readShapeContent(const Json::Value& content, unsigned members, NoteRecord& record) {
+void readShapeContent(const ContentMembers& members, unsigned kinds, NoteRecord& record) {
   using namespace store_detail;
-  readDouble(content, NoteJson::kLineweight, record.lineweight);
-  readString(content, NoteJson::kLinetype, record.linetype);
-  readColor(content, NoteJson::kLinecolor, record.linecolor);
-  if (members & kBackgroundMembers) {
-    readColor(content, NoteJson::kHatchcolor, record.hatchcolor);
-    readInt(content, NoteJson::kDrawbackground, record.drawbackground);
+  readDouble(members[content(NoteJson::kLineweight)], record.lineweight);
+  readString(members[content(NoteJson::kLinetype)], record.linetype);
+  readColor(members[content(NoteJson::kLinecolor)], record.linecolor);
+  if (kinds & kBackgroundMembers) {
+    readColor(members[content(NoteJson::kHatchcolor)], record.hatchcolor);
+    readInt(members[content(NoteJson::kDrawbackground)], record.drawbackground);
   }
-  if (members & kEndPointMembers) {
-    readPoint(content, NoteJson::kPtstart, record.ptstart);
-    readPoint(content, NoteJson::kPtend, record.ptend);
+  if (kinds & kEndPointMembers) {
+    readPoint(members[content(NoteJson::kPtstart)], record.ptstart);
+    readPoint(members[content(NoteJson::kPtend)], record.ptend);
   }
-  if (members & kRotationMember)
-    readDouble(content, NoteJson::kRotation, record.rotation);
-  if (members & kTextMembers) {
-    readColor(content, NoteJson::kTextcolor, record.textcolor);
-    readDouble(content, NoteJson::kTextsize, record.textsize);
-    readString(content, NoteJson::kText, record.text);
-    readPoint(content, NoteJson::kTextposition, record.textposition);
+  if (kinds & kRotationMember)
+    readDouble(members[content(NoteJson::kRotation)], record.rotation);
+  if (kinds & kTextMembers) {
+    readColor(members[content(NoteJson::kTextcolor)], record.textcolor);
+    readDouble(members[content(NoteJson::kTextsize)], record.textsize);
+    readString(members[content(NoteJson::kText)], record.text);
+    readPoint(members[content(NoteJson::kTextposition)], record.textposition);
   }
-  if (members & kPointListMembers) {
-    readInt(content, NoteJson::kClosed, record.closed);
-    readPointList(content, record.ptlist);
+  if (kinds & kPointListMembers) {
+    readInt(members[content(NoteJson::kClosed)], record.closed);
+    readPointList(members[content(NoteJson::kPtlist)], record.ptlist);
   }
 }
 
@@ -117,16 +142,16 @@ namespace store_detail {
 // The first element of the inner array gives the one file; false when it has no key.
 bool ReadVoiceFiles(const Json::Value& files, const BvString& noteFolder, NoteRecord& record) {
   NoteMediaFiles& media = record.media();
-  const Json::Value& first = files[0u];
+  const FileMembers first(files[0u], kFileMembers);
   double second = 0.0;
-  readDouble(first, NoteJson::kSecond, second);
+  readDouble(first[file(NoteJson::kSecond)], second);
   media.seconds.append(second);
   BvString path;
-  readString(first, NoteJson::kPath, path);
+  readString(first[file(NoteJson::kPath)], path);
   media.paths.append(path);
   media.localPaths.append(store_detail::LocalVoicePath(noteFolder, path));
   BvString key;
-  readString(first, NoteJson::kFileKey, key);
+  readString(first[file(NoteJson::kFileKey)], key);
   if (key.empty())
     return false;
   media.fileKeys.append(key);
@@ -137,11 +162,11 @@ bool ReadVoiceFiles(const Json::Value& files, const BvString& noteFolder, NoteRe
 bool ReadPictureFiles(const Json::Value& files, const BvString& noteFolder, NoteRecord& record) {
   NoteMediaFiles& media = record.media();
   for (Json::ArrayIndex i = 0; i < files.size(); ++i) {
-    const Json::Value& file = files[i];
+    const FileMembers members(files[i], kFileMembers);
     BvString path, comment, key;
-    readString(file, NoteJson::kPath, path);
-    readString(file, NoteJson::kComment, comment);
-    readString(file, NoteJson::kFileKey, key);
+    readString(members[file(NoteJson::kPath)], path);
+    readString(members[file(NoteJson::kComment)], comment);
+    readString(members[file(NoteJson::kFileKey)], key);
     if (key.empty())
       continue;
     media.fileKeys.append(key);
@@ -156,15 +181,15 @@ bool ReadPictureFiles(const Json::Value& files, const BvString& noteFolder, Note
 bool ReadVideoFiles(const Json::Value& files, const BvString& noteFolder, NoteRecord& record) {
   NoteMediaFiles& media = record.media();
   for (Json::ArrayIndex i = 0; i < files.size(); ++i) {
-    const Json::Value& file = files[i];
+    const FileMembers members(files[i], kFileMembers);
     BvString comment, coverPath, coverKey, path, key;
     double second = 0.0;
-    readString(file, NoteJson::kComment, comment);
-    readString(file, NoteJson::kCoverPath, coverPath);
-    readString(file, NoteJson::kCoverKey, coverKey);
-    readString(file, NoteJson::kPath, path);
-    readString(file, NoteJson::kFileKey, key);
-    readDouble(file, NoteJson::kSecond, second);
+    readString(members[file(NoteJson::kComment)], comment);
+    readString(members[file(NoteJson::kCoverPath)], coverPath);
+    readString(members[file(NoteJson::kCoverKey)], coverKey);
+    readString(members[file(NoteJson::kPath)], path);
+    readString(members[file(NoteJson::kFileKey)], key);
+    readDouble(members[file(NoteJson::kSecond)], second);
     if (coverKey.empty() || key.empty())
       continue;
     media.coverKeys.append(coverKey);
@@ -184,27 +209,31 @@ bool ReadVideoFiles(const Json::Value& files, const BvString& noteFolder, NoteRe
 namespace {
 
 // False when the note has no usable file and is skipped.
-bool readMediaContent(const Json::Value& content, const BvString& noteFolder,
+bool readMediaContent(const ContentMembers& members, const BvString& noteFolder,
                       const store_detail::NoteKind& kind, NoteRecord& record) {
   record.drawbackground = 1;
-  readPoint(content, NoteJson::kPosition, record.ptstart);
-  readColor(content, NoteJson::kLinecolor, record.hatchcolor);
-  return kind.readFiles(arrayMember(content, NoteJson::kContent), noteFolder, record);
+  readPoint(members[content(NoteJson::kPosition)], record.ptstart);
+  readColor(members[content(NoteJson::kLinecolor)], record.hatchcolor);
+  return kind.readFiles(arrayMember(members[content(NoteJson::kContent)]), noteFolder, record);
+}
+
+// The "id" member as a note ID; none when the member is absent or null.
+std::optional<NoteStore::NumericId> numericIdOf(const Json::Value& id) {
+  if (id.isNull())
+    return std::nullopt;
+  // Above the signed 64-bit range only an unsigned reading keeps the value.
+  if (id.isUInt64() && !id.isInt64())
+    return NoteStore::NumericId{std::to_wstring(id.asUInt64()), true, 0};
+  const std::int64_t value = id.asInt64();
+  const bool usable = value >= 1 && value <= NoteStore::kHighestUsableNoteId;
+  return NoteStore::NumericId{std::to_wstring(value), value >= 1,
+                              usable ? static_cast<std::int32_t>(value) : 0};
 }
 
 }  // namespace
 
 std::optional<NoteStore::NumericId> NoteStore::ReadNumericId(const Json::Value& element) {
-  const Json::Value& id = element[NoteJson::kId];
-  if (id.isNull())
-    return std::nullopt;
-  // Above the signed 64-bit range only an unsigned reading keeps the value.
-  if (id.isUInt64() && !id.isInt64())
-    return NumericId{std::to_wstring(id.asUInt64()), true, 0};
-  const std::int64_t value = id.asInt64();
-  const bool usable = value >= 1 && value <= kHighestUsableNoteId;
-  return NumericId{std::to_wstring(value), value >= 1,
-                   usable ? static_cast<std::int32_t>(value) : 0};
+  return numericIdOf(element[NoteJson::kId]);
 }
 
 bool NoteStore::RecordFromJson(const Json::Value& element, const BvString& noteFolder,
@@ -212,20 +241,21 @@ bool NoteStore::RecordFromJson(const Json::Value& element, const BvString& noteF
   result.reset();
   try {
     NoteRecord record;
-    const Json::Value& typeName = element[NoteJson::kNoteType];
+    const NoteMembers members(element, kNoteMembers);
+    const Json::Value& typeName = members[note(NoteJson::kNoteType)];
     if (!typeName.isNull()) {
       record.noteType = NoteTypeFromName(typeName.asCString());
       if (record.noteType == NoteTypeNone)
         return true;
     }
 
-    const std::optional<NumericId> numericId = ReadNumericId(element);
+    const std::optional<NumericId> numericId = numericIdOf(members[note(NoteJson::kId)]);
     if (numericId)
       RaiseHighestNoteId(numericId->noteNumber);
     if (numericId && numericId->identifying) {
       record.localId = numericId->text;
     } else {
-      const Json::Value& localId = element[NoteJson::kLocalId];
+      const Json::Value& localId = members[note(NoteJson::kLocalId)];
       if (!localId.isNull()) {
         const std::string_view text = stringOf(localId);
         record.localId = FromUtf8(text);
@@ -233,24 +263,24 @@ bool NoteStore::RecordFromJson(const Json::Value& element, const BvString& noteF
       }
     }
 
-    const Json::Value& userId = element[NoteJson::kUserId];
+    const Json::Value& userId = members[note(NoteJson::kUserId)];
     if (!userId.isNull())
       record.userId = userId.asInt64();
     std::int32_t state = record.state;
-    readInt(element, NoteJson::kState, state);
+    readInt(members[note(NoteJson::kState)], state);
     record.state = static_cast<NoteState>(state);
-    readInt(element, NoteJson::kNoteVersion, record.noteVersion);
+    readInt(members[note(NoteJson::kNoteVersion)], record.noteVersion);
 
-    const Json::Value& content = element[NoteJson::kContent];
-    readString(content, NoteJson::kSpacename, record.spacename);
-    readString(content, NoteJson::kLayoutname, record.layoutname);
+    const ContentMembers contentMembers(members[note(NoteJson::kContent)], kContentMembers);
+    readString(contentMembers[content(NoteJson::kSpacename)], record.spacename);
+    readString(contentMembers[content(NoteJson::kLayoutname)], record.layoutname);
     const store_detail::NoteKind* kind = store_detail::FindNoteKind(record.noteType);
     if (kind != nullptr && (kind->content & store_detail::kMediaMembers)) {
-      if (!readMediaContent(content, noteFolder, *kind, record))
+      if (!readMediaContent(contentMembers, noteFolder, *kind, record))
         return true;
     } else {
-      readShapeContent(content, kind != nullptr ? kind->content : store_detail::kTypelessContent,
-                       record);
+      readShapeContent(contentMembers,
+                       kind != nullptr ? kind->content : store_detail::kTypelessContent, record);
     }
     result = std::move(record);
     return true;
