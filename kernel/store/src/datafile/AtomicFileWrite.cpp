@@ -26,7 +26,7 @@ std::string folderOf(const std::string& path) {
   return separator == std::string::npos ? std::string(".") : path.substr(0, separator + 1);
 }
 
-bool writeAll(int fd, const std::string& bytes) {
+bool writeAll(int fd, std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
@@ -51,9 +51,12 @@ bool syncFolder(const std::string& folder) {
 }
 
 // Writes and closes the temporary file; it is removed again when a step fails, with errno kept.
-bool writeTemporary(int fd, const std::string& temporaryPath, const std::string& bytes) {
-  bool done = passes(FileWriteStep::kWrite) && writeAll(fd, bytes) &&
-              passes(FileWriteStep::kSyncFile) && fsync(fd) == 0;
+bool writeTemporary(int fd, const std::string& temporaryPath,
+                    std::initializer_list<std::string_view> pieces) {
+  bool done = passes(FileWriteStep::kWrite);
+  for (const std::string_view piece : pieces)
+    done = done && writeAll(fd, piece);
+  done = done && passes(FileWriteStep::kSyncFile) && fsync(fd) == 0;
   int reason = errno;
   if (close(fd) != 0 && done) {
     done = false;
@@ -71,7 +74,7 @@ bool writeTemporary(int fd, const std::string& temporaryPath, const std::string&
 }
 
 // False with errno set to why.
-bool replace(const std::string& path, const std::string& bytes) {
+bool replace(const std::string& path, std::initializer_list<std::string_view> pieces) {
   // What writers that died left beside the file goes first.
   bvRemoveStaleTemporaries(path);
   std::string temporaryPath;
@@ -81,7 +84,7 @@ bool replace(const std::string& path, const std::string& bytes) {
   const int fd = bvCreateLockedTemporary(path, temporaryPath);
   if (fd < 0)
     return false;
-  if (!writeTemporary(fd, temporaryPath, bytes))
+  if (!writeTemporary(fd, temporaryPath, pieces))
     return false;
   if (!passes(FileWriteStep::kRename) || std::rename(temporaryPath.c_str(), path.c_str()) != 0) {
     const int reason = errno;
@@ -98,9 +101,9 @@ bool replace(const std::string& path, const std::string& bytes) {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, const std::string& bytes,
+bool WriteFileAtomically(const std::string& path, std::initializer_list<std::string_view> pieces,
                          std::error_code* error) {
-  if (replace(path, bytes))
+  if (replace(path, pieces))
     return true;
   if (error != nullptr)
     *error = std::error_code(errno, std::system_category());

@@ -177,14 +177,10 @@ bool NoteStore::WriteDataDocument(const BvString& path, const Json::Value& root,
   std::string header, key, body;
   if (!service->NewHeaderAndKey(header, key) || !service->EncodeBody(text, key, body))
     return fail(store_detail::SaveError::kEncodingFailed);
-  // The text goes before the file's bytes are joined, so that a large file is held at most
-  // twice at any moment.
+  // The text goes before the file is written, so that a large file is held at most twice at
+  // any moment; header and body are written one after the other, without being joined.
   std::string().swap(text);
-  std::string bytes = std::move(header);
-  bytes.reserve(bytes.size() + body.size());
-  bytes += body;
-  std::string().swap(body);
-  if (!WriteFileAtomically(ToUtf8(path), bytes, error))
+  if (!WriteFileAtomically(ToUtf8(path), {header, body}, error))
     return false;
   deleteLegacyFileBeside(path);
   return true;
