@@ -1,0 +1,220 @@
+// Databases: the default drawing, tables, handles, reactors and file names.
+#include <bvad/BvDbDatabase.h>
+
+#include <bvad/BvDbBlockTable.h>
+#include <bvad/BvDbDictionary.h>
+#include <bvad/BvDbHostApplicationServices.h>
+#include <bvad/BvDbLayerTable.h>
+#include <bvad/BvDbLayout.h>
+#include <bvad/BvDbLinetypeTable.h>
+#include <bvad/BvDbOpen.h>
+#include <bvad/BvDbTextStyleTable.h>
+#include <bvad/BvProgrammingError.h>
+
+#include <db/BvDbDatabaseImpl.h>
+#include <db/BvDbObjectAccess.h>
+
+#include "BvDbObjectRegistry.h"
+
+#include <algorithm>
+
+namespace {
+
+// Makes a named record resident in table without opening either.
+template <typename Record>
+BvDbObjectId addDefaultRecord(BvDbDatabase& database, BvDbObjectId tableId, const wchar_t* name) {
+  auto record = std::make_unique<Record>();
+  static_cast<void>(record->setName(name));
+  const BvDbObjectId id = BvDbObjectAccess::adopt(database, std::move(record), tableId);
+  BvDbObjectAccess::records(*BvDbObjectAccess::objectAs<BvDbSymbolTable>(tableId)).push_back(id);
+  return id;
+}
+
+void addDefaultLayout(BvDbDatabase& database, BvDbObjectId blockId, const wchar_t* name,
+                      int tabOrder) {
+  auto layout = std::make_unique<BvDbLayout>();
+  BvDbLayout& layoutRef = *layout;
+  BvDbObjectAccess::setLayoutName(layoutRef, name);
+  const BvDbObjectId dictionaryId = database.layoutDictionaryId();
+  const BvDbObjectId layoutId = BvDbObjectAccess::adopt(database, std::move(layout), dictionaryId);
+  BvDbObjectAccess::entries(*BvDbObjectAccess::objectAs<BvDbDictionary>(dictionaryId))
+      .emplace_back(name, layoutId);
+  BvDbObjectAccess::bindLayout(*BvDbObjectAccess::objectAs<BvDbBlockTableRecord>(blockId),
+                               layoutRef, blockId, layoutId, tabOrder);
+}
+
+void buildDefaultDrawing(BvDbDatabase& database, BvDbDatabase::Impl& state) {
+  state.blockTable = BvDbObjectAccess::adopt(database, std::make_unique<BvDbBlockTable>(), {});
+  state.layerTable = BvDbObjectAccess::adopt(database, std::make_unique<BvDbLayerTable>(), {});
+  state.linetypeTable =
+      BvDbObjectAccess::adopt(database, std::make_unique<BvDbLinetypeTable>(), {});
+  state.textStyleTable =
+      BvDbObjectAccess::adopt(database, std::make_unique<BvDbTextStyleTable>(), {});
+  state.layoutDictionary =
+      BvDbObjectAccess::adopt(database, std::make_unique<BvDbDictionary>(), {});
+
+  addDefaultRecord<BvDbLinetypeTableRecord>(database, state.linetypeTable, kBvDbByBlock);
+  addDefaultRecord<BvDbLinetypeTableRecord>(database, state.linetypeTable, kBvDbByLayer);
+  const BvDbObjectId continuous =
+      addDefaultRecord<BvDbLinetypeTableRecord>(database, state.linetypeTable, kBvDbContinuous);
+  auto* continuousRecord = BvDbObjectAccess::objectAs<BvDbLinetypeTableRecord>(continuous);
+  const BvDbObjectAccess::InternalAccess continuousSetUp(*continuousRecord);
+  continuousRecord->setComments(L"Solid line");
+  const BvDbObjectId layerZero =
+      addDefaultRecord<BvDbLayerTableRecord>(database, state.layerTable, L"0");
+  auto* layerZeroRecord = BvDbObjectAccess::objectAs<BvDbLayerTableRecord>(layerZero);
+  const BvDbObjectAccess::InternalAccess layerZeroSetUp(*layerZeroRecord);
+  layerZeroRecord->setLinetypeObjectId(continuous);
+  addDefaultRecord<BvDbTextStyleTableRecord>(database, state.textStyleTable,
+                                             kBvDbStandardTextStyle);
+
+  const BvDbObjectId modelSpace =
+      addDefaultRecord<BvDbBlockTableRecord>(database, state.blockTable, kBvDbModelSpace);
+  const BvDbObjectId paperSpace =
+      addDefaultRecord<BvDbBlockTableRecord>(database, state.blockTable, kBvDbPaperSpace);
+  addDefaultLayout(database, modelSpace, kBvDbModelLayout, 0);
+  addDefaultLayout(database, paperSpace, L"Layout1", 1);
+  const auto* modelSpaceRecord = BvDbObjectAccess::objectAs<BvDbBlockTableRecord>(modelSpace);
+  const BvDbObjectAccess::InternalAccess modelSpaceRead(*modelSpaceRecord);
+  state.currentLayout = modelSpaceRecord->getLayoutId();
+}
+
+template <typename Table>
+Bvad::ErrorStatus openTable(Table*& table, BvDbObjectId id, BvDb::OpenMode mode) {
+  return bvdbOpenObject(table, id, mode);
+}
+
+}  // namespace
+
+void BvDbDatabase::Impl::clear() {
+  for (auto& [handle, object] : objects) {
+    BvDbObjectAccess::releaseByDatabase(*object);
+    bvdb_internal::forgetObjectId(object->objectId());
+  }
+  for (const auto& [handle, id] : reservedIds)
+    bvdb_internal::forgetObjectId(id);
+  objects.clear();
+  reservedIds.clear();
+  handseed = 1;
+  blockTable = layerTable = linetypeTable = textStyleTable = layoutDictionary = currentLayout =
+      BvDbObjectId();
+}
+
+BvDbDatabase::BvDbDatabase(bool buildDefaultDrawing) : impl_(std::make_unique<Impl>()) {
+  if (buildDefaultDrawing)
+    ::buildDefaultDrawing(*this, *impl_);
+}
+
+BvDbDatabase::~BvDbDatabase() {
+  std::size_t stillOpen = 0;
+  for (const auto& [handle, object] : impl_->objects)
+    stillOpen += BvDbObjectAccess::openModes(*object).size();
+  if (stillOpen != 0)
+    bvReportProgrammingError("a database is destroyed while " + std::to_string(stillOpen) +
+                             " opens of its objects are not closed");
+  for (const auto& [handle, object] : impl_->objects)
+    for (std::size_t i = 0; i < BvDbObjectAccess::openModes(*object).size(); ++i)
+      bvdb_internal::noteClosed();
+  if (bvdbHostApplicationServices()->workingDatabase() == this)
+    bvdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  impl_->clear();
+}
+
+BvDbObjectId BvDbDatabase::blockTableId() const { return impl_->blockTable; }
+BvDbObjectId BvDbDatabase::layerTableId() const { return impl_->layerTable; }
+BvDbObjectId BvDbDatabase::linetypeTableId() const { return impl_->linetypeTable; }
+BvDbObjectId BvDbDatabase::textStyleTableId() const { return impl_->textStyleTable; }
+BvDbObjectId BvDbDatabase::layoutDictionaryId() const { return impl_->layoutDictionary; }
+
+Bvad::ErrorStatus BvDbDatabase::getBlockTable(BvDbBlockTable*& table, BvDb::OpenMode mode) {
+  return openTable(table, impl_->blockTable, mode);
+}
+Bvad::ErrorStatus BvDbDatabase::getLayerTable(BvDbLayerTable*& table, BvDb::OpenMode mode) {
+  return openTable(table, impl_->layerTable, mode);
+}
+Bvad::ErrorStatus BvDbDatabase::getLinetypeTable(BvDbLinetypeTable*& table, BvDb::OpenMode mode) {
+  return openTable(table, impl_->linetypeTable, mode);
+}
+Bvad::ErrorStatus BvDbDatabase::getTextStyleTable(BvDbTextStyleTable*& table, BvDb::OpenMode mode) {
+  return openTable(table, impl_->textStyleTable, mode);
+}
+Bvad::ErrorStatus BvDbDatabase::getLayoutDictionary(BvDbDictionary*& dictionary,
+                                                    BvDb::OpenMode mode) {
+  return openTable(dictionary, impl_->layoutDictionary, mode);
+}
+
+BvDbObjectId BvDbDatabase::currentLayoutId() const { return impl_->currentLayout; }
+
+BvDbObjectId BvDbDatabase::currentSpaceId() const {
+  const auto* layout = BvDbObjectAccess::objectAs<BvDbLayout>(impl_->currentLayout);
+  if (layout == nullptr)
+    return {};
+  const BvDbObjectAccess::InternalAccess access(*layout);
+  return layout->getBlockTableRecordId();
+}
+
+BvDbObjectId BvDbDatabase::layerZeroId() const {
+  return BvDbObjectAccess::recordNamed(impl_->layerTable, L"0");
+}
+BvDbObjectId BvDbDatabase::byLayerLinetypeId() const {
+  return BvDbObjectAccess::recordNamed(impl_->linetypeTable, kBvDbByLayer);
+}
+
+Bvad::ErrorStatus BvDbDatabase::getBvDbObjectId(BvDbObjectId& id, bool createIfNotFound,
+                                                const BvDbHandle& handle) {
+  id = BvDbObjectId();
+  if (handle.isNull())
+    return Bvad::eInvalidInput;
+  if (const auto found = impl_->objects.find(handle.value()); found != impl_->objects.end()) {
+    id = found->second->objectId();
+    return Bvad::eOk;
+  }
+  if (const auto reserved = impl_->reservedIds.find(handle.value());
+      reserved != impl_->reservedIds.end()) {
+    id = reserved->second;
+    return Bvad::eOk;
+  }
+  if (!createIfNotFound)
+    return Bvad::eKeyNotFound;
+  id = bvdb_internal::newObjectId(this, nullptr);
+  impl_->reservedIds.emplace(handle.value(), id);
+  impl_->handseed = std::max(impl_->handseed, handle.value() + 1);
+  return Bvad::eOk;
+}
+
+BvDbHandle BvDbDatabase::handseed() const { return BvDbHandle(impl_->handseed); }
+
+int BvDbDatabase::changeCount() const { return impl_->changeCount; }
+
+void BvDbDatabase::resetChangeCount() { impl_->changeCount = 0; }
+
+void BvDbDatabase::addReactor(BvDbDatabaseReactor* reactor) {
+  if (reactor == nullptr)
+    return;
+  auto& reactors = impl_->reactors;
+  if (std::find(reactors.begin(), reactors.end(), reactor) == reactors.end())
+    reactors.push_back(reactor);
+}
+
+void BvDbDatabase::removeReactor(BvDbDatabaseReactor* reactor) {
+  auto& reactors = impl_->reactors;
+  reactors.erase(std::remove(reactors.begin(), reactors.end(), reactor), reactors.end());
+}
+
+const wchar_t* BvDbDatabase::originalFileName() const { return impl_->originalFileName.c_str(); }
+
+BvDb::BvDbDwgVersion BvDbDatabase::originalFileVersion() const { return impl_->version; }
+
+void BvDbDatabase::setOriginalFileVersion(BvDb::BvDbDwgVersion version) {
+  impl_->version = version;
+}
+
+Bvad::ErrorStatus BvDbDatabase::getFilename(const wchar_t*& fileName) const {
+  fileName = impl_->fileName.c_str();
+  return Bvad::eOk;
+}
+
+Bvad::ErrorStatus BvDbDatabase::getFilename(BvString& fileName) const {
+  fileName = impl_->fileName;
+  return Bvad::eOk;
+}

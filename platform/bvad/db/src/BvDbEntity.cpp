@@ -1,0 +1,160 @@
+// Entities: layer, colour, linetype and visibility.
+#include <bvad/BvDbEntity.h>
+
+#include <bvad/BvDbDatabase.h>
+#include <bvad/BvDbHostApplicationServices.h>
+#include <bvad/BvDbLayerTable.h>
+#include <bvad/BvDbLinetypeTable.h>
+
+#include <db/BvDbObjectAccess.h>
+
+BVRX_DEFINE_MEMBERS(BvDbEntity, BvDbObject)
+
+namespace {
+
+BvDbDatabase* lookupDatabase(const BvDbEntity& entity) {
+  return entity.database() != nullptr ? entity.database()
+                                      : bvdbHostApplicationServices()->workingDatabase();
+}
+
+BvString recordName(BvDbObjectId id) {
+  const auto* record = BvDbObjectAccess::objectAs<BvDbSymbolTableRecord>(id);
+  if (record == nullptr)
+    return {};
+  const BvDbObjectAccess::InternalAccess access(*record);
+  return record->getName();
+}
+
+// A record id an entity may refer to: a live record of that class, in the entity's database
+// when it has one.
+bool isUsableRecord(const BvDbEntity& entity, BvDbObjectId id, const BvRxClass* recordClass) {
+  const BvDbObject* record = BvDbObjectAccess::objectFor(id);
+  return record != nullptr && record->isKindOf(recordClass) && !record->isErased() &&
+         (entity.database() == nullptr || record->database() == entity.database());
+}
+
+}  // namespace
+
+BvString BvDbEntity::layer() const {
+  assertReadEnabled();
+  return recordName(layerId_);
+}
+
+BvDbObjectId BvDbEntity::layerId() const {
+  assertReadEnabled();
+  return layerId_;
+}
+
+Bvad::ErrorStatus BvDbEntity::setLayer(const wchar_t* name, bool doSubents) {
+  const BvDbDatabase* database = lookupDatabase(*this);
+  if (database == nullptr)
+    return Bvad::eNoDatabase;
+  const BvDbObjectId id = BvDbObjectAccess::recordNamed(database->layerTableId(), name);
+  return id.isNull() ? Bvad::eKeyNotFound : setLayer(id, doSubents);
+}
+
+Bvad::ErrorStatus BvDbEntity::setLayer(BvDbObjectId layerId, bool) {
+  if (!isUsableRecord(*this, layerId, BvDbLayerTableRecord::desc()))
+    return Bvad::eInvalidInput;
+  assertWriteEnabled();
+  layerId_ = layerId;
+  return Bvad::eOk;
+}
+
+std::uint16_t BvDbEntity::colorIndex() const {
+  assertReadEnabled();
+  return colorIndex_;
+}
+
+Bvad::ErrorStatus BvDbEntity::setColorIndex(std::uint16_t colorIndex, bool) {
+  if (colorIndex > BvDb::kColorByLayer)
+    return Bvad::eInvalidInput;
+  assertWriteEnabled();
+  colorIndex_ = colorIndex;
+  return Bvad::eOk;
+}
+
+BvString BvDbEntity::linetype() const {
+  assertReadEnabled();
+  return recordName(linetypeId_);
+}
+
+BvDbObjectId BvDbEntity::linetypeId() const {
+  assertReadEnabled();
+  return linetypeId_;
+}
+
+Bvad::ErrorStatus BvDbEntity::setLinetype(const wchar_t* name, bool doSubents) {
+  const BvDbDatabase* database = lookupDatabase(*this);
+  if (database == nullptr)
+    return Bvad::eNoDatabase;
+  const BvDbObjectId id = BvDbObjectAccess::recordNamed(database->linetypeTableId(), name);
+  return id.isNull() ? Bvad::eKeyNotFound : setLinetype(id, doSubents);
+}
+
+Bvad::ErrorStatus BvDbEntity::setLinetype(BvDbObjectId linetypeId, bool) {
+  if (!isUsableRecord(*this, linetypeId, BvDbLinetypeTableRecord::desc()))
+    return Bvad::eInvalidInput;
+  assertWriteEnabled();
+  linetypeId_ = linetypeId;
+  return Bvad::eOk;
+}
+
+BvDb::Visibility BvDbEntity::visibility() const {
+  assertReadEnabled();
+  return visibility_;
+}
+
+Bvad::ErrorStatus BvDbEntity::setVisibility(BvDb::Visibility visibility, bool) {
+  if (visibility != BvDb::kVisible && visibility != BvDb::kInvisible)
+    return Bvad::eInvalidInput;
+  assertWriteEnabled();
+  visibility_ = visibility;
+  return Bvad::eOk;
+}
+
+Bvad::ErrorStatus BvDbEntity::transformBy(const BvGeMatrix3d&) { return Bvad::eNotApplicable; }
+
+Bvad::ErrorStatus BvDbEntity::getGripPoints(BvArray<BvGePoint3d>&) const {
+  assertReadEnabled();
+  return Bvad::eOk;
+}
+
+Bvad::ErrorStatus BvDbEntity::moveGripPointsAt(const BvArray<int>& indices,
+                                               const BvGeVector3d& offset) {
+  assertWriteEnabled();
+  BvArray<BvGePoint3d> grips;
+  if (const Bvad::ErrorStatus status = getGripPoints(grips); status != Bvad::eOk)
+    return status;
+  for (const int index : indices)
+    if (index < 0 || index >= grips.length())
+      return Bvad::eInvalidIndex;
+  for (const int index : indices)
+    grips[index] = grips[index] + offset;
+  setGripPoints(grips);
+  return Bvad::eOk;
+}
+
+void BvDbEntity::setGripPoints(const BvArray<BvGePoint3d>&) {}
+
+Bvad::ErrorStatus BvDbEntity::dwgOutFields(BvDbDwgFiler& filer) const {
+  BvDbObject::dwgOutFields(filer);
+  filer.writeObjectId("layer", layerId_);
+  filer.writeObjectId("linetype", linetypeId_);
+  filer.writeInt("color", colorIndex_);
+  filer.writeBool("visible", visibility_ == BvDb::kVisible);
+  return filer.status();
+}
+
+Bvad::ErrorStatus BvDbEntity::dwgInFields(BvDbDwgFiler& filer) {
+  BvDbObject::dwgInFields(filer);
+  std::int64_t color = colorIndex_;
+  bool visible = true;
+  if (filer.readObjectId("layer", layerId_, BvDbLayerTableRecord::desc()) &&
+      filer.readObjectId("linetype", linetypeId_, BvDbLinetypeTableRecord::desc()) &&
+      filer.readInt("color", 0, BvDb::kColorByLayer, color) && filer.readBool("visible", visible)) {
+    colorIndex_ = static_cast<std::uint16_t>(color);
+    visibility_ = visible ? BvDb::kVisible : BvDb::kInvisible;
+  }
+  return filer.status();
+}

@@ -1,0 +1,137 @@
+// Database objects: open state, write checks, close, erase and clone.
+#include <bvad/BvDbObject.h>
+
+#include <bvad/BvDbDatabaseReactor.h>
+#include <bvad/BvProgrammingError.h>
+
+#include <db/BvDbDatabaseImpl.h>
+#include <db/BvDbNames.h>
+
+#include "BvDbObjectRegistry.h"
+#include "TellReactors.h"
+
+#include <algorithm>
+
+BVRX_DEFINE_MEMBERS(BvDbObject, BvRxObject)
+
+namespace {
+
+bool hasMode(const std::vector<BvDb::OpenMode>& modes, BvDb::OpenMode mode) {
+  return std::find(modes.begin(), modes.end(), mode) != modes.end();
+}
+
+}  // namespace
+
+BvDbObject::BvDbObject() = default;
+
+BvDbObject::~BvDbObject() {
+  if (database_ == nullptr || releasedByDatabase_)
+    return;
+  bvReportProgrammingError("delete of a database-resident object: " + bvdbDescribe(*this));
+  BvDbObjectAccess::detachDeleted(*this);
+}
+
+Bvad::ErrorStatus BvDbObject::close() {
+  if (database_ == nullptr) {
+    bvReportProgrammingError("close of an object that is not database-resident: " +
+                             bvdbDescribe(*this));
+    return Bvad::eNotApplicable;
+  }
+  if (openModes_.empty()) {
+    bvReportProgrammingError("close of an object that is not open: " + bvdbDescribe(*this));
+    return Bvad::eNotApplicable;
+  }
+  // The reactors are told while the object is still open, so that they can read it.
+  if (openModes_.back() == BvDb::kForWrite && modified_) {
+    modified_ = false;
+    modifyNotified_ = false;
+    ++BvDbObjectAccess::impl(*database_).changeCount;
+    BvDbObjectAccess::tellReactors(database_, [this](BvDbDatabaseReactor& reactor) {
+      reactor.objectModified(database_, this);
+    });
+  }
+  openModes_.pop_back();
+  bvdb_internal::noteClosed();
+  return Bvad::eOk;
+}
+
+Bvad::ErrorStatus BvDbObject::erase(bool erasing) {
+  if (!isWriteEnabled()) {
+    bvReportProgrammingError("erase of an object not open for write: " + bvdbDescribe(*this));
+    return Bvad::eNotOpenForWrite;
+  }
+  if (!BvDbObjectAccess::mayWrite(database_, "erase of", *this))
+    return Bvad::eLockViolation;
+  if (erased_ == erasing)
+    return erasing ? Bvad::eWasErased : Bvad::eOk;
+  if (erasing && BvDbObjectAccess::isEssential(*this))
+    return Bvad::eNotApplicable;
+  erased_ = erasing;
+  bvdb_internal::noteErased(this);
+  if (database_ != nullptr)
+    ++BvDbObjectAccess::impl(*database_).changeCount;
+  BvDbObjectAccess::tellReactors(database_, [this, erasing](BvDbDatabaseReactor& reactor) {
+    reactor.objectErased(database_, this, erasing);
+  });
+  return Bvad::eOk;
+}
+
+bool BvDbObject::isReadEnabled() const {
+  return database_ == nullptr || internalAccess_ || !openModes_.empty();
+}
+
+bool BvDbObject::isWriteEnabled() const {
+  return database_ == nullptr || internalAccess_ || hasMode(openModes_, BvDb::kForWrite);
+}
+
+bool BvDbObject::isNotifyEnabled() const {
+  return database_ == nullptr || hasMode(openModes_, BvDb::kForNotify);
+}
+
+void BvDbObject::assertReadEnabled() const {
+  if (!isReadEnabled())
+    bvReportProgrammingError("read of an object that is not open: " + bvdbDescribe(*this));
+}
+
+void BvDbObject::assertWriteEnabled() {
+  if (database_ == nullptr || internalAccess_)
+    return;
+  if (!hasMode(openModes_, BvDb::kForWrite)) {
+    bvReportProgrammingError("change of an object not open for write: " + bvdbDescribe(*this));
+    return;
+  }
+  if (!modifyNotified_) {
+    modifyNotified_ = true;
+    BvDbObjectAccess::tellReactors(database_, [this](BvDbDatabaseReactor& reactor) {
+      reactor.objectOpenedForModify(database_, this);
+    });
+  }
+  modified_ = true;
+}
+
+BvRxObject* BvDbObject::clone() const {
+  assertReadEnabled();
+  BvRxObject* created = isA()->create();
+  BvDbObject* copy = BvDbObject::cast(created);
+  if (copy == nullptr) {
+    delete created;
+    return nullptr;
+  }
+  const BvDbDwgFiler::IdMapping sameIds = BvDbObjectAccess::sameIdMapping();
+  Json::Value fields(Json::objectValue);
+  BvDbDwgFiler out(fields, sameIds);
+  {
+    const BvDbObjectAccess::InternalAccess access(*this);
+    static_cast<void>(dwgOutFields(out));
+  }
+  BvDbDwgFiler in(fields, sameIds);
+  if (copy->dwgInFields(in) != Bvad::eOk) {
+    delete copy;
+    return nullptr;
+  }
+  return copy;
+}
+
+Bvad::ErrorStatus BvDbObject::dwgOutFields(BvDbDwgFiler&) const { return Bvad::eOk; }
+
+Bvad::ErrorStatus BvDbObject::dwgInFields(BvDbDwgFiler&) { return Bvad::eOk; }

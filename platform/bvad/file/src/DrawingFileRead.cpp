@@ -1,0 +1,180 @@
+// Reading a drawing file into a database.
+#include <bvad/BvDbDatabase.h>
+#include <bvad/BvUtf8.h>
+
+#include <db/BvDbDatabaseImpl.h>
+
+#include "DrawingFileFormat.h"
+#include "DrawingFileReader.h"
+#include "JsonGrammarGate.h"
+
+#include <json/reader.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstring>
+#include <fstream>
+#include <locale>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace {
+
+// Joins the lines of a parser message into one.
+std::string oneLine(std::string text) {
+  std::string line;
+  for (const char c : text) {
+    if (c == '\n') {
+      if (!line.empty() && line.back() != ' ')
+        line += ' ';
+      continue;
+    }
+    line += c;
+  }
+  while (!line.empty() && line.back() == ' ')
+    line.pop_back();
+  return line;
+}
+
+// JsonCpp reads numbers with a string stream, which follows the global C++ locale; a decimal
+// comma there would misread every fraction. The classic locale is put in place while parsing.
+class ClassicLocaleScope {
+public:
+  ClassicLocaleScope() : changed_(std::locale() != std::locale::classic()) {
+    if (!changed_)
+      return;
+    const char* cLocale = std::setlocale(LC_ALL, nullptr);
+    cLocale_ = cLocale != nullptr ? cLocale : "C";
+    previous_ = std::locale::global(std::locale::classic());
+  }
+  ~ClassicLocaleScope() {
+    if (!changed_)
+      return;
+    std::locale::global(previous_);
+    std::setlocale(LC_ALL, cLocale_.c_str());
+  }
+  ClassicLocaleScope(const ClassicLocaleScope&) = delete;
+  ClassicLocaleScope& operator=(const ClassicLocaleScope&) = delete;
+
+private:
+  bool changed_;
+  std::locale previous_;
+  std::string cLocale_;
+};
+
+bool parse(const std::string& content, Json::Value& root, std::string& error) {
+  if (content.empty()) {
+    error = "the file is empty";
+    return false;
+  }
+  // JsonCpp is lenient about numbers ("2.", "-01") and raw control characters in strings; the
+  // gate holds the text to the JSON grammar first and names what is wrong.
+  if (!bvdb_file::passesJsonGrammarGate(content, error))
+    return false;
+  const ClassicLocaleScope classicNumbers;
+  Json::CharReaderBuilder builder;
+  Json::CharReaderBuilder::strictMode(&builder.settings_);
+  const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+  std::string messages;
+  try {
+    if (reader->parse(content.data(), content.data() + content.size(), &root, &messages))
+      return true;
+    error = "not valid JSON: " + oneLine(messages);
+  } catch (const std::exception& exception) {
+    error = std::string("not valid JSON: ") + exception.what();
+  }
+  return false;
+}
+
+// A file with bytes no text file holds (NUL and the other control characters but tab, line
+// feed, form feed and carriage return): a CAD program's own binary drawing, an image.
+bool looksBinary(const std::string& content) {
+  constexpr std::size_t kLookedAt = 4096;
+  for (std::size_t i = 0; i < content.size() && i < kLookedAt; ++i) {
+    const unsigned char c = static_cast<unsigned char>(content[i]);
+    if (c < 0x20 && c != '\t' && c != '\n' && c != '\f' && c != '\r')
+      return true;
+  }
+  return false;
+}
+
+bool startsLikeJsonObject(const std::string& content) {
+  const std::size_t first = content.find_first_not_of(" \t\r\n\f");
+  return first != std::string::npos && content[first] == '{';
+}
+
+// Why a file is no drawing of this host at all, or empty when it may be one (perhaps damaged).
+std::string notADrawingReason(const std::string& content) {
+  if (content.empty())
+    return {};
+  if (looksBinary(content))
+    return "a binary file";
+  if (!startsLikeJsonObject(content))
+    return "not a JSON object";
+  return {};
+}
+
+std::string notADrawingReason(const Json::Value& root) {
+  if (!root[bvdb_file::kFormat].isString())
+    return std::string("a JSON file without the member \"") + bvdb_file::kFormat + "\"";
+  if (root[bvdb_file::kFormat].asString() != bvdb_file::kFormatName)
+    return std::string("a JSON file whose \"") + bvdb_file::kFormat + "\" is not \"" +
+           bvdb_file::kFormatName + "\"";
+  return {};
+}
+
+}  // namespace
+
+Bvad::ErrorStatus BvDbDatabase::readDwgFile(const wchar_t* path, BvString* errorMessage) {
+  const BvString name = path != nullptr ? path : L"";
+  const auto fail = [&](Bvad::ErrorStatus status, const std::string& what) {
+    impl_->clear();
+    if (errorMessage != nullptr)
+      *errorMessage = name + L": " + bvFromUtf8(what);
+    return status;
+  };
+  if (name.empty())
+    return fail(Bvad::eInvalidInput, "no file name given");
+  if (!impl_->isEmpty()) {
+    if (errorMessage != nullptr)
+      *errorMessage = name + L": the database to read into is not empty";
+    return Bvad::eInvalidInput;
+  }
+  const std::string narrowName = bvToUtf8(name);
+  struct stat status {};
+  if (::stat(narrowName.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+    return fail(Bvad::eFileAccessErr,
+                S_ISDIR(status.st_mode) ? "a directory, not a drawing file" : "not a regular file");
+  std::ifstream file(narrowName, std::ios::binary);
+  if (!file) {
+    const int reason = errno;
+    if (reason == ENOENT)
+      return fail(Bvad::eFileNotFound, "no such file");
+    return fail(Bvad::eFileAccessErr,
+                std::string("cannot open the file: ") + std::strerror(reason));
+  }
+  std::ostringstream content;
+  content << file.rdbuf();
+  if (file.bad())
+    return fail(Bvad::eFileAccessErr, "cannot read the file");
+
+  const auto notADrawing = [&](const std::string& reason) {
+    impl_->clear();
+    if (errorMessage != nullptr)
+      *errorMessage = name + L" is not a drawing of this viewer (" + bvFromUtf8(reason) + L")";
+    return Bvad::eBadDwgFile;
+  };
+  if (const std::string reason = notADrawingReason(content.str()); !reason.empty())
+    return notADrawing(reason);
+  Json::Value root;
+  std::string error;
+  if (!parse(content.str(), root, error))
+    return fail(Bvad::eBadDwgFile, error);
+  if (const std::string reason = notADrawingReason(root); !reason.empty())
+    return notADrawing(reason);
+  if (!bvdb_file::buildDatabase(*this, root, error))
+    return fail(Bvad::eBadDwgFile, error);
+  impl_->originalFileName = name;
+  impl_->fileName = name;
+  return Bvad::eOk;
+}

@@ -1,0 +1,132 @@
+// Writing a database to a drawing file.
+#include <bvad/BvDbBlockTable.h>
+#include <bvad/BvDbDatabase.h>
+#include <bvad/BvDbDictionary.h>
+#include <bvad/BvUtf8.h>
+
+#include <db/BvDbDatabaseImpl.h>
+#include <db/BvDbObjectAccess.h>
+#include <entities/BvDbProxyEntity.h>
+
+#include "AtomicFileWrite.h"
+#include "DrawingFileFormat.h"
+
+#include <json/writer.h>
+
+#include <unordered_set>
+
+namespace {
+
+using namespace bvdb_file;
+
+std::string handleText(BvDbHandle handle) { return bvToUtf8(handle.toString()); }
+
+// The objects to write, containers before their contents; erased objects and the contents of
+// erased containers are left out.
+std::vector<const BvDbObject*> objectsToWrite(const BvDbDatabase& database) {
+  std::vector<const BvDbObject*> objects;
+  const auto addLive = [&objects](BvDbObjectId id) -> const BvDbObject* {
+    const BvDbObject* object = BvDbObjectAccess::objectFor(id);
+    if (object == nullptr || object->isErased())
+      return nullptr;
+    objects.push_back(object);
+    return object;
+  };
+  for (const BvDbObjectId tableId : {database.blockTableId(), database.layerTableId(),
+                                     database.linetypeTableId(), database.textStyleTableId()}) {
+    const auto* table = BvDbSymbolTable::cast(addLive(tableId));
+    if (table == nullptr)
+      continue;
+    for (const BvDbObjectId recordId : BvDbObjectAccess::records(*table)) {
+      const auto* block = BvDbBlockTableRecord::cast(addLive(recordId));
+      if (block == nullptr)
+        continue;
+      for (const BvDbObjectId entityId : BvDbObjectAccess::entities(*block))
+        addLive(entityId);
+    }
+  }
+  if (const auto* layouts = BvDbDictionary::cast(addLive(database.layoutDictionaryId())))
+    for (const auto& [name, layoutId] : BvDbObjectAccess::entries(*layouts))
+      addLive(layoutId);
+  return objects;
+}
+
+// The object's record; false with error set when the object cannot be filed.
+bool objectRecord(const BvDbObject& object, const BvDbDwgFiler::IdMapping& mapping,
+                  Json::Value& record, std::string& error) {
+  record = Json::Value(Json::objectValue);
+  record[kHandle] = handleText(object.handle());
+  record[kOwner] = mapping.toJson(object.ownerId());
+  if (const auto* proxy = dynamic_cast<const BvDbProxyEntity*>(&object)) {
+    record[kClass] = proxy->originalClassName();
+    record[kFields] = proxy->originalFields();
+    return true;
+  }
+  record[kClass] = bvToUtf8(object.isA()->name());
+  Json::Value fields(Json::objectValue);
+  BvDbDwgFiler filer(fields, mapping);
+  const BvDbObjectAccess::InternalAccess access(object);
+  if (object.dwgOutFields(filer) != Bvad::eOk || filer.status() != Bvad::eOk) {
+    error = "object " + handleText(object.handle()) + " (" + bvToUtf8(object.isA()->name()) +
+            ") cannot be written: " +
+            (filer.error().empty() ? std::string("its class refused") : filer.error());
+    return false;
+  }
+  record[kFields] = fields;
+  return true;
+}
+
+}  // namespace
+
+Bvad::ErrorStatus BvDbDatabase::saveAs(const wchar_t* path, BvString* errorMessage) {
+  const auto fail = [&](Bvad::ErrorStatus status, const std::string& what) {
+    if (errorMessage != nullptr)
+      *errorMessage = (path != nullptr ? BvString(path) : BvString()) + L": " + bvFromUtf8(what);
+    return status;
+  };
+  if (path == nullptr || *path == L'\0')
+    return fail(Bvad::eInvalidInput, "no file name given");
+  if (impl_->blockTable.isNull())
+    return fail(Bvad::eNoDatabase, "the database holds no drawing");
+
+  const std::vector<const BvDbObject*> objects = objectsToWrite(*this);
+  std::unordered_set<BvDbObjectId> written;
+  for (const BvDbObject* object : objects)
+    written.insert(object->objectId());
+  // References to objects that are not written become the null handle.
+  const BvDbDwgFiler::IdMapping mapping{[&written](BvDbObjectId id) {
+                                          return Json::Value(written.count(id) != 0
+                                                                 ? handleText(id.handle())
+                                                                 : std::string(kNullHandle));
+                                        },
+                                        [](const Json::Value&, BvDbObjectId&) { return false; }};
+
+  Json::Value root(Json::objectValue);
+  root[kFormat] = kFormatName;
+  root[kFormatVersion] = kFormatVersionValue;
+  root[kVersion] = static_cast<int>(impl_->version);
+  root[kHandseed] = handleText(BvDbHandle(impl_->handseed));
+  root[kBlockTable] = mapping.toJson(impl_->blockTable);
+  root[kLayerTable] = mapping.toJson(impl_->layerTable);
+  root[kLinetypeTable] = mapping.toJson(impl_->linetypeTable);
+  root[kTextStyleTable] = mapping.toJson(impl_->textStyleTable);
+  root[kLayouts] = mapping.toJson(impl_->layoutDictionary);
+  root[kCurrentLayout] = mapping.toJson(impl_->currentLayout);
+  std::string error;
+  Json::Value& records = root[kObjects] = Json::Value(Json::arrayValue);
+  for (const BvDbObject* object : objects) {
+    Json::Value record;
+    if (!objectRecord(*object, mapping, record, error))
+      return fail(Bvad::eInvalidInput, error);
+    records.append(record);
+  }
+
+  Json::StreamWriterBuilder builder;
+  builder["indentation"] = " ";
+  builder["emitUTF8"] = true;
+  if (!bvdb_file::writeFileAtomically(bvToUtf8(path), Json::writeString(builder, root) + "\n",
+                                      error))
+    return fail(Bvad::eFileAccessErr, error);
+  impl_->fileName = path;
+  return Bvad::eOk;
+}

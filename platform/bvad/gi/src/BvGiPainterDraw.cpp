@@ -1,0 +1,93 @@
+// Painting lines, fills and texts with Qt's painter.
+#include "BvGiPainterDraw.h"
+
+#include "BvGiDashPattern.h"
+#include "BvGiRecordLookup.h"
+#include "BvGiTextLayout.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// Texts smaller than this on the device are not drawn: they would be a blur.
+constexpr double kSmallestTextPixels = 0.5;
+// Highlighted lines are this much wider, and fills this opaque.
+constexpr double kHighlightExtraWidth = 2.0;
+constexpr int kHighlightFillAlpha = 96;
+
+QColor qColorOf(std::uint16_t colorIndex, BvGiBackground background) {
+  const BvGiRgb rgb = bvgiColorOfIndex(colorIndex, background);
+  return {rgb.red, rgb.green, rgb.blue};
+}
+
+}  // namespace
+
+BvGiPainterDraw::BvGiPainterDraw(QPainter& painter, const BvGiView& view, BvGiBackground background)
+    : painter_(painter), view_(view), background_(background) {}
+
+void BvGiPainterDraw::setHighlight(const QColor& color) { highlight_ = color; }
+
+QColor BvGiPainterDraw::currentColor() const {
+  return highlight_ ? *highlight_ : qColorOf(color(), background_);
+}
+
+QPen BvGiPainterDraw::currentPen() const {
+  const double width = std::max(1.0, lineWeight()) + (highlight_ ? kHighlightExtraWidth : 0.0);
+  QPen pen(currentColor(), width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+  const BvGiPenDashes dashes =
+      bvgiPenDashes(bvgiLinetypeDashes(linetype()), view_.pixelsPerUnit(), width);
+  if (!dashes.pattern.isEmpty()) {
+    pen.setDashPattern(dashes.pattern);
+    pen.setDashOffset(dashes.offset);
+  }
+  return pen;
+}
+
+void BvGiPainterDraw::worldPolyline(std::span<const BvGePoint3d> points, bool closed) {
+  QPolygonF device;
+  device.reserve(static_cast<qsizetype>(points.size()) + 1);
+  for (const BvGePoint3d& point : points)
+    device.append(view_.toDevice(point));
+  if (closed)
+    device.append(device.front());
+  painter_.setPen(currentPen());
+  painter_.setBrush(Qt::NoBrush);
+  painter_.drawPolyline(device);
+}
+
+void BvGiPainterDraw::worldPolygon(std::span<const BvGePoint3d> points) {
+  QPolygonF device;
+  device.reserve(static_cast<qsizetype>(points.size()));
+  for (const BvGePoint3d& point : points)
+    device.append(view_.toDevice(point));
+  painter_.setPen(Qt::NoPen);
+  QColor fill = currentColor();
+  if (highlight_)
+    fill.setAlpha(kHighlightFillAlpha);
+  painter_.setBrush(fill);
+  painter_.drawPolygon(device, Qt::WindingFill);
+}
+
+void BvGiPainterDraw::worldText(const BvGiText& text) {
+  if (text.height * view_.pixelsPerUnit() < kSmallestTextPixels)
+    return;
+  const BvGiTextLayout layout = bvgiLayOutText(text);
+  painter_.save();
+  painter_.translate(view_.toDevice(text.position));
+  // The device's y axis points down: a counter-clockwise turn is a negative one there.
+  painter_.rotate(-text.rotation * 180.0 / std::numbers::pi);
+  painter_.scale(layout.unitsPerPixelAlong * view_.pixelsPerUnit(),
+                 layout.unitsPerPixelAcross * view_.pixelsPerUnit());
+  painter_.setFont(layout.font);
+  painter_.setPen(currentColor());
+  for (const BvGiTextLine& line : layout.lines)
+    painter_.drawText(
+        QPointF(line.x / layout.unitsPerPixelAlong, -line.y / layout.unitsPerPixelAcross),
+        line.text);
+  painter_.restore();
+}

@@ -1,0 +1,37 @@
+// BvGiPainterDraw: the drawing context that paints on a picture with Qt's painter.
+#pragma once
+
+#include <bvad/BvGiColorPalette.h>
+#include <bvad/BvGiWorldDraw.h>
+
+#include "BvGiView.h"
+
+#include <QColor>
+
+#include <optional>
+
+class QPainter;
+class QPen;
+
+class BvGiPainterDraw : public BvGiWorldDraw {
+public:
+  // painter stays the caller's; it should have anti-aliasing switched on.
+  BvGiPainterDraw(QPainter& painter, const BvGiView& view, BvGiBackground background);
+  // Draws everything in that colour, lines a little wider: selected entities.
+  void setHighlight(const QColor& color);
+
+protected:
+  void worldPolyline(std::span<const BvGePoint3d> points, bool closed) override;
+  void worldPolygon(std::span<const BvGePoint3d> points) override;
+  void worldText(const BvGiText& text) override;
+  double worldDeviceUnit() const override { return 1.0 / view_.pixelsPerUnit(); }
+
+private:
+  QColor currentColor() const;
+  QPen currentPen() const;
+
+  QPainter& painter_;
+  BvGiView view_;
+  BvGiBackground background_;
+  std::optional<QColor> highlight_;
+};

@@ -1,0 +1,108 @@
+// Painting a space or an entity at a screen view, and the frame of a space.
+#include <bvad/BvGiScreen.h>
+
+#include <bvad/BvDbBlockTable.h>
+#include <bvad/BvDbDatabase.h>
+#include <bvad/BvDbEntity.h>
+#include <bvad/BvDbOpen.h>
+
+#include "BvGiExtentsDraw.h"
+#include "BvGiPainterDraw.h"
+#include "BvGiView.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+// Free space around the drawing: a share of the picture and room for marks of a fixed size.
+constexpr double kMarginShare = 0.03;
+constexpr double kMarginPixels = 24.0;
+// The sheet of a layout is at least A3 landscape, in millimetres from the origin.
+constexpr double kSheetWidth = 420.0;
+constexpr double kSheetHeight = 297.0;
+const QColor kPictureBackground(Qt::white);
+const QColor kAroundSheet(224, 224, 224);
+const QColor kSheetEdge(128, 128, 128);
+
+bool isModelSpace(BvDbObjectId blockId) {
+  BvDbObjectPointer<BvDbBlockTableRecord> block(blockId, BvDb::kForRead);
+  return block && block->getName() == kBvDbModelSpace;
+}
+
+BvDbExtents extentsOfBlock(BvDbObjectId blockId) {
+  BvGiExtentsDraw collector;
+  collector.drawBlock(blockId);
+  return collector.extents();
+}
+
+// The sheet a layout is printed on: A3 landscape, grown to hold what the layout draws.
+BvDbExtents sheetOf(const BvDbExtents& drawn) {
+  BvDbExtents sheet({0.0, 0.0, 0.0}, {kSheetWidth, kSheetHeight, 0.0});
+  sheet.addExt(drawn);
+  return sheet;
+}
+
+BvGiView viewOf(const BvGiScreenView& screen) {
+  return BvGiView::centered(screen.center, screen.pixelsPerUnit, screen.width, screen.height);
+}
+
+void paintSheet(QPainter& painter, const BvGiView& view, const BvDbExtents& sheet) {
+  painter.fillRect(painter.viewport(), kAroundSheet);
+  const QRectF paper =
+      QRectF(view.toDevice(sheet.minPoint()), view.toDevice(sheet.maxPoint())).normalized();
+  painter.fillRect(paper, kPictureBackground);
+  painter.setPen(QPen(kSheetEdge, 1.0));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(paper);
+}
+
+}  // namespace
+
+QPointF BvGiScreenView::toDevice(const BvGePoint3d& world) const {
+  return viewOf(*this).toDevice(world);
+}
+
+BvGePoint3d BvGiScreenView::toWorld(const QPointF& device) const {
+  return {center.x + (device.x() - width / 2.0) / pixelsPerUnit,
+          center.y - (device.y() - height / 2.0) / pixelsPerUnit, 0.0};
+}
+
+BvDbExtents bvgiSpaceFrame(BvDbDatabase& database) {
+  const BvDbObjectId spaceId = database.currentSpaceId();
+  if (spaceId.isNull())
+    return {};
+  const BvDbExtents drawn = extentsOfBlock(spaceId);
+  return isModelSpace(spaceId) ? drawn : sheetOf(drawn);
+}
+
+BvGiScreenView bvgiFitView(const BvDbExtents& frame, int width, int height) {
+  const double margin = kMarginShare * std::min(width, height) + kMarginPixels;
+  const BvGiView view = BvGiView::fit(frame, width, height, margin);
+  return {view.worldCenter(), view.pixelsPerUnit(), width, height};
+}
+
+void bvgiPaintSpace(QPainter& painter, BvDbDatabase& database, const BvGiScreenView& screen) {
+  painter.fillRect(painter.viewport(), kPictureBackground);
+  const BvDbObjectId spaceId = database.currentSpaceId();
+  if (spaceId.isNull())
+    return;
+  const BvGiView view = viewOf(screen);
+  if (!isModelSpace(spaceId))
+    paintSheet(painter, view, sheetOf(extentsOfBlock(spaceId)));
+  BvGiPainterDraw draw(painter, view, BvGiBackground::kLight);
+  draw.drawBlock(spaceId);
+}
+
+void bvgiPaintEntity(QPainter& painter, const BvDbEntity& entity, const BvGiScreenView& screen) {
+  BvGiPainterDraw draw(painter, viewOf(screen), BvGiBackground::kLight);
+  draw.draw(entity);
+}
+
+void bvgiPaintHighlighted(QPainter& painter, const BvDbEntity& entity, const BvGiScreenView& screen,
+                          const QColor& color) {
+  BvGiPainterDraw draw(painter, viewOf(screen), BvGiBackground::kLight);
+  draw.setHighlight(color);
+  draw.draw(entity);
+}

@@ -1,0 +1,219 @@
+// The drawing context: traits, entities with their own traits, inserted blocks, arcs as chords.
+#include <bvad/BvGiWorldDraw.h>
+
+#include <bvad/BvDb.h>
+#include <bvad/BvDbBlockTable.h>
+#include <bvad/BvDbEntity.h>
+#include <bvad/BvDbOpen.h>
+
+#include "BvGiRecordLookup.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// An arc is drawn as chords that stay within a quarter pixel of it.
+constexpr double kChordErrorPixels = 0.25;
+constexpr int kMinArcSegments = 8;
+constexpr int kMaxArcSegments = 2048;
+// Without a device scale (extents), a fixed count is close enough.
+constexpr int kArcSegmentsWithoutScale = 72;
+// Blocks inserted deeper than this (a block that contains itself) are not drawn.
+constexpr std::size_t kMaxInsertDepth = 32;
+
+bool isFinite(const BvGePoint3d& point) {
+  return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
+}
+
+bool allFinite(std::span<const BvGePoint3d> points) {
+  return std::all_of(points.begin(), points.end(),
+                     [](const BvGePoint3d& point) { return isFinite(point); });
+}
+
+int arcSegmentCount(double radius, double sweep, double deviceUnit) {
+  const double fullTurns = std::abs(sweep) / (2.0 * std::numbers::pi);
+  if (!(deviceUnit > 0.0))
+    return std::max(kMinArcSegments,
+                    static_cast<int>(std::ceil(kArcSegmentsWithoutScale * fullTurns)));
+  const double radiusPixels = radius / deviceUnit;
+  if (radiusPixels <= kChordErrorPixels)
+    return kMinArcSegments;
+  const double stepAngle = 2.0 * std::acos(1.0 - kChordErrorPixels / radiusPixels);
+  const double count = std::ceil(std::abs(sweep) / stepAngle);
+  return std::clamp(static_cast<int>(count), kMinArcSegments, kMaxArcSegments);
+}
+
+}  // namespace
+
+BvGePoint3d BvGiWorldDraw::Transform::apply(const BvGePoint3d& point) const {
+  return {xx * point.x + xy * point.y + dx, yx * point.x + yy * point.y + dy, point.z};
+}
+
+BvGeVector3d BvGiWorldDraw::Transform::applyToVector(double x, double y) const {
+  return {xx * x + xy * y, yx * x + yy * y, 0.0};
+}
+
+BvGiWorldDraw::BvGiWorldDraw() = default;
+BvGiWorldDraw::~BvGiWorldDraw() {
+  assert(inserts_.empty() && "an insert scope outlives its drawing context");
+}
+
+void BvGiWorldDraw::setColor(std::uint16_t colorIndex) {
+  if (colorIndex == BvDb::kColorByLayer)
+    traits_.colorIndex = inherited_.layerColor;
+  else if (colorIndex == BvDb::kColorByBlock)
+    traits_.colorIndex = inherited_.blockColor;
+  else if (colorIndex > 255)
+    traits_.colorIndex = 7;
+  else
+    traits_.colorIndex = colorIndex;
+}
+
+void BvGiWorldDraw::setLinetype(BvDbObjectId linetypeId) {
+  switch (bvgiLinetypeKind(linetypeId)) {
+    case BvGiLinetypeKind::kByLayer: traits_.linetypeId = inherited_.layerLinetype; return;
+    case BvGiLinetypeKind::kByBlock: traits_.linetypeId = inherited_.blockLinetype; return;
+    case BvGiLinetypeKind::kOwn: traits_.linetypeId = linetypeId; return;
+  }
+}
+
+void BvGiWorldDraw::setLineWeight(double pixels) {
+  traits_.lineWeight = std::isfinite(pixels) && pixels > 0.0 ? pixels : 0.0;
+}
+
+std::vector<BvGePoint3d> BvGiWorldDraw::toWorld(std::span<const BvGePoint3d> points) const {
+  std::vector<BvGePoint3d> world;
+  world.reserve(points.size());
+  for (const BvGePoint3d& point : points)
+    world.push_back(toWorld(point));
+  return world;
+}
+
+void BvGiWorldDraw::polyline(std::span<const BvGePoint3d> points, bool closed) {
+  // Geometry that is not finite has no place on any device.
+  if (points.size() < 2 || !allFinite(points))
+    return;
+  worldPolyline(toWorld(points), closed);
+}
+
+void BvGiWorldDraw::polygon(std::span<const BvGePoint3d> points) {
+  if (points.size() < 3 || !allFinite(points))
+    return;
+  worldPolygon(toWorld(points));
+}
+
+void BvGiWorldDraw::circle(const BvGePoint3d& center, double radius) {
+  circularArc(center, radius, 0.0, 2.0 * std::numbers::pi);
+}
+
+void BvGiWorldDraw::circularArc(const BvGePoint3d& center, double radius, double startAngle,
+                                double sweepAngle) {
+  if (!(radius > 0.0) || !std::isfinite(radius) || !std::isfinite(startAngle) ||
+      !std::isfinite(sweepAngle) || sweepAngle == 0.0)
+    return;
+  sweepAngle = std::clamp(sweepAngle, -2.0 * std::numbers::pi, 2.0 * std::numbers::pi);
+  const int segments = arcSegmentCount(radius, sweepAngle, deviceUnit());
+  std::vector<BvGePoint3d> points;
+  points.reserve(static_cast<std::size_t>(segments) + 1);
+  for (int i = 0; i <= segments; ++i) {
+    const double angle = startAngle + sweepAngle * i / segments;
+    points.push_back(
+        {center.x + radius * std::cos(angle), center.y + radius * std::sin(angle), center.z});
+  }
+  polyline(points);
+}
+
+void BvGiWorldDraw::text(const BvGiText& text) {
+  if (text.text.empty() || !(text.height > 0.0) || !std::isfinite(text.height) ||
+      !std::isfinite(text.rotation) || !isFinite(text.position))
+    return;
+  const BvGeVector3d along =
+      transform_.applyToVector(std::cos(text.rotation), std::sin(text.rotation));
+  const BvGeVector3d up =
+      transform_.applyToVector(-std::sin(text.rotation), std::cos(text.rotation));
+  const double heightScale = up.length();
+  if (!(heightScale > 0.0) || !(along.length() > 0.0))
+    return;
+  BvGiText world = text;
+  world.position = toWorld(text.position);
+  world.rotation = std::atan2(along.y, along.x);
+  world.height = text.height * heightScale;
+  const double widthFactor = std::isfinite(text.style.widthFactor) && text.style.widthFactor > 0.0
+                                 ? text.style.widthFactor
+                                 : 1.0;
+  world.style.widthFactor = widthFactor * along.length() / heightScale;
+  worldText(world);
+}
+
+double BvGiWorldDraw::deviceUnit() const {
+  const double scale = std::sqrt(std::abs(transform_.determinant()));
+  return scale > 0.0 ? worldDeviceUnit() / scale : 0.0;
+}
+
+void BvGiWorldDraw::draw(const BvDbEntity& entity) {
+  if (entity.visibility() != BvDb::kVisible)
+    return;
+  const BvGiLayerLook layer = bvgiLayerLookOf(entity.layerId());
+  if (layer.isOff)
+    return;
+  const Traits outerTraits = traits_;
+  const Inherited outerInherited = inherited_;
+  inherited_.layerColor = layer.colorIndex;
+  inherited_.layerLinetype = layer.linetypeId;
+  setColor(entity.colorIndex());
+  setLinetype(entity.linetypeId());
+  setLineWeight(0.0);
+  entity.worldDraw(*this);
+  traits_ = outerTraits;
+  inherited_ = outerInherited;
+}
+
+void BvGiWorldDraw::drawBlock(BvDbObjectId blockTableRecordId) {
+  if (inserts_.size() > kMaxInsertDepth)
+    return;
+  std::vector<BvDbObjectId> entityIds;
+  {
+    BvDbObjectPointer<BvDbBlockTableRecord> block(blockTableRecordId, BvDb::kForRead);
+    if (!block)
+      return;
+    entityIds = block->entityIds();
+  }
+  for (const BvDbObjectId entityId : entityIds) {
+    BvDbObjectPointer<BvDbEntity> entity(entityId, BvDb::kForRead);
+    if (entity)
+      draw(*entity);
+  }
+}
+
+BvGiWorldDraw::InsertScope::InsertScope(BvGiWorldDraw& draw, const BvGePoint3d& position,
+                                        double rotation, const BvGeVector3d& scale,
+                                        std::uint16_t colorIndex, BvDbObjectId linetypeId)
+    : draw_(draw) {
+  draw.inserts_.push_back(
+      {draw.transform_, draw.inherited_.blockColor, draw.inherited_.blockLinetype});
+  // Block coordinates are scaled, turned, then moved to the position.
+  const double c = std::cos(rotation);
+  const double s = std::sin(rotation);
+  Transform insert{c * scale.x, -s * scale.y, s * scale.x, c * scale.y, position.x, position.y};
+  const Transform& outer = draw.transform_;
+  draw.transform_ = {outer.xx * insert.xx + outer.xy * insert.yx,
+                     outer.xx * insert.xy + outer.xy * insert.yy,
+                     outer.yx * insert.xx + outer.yy * insert.yx,
+                     outer.yx * insert.xy + outer.yy * insert.yy,
+                     outer.xx * insert.dx + outer.xy * insert.dy + outer.dx,
+                     outer.yx * insert.dx + outer.yy * insert.dy + outer.dy};
+  draw.inherited_.blockColor = colorIndex;
+  draw.inherited_.blockLinetype = linetypeId;
+}
+
+BvGiWorldDraw::InsertScope::~InsertScope() {
+  assert(!draw_.inserts_.empty() && "insert scopes out of order");
+  const Insert& outer = draw_.inserts_.back();
+  draw_.transform_ = outer.transform;
+  draw_.inherited_.blockColor = outer.blockColor;
+  draw_.inherited_.blockLinetype = outer.blockLinetype;
+  draw_.inserts_.pop_back();
+}
