@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Plants one wrong dependency at a time into a copy of kernel/ and expects the layering check
-to fail naming the file, the line and the rule broken.
+"""Plants one wrong dependency at a time into a copy of kernel/ and platform/bvad/ and expects
+the layering check to fail naming the file, the line and the rule broken.
 
-Usage: planted_violations_test.py CHECK_LAYERING_PY KERNEL_DIR
+Usage: planted_violations_test.py CHECK_LAYERING_PY REPOSITORY_ROOT
 """
 import shutil
 import subprocess
@@ -25,6 +25,24 @@ CASES = [
      "kernel/hooks/src/NoteSaveHooks.cpp:1: <store/../../src/save/SaveSteps.h> reaches past"),
     ("kernel/CMakeLists.txt", "target_link_libraries(qxn_store PUBLIC qxn_hooks)",
      "qxn_store links qxn_hooks: store (floor 3) depends on hooks (floor 4)"),
+    # The host's rooms: an SDK header of a room above, wherever its room keeps it.
+    ("platform/bvad/db/src/BvDbOpen.cpp", "#include <bvad/BvEditor.h>",
+     "platform/bvad/db/src/BvDbOpen.cpp:1: db (floor 2) depends on documents (floor 5)"),
+    ("platform/bvad/db/include/bvad/BvDbObject.h", "#include <bvad/BvDbLine.h>",
+     "platform/bvad/db/include/bvad/BvDbObject.h:1: db (floor 2) depends on entities (floor 3)"),
+    ("platform/bvad/gi/src/BvGiRender.cpp", "#include <file/../../src/DrawingFileReader.h>",
+     "platform/bvad/gi/src/BvGiRender.cpp:1: <file/../../src/DrawingFileReader.h> reaches past"),
+    ("platform/bvad/ui/src/BvUiQt.cpp", "#include <documents/DocumentImpl.h>",
+     "platform/bvad/ui/src/BvUiQt.cpp:1: ui (floor 1) depends on documents (floor 5)"),
+    ("platform/bvad/editor/src/PickfirstSet.cpp", '#include "../../db/src/BvDbObjectRegistry.h"',
+     "platform/bvad/editor/src/PickfirstSet.cpp:1: \"../../db/src/BvDbObjectRegistry.h\" "
+     "reaches outside the room folder platform/bvad/editor/"),
+    ("platform/bvad/services/src/QxSystem.cpp", "#include <bvad/../../src/BvUiQt.h>",
+     "platform/bvad/services/src/QxSystem.cpp:1: <bvad/../../src/BvUiQt.h> reaches past"),
+    ("platform/bvad/db/include/bvad/BvDbDatabase.h", "#include <db/BvDbDatabaseImpl.h>",
+     "platform/bvad/db/include/bvad/BvDbDatabase.h:1: <db/BvDbDatabaseImpl.h> is not a <bvad/...>"),
+    ("platform/bvad/db/CMakeLists.txt", "target_link_libraries(bvad_db PUBLIC bvad_file)",
+     "bvad_db links bvad_file: db (floor 2) depends on file (floor 4)"),
 ]
 
 
@@ -38,11 +56,12 @@ def plant(path, line):
 
 
 def main():
-    check, kernel = sys.argv[1], Path(sys.argv[2])
+    check, repository = sys.argv[1], Path(sys.argv[2])
     failures = 0
     for relative, line, expected in CASES:
         with tempfile.TemporaryDirectory() as root:
-            shutil.copytree(kernel, Path(root) / "kernel")
+            for folder in ("kernel", "platform/bvad"):
+                shutil.copytree(repository / folder, Path(root) / folder)
             number = plant(Path(root) / relative, line)
             if relative.endswith(".txt"):
                 expected = f"{relative}:{number}: {expected}"
