@@ -14,7 +14,7 @@ import sys
 from dataclasses import dataclass
 from pathlib import Path
 
-KERNEL_FLOORS = {
+FLOORS = {
     "frame": 5,
     "hooks": 4,
     "creation": 4,
@@ -54,7 +54,7 @@ class House:
     # The room folders the compiler looks in for a quoted include, after the including file's own.
     header_folders: tuple
     # The first folder of the headers every room's include/ adds to (<bvad/X.h>), or None.
-    shared_spelling: str = None
+    shared_spelling: str | None = None
 
     def upward_rule(self, room, other):
         return (f"{room} (floor {self.floors[room]}) depends on {other} "
@@ -160,7 +160,7 @@ def houses(root):
     kernel = root / "kernel"
     platform = root / "platform" / "bvad"
     return [
-        House(root, kernel, KERNEL_FLOORS, "qxn_", [kernel / "CMakeLists.txt"], ("src", "include")),
+        House(root, kernel, FLOORS, "qxn_", [kernel / "CMakeLists.txt"], ("src", "include")),
         House(root, platform, PLATFORM_FLOORS, "bvad_",
               [platform / "CMakeLists.txt"] + sorted(platform.glob("*/CMakeLists.txt")),
               ("src", "include", "internal"), shared_spelling="bvad"),
