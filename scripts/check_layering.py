@@ -18,6 +18,7 @@ FLOORS = {
     "store": 3,
     "drawing": 2,
     "host": 1,
+    "notekind": 1,
 }
 SOURCE_SUFFIXES = {".cpp", ".h"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')

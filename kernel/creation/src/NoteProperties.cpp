@@ -1,6 +1,7 @@
-// The panel categories per note type, the panel scope and the properties a new note receives.
+// The panel scope and the properties a new note receives.
 #include <creation/NoteProperties.h>
 
+#include <notekind/NoteKinds.h>
 #include <store/NoteStore.h>
 
 #include <noteobject/QXNoteBase.h>
@@ -13,27 +14,15 @@ namespace {
 
 using Panel = CQxNotePropertyPanel;
 
-struct TypeCategories {
-  NoteType type;
-  int categories;
-};
-
-constexpr int kOutline = Panel::kLinetype | Panel::kLineWeight | Panel::kColor;
-
-constexpr TypeCategories kCategories[] = {
-    {NoteTypeLine, kOutline},
-    {NoteTypeArrow, kOutline},
-    {NoteTypeRect, kOutline | Panel::kBackground},
-    {NoteTypeEllipse, kOutline | Panel::kBackground},
-    {NoteTypeHandDrawLine, kOutline},
-    {NoteTypeCloudLine, Panel::kLineWeight | Panel::kColor},
-    {NoteTypeText, Panel::kBackground | Panel::kTextColor},
-    {NoteTypeLeader, Panel::kLineWeight | Panel::kColor | Panel::kBackground | Panel::kTextColor},
-};
-
 Panel* notePropertyPanel() {
   CQxNoteService* service = bvNoteService();
   return service != nullptr ? &service->notePropertyPanel() : nullptr;
+}
+
+// The panel categories of a note type, from the table of note kinds.
+int panelCategories(NoteType type) {
+  const NoteKind* kind = FindNoteKind(type);
+  return kind != nullptr ? kind->panelCategories : 0;
 }
 
 bool has(int categories, Panel::Category category) { return (categories & category) != 0; }
@@ -76,15 +65,8 @@ void readProperties(const Panel& panel, int categories, NotePropertyRecord& reco
 
 }  // namespace
 
-int NotePanelCategories(NoteType type) {
-  for (const TypeCategories& entry : kCategories)
-    if (entry.type == type)
-      return entry.categories;
-  return 0;
-}
-
 NotePanelScope::NotePanelScope(NoteType type) {
-  const int categories = NotePanelCategories(type);
+  const int categories = panelCategories(type);
   const NotePropertyRecord record =
       GetNoteStore().RememberedProperties(type).value_or(NotePropertyRecord());
   if (Panel* panel = notePropertyPanel(); panel != nullptr)
@@ -99,7 +81,7 @@ void NotePanelScope::End() {
 bool ApplyDefaultProperties(NoteType type, QXNoteBase* note) {
   NotePropertyRecord record;
   if (const Panel* panel = notePropertyPanel(); panel != nullptr)
-    readProperties(*panel, NotePanelCategories(type), record);
+    readProperties(*panel, panelCategories(type), record);
   (void)note->setLinetype(record.linetypeName.c_str(), true);
   note->SetLineWeight(record.lineWeight);
   (void)note->setColorIndex(static_cast<std::uint16_t>(record.colorIndex), true);

@@ -3,8 +3,9 @@
 
 #include "NoteClasses.h"
 #include "record/NoteKindSteps.h"
-#include "record/NoteKinds.h"
 #include "record/NoteLoadConstants.h"
+#include "record/RecordKinds.h"
+#include <notekind/NoteKinds.h>
 
 #include <noteobject/NoteViewFunctions.h>
 
@@ -123,6 +124,6 @@ void store_detail::NoteFromRecord(const NoteRecord& record, QXNoteBase* note,
                                   NoteLoadConstants& constants) {
   applyCommonFields(record, note, constants);
   // The class tests run from derived to base class, so each note takes its own row.
-  if (const store_detail::NoteKind* kind = store_detail::FindNoteKindOf(*note))
-    kind->applyToNote(record, *note);
+  if (const NoteKind* kind = FindNoteKindOf(*note))
+    FindRecordKind(kind->type)->applyToNote(record, *note);
 }

@@ -3,10 +3,11 @@
 
 #include "NoteClasses.h"
 #include "record/NoteKindSteps.h"
-#include "record/NoteKinds.h"
 #include "record/NoteReadConstants.h"
+#include "record/RecordKinds.h"
 #include <drawing/NoteCollection.h>
 #include <drawing/WorkingDatabase.h>
+#include <notekind/NoteKinds.h>
 
 #include <bvad/BvDbBlockTable.h>
 #include <bvad/BvDbHostApplicationServices.h>
@@ -139,9 +140,9 @@ NoteRecord store_detail::RecordFromNote(const QXNoteBase* note, NoteReadConstant
   NoteRecord record;
   readCommonFields(note, record, constants);
   // The class tests run from derived to base class, so each note takes its own row.
-  if (const store_detail::NoteKind* kind = store_detail::FindNoteKindOf(*note)) {
+  if (const NoteKind* kind = FindNoteKindOf(*note)) {
     record.noteType = kind->type;
-    kind->readFromNote(*note, record);
+    FindRecordKind(kind->type)->readFromNote(*note, record);
   }
   return record;
 }

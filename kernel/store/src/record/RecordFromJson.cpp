@@ -5,8 +5,8 @@
 #include "record/LeadingNumber.h"
 #include "record/MediaPath.h"
 #include "record/NoteKindSteps.h"
-#include "record/NoteKinds.h"
 #include "record/ObjectMembers.h"
+#include "record/RecordKinds.h"
 
 #include <json/value.h>
 
@@ -210,7 +210,7 @@ namespace {
 
 // False when the note has no usable file and is skipped.
 bool readMediaContent(const ContentMembers& members, const BvString& noteFolder,
-                      const store_detail::NoteKind& kind, NoteRecord& record) {
+                      const store_detail::RecordKind& kind, NoteRecord& record) {
   record.drawbackground = 1;
   readPoint(members[content(NoteJson::kPosition)], record.ptstart);
   readColor(members[content(NoteJson::kLinecolor)], record.hatchcolor);
@@ -274,7 +274,7 @@ bool NoteStore::RecordFromJson(const Json::Value& element, const BvString& noteF
     const ContentMembers contentMembers(members[note(NoteJson::kContent)], kContentMembers);
     readString(contentMembers[content(NoteJson::kSpacename)], record.spacename);
     readString(contentMembers[content(NoteJson::kLayoutname)], record.layoutname);
-    const store_detail::NoteKind* kind = store_detail::FindNoteKind(record.noteType);
+    const store_detail::RecordKind* kind = store_detail::FindRecordKind(record.noteType);
     if (kind != nullptr && (kind->content & store_detail::kMediaMembers)) {
       if (!readMediaContent(contentMembers, noteFolder, *kind, record))
         return true;

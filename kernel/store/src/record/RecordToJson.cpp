@@ -2,7 +2,7 @@
 #include <store/NoteStore.h>
 #include <store/record/NoteJsonMembers.h>
 
-#include "record/NoteKinds.h"
+#include "record/RecordKinds.h"
 
 #include <json/value.h>
 
@@ -20,7 +20,7 @@ Json::Value colorValue(std::uint16_t color) { return Json::Value(static_cast<Jso
 
 void writeContent(Json::Value& content, const NoteRecord& record) {
   using namespace store_detail;
-  const NoteKind* kind = FindNoteKind(record.noteType);
+  const RecordKind* kind = FindRecordKind(record.noteType);
   const unsigned members = kind != nullptr ? kind->content : kTypelessContent;
   content[NoteJson::kSpacename] = utf8Value(record.spacename);
   content[NoteJson::kLayoutname] = utf8Value(record.layoutname);

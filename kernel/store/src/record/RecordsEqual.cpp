@@ -3,7 +3,7 @@
 
 #include "TextCompare.h"
 #include "record/NoteKindSteps.h"
-#include "record/NoteKinds.h"
+#include "record/RecordKinds.h"
 
 #include <cmath>
 
@@ -84,7 +84,7 @@ bool SameMedia(const NoteRecord& a, const NoteRecord& b) {
 bool NoteStore::RecordsEqual(const NoteRecord& a, const NoteRecord& b) {
   if (a.localId != b.localId || a.noteType != b.noteType)
     return false;
-  const store_detail::NoteKind* kind = store_detail::FindNoteKind(a.noteType);
+  const store_detail::RecordKind* kind = store_detail::FindRecordKind(a.noteType);
   return kind == nullptr || kind->sameContent(a, b);
 }
 

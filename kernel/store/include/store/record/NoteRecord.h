@@ -1,8 +1,8 @@
 // NoteRecord: one note in memory, a flat structure that carries every kind of note.
 #pragma once
 
+#include <notekind/NoteType.h>
 #include <store/record/NoteState.h>
-#include <store/record/NoteType.h>
 
 #include <bvad/BvArray.h>
 #include <bvad/BvGePoint3d.h>
