@@ -69,9 +69,7 @@ const NoteKind* FindNoteKind(NoteType type) {
   return nullptr;
 }
 
-const NoteKind* FindNoteKindOf(const QXNoteBase& note) {
-  return FindNoteKindOfClass(*note.isA());
-}
+const NoteKind* FindNoteKindOf(const QXNoteBase& note) { return FindNoteKindOfClass(*note.isA()); }
 
 const NoteKind* FindNoteKindOfClass(const BvRxClass& objectClass) {
   for (const NoteKind& kind : kNoteKinds) {
