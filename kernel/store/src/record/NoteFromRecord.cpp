@@ -6,6 +6,7 @@
 #include "record/NoteLoadConstants.h"
 #include "record/RecordKinds.h"
 #include <notekind/NoteKinds.h>
+#include <notekind/NoteStyleOnNote.h>
 
 #include <noteobject/NoteViewFunctions.h>
 
@@ -30,13 +31,8 @@ std::uint16_t wholeSeconds(double seconds) {
 void applyCommonFields(const NoteRecord& record, QXNoteBase* note,
                        store_detail::NoteLoadConstants& constants) {
   note->SetID(record.localId);
-  note->SetTextColorIndex(record.textcolor);
-  note->setColorIndex(record.linecolor, true);
+  ApplyNoteStyle(record.style, *note, constants.linetypes());
   note->SetTextSize(record.textsize);
-  note->SetHatchColorIndex(record.hatchcolor);
-  note->SetLineWeight(record.lineweight);
-  constants.applyLinetype(*note, record.linetype);
-  note->SetDrawBackgroud(record.drawbackground != 0);
   note->SetVersionInJson(record.noteVersion);
   note->SetUserID(record.userId);
   const BvDbObjectId textStyle = constants.textStyle();
