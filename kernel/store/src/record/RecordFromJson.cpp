@@ -275,7 +275,7 @@ bool NoteStore::RecordFromJson(const Json::Value& element, const BvString& noteF
     readString(contentMembers[content(NoteJson::kSpacename)], record.spacename);
     readString(contentMembers[content(NoteJson::kLayoutname)], record.layoutname);
     const store_detail::RecordKind* kind = store_detail::FindRecordKind(record.noteType);
-    if (kind != nullptr && (kind->content & store_detail::kMediaMembers)) {
+    if (kind != nullptr && IsMediaNoteType(record.noteType)) {
       if (!readMediaContent(contentMembers, noteFolder, *kind, record))
         return true;
     } else {

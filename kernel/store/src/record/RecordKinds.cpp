@@ -24,9 +24,9 @@ constexpr std::array<RecordKind, kNoteTypeCount> kRecordKinds = {{
    ApplyText, ReadText, SameText, nullptr},
   {NoteTypeLeader, kStrokeMembers | kBackgroundMembers | kEndPointMembers | kTextMembers,
    ApplyLeader, ReadLeader, SameLeader, nullptr},
-  {NoteTypePicture, kMediaMembers, ApplyPicture, ReadPicture, SameMedia, ReadPictureFiles},
-  {NoteTypeVoice, kMediaMembers, ApplyVoice, ReadVoice, SameMedia, ReadVoiceFiles},
-  {NoteTypeVideo, kMediaMembers, ApplyVideo, ReadVideo, SameMedia, ReadVideoFiles},
+  {NoteTypePicture, kMediaContent, ApplyPicture, ReadPicture, SameMedia, ReadPictureFiles},
+  {NoteTypeVoice, kMediaContent, ApplyVoice, ReadVoice, SameMedia, ReadVoiceFiles},
+  {NoteTypeVideo, kMediaContent, ApplyVideo, ReadVideo, SameMedia, ReadVideoFiles},
 }};
 // clang-format on
 

@@ -14,7 +14,9 @@ class QXNoteBase;
 
 namespace store_detail {
 
-// The groups of "content" members a kind carries in the data file.
+// The groups of "content" members a drawn kind carries in the data file. A media kind (the kind
+// table's media flag) carries its own instead: "position", the marker colour as "linecolor" and
+// the inner file array.
 enum NoteContent : unsigned {
   kStrokeMembers = 1u << 0,      // lineweight, linetype, linecolor
   kBackgroundMembers = 1u << 1,  // hatchcolor, drawbackground
@@ -22,8 +24,9 @@ enum NoteContent : unsigned {
   kRotationMember = 1u << 3,     // rotation
   kTextMembers = 1u << 4,        // textcolor, textsize, text, textposition
   kPointListMembers = 1u << 5,   // closed, ptlist
-  kMediaMembers = 1u << 6,       // position, linecolor (the marker colour), the inner file array
 };
+// A media kind carries none of those groups.
+inline constexpr unsigned kMediaContent = 0;
 
 // A record without a known type carries the stroke members only.
 inline constexpr unsigned kTypelessContent = kStrokeMembers;

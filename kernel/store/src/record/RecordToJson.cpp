@@ -47,7 +47,7 @@ void writeContent(Json::Value& content, const NoteRecord& record) {
   }
   if (members & kPointListMembers)
     content[NoteJson::kClosed] = Json::Value(record.closed);
-  if (members & kMediaMembers) {
+  if (IsMediaNoteType(record.noteType)) {
     content[NoteJson::kPosition] = pointValue(record.ptstart);
     content[NoteJson::kLinecolor] = colorValue(record.style.backgroundColor);
   }
