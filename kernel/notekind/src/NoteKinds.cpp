@@ -57,16 +57,23 @@ constexpr std::array<NoteKind, kNoteTypeCount> kNoteKinds = {{
 }};
 // clang-format on
 
+// The row of each type by the type's value, so that looking a type up (once or twice per note
+// of every load and save) takes no search.
+constexpr std::array<std::size_t, kNoteTypeCount> kRowOfType = [] {
+  std::array<std::size_t, kNoteTypeCount> rows{};
+  for (std::size_t row = 0; row < kNoteKinds.size(); ++row)
+    rows[static_cast<std::size_t>(kNoteKinds[row].type)] = row;
+  return rows;
+}();
+
 }  // namespace
 
 std::span<const NoteKind> NoteKinds() { return kNoteKinds; }
 
 const NoteKind* FindNoteKind(NoteType type) {
-  for (const NoteKind& kind : kNoteKinds) {
-    if (kind.type == type)
-      return &kind;
-  }
-  return nullptr;
+  if (type < 0 || type >= kNoteTypeCount)
+    return nullptr;
+  return &kNoteKinds[kRowOfType[static_cast<std::size_t>(type)]];
 }
 
 const NoteKind* FindNoteKindOf(const QXNoteBase& note) { return FindNoteKindOfClass(*note.isA()); }
