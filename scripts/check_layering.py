@@ -22,6 +22,7 @@ FLOORS = {
     "store": 3,
     "drawing": 2,
     "host": 1,
+    "notekind": 1,
 }
 PLATFORM_FLOORS = {
     "commands": 7,

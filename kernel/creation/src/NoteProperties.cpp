@@ -1,94 +1,74 @@
-// The panel categories per note type, the panel scope and the properties a new note receives.
+// The panel scope and the properties a new note receives.
 #include <creation/NoteProperties.h>
 
+#include <notekind/NoteKinds.h>
+#include <notekind/NoteLinetypes.h>
+#include <notekind/NoteStyleOnNote.h>
 #include <store/NoteStore.h>
 
 #include <noteobject/QXNoteBase.h>
 
 #include <bvad/QxGlSystem.h>
 
-#include <cstdint>
-
 namespace {
 
 using Panel = CQxNotePropertyPanel;
-
-struct TypeCategories {
-  NoteType type;
-  int categories;
-};
-
-constexpr int kOutline = Panel::kLinetype | Panel::kLineWeight | Panel::kColor;
-
-constexpr TypeCategories kCategories[] = {
-    {NoteTypeLine, kOutline},
-    {NoteTypeArrow, kOutline},
-    {NoteTypeRect, kOutline | Panel::kBackground},
-    {NoteTypeEllipse, kOutline | Panel::kBackground},
-    {NoteTypeHandDrawLine, kOutline},
-    {NoteTypeCloudLine, Panel::kLineWeight | Panel::kColor},
-    {NoteTypeText, Panel::kBackground | Panel::kTextColor},
-    {NoteTypeLeader, Panel::kLineWeight | Panel::kColor | Panel::kBackground | Panel::kTextColor},
-};
 
 Panel* notePropertyPanel() {
   CQxNoteService* service = bvNoteService();
   return service != nullptr ? &service->notePropertyPanel() : nullptr;
 }
 
+// The panel categories of a note type, from the table of note kinds.
+int panelCategories(NoteType type) {
+  const NoteKind* kind = FindNoteKind(type);
+  return kind != nullptr ? kind->panelCategories : 0;
+}
+
 bool has(int categories, Panel::Category category) { return (categories & category) != 0; }
 
-// Colour indexes travel as 16-bit values.
-std::int32_t colorIndex16(int index) { return static_cast<std::uint16_t>(index); }
-
-void showProperties(Panel& panel, int categories, const NotePropertyRecord& record) {
+void showProperties(Panel& panel, int categories, const NoteStyle& style) {
   panel.SetCategories(categories);
   if (has(categories, Panel::kLinetype))
-    (void)panel.SetLinetypeName(record.linetypeName);
+    (void)panel.SetLinetypeName(style.linetype);
   if (has(categories, Panel::kLineWeight))
-    (void)panel.SetLineWeight(record.lineWeight);
+    (void)panel.SetLineWeight(style.lineWeight);
   if (has(categories, Panel::kColor))
-    (void)panel.SetColorIndex(record.colorIndex);
+    (void)panel.SetColorIndex(style.color);
   if (has(categories, Panel::kBackground)) {
-    panel.SetDrawBackground(record.drawBackground);
-    if (record.drawBackground)
-      (void)panel.SetBackgroundColorIndex(record.backgroundColorIndex);
+    panel.SetDrawBackground(style.drawBackground != 0);
+    if (style.drawBackground != 0)
+      (void)panel.SetBackgroundColorIndex(style.backgroundColor);
   }
   if (has(categories, Panel::kTextColor))
-    (void)panel.SetTextColorIndex(record.textColorIndex);
+    (void)panel.SetTextColorIndex(style.textColor);
   panel.Show(0);
 }
 
-void readProperties(const Panel& panel, int categories, NotePropertyRecord& record) {
+// The panel's values of the categories; colour indexes travel as 16-bit values.
+void readProperties(const Panel& panel, int categories, NoteStyle& style) {
   if (has(categories, Panel::kLinetype))
-    record.linetypeName = panel.GetLinetypeName();
+    style.linetype = panel.GetLinetypeName();
   if (has(categories, Panel::kLineWeight))
-    record.lineWeight = panel.GetLineWeight();
+    style.lineWeight = panel.GetLineWeight();
   if (has(categories, Panel::kColor))
-    record.colorIndex = colorIndex16(panel.GetColorIndex());
+    style.color = static_cast<ColorIndex>(panel.GetColorIndex());
   if (has(categories, Panel::kBackground)) {
-    record.drawBackground = panel.IsDrawBackground();
-    record.backgroundColorIndex = colorIndex16(panel.GetBackgroundColorIndex());
+    style.drawBackground = panel.IsDrawBackground() ? 1 : 0;
+    style.backgroundColor = static_cast<ColorIndex>(panel.GetBackgroundColorIndex());
   }
   if (has(categories, Panel::kTextColor))
-    record.textColorIndex = colorIndex16(panel.GetTextColorIndex());
+    style.textColor = static_cast<ColorIndex>(panel.GetTextColorIndex());
 }
 
 }  // namespace
 
-int NotePanelCategories(NoteType type) {
-  for (const TypeCategories& entry : kCategories)
-    if (entry.type == type)
-      return entry.categories;
-  return 0;
-}
-
 NotePanelScope::NotePanelScope(NoteType type) {
-  const int categories = NotePanelCategories(type);
+  const int categories = panelCategories(type);
   const NotePropertyRecord record =
       GetNoteStore().RememberedProperties(type).value_or(NotePropertyRecord());
   if (Panel* panel = notePropertyPanel(); panel != nullptr)
-    showProperties(*panel, categories, record);
+    showProperties(*panel, categories, record.style);
 }
 
 void NotePanelScope::End() {
@@ -99,13 +79,9 @@ void NotePanelScope::End() {
 bool ApplyDefaultProperties(NoteType type, QXNoteBase* note) {
   NotePropertyRecord record;
   if (const Panel* panel = notePropertyPanel(); panel != nullptr)
-    readProperties(*panel, NotePanelCategories(type), record);
-  (void)note->setLinetype(record.linetypeName.c_str(), true);
-  note->SetLineWeight(record.lineWeight);
-  (void)note->setColorIndex(static_cast<std::uint16_t>(record.colorIndex), true);
-  note->SetHatchColorIndex(static_cast<std::uint16_t>(record.backgroundColorIndex));
-  note->SetTextColorIndex(static_cast<std::uint16_t>(record.textColorIndex));
-  note->SetDrawBackgroud(record.drawBackground);
+    readProperties(*panel, panelCategories(type), record.style);
+  NoteLinetypes linetypes;
+  ApplyNoteStyle(record.style, *note, linetypes);
   GetNoteStore().RememberProperties(type, record);
   return true;
 }

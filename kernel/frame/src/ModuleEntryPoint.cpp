@@ -14,12 +14,8 @@
 #include <hooks/NoteDocMagReactor.h>
 #include <hooks/NoteEditorReactor.h>
 #include <hooks/NoteSSGetFilterEx.h>
+#include <notekind/NoteKinds.h>
 #include <store/NoteStore.h>
-
-#include <noteobject/QXNoteLeader.h>
-#include <noteobject/QXNoteText.h>
-#include <noteobject/QXNoteVideo.h>
-#include <noteobject/QXNoteVoice.h>
 
 #include <bvad/BvApDocManager.h>
 #include <bvad/BvEdSysVars.h>
@@ -34,20 +30,23 @@
 
 namespace {
 
-// The double-click handler, attached to the note classes from initialisation to unloading.
+// The double-click handler, attached from initialisation to unloading to the class of every
+// note kind a double-click opens a viewer for.
 std::unique_ptr<NoteDblClickEdit> g_noteDblClickEdit;
 
 void attachDoubleClickHandler() {
   g_noteDblClickEdit = std::make_unique<NoteDblClickEdit>(g_editNoteId);
-  for (const BvRxClass* noteClass : {QXNotePictrue::desc(), QXNoteVoice::desc(), QXNoteText::desc(),
-                                     QXNoteLeader::desc(), QXNoteVideo::desc()})
-    noteClass->addX(BvDbDoubleClickEdit::desc(), g_noteDblClickEdit.get());
+  for (const NoteKind& kind : NoteKinds()) {
+    if (kind.viewer != NoteViewer::None)
+      kind.noteClass()->addX(BvDbDoubleClickEdit::desc(), g_noteDblClickEdit.get());
+  }
 }
 
 void detachDoubleClickHandler() {
-  for (const BvRxClass* noteClass : {QXNotePictrue::desc(), QXNoteVoice::desc(),
-                                     QXNoteLeader::desc(), QXNoteText::desc(), QXNoteVideo::desc()})
-    noteClass->delX(BvDbDoubleClickEdit::desc());
+  for (const NoteKind& kind : NoteKinds()) {
+    if (kind.viewer != NoteViewer::None)
+      kind.noteClass()->delX(BvDbDoubleClickEdit::desc());
+  }
   g_noteDblClickEdit.reset();
 }
 

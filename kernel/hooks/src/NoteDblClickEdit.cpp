@@ -1,15 +1,14 @@
-// The double-click dispatch: the first kind that matches decides; the voice test comes before
-// the picture test because a voice note is also a picture note.
+// The double-click dispatch: the note's row in the table of note kinds names its viewer.
 #include <hooks/NoteDblClickEdit.h>
 
 #include <dialogs/DlgPictureViewer.h>
 #include <dialogs/DlgVideoViewer.h>
 #include <dialogs/DlgVoicePlayer.h>
 #include <host/ModuleResourceScope.h>
+#include <notekind/NoteKinds.h>
 #include <store/NoteStore.h>
 
 #include <noteobject/QXNotePictrue.h>
-#include <noteobject/QXNoteText.h>
 #include <noteobject/QXNoteVideo.h>
 #include <noteobject/QXNoteVoice.h>
 
@@ -49,25 +48,26 @@ void showClips(const QXNoteVideo& note) {
 }  // namespace
 
 void NoteDblClickEdit::startEdit(BvDbEntity*& entity, const BvGePoint3d&) {
-  if (entity == nullptr)
+  const QXNoteBase* note = QXNoteBase::cast(entity);
+  const NoteKind* kind = note != nullptr ? FindNoteKindOf(*note) : nullptr;
+  if (kind == nullptr)
     return;
-  if (const QXNoteVoice* voice = QXNoteVoice::cast(entity); voice != nullptr) {
-    if (mediaIsLocal(*voice))
-      playRecording(*voice);
-    return;
+  switch (kind->viewer) {
+    case NoteViewer::TextEdit: return editText(entity);
+    case NoteViewer::Picture:
+      if (mediaIsLocal(*note))
+        showPictures(static_cast<const QXNotePictrue&>(*note));
+      return;
+    case NoteViewer::Voice:
+      if (mediaIsLocal(*note))
+        playRecording(static_cast<const QXNoteVoice&>(*note));
+      return;
+    case NoteViewer::Video:
+      if (mediaIsLocal(*note))
+        showClips(static_cast<const QXNoteVideo&>(*note));
+      return;
+    case NoteViewer::None: return;
   }
-  if (const QXNotePictrue* picture = QXNotePictrue::cast(entity); picture != nullptr) {
-    if (mediaIsLocal(*picture))
-      showPictures(*picture);
-    return;
-  }
-  if (const QXNoteVideo* video = QXNoteVideo::cast(entity); video != nullptr) {
-    if (mediaIsLocal(*video))
-      showClips(*video);
-    return;
-  }
-  if (QXNoteText::cast(entity) != nullptr)
-    return editText(entity);
 }
 
 // The note goes to QXNEDITT through the edit-note id; the handler hands the note back open for

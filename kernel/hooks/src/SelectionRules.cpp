@@ -1,17 +1,16 @@
 // What keeps a note out of selections.
 #include "SelectionRules.h"
 
+#include <notekind/NoteKinds.h>
 #include <noteobject/QXNoteBase.h>
-#include <noteobject/QXNotePictrue.h>
-#include <noteobject/QXNoteVideo.h>
 
 namespace selection_rules {
 
 bool IsMediaNote(const BvDbEntity& entity) { return IsMediaNoteClass(*entity.isA()); }
 
 bool IsMediaNoteClass(const BvRxClass& objectClass) {
-  return objectClass.isDerivedFrom(QXNotePictrue::desc()) ||
-         objectClass.isDerivedFrom(QXNoteVideo::desc());
+  const NoteKind* kind = FindNoteKindOfClass(objectClass);
+  return kind != nullptr && kind->media;
 }
 
 bool LeavesEverySelection(const QXNoteBase& note) {

@@ -7,8 +7,7 @@ class QXNoteBase;
 
 namespace selection_rules {
 
-// A picture or voice note (the voice note is a kind of picture note) or a video note; the
-// second asks about the objects of a class.
+// A note of a media kind (picture, voice, video); the second asks about the objects of a class.
 [[nodiscard]] bool IsMediaNote(const BvDbEntity& entity);
 [[nodiscard]] bool IsMediaNoteClass(const BvRxClass& objectClass);
 // A note written by a newer note module, or an invisible note: no selection holds it.

@@ -184,11 +184,11 @@ TEST_F(LoadNotesTest, EveryNoteTakesTheLinetypeItsRecordNames) {
   ASSERT_TRUE(store_.LoadNotes({}));
   const std::vector<NoteRecord> records = drawingRecords();
   ASSERT_EQ(records.size(), 7u);
-  const BvString unnamed = records[6].linetype;
+  const BvString unnamed = records[6].style.linetype;
   const BvString expected[] = {L"Continuous", L"ByBlock", L"Continuous",
                                L"Continuous", unnamed,    unnamed};
   for (std::size_t i = 0; i < 6; ++i)
-    EXPECT_EQ(records[i].linetype, expected[i]) << names[i] << " at " << i;
+    EXPECT_EQ(records[i].style.linetype, expected[i]) << names[i] << " at " << i;
   EXPECT_NE(unnamed, L"Continuous");
 }
 

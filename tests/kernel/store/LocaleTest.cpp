@@ -74,7 +74,7 @@ TEST_F(LocaleTest, DataFileRoundTripUnderBothLocales) {
   Json::Value root(Json::arrayValue);
   NoteRecord record;
   record.noteType = NoteTypeRect;
-  record.lineweight = 0.35;
+  record.style.lineWeight = 0.35;
   record.ptend = {1.25, 2.5, 0};
   Json::Value element;
   NoteStore::RecordToJson(element, record);
@@ -89,7 +89,7 @@ TEST_F(LocaleTest, DataFileRoundTripUnderBothLocales) {
   ASSERT_TRUE(store.ReadNoteFile(
       records, path, NoteStore::NoteFileOwner{NoteStore::curDatabase(), folder_.widePath()}));
   ASSERT_EQ(records.size(), 1u);
-  EXPECT_EQ(records[0].lineweight, 0.35);
+  EXPECT_EQ(records[0].style.lineWeight, 0.35);
   EXPECT_EQ(records[0].ptend, BvGePoint3d(1.25, 2.5, 0));
   EXPECT_EQ(std::locale().name(), kGermanLocale) << "the global locale is restored";
 }

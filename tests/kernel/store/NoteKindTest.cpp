@@ -1,6 +1,7 @@
 // Every note class maps to its own type in both directions: a note saved takes the type of its
 // own class (never that of a class it derives from), and a record loaded makes a note of its
-// type that gives the same record back.
+// type that gives the same record back. A media note keeps its marker colour where the data
+// file has always kept it.
 #include "LoadSaveTestSupport.h"
 
 #include <noteobject/QXNoteArrow.h>
@@ -11,6 +12,8 @@
 #include <noteobject/QXNoteText.h>
 #include <noteobject/QXNoteVideo.h>
 #include <noteobject/QXNoteVoice.h>
+
+#include <notekind/NoteKinds.h>
 
 #include <functional>
 
@@ -55,6 +58,43 @@ TEST_F(NoteKindTest, EachClassSavesAsItsOwnTypeAndLoadsBackAsItsClass) {
     const NoteRecord again = NoteStore::RecordFromNote(loaded.get());
     EXPECT_EQ(again.noteType, record.noteType);
     EXPECT_TRUE(NoteStore::RecordsEqual(record, again));
+  }
+}
+
+// The marker colour is the note's background colour: the file's "linecolor" carries it, the
+// record read from the note takes it as its colour too, and a record as the file gives it
+// (colour 0) gives the note that marker with colour 0 and its background drawn.
+TEST_F(NoteKindTest, MediaNotesKeepTheirMarkerColourAsTheFilesLinecolor) {
+  for (const NoteType type : {NoteTypePicture, NoteTypeVoice, NoteTypeVideo}) {
+    const NoteKind* kind = FindNoteKind(type);
+    ASSERT_NE(kind, nullptr);
+    SCOPED_TRACE(kind->jsonName);
+    const std::unique_ptr<QXNoteBase> note = kind->newNote();
+    note->SetID(L"7");
+    ASSERT_EQ(note->setColorIndex(5), Bvad::eOk);
+    note->SetHatchColorIndex(30);
+    note->SetDrawBackgroud(false);
+    const NoteRecord record = NoteStore::RecordFromNote(note.get());
+    EXPECT_EQ(record.style.color, 30);
+    EXPECT_EQ(record.style.backgroundColor, 30);
+    EXPECT_EQ(record.style.drawBackground, 1);
+
+    Json::Value object;
+    NoteStore::RecordToJson(object, record);
+    const Json::Value& content = object["content"];
+    EXPECT_EQ(content["linecolor"].asUInt(), 30u);
+    for (const char* member : {"hatchcolor", "drawbackground", "lineweight", "linetype"})
+      EXPECT_FALSE(content.isMember(member)) << member;
+
+    NoteRecord fromFile;
+    fromFile.noteType = type;
+    fromFile.style.backgroundColor = 30;
+    fromFile.style.drawBackground = 1;
+    const std::unique_ptr<QXNoteBase> loaded = kind->newNote();
+    NoteStore::NoteFromRecord(fromFile, loaded.get());
+    EXPECT_EQ(loaded->GetHatchColorIndex(), 30);
+    EXPECT_EQ(loaded->colorIndex(), 0);
+    EXPECT_TRUE(loaded->IsDrawBackgroud());
   }
 }
 

@@ -41,7 +41,7 @@ TEST_F(RecordFromJsonTest, LineWithDefaults) {
   EXPECT_EQ(record->ptend, BvGePoint3d(4, 5, 0));
   EXPECT_EQ(record->spacename, L"70");
   EXPECT_EQ(record->layoutname, L"Model");
-  EXPECT_EQ(record->lineweight, 4.0);
+  EXPECT_EQ(record->style.lineWeight, 4.0);
   EXPECT_EQ(record->textsize, 3.5);
   EXPECT_EQ(record->state, NoteStateUnchanged);
   EXPECT_EQ(record->noteVersion, 1);
@@ -98,9 +98,9 @@ TEST_F(RecordFromJsonTest, UnknownTypeNamesAreSkippedAndAMissingTypeIsRead) {
       "linecolor":5,"ptstart":"1,1,1","text":"x"}})");
   ASSERT_TRUE(untyped);
   EXPECT_EQ(untyped->noteType, NoteTypeNone);
-  EXPECT_EQ(untyped->linetype, L"DASHED");
-  EXPECT_EQ(untyped->lineweight, 2.0);
-  EXPECT_EQ(untyped->linecolor, 5);
+  EXPECT_EQ(untyped->style.linetype, L"DASHED");
+  EXPECT_EQ(untyped->style.lineWeight, 2.0);
+  EXPECT_EQ(untyped->style.color, 5);
   EXPECT_EQ(untyped->ptstart, BvGePoint3d()) << "a point of another type is not read";
   EXPECT_EQ(untyped->text, L"");
 }
@@ -114,7 +114,7 @@ TEST_F(RecordFromJsonTest, AbsentNullAndEmptyMembersKeepDefaults) {
   EXPECT_EQ(record->userId, 0);
   const auto noContent = read(R"({"noteType":"QXNoteRect","content":null})");
   ASSERT_TRUE(noContent);
-  EXPECT_EQ(noContent->lineweight, 4.0);
+  EXPECT_EQ(noContent->style.lineWeight, 4.0);
 }
 
 TEST_F(RecordFromJsonTest, TextAndLeaderMembers) {
@@ -127,12 +127,12 @@ TEST_F(RecordFromJsonTest, TextAndLeaderMembers) {
   EXPECT_EQ(text->state, NoteStateModified);
   EXPECT_EQ(text->noteVersion, 3);
   EXPECT_EQ(text->text, L"주석\nline");
-  EXPECT_EQ(text->textcolor, 65535);
+  EXPECT_EQ(text->style.textColor, 65535);
   EXPECT_EQ(text->textposition, BvGePoint3d(10, 20, 0));
   EXPECT_EQ(text->ptstart, BvGePoint3d(1, 1, 0));
   EXPECT_EQ(text->rotation, 0.0) << "a leader has no rotation in the file";
-  EXPECT_EQ(text->hatchcolor, 7);
-  EXPECT_EQ(text->drawbackground, 1);
+  EXPECT_EQ(text->style.backgroundColor, 7);
+  EXPECT_EQ(text->style.drawBackground, 1);
 }
 
 TEST_F(RecordFromJsonTest, FreehandPointList) {
@@ -179,9 +179,9 @@ TEST_F(RecordFromJsonTest, VoicePathsGetTheWavExtension) {
     EXPECT_EQ(record->media().fileKeys[0], L"k1");
     EXPECT_EQ(record->media().seconds[0], 12.9);
     EXPECT_TRUE(record->media().comments.isEmpty());
-    EXPECT_EQ(record->hatchcolor, 3);
-    EXPECT_EQ(record->linecolor, 0);
-    EXPECT_EQ(record->drawbackground, 1);
+    EXPECT_EQ(record->style.backgroundColor, 3);
+    EXPECT_EQ(record->style.color, 0);
+    EXPECT_EQ(record->style.drawBackground, 1);
     EXPECT_EQ(record->ptstart, BvGePoint3d(5, 6, 0));
   }
   EXPECT_FALSE(read(R"({"noteType":"QXNoteVoice","content":{"content":[{"path":"a.amr"}]}})"));

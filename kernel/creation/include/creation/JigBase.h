@@ -2,7 +2,7 @@
 // append.
 #pragma once
 
-#include <store/record/NoteType.h>
+#include <notekind/NoteType.h>
 
 #include <bvad/BvDbObjectId.h>
 #include <bvad/BvEdJig.h>

@@ -2,13 +2,9 @@
 // the first point, and the properties remembered per note type.
 #pragma once
 
-#include <store/record/NoteType.h>
+#include <notekind/NoteType.h>
 
 class QXNoteBase;
-
-// The panel categories (CQxNotePropertyPanel::Category bits) of a note type; 0 for a type
-// that is not created by a jig.
-[[nodiscard]] int NotePanelCategories(NoteType type);
 
 // Shows the note property panel for a note type, with the type's remembered properties (or the
 // built-in defaults), while it lives; nothing without the host's note service.

@@ -2,13 +2,13 @@
 #include <store/NoteStore.h>
 
 #include "Texts.h"
-#include "record/NoteKinds.h"
 #include "record/NoteLoadConstants.h"
 #include "record/NoteReadConstants.h"
 
 #include <drawing/NoteCollection.h>
 #include <drawing/NoteLayerLock.h>
 #include <drawing/WorkingDatabase.h>
+#include <notekind/NoteKinds.h>
 #include <noteobject/QXNoteBase.h>
 
 #include <noteobject/NoteViewFunctions.h>
@@ -30,7 +30,7 @@ constexpr BvDb::BvDbDwgVersion kHandlePlacementVersion = BvDb::kDwgVersion22;
 
 // A new note of the record's class; null for a record without a known type.
 std::unique_ptr<QXNoteBase> newNoteOfType(NoteType type) {
-  const store_detail::NoteKind* kind = store_detail::FindNoteKind(type);
+  const NoteKind* kind = FindNoteKind(type);
   return kind != nullptr ? kind->newNote() : nullptr;
 }
 

@@ -3,8 +3,10 @@
 
 #include "NoteClasses.h"
 #include "record/NoteKindSteps.h"
-#include "record/NoteKinds.h"
 #include "record/NoteLoadConstants.h"
+#include "record/RecordKinds.h"
+#include <notekind/NoteKinds.h>
+#include <notekind/NoteStyleOnNote.h>
 
 #include <noteobject/NoteViewFunctions.h>
 
@@ -29,13 +31,8 @@ std::uint16_t wholeSeconds(double seconds) {
 void applyCommonFields(const NoteRecord& record, QXNoteBase* note,
                        store_detail::NoteLoadConstants& constants) {
   note->SetID(record.localId);
-  note->SetTextColorIndex(record.textcolor);
-  note->setColorIndex(record.linecolor, true);
+  ApplyNoteStyle(record.style, *note, constants.linetypes());
   note->SetTextSize(record.textsize);
-  note->SetHatchColorIndex(record.hatchcolor);
-  note->SetLineWeight(record.lineweight);
-  constants.applyLinetype(*note, record.linetype);
-  note->SetDrawBackgroud(record.drawbackground != 0);
   note->SetVersionInJson(record.noteVersion);
   note->SetUserID(record.userId);
   const BvDbObjectId textStyle = constants.textStyle();
@@ -123,6 +120,6 @@ void store_detail::NoteFromRecord(const NoteRecord& record, QXNoteBase* note,
                                   NoteLoadConstants& constants) {
   applyCommonFields(record, note, constants);
   // The class tests run from derived to base class, so each note takes its own row.
-  if (const store_detail::NoteKind* kind = store_detail::FindNoteKindOf(*note))
-    kind->applyToNote(record, *note);
+  if (const NoteKind* kind = FindNoteKindOf(*note))
+    FindRecordKind(kind->type)->applyToNote(record, *note);
 }

@@ -3,10 +3,12 @@
 
 #include "NoteClasses.h"
 #include "record/NoteKindSteps.h"
-#include "record/NoteKinds.h"
 #include "record/NoteReadConstants.h"
+#include "record/RecordKinds.h"
 #include <drawing/NoteCollection.h>
 #include <drawing/WorkingDatabase.h>
+#include <notekind/NoteKinds.h>
+#include <notekind/NoteStyleOnNote.h>
 
 #include <bvad/BvDbBlockTable.h>
 #include <bvad/BvDbHostApplicationServices.h>
@@ -18,18 +20,20 @@ namespace {
 void readCommonFields(const QXNoteBase* note, NoteRecord& record,
                       store_detail::NoteReadConstants& constants) {
   record.localId = note->GetID();
-  record.textcolor = note->GetTextColorIndex();
-  record.linecolor = note->colorIndex();
+  record.style = ReadNoteStyle(*note);
   record.textsize = note->GetTextSize();
-  record.hatchcolor = note->GetHatchColorIndex();
-  record.lineweight = note->GetLineWeight();
-  record.drawbackground = note->IsDrawBackgroud() ? 1 : 0;
-  record.linetype = note->linetype();
   record.userId = note->GetUserID();
   record.noteVersion = constants.objectVersion(*note);
   const store_detail::NoteReadConstants::OwnerNames& owner = constants.ownerNames(note->blockId());
   record.spacename = owner.spacename;
   record.layoutname = owner.layoutname;
+}
+
+// A media note's record keeps one colour, its marker's (the note's background colour), which
+// the data file holds as "linecolor", and always draws its background.
+void takeMarkerStyle(NoteStyle& style) {
+  style.color = style.backgroundColor;
+  style.drawBackground = 1;
 }
 
 }  // namespace
@@ -75,8 +79,7 @@ void ReadPicture(const QXNoteBase& note, NoteRecord& record) {
   const auto& picture = static_cast<const QXNotePictrue&>(note);
   NoteMediaFiles& media = record.media();
   record.ptstart = picture.GetPosition();
-  record.linecolor = record.hatchcolor;
-  record.drawbackground = 1;
+  takeMarkerStyle(record.style);
   media.localPaths = picture.GetAllFile();
   media.comments = picture.GetAllComments();
 }
@@ -91,8 +94,7 @@ void ReadVideo(const QXNoteBase& note, NoteRecord& record) {
   const auto& video = static_cast<const QXNoteVideo&>(note);
   NoteMediaFiles& media = record.media();
   record.ptstart = video.GetPosition();
-  record.linecolor = record.hatchcolor;
-  record.drawbackground = 1;
+  takeMarkerStyle(record.style);
   media.localPaths = video.GetAllFile();
   media.comments = video.GetAllComments();
   media.coverLocalPaths = video.GetAllCoverFile();
@@ -139,9 +141,9 @@ NoteRecord store_detail::RecordFromNote(const QXNoteBase* note, NoteReadConstant
   NoteRecord record;
   readCommonFields(note, record, constants);
   // The class tests run from derived to base class, so each note takes its own row.
-  if (const store_detail::NoteKind* kind = store_detail::FindNoteKindOf(*note)) {
+  if (const NoteKind* kind = FindNoteKindOf(*note)) {
     record.noteType = kind->type;
-    kind->readFromNote(*note, record);
+    FindRecordKind(kind->type)->readFromNote(*note, record);
   }
   return record;
 }

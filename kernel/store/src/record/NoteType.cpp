@@ -1,10 +1,10 @@
 // The type names that the data file stores for each kind of note.
 #include <store/NoteStore.h>
 
-#include "record/NoteKinds.h"
+#include <notekind/NoteKinds.h>
 
 NoteType NoteStore::NoteTypeFromName(std::string_view name) {
-  for (const store_detail::NoteKind& kind : store_detail::NoteKinds()) {
+  for (const NoteKind& kind : NoteKinds()) {
     if (kind.jsonName == name)
       return kind.type;
   }
@@ -12,6 +12,6 @@ NoteType NoteStore::NoteTypeFromName(std::string_view name) {
 }
 
 std::string_view NoteStore::NoteTypeName(NoteType type) {
-  const store_detail::NoteKind* kind = store_detail::FindNoteKind(type);
+  const NoteKind* kind = FindNoteKind(type);
   return kind != nullptr ? kind->jsonName : std::string_view();
 }

@@ -5,8 +5,8 @@
 #include "record/LeadingNumber.h"
 #include "record/MediaPath.h"
 #include "record/NoteKindSteps.h"
-#include "record/NoteKinds.h"
 #include "record/ObjectMembers.h"
+#include "record/RecordKinds.h"
 
 #include <json/value.h>
 
@@ -69,9 +69,9 @@ void readInt(const Json::Value& member, std::int32_t& field) {
     field = member.asInt();
 }
 
-void readColor(const Json::Value& member, std::uint16_t& field) {
+void readColor(const Json::Value& member, ColorIndex& field) {
   if (!member.isNull())
-    field = static_cast<std::uint16_t>(member.asUInt());
+    field = static_cast<ColorIndex>(member.asUInt());
 }
 
 void readDouble(const Json::Value& member, double& field) {
@@ -110,12 +110,12 @@ void readPointList(const Json::Value& member, BvArray<BvGePoint3d>& points) {
 // The styles of the drawn notes and of records without a type: the members their kind carries.
 void readShapeContent(const ContentMembers& members, unsigned kinds, NoteRecord& record) {
   using namespace store_detail;
-  readDouble(members[content(NoteJson::kLineweight)], record.lineweight);
-  readString(members[content(NoteJson::kLinetype)], record.linetype);
-  readColor(members[content(NoteJson::kLinecolor)], record.linecolor);
+  readDouble(members[content(NoteJson::kLineweight)], record.style.lineWeight);
+  readString(members[content(NoteJson::kLinetype)], record.style.linetype);
+  readColor(members[content(NoteJson::kLinecolor)], record.style.color);
   if (kinds & kBackgroundMembers) {
-    readColor(members[content(NoteJson::kHatchcolor)], record.hatchcolor);
-    readInt(members[content(NoteJson::kDrawbackground)], record.drawbackground);
+    readColor(members[content(NoteJson::kHatchcolor)], record.style.backgroundColor);
+    readInt(members[content(NoteJson::kDrawbackground)], record.style.drawBackground);
   }
   if (kinds & kEndPointMembers) {
     readPoint(members[content(NoteJson::kPtstart)], record.ptstart);
@@ -124,7 +124,7 @@ void readShapeContent(const ContentMembers& members, unsigned kinds, NoteRecord&
   if (kinds & kRotationMember)
     readDouble(members[content(NoteJson::kRotation)], record.rotation);
   if (kinds & kTextMembers) {
-    readColor(members[content(NoteJson::kTextcolor)], record.textcolor);
+    readColor(members[content(NoteJson::kTextcolor)], record.style.textColor);
     readDouble(members[content(NoteJson::kTextsize)], record.textsize);
     readString(members[content(NoteJson::kText)], record.text);
     readPoint(members[content(NoteJson::kTextposition)], record.textposition);
@@ -210,10 +210,10 @@ namespace {
 
 // False when the note has no usable file and is skipped.
 bool readMediaContent(const ContentMembers& members, const BvString& noteFolder,
-                      const store_detail::NoteKind& kind, NoteRecord& record) {
-  record.drawbackground = 1;
+                      const store_detail::RecordKind& kind, NoteRecord& record) {
+  record.style.drawBackground = 1;
   readPoint(members[content(NoteJson::kPosition)], record.ptstart);
-  readColor(members[content(NoteJson::kLinecolor)], record.hatchcolor);
+  readColor(members[content(NoteJson::kLinecolor)], record.style.backgroundColor);
   return kind.readFiles(arrayMember(members[content(NoteJson::kContent)]), noteFolder, record);
 }
 
@@ -274,8 +274,8 @@ bool NoteStore::RecordFromJson(const Json::Value& element, const BvString& noteF
     const ContentMembers contentMembers(members[note(NoteJson::kContent)], kContentMembers);
     readString(contentMembers[content(NoteJson::kSpacename)], record.spacename);
     readString(contentMembers[content(NoteJson::kLayoutname)], record.layoutname);
-    const store_detail::NoteKind* kind = store_detail::FindNoteKind(record.noteType);
-    if (kind != nullptr && (kind->content & store_detail::kMediaMembers)) {
+    const store_detail::RecordKind* kind = store_detail::FindRecordKind(record.noteType);
+    if (kind != nullptr && IsMediaNoteType(record.noteType)) {
       if (!readMediaContent(contentMembers, noteFolder, *kind, record))
         return true;
     } else {

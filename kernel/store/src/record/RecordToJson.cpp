@@ -2,7 +2,7 @@
 #include <store/NoteStore.h>
 #include <store/record/NoteJsonMembers.h>
 
-#include "record/NoteKinds.h"
+#include "record/RecordKinds.h"
 
 #include <json/value.h>
 
@@ -16,22 +16,22 @@ Json::Value pointValue(const BvGePoint3d& point) {
   return Json::Value(NoteStore::FormatPoint(point));
 }
 
-Json::Value colorValue(std::uint16_t color) { return Json::Value(static_cast<Json::UInt>(color)); }
+Json::Value colorValue(ColorIndex color) { return Json::Value(static_cast<Json::UInt>(color)); }
 
 void writeContent(Json::Value& content, const NoteRecord& record) {
   using namespace store_detail;
-  const NoteKind* kind = FindNoteKind(record.noteType);
+  const RecordKind* kind = FindRecordKind(record.noteType);
   const unsigned members = kind != nullptr ? kind->content : kTypelessContent;
   content[NoteJson::kSpacename] = utf8Value(record.spacename);
   content[NoteJson::kLayoutname] = utf8Value(record.layoutname);
   if (members & kStrokeMembers) {
-    content[NoteJson::kLineweight] = Json::Value(record.lineweight);
-    content[NoteJson::kLinetype] = utf8Value(record.linetype);
-    content[NoteJson::kLinecolor] = colorValue(record.linecolor);
+    content[NoteJson::kLineweight] = Json::Value(record.style.lineWeight);
+    content[NoteJson::kLinetype] = utf8Value(record.style.linetype);
+    content[NoteJson::kLinecolor] = colorValue(record.style.color);
   }
   if (members & kBackgroundMembers) {
-    content[NoteJson::kHatchcolor] = colorValue(record.hatchcolor);
-    content[NoteJson::kDrawbackground] = Json::Value(record.drawbackground);
+    content[NoteJson::kHatchcolor] = colorValue(record.style.backgroundColor);
+    content[NoteJson::kDrawbackground] = Json::Value(record.style.drawBackground);
   }
   if (members & kEndPointMembers) {
     content[NoteJson::kPtstart] = pointValue(record.ptstart);
@@ -40,16 +40,16 @@ void writeContent(Json::Value& content, const NoteRecord& record) {
   if (members & kRotationMember)
     content[NoteJson::kRotation] = Json::Value(record.rotation);
   if (members & kTextMembers) {
-    content[NoteJson::kTextcolor] = colorValue(record.textcolor);
+    content[NoteJson::kTextcolor] = colorValue(record.style.textColor);
     content[NoteJson::kTextsize] = Json::Value(record.textsize);
     content[NoteJson::kTextposition] = pointValue(record.textposition);
     content[NoteJson::kText] = utf8Value(record.text);
   }
   if (members & kPointListMembers)
     content[NoteJson::kClosed] = Json::Value(record.closed);
-  if (members & kMediaMembers) {
+  if (IsMediaNoteType(record.noteType)) {
     content[NoteJson::kPosition] = pointValue(record.ptstart);
-    content[NoteJson::kLinecolor] = colorValue(record.hatchcolor);
+    content[NoteJson::kLinecolor] = colorValue(record.style.backgroundColor);
   }
   // A point list is written for any kind that has one.
   if (!record.ptlist.isEmpty()) {

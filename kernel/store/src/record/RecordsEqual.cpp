@@ -3,7 +3,7 @@
 
 #include "TextCompare.h"
 #include "record/NoteKindSteps.h"
-#include "record/NoteKinds.h"
+#include "record/RecordKinds.h"
 
 #include <cmath>
 
@@ -29,16 +29,18 @@ bool samePointList(const BvArray<BvGePoint3d>& a, const BvArray<BvGePoint3d>& b)
 }
 
 bool sameStroke(const NoteRecord& a, const NoteRecord& b) {
-  return nearlyEqual(a.lineweight, b.lineweight) &&
-         store_detail::EqualIgnoringCase(a.linetype, b.linetype) && a.linecolor == b.linecolor;
+  return nearlyEqual(a.style.lineWeight, b.style.lineWeight) &&
+         store_detail::EqualIgnoringCase(a.style.linetype, b.style.linetype) &&
+         a.style.color == b.style.color;
 }
 
 bool sameBackground(const NoteRecord& a, const NoteRecord& b) {
-  return a.hatchcolor == b.hatchcolor && a.drawbackground == b.drawbackground;
+  return a.style.backgroundColor == b.style.backgroundColor &&
+         a.style.drawBackground == b.style.drawBackground;
 }
 
 bool sameTextBody(const NoteRecord& a, const NoteRecord& b) {
-  return nearlyEqual(a.rotation, b.rotation) && a.textcolor == b.textcolor &&
+  return nearlyEqual(a.rotation, b.rotation) && a.style.textColor == b.style.textColor &&
          nearlyEqual(a.textsize, b.textsize) && a.text == b.text &&
          samePoint(a.textposition, b.textposition);
 }
@@ -71,12 +73,12 @@ bool SameText(const NoteRecord& a, const NoteRecord& b) {
 
 bool SameLeader(const NoteRecord& a, const NoteRecord& b) {
   // The leader's linetype and end point are not compared.
-  return nearlyEqual(a.lineweight, b.lineweight) && samePoint(a.ptstart, b.ptstart) &&
-         a.linecolor == b.linecolor && sameBackground(a, b) && sameTextBody(a, b);
+  return nearlyEqual(a.style.lineWeight, b.style.lineWeight) && samePoint(a.ptstart, b.ptstart) &&
+         a.style.color == b.style.color && sameBackground(a, b) && sameTextBody(a, b);
 }
 
 bool SameMedia(const NoteRecord& a, const NoteRecord& b) {
-  return samePoint(a.ptstart, b.ptstart) && a.hatchcolor == b.hatchcolor;
+  return samePoint(a.ptstart, b.ptstart) && a.style.backgroundColor == b.style.backgroundColor;
 }
 
 }  // namespace store_detail
@@ -84,7 +86,7 @@ bool SameMedia(const NoteRecord& a, const NoteRecord& b) {
 bool NoteStore::RecordsEqual(const NoteRecord& a, const NoteRecord& b) {
   if (a.localId != b.localId || a.noteType != b.noteType)
     return false;
-  const store_detail::NoteKind* kind = store_detail::FindNoteKind(a.noteType);
+  const store_detail::RecordKind* kind = store_detail::FindRecordKind(a.noteType);
   return kind == nullptr || kind->sameContent(a, b);
 }
 

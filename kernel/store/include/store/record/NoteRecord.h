@@ -1,8 +1,9 @@
 // NoteRecord: one note in memory, a flat structure that carries every kind of note.
 #pragma once
 
+#include <notekind/NoteStyle.h>
+#include <notekind/NoteType.h>
 #include <store/record/NoteState.h>
-#include <store/record/NoteType.h>
 
 #include <bvad/BvArray.h>
 #include <bvad/BvGePoint3d.h>
@@ -70,13 +71,9 @@ struct NoteRecord {
   BvString layoutname;  // layout of that block record, empty for a plain block
   std::int32_t noteVersion = 1;
   BvString localId;  // the note's ID text
-  std::uint16_t textcolor = 0;
-  std::uint16_t linecolor = 0;
+  // Media notes: the marker colour is the background colour, "linecolor" in the file.
+  NoteStyle style{.lineWeight = 4.0};
   double textsize = 3.5;
-  std::uint16_t hatchcolor = 0;  // media notes: the marker colour, "linecolor" in the file
-  double lineweight = 4.0;
-  std::int32_t drawbackground = 0;
-  BvString linetype;
   BvGePoint3d ptstart;  // also the leader point and the position of media notes
   BvGePoint3d ptend;
   double rotation = 0.0;

@@ -20,7 +20,6 @@ enum NoteType : std::int32_t {
 
 inline constexpr int kNoteTypeCount = 11;
 
-// Picture, voice and video notes carry media files.
-constexpr bool IsMediaNoteType(NoteType type) {
-  return type == NoteTypePicture || type == NoteTypeVoice || type == NoteTypeVideo;
-}
+// Whether notes of the type carry media files (the kind table's media flag); false for
+// NoteTypeNone and any value outside the table.
+[[nodiscard]] bool IsMediaNoteType(NoteType type);
