@@ -19,6 +19,7 @@ TEST_MODULE = ""
 TIMEOUT = 20.0
 
 UP = "\x1b[A"
+LEFT = "\x1b[D"
 CTRL_C = "\x03"
 CTRL_D = "\x04"
 
@@ -145,6 +146,21 @@ class TerminalSessionTest(unittest.TestCase):
         self.prompt(6)
         s.type(CTRL_D)
         self.assertEqual(s.end(), 0, s.output)
+
+    def test_ctrl_d_deletes_in_a_line_and_ctrl_c_ends_the_line(self):
+        s = self.session
+        self.prompt(1)
+        s.type("TSAYX" + LEFT + CTRL_D + "\r")  # on a line with text: deletes under the cursor
+        s.wait_for("TSAY ran")
+        self.prompt(2)
+        s.type("TSA")
+        s.wait_for("Command: TSA", 2)  # shown before the Ctrl-C comes
+        s.type(CTRL_C)
+        self.prompt(3)
+        self.assertIn("Command: TSA\r\n", s.output, "the cancelled line is ended")
+        s.type(CTRL_D)
+        self.assertEqual(s.end(), 0, s.output)
+        self.assertNotIn("^D", s.output, "the end of input shows nothing")
 
     def test_ctrl_c_cancels_and_quit_asks_to_save(self):
         s = self.session

@@ -83,6 +83,32 @@ char** completeCommandName(const char* text, int start, int) {
   return rl_completion_matches(text, commandNameMatch);
 }
 
+constexpr int kEndOfInputKey = 4;  // Ctrl-D
+// Ctrl-\, bound to the editor's delete-next-character: the terminal turns this key into a
+// signal, so the editor reads it only when Ctrl-D below hands it over.
+constexpr int kDeleteNextCharacterKey = 0x1c;
+
+// True while a key handed to the editor waits to be read.
+bool g_keyHandedToEditor = false;
+
+// Ctrl-D ends the input on an empty line, showing nothing (the editor's own key shows "^D");
+// on a line with text it deletes the character under the cursor.
+int endInputOrDeleteCharacter(int, int) {
+  rl_done = rl_end == 0 ? 1 : 0;
+  if (rl_done == 0) {
+    rl_insert(1, kDeleteNextCharacterKey);
+    g_keyHandedToEditor = true;
+  }
+  return 0;
+}
+
+// The editor reads one key or key sequence per call, and then the keys handed to it.
+void readTypedKey() {
+  rl_callback_read_char();
+  while (std::exchange(g_keyHandedToEditor, false))
+    rl_callback_read_char();
+}
+
 // The part of the host's prompt on its last line, as UTF-8.
 std::string promptLine() {
   std::string prompt = bvToUtf8(bvedCurrentPrompt());
@@ -116,6 +142,9 @@ public:
     // would make it only at the first prompt), and while the terminal still echoes: made on a
     // terminal without echo, it would not edit.
     rl_initialize();
+    // The editor's bind command takes a backslash escaped: this binds Ctrl-\.
+    rl_parse_and_bind("bind ^\\\\ ed-delete-next-char");
+    rl_add_defun("bvviewer-end-input-or-delete", endInputOrDeleteCharacter, kEndOfInputKey);
     // From the start, what is typed before the first prompt is shown once, after it.
     rl_prep_terminal(0);
   }
@@ -195,7 +224,7 @@ private:
     QEventLoop loop;
     loop_ = &loop;
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, [] { rl_callback_read_char(); });
+    QObject::connect(&input, &QSocketNotifier::activated, readTypedKey);
     std::optional<QSocketNotifier> interrupt;
     if (interruptReadEnd_ >= 0) {
       interrupt.emplace(interruptReadEnd_, QSocketNotifier::Read);
@@ -220,7 +249,9 @@ private:
 
   void cancelLine() {
     static_cast<void>(takeInterrupt());
-    rl_crlf();
+    // The editor's own line end would go to its screen copy, which the handler removal drops.
+    std::fputs("\n", stdout);
+    std::fflush(stdout);
     // The editor has no clean-up after a signal of its own: removing the handler drops the
     // line it was editing, and the terminal goes back to its first settings before the editor
     // takes it again.
