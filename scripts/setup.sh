@@ -6,7 +6,7 @@ packages=(
   g++ clang libclang-rt-14-dev cmake pkg-config make python3 clang-format-14
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev
-  libjsoncpp-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libfontconfig-dev libreadline-dev
+  libjsoncpp-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libfontconfig-dev libedit-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-tools
   gstreamer1.0-libav gstreamer1.0-plugins-ugly libgstreamer1.0-dev
   locales fonts-dejavu-core fonts-nanum

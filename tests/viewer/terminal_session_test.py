@@ -7,6 +7,7 @@ import os
 import pty
 import select
 import signal
+import subprocess
 import sys
 import tempfile
 import termios
@@ -18,6 +19,7 @@ TEST_MODULE = ""
 TIMEOUT = 20.0
 
 UP = "\x1b[A"
+LEFT = "\x1b[D"
 CTRL_C = "\x03"
 CTRL_D = "\x04"
 
@@ -30,13 +32,15 @@ class Session:
         os.makedirs(os.path.join(folder, "modules"), exist_ok=True)
         runtime = os.path.join(folder, "xdg")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
+        # The terminal speaks UTF-8, as a person's does.
         environment = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=runtime,
-                           TERM="xterm", INPUTRC="/dev/null")
+                           TERM="xterm", INPUTRC="/dev/null", LC_ALL="C.UTF-8")
         self.pid, self.fd = pty.fork()
         if self.pid == 0:
             os.chdir(folder)
             os.execve(VIEWER, [VIEWER, "--settings", "settings.ini", "--module-dir", "modules",
                                "--load", TEST_MODULE], environment)
+        self.received = b""
         self.output = ""
         self.status = None
 
@@ -50,7 +54,9 @@ class Session:
             return False
         if not data:
             return False
-        self.output += data.decode("utf-8", "replace")
+        # Decoded as a whole, so that a character split between two reads comes out whole.
+        self.received += data
+        self.output = self.received.decode("utf-8", "replace")
         return True
 
     def wait_for(self, text, count=1):
@@ -118,6 +124,44 @@ class TerminalSessionTest(unittest.TestCase):
         self.assertNotIn("Save changes", s.output, "nothing was changed")
         self.assertNotIn("\r\n\r\n", s.output, "no empty line after an input")
 
+    def test_hangul_input_and_the_oldest_history_line(self):
+        s = self.session
+        self.prompt(1)
+        s.type("TSAY\r")
+        s.wait_for("TSAY ran")
+        self.prompt(2)
+        s.type("TSTATE\r")
+        s.wait_for("TSTATE TILEMODE")
+        self.prompt(3)
+        s.type(UP + "\r")  # the last line again: the history keeps it once
+        s.wait_for("TSTATE TILEMODE", 2)
+        self.prompt(4)
+        s.type("TMAKE\r")
+        self.prompt(1, "Class name: ")
+        s.type("도면\r")  # Hangul reaches the command as typed
+        s.wait_for("TMAKE no entity class 도면")
+        self.prompt(5)
+        s.type(UP * 4 + "\r")  # back past 도면, TMAKE and TSTATE to the oldest line
+        s.wait_for("TSAY ran", 2)
+        self.prompt(6)
+        s.type(CTRL_D)
+        self.assertEqual(s.end(), 0, s.output)
+
+    def test_ctrl_d_deletes_in_a_line_and_ctrl_c_ends_the_line(self):
+        s = self.session
+        self.prompt(1)
+        s.type("TSAYX" + LEFT + CTRL_D + "\r")  # on a line with text: deletes under the cursor
+        s.wait_for("TSAY ran")
+        self.prompt(2)
+        s.type("TSA")
+        s.wait_for("Command: TSA", 2)  # shown before the Ctrl-C comes
+        s.type(CTRL_C)
+        self.prompt(3)
+        self.assertIn("Command: TSA\r\n", s.output, "the cancelled line is ended")
+        s.type(CTRL_D)
+        self.assertEqual(s.end(), 0, s.output)
+        self.assertNotIn("^D", s.output, "the end of input shows nothing")
+
     def test_ctrl_c_cancels_and_quit_asks_to_save(self):
         s = self.session
         self.prompt(1)
@@ -171,6 +215,14 @@ class TerminalSessionTest(unittest.TestCase):
         self.assertEqual(os.waitstatus_to_exitcode(status), -signal.SIGTERM)
         self.assertTrue(termios.tcgetattr(s.fd)[3] & termios.ECHO, "echo is on again")
         os.close(s.fd)
+
+
+class LineEditorLibraryTest(unittest.TestCase):
+    def test_the_viewer_links_libedit_and_not_gnu_readline(self):
+        listing = subprocess.run(["ldd", VIEWER], check=True, capture_output=True, text=True)
+        libraries = [line.split()[0] for line in listing.stdout.splitlines() if line.strip()]
+        self.assertTrue(any(name.startswith("libedit.so") for name in libraries), libraries)
+        self.assertFalse([name for name in libraries if name.startswith("libreadline")])
 
 
 if __name__ == "__main__":

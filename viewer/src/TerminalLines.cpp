@@ -1,4 +1,5 @@
-// Terminal input through readline's callback interface, driven by the Qt event loop.
+// Terminal input through libedit's readline-compatible callback interface, driven by the Qt
+// event loop.
 #include "TerminalLines.h"
 
 #include <bvad/BvEdCommandStack.h>
@@ -19,10 +20,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
-#include <readline/history.h>
-#include <readline/readline.h>
+#include <editline/readline.h>
 
 namespace {
 
@@ -37,13 +38,20 @@ void onInterrupt(int) {
   [[maybe_unused]] const ssize_t written = ::write(g_interruptWriteEnd, &byte, 1);
 }
 
-// The terminal's settings before the line editor changed them, for a signal that ends the
-// program: it gives the terminal back as it found it, then ends as the signal would.
+// The terminal's settings before the line editor changed them: a signal that ends the program
+// gives the terminal back as it found it, then ends as the signal would; a Ctrl-C gives them
+// back before the editor takes the terminal again.
 struct termios g_terminalAtStart {};
+bool g_terminalSaved = false;
 constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGQUIT};
 
+void restoreTerminal() {
+  if (g_terminalSaved)
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &g_terminalAtStart);
+}
+
 void onEndingSignal(int signalNumber) {
-  ::tcsetattr(STDIN_FILENO, TCSANOW, &g_terminalAtStart);
+  restoreTerminal();
   ::signal(signalNumber, SIG_DFL);
   ::raise(signalNumber);
 }
@@ -67,12 +75,38 @@ char* commandNameMatch(const char* text, int state) {
   return next < matches.size() ? strdup(matches[next++].c_str()) : nullptr;
 }
 
-// At the command prompt the first word is a command name; elsewhere readline completes files.
+// At the command prompt the first word is a command name; elsewhere the editor completes files.
 char** completeCommandName(const char* text, int start, int) {
   if (start != 0 || !atCommandPrompt())
     return nullptr;
   rl_attempted_completion_over = 1;
   return rl_completion_matches(text, commandNameMatch);
+}
+
+constexpr int kEndOfInputKey = 4;  // Ctrl-D
+// Ctrl-\, bound to the editor's delete-next-character: the terminal turns this key into a
+// signal, so the editor reads it only when Ctrl-D below hands it over.
+constexpr int kDeleteNextCharacterKey = 0x1c;
+
+// True while a key handed to the editor waits to be read.
+bool g_keyHandedToEditor = false;
+
+// Ctrl-D ends the input on an empty line, showing nothing (the editor's own key shows "^D");
+// on a line with text it deletes the character under the cursor.
+int endInputOrDeleteCharacter(int, int) {
+  rl_done = rl_end == 0 ? 1 : 0;
+  if (rl_done == 0) {
+    rl_insert(1, kDeleteNextCharacterKey);
+    g_keyHandedToEditor = true;
+  }
+  return 0;
+}
+
+// The editor reads one key or key sequence per call, and then the keys handed to it.
+void readTypedKey() {
+  rl_callback_read_char();
+  while (std::exchange(g_keyHandedToEditor, false))
+    rl_callback_read_char();
 }
 
 // The part of the host's prompt on its last line, as UTF-8.
@@ -100,11 +134,17 @@ public:
     rl_catch_signals = 0;
     rl_catch_sigwinch = 0;
     rl_attempted_completion_function = completeCommandName;
-    // Pasted lines are taken one by one, as typed ones.
-    rl_variable_bind("enable-bracketed-paste", "off");
-    if (::tcgetattr(STDIN_FILENO, &g_terminalAtStart) == 0)
+    g_terminalSaved = ::tcgetattr(STDIN_FILENO, &g_terminalAtStart) == 0;
+    if (g_terminalSaved)
       for (const int signalNumber : kEndingSignals)
         ::signal(signalNumber, onEndingSignal);
+    // The editor is made now, so that it can take the terminal at once (the callback install
+    // would make it only at the first prompt), and while the terminal still echoes: made on a
+    // terminal without echo, it would not edit.
+    rl_initialize();
+    // The editor's bind command takes a backslash escaped: this binds Ctrl-\.
+    rl_parse_and_bind("bind ^\\\\ ed-delete-next-char");
+    rl_add_defun("bvviewer-end-input-or-delete", endInputOrDeleteCharacter, kEndOfInputKey);
     // From the start, what is typed before the first prompt is shown once, after it.
     rl_prep_terminal(0);
   }
@@ -148,13 +188,20 @@ public:
       return true;
     }
     bvTranscriptShownByTerminal(prompt + *typed + "\n");
-    if (!typed->empty() && (history_length == 0 || *typed != history_get(history_length)->line))
+    if (!typed->empty() && !repeatsLastHistoryLine(*typed))
       add_history(typed->c_str());
     line = std::move(*typed);
     return true;
   }
 
 private:
+  // History entries are numbered from history_base, the oldest, on.
+  static bool repeatsLastHistoryLine(const std::string& typed) {
+    const HIST_ENTRY* last =
+        history_length > 0 ? history_get(history_base + history_length - 1) : nullptr;
+    return last != nullptr && typed == last->line;
+  }
+
   // The prompt for the line editor, which draws it; the host's copy on the open line is
   // overwritten in place, or, when something was printed after it, that line is ended.
   std::string showPrompt() {
@@ -166,7 +213,7 @@ private:
     return promptLine();
   }
 
-  // One line through readline, while the event loop runs; none for end of input or Ctrl-C
+  // One line through the line editor, while the event loop runs; none for end of input or Ctrl-C
   // (which sets interrupted_).
   std::optional<std::string> readEdited(const std::string& prompt) {
     current_ = this;
@@ -177,7 +224,7 @@ private:
     QEventLoop loop;
     loop_ = &loop;
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, [] { rl_callback_read_char(); });
+    QObject::connect(&input, &QSocketNotifier::activated, readTypedKey);
     std::optional<QSocketNotifier> interrupt;
     if (interruptReadEnd_ >= 0) {
       interrupt.emplace(interruptReadEnd_, QSocketNotifier::Read);
@@ -189,7 +236,7 @@ private:
     return std::move(result_);
   }
 
-  // Removing the handler here keeps readline from drawing the prompt again for a next line.
+  // Removing the handler here keeps the editor from drawing the prompt again for a next line.
   static void onLine(char* text) {
     TerminalLines& self = *current_;
     endLine();
@@ -202,9 +249,14 @@ private:
 
   void cancelLine() {
     static_cast<void>(takeInterrupt());
-    rl_replace_line("", 0);
-    rl_crlf();
-    rl_callback_sigcleanup();
+    // The editor's own line end would go to its screen copy, which the handler removal drops.
+    std::fputs("\n", stdout);
+    std::fflush(stdout);
+    // The editor has no clean-up after a signal of its own: removing the handler drops the
+    // line it was editing, and the terminal goes back to its first settings before the editor
+    // takes it again.
+    rl_callback_handler_remove();
+    restoreTerminal();
     endLine();
     interrupted_ = true;
     finish();

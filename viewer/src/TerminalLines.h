@@ -1,5 +1,5 @@
 // The lines a person types at a terminal: line editing, history and Tab completion of command
-// names (readline), read while the event loop runs.
+// names (libedit), read while the event loop runs.
 #pragma once
 
 #include "LineInput.h"
