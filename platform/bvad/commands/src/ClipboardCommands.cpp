@@ -13,7 +13,7 @@
 #include <bvad/BvEdPrompt.h>
 #include <bvad/BvRxObject.h>
 
-#include <db/BvDbObjectAccess.h>
+#include <db/BvDbSameIdMapping.h>
 
 #include <memory>
 #include <vector>
@@ -55,7 +55,7 @@ void copyToClipboard(const BvArray<BvDbObjectId>& ids, const BvGePoint3d* base) 
       continue;
     ClipboardObject object{entity->isA()->name(), Json::Value(Json::objectValue),
                            entity->blockId()};
-    BvDbDwgFiler filer(object.fields, BvDbObjectAccess::sameIdMapping());
+    BvDbDwgFiler filer(object.fields, bvdb_internal::sameIdMapping());
     if (entity->dwgOutFields(filer) != Bvad::eOk)
       continue;
     BvDbExtents own;
@@ -79,7 +79,7 @@ std::unique_ptr<BvDbEntity> remake(const ClipboardObject& object) {
     return nullptr;
   (void)created.release();
   Json::Value fields = object.fields;
-  BvDbDwgFiler filer(fields, BvDbObjectAccess::sameIdMapping());
+  BvDbDwgFiler filer(fields, bvdb_internal::sameIdMapping());
   if (entity->dwgInFields(filer) != Bvad::eOk)
     return nullptr;
   return entity;

@@ -6,7 +6,12 @@
 #include <bvad/BvDbOpen.h>
 #include <bvad/BvProgrammingError.h>
 
+#include <db/BvDbAdopt.h>
+#include <db/BvDbEntityDefaults.h>
+#include <db/BvDbInternalAccess.h>
 #include <db/BvDbNames.h>
+#include <db/BvDbObjectState.h>
+#include <db/BvDbWriteLock.h>
 
 #include "TellReactors.h"
 
@@ -24,20 +29,20 @@ Bvad::ErrorStatus BvDbBlockTableRecord::appendBvDbEntity(BvDbObjectId& entityId,
     bvReportProgrammingError("append to a block not open for write: " + bvdbDescribe(*this));
     return Bvad::eNotOpenForWrite;
   }
-  if (!BvDbObjectAccess::mayWrite(database(), "append to", *this))
+  if (!bvdb_internal::mayWrite(database(), "append to", *this))
     return Bvad::eLockViolation;
   if (entity->isDatabaseResident())
     return Bvad::eAlreadyInDb;
   assertWriteEnabled();
-  BvDbObjectAccess::setEntityDefaults(*entity, *database());
-  entityId = BvDbObjectAccess::adopt(*database(), std::unique_ptr<BvDbObject>(entity), objectId());
+  bvdb_internal::setEntityDefaults(*entity, *database());
+  entityId = bvdb_internal::adopt(*database(), std::unique_ptr<BvDbObject>(entity), objectId());
   entities_.push_back(entityId);
   {
-    const BvDbObjectAccess::InternalAccess appending(*entity);
+    const BvDbInternalAccess appending(*entity);
     entity->appendedToDatabase();
   }
-  BvDbObjectAccess::open(*entity, BvDb::kForWrite);
-  BvDbObjectAccess::tellReactors(database(), [entity, this](BvDbDatabaseReactor& reactor) {
+  BvDbObjectState::recordOpen(*entity, BvDb::kForWrite);
+  bvdb_internal::tellReactors(database(), [entity, this](BvDbDatabaseReactor& reactor) {
     reactor.objectAppended(database(), entity);
   });
   return Bvad::eOk;

@@ -11,8 +11,12 @@
 #include <bvad/BvDbTextStyleTable.h>
 #include <bvad/BvProgrammingError.h>
 
+#include <db/BvDbAdopt.h>
 #include <db/BvDbDatabaseImpl.h>
-#include <db/BvDbObjectAccess.h>
+#include <db/BvDbInternalAccess.h>
+#include <db/BvDbObjectLookup.h>
+#include <db/BvDbObjectState.h>
+#include <db/BvDbSymbolTableAccess.h>
 
 #include "BvDbObjectRegistry.h"
 
@@ -25,45 +29,29 @@ template <typename Record>
 BvDbObjectId addDefaultRecord(BvDbDatabase& database, BvDbObjectId tableId, const wchar_t* name) {
   auto record = std::make_unique<Record>();
   static_cast<void>(record->setName(name));
-  const BvDbObjectId id = BvDbObjectAccess::adopt(database, std::move(record), tableId);
-  BvDbObjectAccess::records(*BvDbObjectAccess::objectAs<BvDbSymbolTable>(tableId)).push_back(id);
+  const BvDbObjectId id = bvdb_internal::adopt(database, std::move(record), tableId);
+  BvDbSymbolTableAccess::records(*bvdb_internal::objectAs<BvDbSymbolTable>(tableId)).push_back(id);
   return id;
 }
 
-void addDefaultLayout(BvDbDatabase& database, BvDbObjectId blockId, const wchar_t* name,
-                      int tabOrder) {
-  auto layout = std::make_unique<BvDbLayout>();
-  BvDbLayout& layoutRef = *layout;
-  BvDbObjectAccess::setLayoutName(layoutRef, name);
-  const BvDbObjectId dictionaryId = database.layoutDictionaryId();
-  const BvDbObjectId layoutId = BvDbObjectAccess::adopt(database, std::move(layout), dictionaryId);
-  BvDbObjectAccess::entries(*BvDbObjectAccess::objectAs<BvDbDictionary>(dictionaryId))
-      .emplace_back(name, layoutId);
-  BvDbObjectAccess::bindLayout(*BvDbObjectAccess::objectAs<BvDbBlockTableRecord>(blockId),
-                               layoutRef, blockId, layoutId, tabOrder);
-}
-
 void buildDefaultDrawing(BvDbDatabase& database, BvDbDatabase::Impl& state) {
-  state.blockTable = BvDbObjectAccess::adopt(database, std::make_unique<BvDbBlockTable>(), {});
-  state.layerTable = BvDbObjectAccess::adopt(database, std::make_unique<BvDbLayerTable>(), {});
-  state.linetypeTable =
-      BvDbObjectAccess::adopt(database, std::make_unique<BvDbLinetypeTable>(), {});
-  state.textStyleTable =
-      BvDbObjectAccess::adopt(database, std::make_unique<BvDbTextStyleTable>(), {});
-  state.layoutDictionary =
-      BvDbObjectAccess::adopt(database, std::make_unique<BvDbDictionary>(), {});
+  state.blockTable = bvdb_internal::adopt(database, std::make_unique<BvDbBlockTable>(), {});
+  state.layerTable = bvdb_internal::adopt(database, std::make_unique<BvDbLayerTable>(), {});
+  state.linetypeTable = bvdb_internal::adopt(database, std::make_unique<BvDbLinetypeTable>(), {});
+  state.textStyleTable = bvdb_internal::adopt(database, std::make_unique<BvDbTextStyleTable>(), {});
+  state.layoutDictionary = bvdb_internal::adopt(database, std::make_unique<BvDbDictionary>(), {});
 
   addDefaultRecord<BvDbLinetypeTableRecord>(database, state.linetypeTable, kBvDbByBlock);
   addDefaultRecord<BvDbLinetypeTableRecord>(database, state.linetypeTable, kBvDbByLayer);
   const BvDbObjectId continuous =
       addDefaultRecord<BvDbLinetypeTableRecord>(database, state.linetypeTable, kBvDbContinuous);
-  auto* continuousRecord = BvDbObjectAccess::objectAs<BvDbLinetypeTableRecord>(continuous);
-  const BvDbObjectAccess::InternalAccess continuousSetUp(*continuousRecord);
+  auto* continuousRecord = bvdb_internal::objectAs<BvDbLinetypeTableRecord>(continuous);
+  const BvDbInternalAccess continuousSetUp(*continuousRecord);
   continuousRecord->setComments(L"Solid line");
   const BvDbObjectId layerZero =
       addDefaultRecord<BvDbLayerTableRecord>(database, state.layerTable, L"0");
-  auto* layerZeroRecord = BvDbObjectAccess::objectAs<BvDbLayerTableRecord>(layerZero);
-  const BvDbObjectAccess::InternalAccess layerZeroSetUp(*layerZeroRecord);
+  auto* layerZeroRecord = bvdb_internal::objectAs<BvDbLayerTableRecord>(layerZero);
+  const BvDbInternalAccess layerZeroSetUp(*layerZeroRecord);
   layerZeroRecord->setLinetypeObjectId(continuous);
   addDefaultRecord<BvDbTextStyleTableRecord>(database, state.textStyleTable,
                                              kBvDbStandardTextStyle);
@@ -72,10 +60,10 @@ void buildDefaultDrawing(BvDbDatabase& database, BvDbDatabase::Impl& state) {
       addDefaultRecord<BvDbBlockTableRecord>(database, state.blockTable, kBvDbModelSpace);
   const BvDbObjectId paperSpace =
       addDefaultRecord<BvDbBlockTableRecord>(database, state.blockTable, kBvDbPaperSpace);
-  addDefaultLayout(database, modelSpace, kBvDbModelLayout, 0);
-  addDefaultLayout(database, paperSpace, L"Layout1", 1);
-  const auto* modelSpaceRecord = BvDbObjectAccess::objectAs<BvDbBlockTableRecord>(modelSpace);
-  const BvDbObjectAccess::InternalAccess modelSpaceRead(*modelSpaceRecord);
+  bvdb_internal::adoptLayout(database, modelSpace, kBvDbModelLayout, 0);
+  bvdb_internal::adoptLayout(database, paperSpace, L"Layout1", 1);
+  const auto* modelSpaceRecord = bvdb_internal::objectAs<BvDbBlockTableRecord>(modelSpace);
+  const BvDbInternalAccess modelSpaceRead(*modelSpaceRecord);
   state.currentLayout = modelSpaceRecord->getLayoutId();
 }
 
@@ -88,7 +76,7 @@ Bvad::ErrorStatus openTable(Table*& table, BvDbObjectId id, BvDb::OpenMode mode)
 
 void BvDbDatabase::Impl::clear() {
   for (auto& [handle, object] : objects) {
-    BvDbObjectAccess::releaseByDatabase(*object);
+    BvDbObjectState::releaseByDatabase(*object);
     bvdb_internal::forgetObjectId(object->objectId());
   }
   for (const auto& [handle, id] : reservedIds)
@@ -108,12 +96,12 @@ BvDbDatabase::BvDbDatabase(bool buildDefaultDrawing) : impl_(std::make_unique<Im
 BvDbDatabase::~BvDbDatabase() {
   std::size_t stillOpen = 0;
   for (const auto& [handle, object] : impl_->objects)
-    stillOpen += BvDbObjectAccess::openModes(*object).size();
+    stillOpen += BvDbObjectState::openModes(*object).size();
   if (stillOpen != 0)
     bvReportProgrammingError("a database is destroyed while " + std::to_string(stillOpen) +
                              " opens of its objects are not closed");
   for (const auto& [handle, object] : impl_->objects)
-    for (std::size_t i = 0; i < BvDbObjectAccess::openModes(*object).size(); ++i)
+    for (std::size_t i = 0; i < BvDbObjectState::openModes(*object).size(); ++i)
       bvdb_internal::noteClosed();
   if (bvdbHostApplicationServices()->workingDatabase() == this)
     bvdbHostApplicationServices()->setWorkingDatabase(nullptr);
@@ -146,18 +134,18 @@ Bvad::ErrorStatus BvDbDatabase::getLayoutDictionary(BvDbDictionary*& dictionary,
 BvDbObjectId BvDbDatabase::currentLayoutId() const { return impl_->currentLayout; }
 
 BvDbObjectId BvDbDatabase::currentSpaceId() const {
-  const auto* layout = BvDbObjectAccess::objectAs<BvDbLayout>(impl_->currentLayout);
+  const auto* layout = bvdb_internal::objectAs<BvDbLayout>(impl_->currentLayout);
   if (layout == nullptr)
     return {};
-  const BvDbObjectAccess::InternalAccess access(*layout);
+  const BvDbInternalAccess access(*layout);
   return layout->getBlockTableRecordId();
 }
 
 BvDbObjectId BvDbDatabase::layerZeroId() const {
-  return BvDbObjectAccess::recordNamed(impl_->layerTable, L"0");
+  return bvdb_internal::recordNamed(impl_->layerTable, L"0");
 }
 BvDbObjectId BvDbDatabase::byLayerLinetypeId() const {
-  return BvDbObjectAccess::recordNamed(impl_->linetypeTable, kBvDbByLayer);
+  return bvdb_internal::recordNamed(impl_->linetypeTable, kBvDbByLayer);
 }
 
 Bvad::ErrorStatus BvDbDatabase::getBvDbObjectId(BvDbObjectId& id, bool createIfNotFound,

@@ -4,7 +4,10 @@
 #include <bvad/BvDbDatabaseReactor.h>
 #include <bvad/BvProgrammingError.h>
 
+#include <db/BvDbAdopt.h>
 #include <db/BvDbNames.h>
+#include <db/BvDbObjectState.h>
+#include <db/BvDbWriteLock.h>
 
 #include "TellReactors.h"
 
@@ -41,7 +44,7 @@ Bvad::ErrorStatus BvDbDictionary::setAt(const wchar_t* name, BvDbObject* object,
     bvReportProgrammingError("set in a dictionary not open for write: " + bvdbDescribe(*this));
     return Bvad::eNotOpenForWrite;
   }
-  if (!BvDbObjectAccess::mayWrite(database(), "append to", *this))
+  if (!bvdb_internal::mayWrite(database(), "append to", *this))
     return Bvad::eLockViolation;
   if (object->isDatabaseResident())
     return Bvad::eAlreadyInDb;
@@ -49,10 +52,10 @@ Bvad::ErrorStatus BvDbDictionary::setAt(const wchar_t* name, BvDbObject* object,
     return Bvad::eDuplicateKey;
   assertWriteEnabled();
   objectId =
-      BvDbObjectAccess::adopt(*database(), std::unique_ptr<BvDbObject>(object), this->objectId());
+      bvdb_internal::adopt(*database(), std::unique_ptr<BvDbObject>(object), this->objectId());
   entries_.emplace_back(name, objectId);
-  BvDbObjectAccess::open(*object, BvDb::kForWrite);
-  BvDbObjectAccess::tellReactors(database(), [object, this](BvDbDatabaseReactor& reactor) {
+  BvDbObjectState::recordOpen(*object, BvDb::kForWrite);
+  bvdb_internal::tellReactors(database(), [object, this](BvDbDatabaseReactor& reactor) {
     reactor.objectAppended(database(), object);
   });
   return Bvad::eOk;

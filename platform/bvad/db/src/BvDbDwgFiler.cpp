@@ -6,7 +6,8 @@
 #include <bvad/BvDbSymbolTable.h>
 #include <bvad/BvUtf8.h>
 
-#include <db/BvDbObjectAccess.h>
+#include <db/BvDbObjectLookup.h>
+#include <db/BvDbSameIdMapping.h>
 
 #include <cmath>
 
@@ -49,6 +50,16 @@ Json::Value displayedReference(BvDbObjectId id) {
 
 BvDbDwgFiler::IdMapping BvDbDwgFiler::displayMapping() {
   return {displayedReference, [](const Json::Value&, BvDbObjectId&) { return false; }};
+}
+
+BvDbDwgFiler::IdMapping bvdb_internal::sameIdMapping() {
+  return {[](BvDbObjectId id) { return Json::Value(Json::UInt64(id.serial())); },
+          [](const Json::Value& value, BvDbObjectId& id) {
+            if (!value.isUInt64())
+              return false;
+            id = BvDbObjectId::fromSerial(value.asUInt64());
+            return true;
+          }};
 }
 
 BvDbDwgFiler::BvDbDwgFiler(Json::Value& fields, IdMapping mapping)
@@ -273,7 +284,7 @@ bool BvDbDwgFiler::mapId(const Json::Value& value, const BvRxClass* expectedClas
     return false;
   if (id.isNull() || expectedClass == nullptr)
     return true;
-  BvDbObject* object = BvDbObjectAccess::objectFor(id);
+  BvDbObject* object = bvdb_internal::objectOf(id);
   return object != nullptr && object->isKindOf(expectedClass);
 }
 

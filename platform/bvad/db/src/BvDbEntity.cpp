@@ -6,7 +6,13 @@
 #include <bvad/BvDbLayerTable.h>
 #include <bvad/BvDbLinetypeTable.h>
 
-#include <db/BvDbObjectAccess.h>
+#include <db/BvDbEntityAccess.h>
+#include <db/BvDbEntityDefaults.h>
+#include <db/BvDbInternalAccess.h>
+#include <db/BvDbNames.h>
+#include <db/BvDbObjectLookup.h>
+#include <db/BvDbSymbolTableAccess.h>
+#include <db/BvDbSymbolTableRecordAccess.h>
 
 BVRX_DEFINE_MEMBERS(BvDbEntity, BvDbObject)
 
@@ -18,22 +24,48 @@ BvDbDatabase* lookupDatabase(const BvDbEntity& entity) {
 }
 
 BvString recordName(BvDbObjectId id) {
-  const auto* record = BvDbObjectAccess::objectAs<BvDbSymbolTableRecord>(id);
+  const auto* record = bvdb_internal::objectAs<BvDbSymbolTableRecord>(id);
   if (record == nullptr)
     return {};
-  const BvDbObjectAccess::InternalAccess access(*record);
+  const BvDbInternalAccess access(*record);
   return record->getName();
 }
 
 // A record id an entity may refer to: a live record of that class, in the entity's database
 // when it has one.
 bool isUsableRecord(const BvDbEntity& entity, BvDbObjectId id, const BvRxClass* recordClass) {
-  const BvDbObject* record = BvDbObjectAccess::objectFor(id);
+  const BvDbObject* record = bvdb_internal::objectOf(id);
   return record != nullptr && record->isKindOf(recordClass) && !record->isErased() &&
          (entity.database() == nullptr || record->database() == entity.database());
 }
 
 }  // namespace
+
+void bvdb_internal::setEntityDefaults(BvDbEntity& entity, BvDbDatabase& database) {
+  // Ids of another database are replaced by the records of the same name in this one. The
+  // fallback record is looked up by name only when it is needed.
+  using FallbackId = BvDbObjectId (BvDbDatabase::*)() const;
+  const auto sameNameIn = [&database](BvDbObjectId id, BvDbObjectId tableId, FallbackId fallback) {
+    if (!id.isNull() && id.database() == &database && !id.isErased())
+      return id;
+    const auto* record = objectAs<BvDbSymbolTableRecord>(id);
+    const auto* table = objectAs<BvDbSymbolTable>(tableId);
+    if (record == nullptr || table == nullptr)
+      return (database.*fallback)();
+    const BvString& name = BvDbSymbolTableRecordAccess::name(*record);
+    for (const BvDbObjectId candidate : BvDbSymbolTableAccess::records(*table)) {
+      const auto* other = objectAs<BvDbSymbolTableRecord>(candidate);
+      if (other != nullptr && !other->isErased() &&
+          bvdbNamesEqual(BvDbSymbolTableRecordAccess::name(*other), name))
+        return candidate;
+    }
+    return (database.*fallback)();
+  };
+  BvDbObjectId& layerId = BvDbEntityAccess::layerId(entity);
+  layerId = sameNameIn(layerId, database.layerTableId(), &BvDbDatabase::layerZeroId);
+  BvDbObjectId& linetypeId = BvDbEntityAccess::linetypeId(entity);
+  linetypeId = sameNameIn(linetypeId, database.linetypeTableId(), &BvDbDatabase::byLayerLinetypeId);
+}
 
 BvString BvDbEntity::layer() const {
   assertReadEnabled();
@@ -49,7 +81,7 @@ Bvad::ErrorStatus BvDbEntity::setLayer(const wchar_t* name, bool doSubents) {
   const BvDbDatabase* database = lookupDatabase(*this);
   if (database == nullptr)
     return Bvad::eNoDatabase;
-  const BvDbObjectId id = BvDbObjectAccess::recordNamed(database->layerTableId(), name);
+  const BvDbObjectId id = bvdb_internal::recordNamed(database->layerTableId(), name);
   return id.isNull() ? Bvad::eKeyNotFound : setLayer(id, doSubents);
 }
 
@@ -88,7 +120,7 @@ Bvad::ErrorStatus BvDbEntity::setLinetype(const wchar_t* name, bool doSubents) {
   const BvDbDatabase* database = lookupDatabase(*this);
   if (database == nullptr)
     return Bvad::eNoDatabase;
-  const BvDbObjectId id = BvDbObjectAccess::recordNamed(database->linetypeTableId(), name);
+  const BvDbObjectId id = bvdb_internal::recordNamed(database->linetypeTableId(), name);
   return id.isNull() ? Bvad::eKeyNotFound : setLinetype(id, doSubents);
 }
 

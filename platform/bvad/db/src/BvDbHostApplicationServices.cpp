@@ -6,7 +6,7 @@
 #include <bvad/BvDbLayoutManager.h>
 #include <bvad/BvDbSymbolUtilities.h>
 
-#include <db/BvDbObjectAccess.h>
+#include <db/BvDbObjectLookup.h>
 
 BvDbHostApplicationServices* bvdbHostApplicationServices() {
   static BvDbHostAppServices services;
@@ -22,7 +22,7 @@ namespace BvDbSymbolUtilities {
 namespace {
 
 BvDbObjectId blockNamed(const BvDbDatabase* database, const wchar_t* name) {
-  return database != nullptr ? BvDbObjectAccess::recordNamed(database->blockTableId(), name)
+  return database != nullptr ? bvdb_internal::recordNamed(database->blockTableId(), name)
                              : BvDbObjectId();
 }
 

@@ -4,7 +4,9 @@
 #include <bvad/BvDbBlockTable.h>
 #include <bvad/BvDbDictionary.h>
 
-#include <db/BvDbObjectAccess.h>
+#include <db/BvDbDictionaryAccess.h>
+#include <db/BvDbInternalAccess.h>
+#include <db/BvDbObjectLookup.h>
 
 BVRX_DEFINE_MEMBERS(BvDbLayout, BvDbObject)
 
@@ -21,9 +23,9 @@ BvString BvDbLayout::getName() const {
 Bvad::ErrorStatus BvDbLayout::setName(const wchar_t* name) {
   if (name == nullptr || *name == L'\0')
     return Bvad::eInvalidInput;
-  auto* dictionary = BvDbObjectAccess::objectAs<BvDbDictionary>(ownerId());
+  auto* dictionary = bvdb_internal::objectAs<BvDbDictionary>(ownerId());
   if (dictionary != nullptr) {
-    const BvDbObjectAccess::InternalAccess access(*dictionary);
+    const BvDbInternalAccess access(*dictionary);
     BvDbObjectId other;
     if (dictionary->getAt(name, other) == Bvad::eOk && other != objectId())
       return Bvad::eDuplicateKey;
@@ -31,7 +33,7 @@ Bvad::ErrorStatus BvDbLayout::setName(const wchar_t* name) {
   assertWriteEnabled();
   name_ = name;
   if (dictionary != nullptr)
-    for (auto& [entryName, id] : BvDbObjectAccess::entries(*dictionary))
+    for (auto& [entryName, id] : BvDbDictionaryAccess::entries(*dictionary))
       if (id == objectId())
         entryName = name;
   return Bvad::eOk;

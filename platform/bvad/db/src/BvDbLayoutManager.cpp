@@ -7,9 +7,14 @@
 #include <bvad/BvDbHostApplicationServices.h>
 #include <bvad/BvDbLayout.h>
 
+#include <db/BvDbAdopt.h>
+#include <db/BvDbDatabaseAccess.h>
 #include <db/BvDbDatabaseImpl.h>
+#include <db/BvDbDictionaryAccess.h>
+#include <db/BvDbInternalAccess.h>
 #include <db/BvDbNames.h>
-#include <db/BvDbObjectAccess.h>
+#include <db/BvDbObjectLookup.h>
+#include <db/BvDbSymbolTableAccess.h>
 
 #include <algorithm>
 
@@ -25,12 +30,12 @@ BvDbDatabase* orWorking(BvDbDatabase* database) {
 
 // The layout object of id when it is a layout that is not erased.
 const BvDbLayout* liveLayout(BvDbObjectId id) {
-  const auto* layout = BvDbObjectAccess::objectAs<BvDbLayout>(id);
+  const auto* layout = bvdb_internal::objectAs<BvDbLayout>(id);
   return layout != nullptr && !layout->isErased() ? layout : nullptr;
 }
 
 BvString layoutName(const BvDbLayout& layout) {
-  const BvDbObjectAccess::InternalAccess access(layout);
+  const BvDbInternalAccess access(layout);
   return layout.getName();
 }
 
@@ -59,7 +64,7 @@ BvDbObjectId BvDbLayoutManager::getActiveLayoutId(const BvDbDatabase* database) 
 Bvad::ErrorStatus BvDbLayoutManager::setCurrentLayoutId(BvDbObjectId layoutId) {
   if (liveLayout(layoutId) == nullptr)
     return Bvad::eKeyNotFound;
-  BvDbObjectAccess::impl(*layoutId.database()).currentLayout = layoutId;
+  BvDbDatabaseAccess::impl(*layoutId.database()).currentLayout = layoutId;
   return Bvad::eOk;
 }
 
@@ -90,13 +95,13 @@ std::vector<BvDbObjectId> BvDbLayoutManager::layoutIds(const BvDbDatabase* datab
   database = orWorking(database);
   if (database == nullptr)
     return {};
-  auto* dictionary = BvDbObjectAccess::objectAs<BvDbDictionary>(database->layoutDictionaryId());
+  auto* dictionary = bvdb_internal::objectAs<BvDbDictionary>(database->layoutDictionaryId());
   if (dictionary == nullptr)
     return {};
   std::vector<std::pair<int, BvDbObjectId>> ordered;
-  for (const auto& [name, id] : BvDbObjectAccess::entries(*dictionary))
+  for (const auto& [name, id] : BvDbDictionaryAccess::entries(*dictionary))
     if (const BvDbLayout* layout = liveLayout(id)) {
-      const BvDbObjectAccess::InternalAccess access(*layout);
+      const BvDbInternalAccess access(*layout);
       ordered.emplace_back(layout->getTabOrder(), id);
     }
   std::stable_sort(ordered.begin(), ordered.end(),
@@ -119,30 +124,22 @@ Bvad::ErrorStatus BvDbLayoutManager::createLayout(const wchar_t* name, BvDbObjec
   if (layoutExists(name, database))
     return Bvad::eDuplicateKey;
   const int tabOrder = countLayouts(database);
-  auto* table = BvDbObjectAccess::objectAs<BvDbBlockTable>(database->blockTableId());
-  auto* dictionary = BvDbObjectAccess::objectAs<BvDbDictionary>(database->layoutDictionaryId());
+  auto* table = bvdb_internal::objectAs<BvDbBlockTable>(database->blockTableId());
+  auto* dictionary = bvdb_internal::objectAs<BvDbDictionary>(database->layoutDictionaryId());
   if (table == nullptr || dictionary == nullptr)
     return Bvad::eNoDatabase;
   // Paper-space records after the first are "*Paper_Space0", "*Paper_Space1", ...
   BvString blockName;
   for (int n = 0;; ++n) {
     blockName = kBvDbPaperSpace + std::to_wstring(n);
-    const BvDbObjectAccess::InternalAccess access(*table);
+    const BvDbInternalAccess access(*table);
     if (!table->has(blockName.c_str()))
       break;
   }
   auto block = std::make_unique<BvDbBlockTableRecord>();
   static_cast<void>(block->setName(blockName.c_str()));
-  BvDbBlockTableRecord& blockRef = *block;
-  blockTableRecordId =
-      BvDbObjectAccess::adopt(*database, std::move(block), database->blockTableId());
-  BvDbObjectAccess::records(*table).push_back(blockTableRecordId);
-
-  auto layout = std::make_unique<BvDbLayout>();
-  BvDbLayout& layoutRef = *layout;
-  BvDbObjectAccess::setLayoutName(layoutRef, name);
-  layoutId = BvDbObjectAccess::adopt(*database, std::move(layout), database->layoutDictionaryId());
-  BvDbObjectAccess::entries(*dictionary).emplace_back(name, layoutId);
-  BvDbObjectAccess::bindLayout(blockRef, layoutRef, blockTableRecordId, layoutId, tabOrder);
+  blockTableRecordId = bvdb_internal::adopt(*database, std::move(block), database->blockTableId());
+  BvDbSymbolTableAccess::records(*table).push_back(blockTableRecordId);
+  layoutId = bvdb_internal::adoptLayout(*database, blockTableRecordId, name, tabOrder);
   return Bvad::eOk;
 }

@@ -4,8 +4,13 @@
 #include <bvad/BvDbDatabaseReactor.h>
 #include <bvad/BvProgrammingError.h>
 
+#include <db/BvDbDatabaseAccess.h>
 #include <db/BvDbDatabaseImpl.h>
+#include <db/BvDbEssentialObjects.h>
+#include <db/BvDbInternalAccess.h>
 #include <db/BvDbNames.h>
+#include <db/BvDbSameIdMapping.h>
+#include <db/BvDbWriteLock.h>
 
 #include "BvDbObjectRegistry.h"
 #include "TellReactors.h"
@@ -28,7 +33,16 @@ BvDbObject::~BvDbObject() {
   if (database_ == nullptr || releasedByDatabase_)
     return;
   bvReportProgrammingError("delete of a database-resident object: " + bvdbDescribe(*this));
-  BvDbObjectAccess::detachDeleted(*this);
+  // The object leaves the database, which no longer deletes it.
+  BvDbDatabase::Impl& state = BvDbDatabaseAccess::impl(*database_);
+  const auto found = state.objects.find(handle_.value());
+  if (found != state.objects.end() && found->second.get() == this)
+    static_cast<void>(found->second.release());
+  state.objects.erase(handle_.value());
+  for (std::size_t i = 0; i < openModes_.size(); ++i)
+    bvdb_internal::noteClosed();
+  bvdb_internal::bindObject(id_, nullptr);
+  database_ = nullptr;
 }
 
 Bvad::ErrorStatus BvDbObject::close() {
@@ -45,8 +59,8 @@ Bvad::ErrorStatus BvDbObject::close() {
   if (openModes_.back() == BvDb::kForWrite && modified_) {
     modified_ = false;
     modifyNotified_ = false;
-    ++BvDbObjectAccess::impl(*database_).changeCount;
-    BvDbObjectAccess::tellReactors(database_, [this](BvDbDatabaseReactor& reactor) {
+    ++BvDbDatabaseAccess::impl(*database_).changeCount;
+    bvdb_internal::tellReactors(database_, [this](BvDbDatabaseReactor& reactor) {
       reactor.objectModified(database_, this);
     });
   }
@@ -60,17 +74,17 @@ Bvad::ErrorStatus BvDbObject::erase(bool erasing) {
     bvReportProgrammingError("erase of an object not open for write: " + bvdbDescribe(*this));
     return Bvad::eNotOpenForWrite;
   }
-  if (!BvDbObjectAccess::mayWrite(database_, "erase of", *this))
+  if (!bvdb_internal::mayWrite(database_, "erase of", *this))
     return Bvad::eLockViolation;
   if (erased_ == erasing)
     return erasing ? Bvad::eWasErased : Bvad::eOk;
-  if (erasing && BvDbObjectAccess::isEssential(*this))
+  if (erasing && bvdb_internal::isEssential(*this))
     return Bvad::eNotApplicable;
   erased_ = erasing;
   bvdb_internal::noteErased(this);
   if (database_ != nullptr)
-    ++BvDbObjectAccess::impl(*database_).changeCount;
-  BvDbObjectAccess::tellReactors(database_, [this, erasing](BvDbDatabaseReactor& reactor) {
+    ++BvDbDatabaseAccess::impl(*database_).changeCount;
+  bvdb_internal::tellReactors(database_, [this, erasing](BvDbDatabaseReactor& reactor) {
     reactor.objectErased(database_, this, erasing);
   });
   return Bvad::eOk;
@@ -102,7 +116,7 @@ void BvDbObject::assertWriteEnabled() {
   }
   if (!modifyNotified_) {
     modifyNotified_ = true;
-    BvDbObjectAccess::tellReactors(database_, [this](BvDbDatabaseReactor& reactor) {
+    bvdb_internal::tellReactors(database_, [this](BvDbDatabaseReactor& reactor) {
       reactor.objectOpenedForModify(database_, this);
     });
   }
@@ -117,11 +131,11 @@ BvRxObject* BvDbObject::clone() const {
     delete created;
     return nullptr;
   }
-  const BvDbDwgFiler::IdMapping sameIds = BvDbObjectAccess::sameIdMapping();
+  const BvDbDwgFiler::IdMapping sameIds = bvdb_internal::sameIdMapping();
   Json::Value fields(Json::objectValue);
   BvDbDwgFiler out(fields, sameIds);
   {
-    const BvDbObjectAccess::InternalAccess access(*this);
+    const BvDbInternalAccess access(*this);
     static_cast<void>(dwgOutFields(out));
   }
   BvDbDwgFiler in(fields, sameIds);

@@ -7,7 +7,7 @@
 
 #include <bvad/BvDbObject.h>
 
-#include <db/BvDbObjectAccess.h>
+#include <db/BvDbObjectState.h>
 
 #include <array>
 #include <cstdint>
@@ -134,7 +134,7 @@ std::vector<BvDbObject*> openObjects() {
     if (page == nullptr)
       continue;
     for (BvDbObject* object : page->objects)
-      if (object != nullptr && !BvDbObjectAccess::openModes(*object).empty())
+      if (object != nullptr && !BvDbObjectState::openModes(*object).empty())
         open.push_back(object);
   }
   return open;

@@ -3,6 +3,8 @@
 
 #include <bvad/BvDbObjectId.h>
 
+#include <db/BvDbObjectLookup.h>
+
 #include <cstddef>
 #include <vector>
 
@@ -19,9 +21,8 @@ void bindObject(BvDbObjectId id, BvDbObject* object);
 void noteErased(const BvDbObject* object);
 void forgetObjectId(BvDbObjectId id);
 
-// What the process knows of an id, without reaching its object. Null when the id never existed,
-// is forgotten or (for the object) has no object.
-BvDbObject* objectOf(BvDbObjectId id);
+// What the process knows of an id, without reaching its object (objectOf, in BvDbObjectLookup.h,
+// reaches it). Null when the id never existed or is forgotten.
 BvDbDatabase* databaseOf(BvDbObjectId id);
 // True also when the id has no object.
 bool isErasedId(BvDbObjectId id);

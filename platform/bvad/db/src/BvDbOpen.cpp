@@ -5,8 +5,11 @@
 #include <bvad/BvDbLayerTable.h>
 #include <bvad/BvUtf8.h>
 
+#include <db/BvDbInternalAccess.h>
 #include <db/BvDbNames.h>
-#include <db/BvDbObjectAccess.h>
+#include <db/BvDbObjectLookup.h>
+#include <db/BvDbObjectState.h>
+#include <db/BvDbWriteLock.h>
 #include <db/LeftOpenCheck.h>
 
 #include "BvDbObjectRegistry.h"
@@ -22,11 +25,11 @@ bool isOnLockedLayer(const BvDbObject& object) {
   const BvDbEntity* entity = BvDbEntity::cast(&object);
   if (entity == nullptr)
     return false;
-  const BvDbObjectAccess::InternalAccess access(*entity);
-  const auto* layer = BvDbObjectAccess::objectAs<BvDbLayerTableRecord>(entity->layerId());
+  const BvDbInternalAccess access(*entity);
+  const auto* layer = bvdb_internal::objectAs<BvDbLayerTableRecord>(entity->layerId());
   if (layer == nullptr)
     return false;
-  const BvDbObjectAccess::InternalAccess layerAccess(*layer);
+  const BvDbInternalAccess layerAccess(*layer);
   return layer->isLocked();
 }
 
@@ -63,22 +66,27 @@ Bvad::ErrorStatus bvdbOpenObject(BvDbObject*& object, BvDbObjectId id, BvDb::Ope
   object = nullptr;
   if (id.isNull())
     return Bvad::eNullObjectId;
-  BvDbObject* found = BvDbObjectAccess::objectFor(id);
+  BvDbObject* found = bvdb_internal::objectOf(id);
   if (found == nullptr)
     return Bvad::eKeyNotFound;
   if (found->isErased() && !openErased)
     return Bvad::eWasErased;
   if (mode == BvDb::kForWrite &&
-      !BvDbObjectAccess::mayWrite(found->database(), "open for write of", *found))
+      !bvdb_internal::mayWrite(found->database(), "open for write of", *found))
     return Bvad::eLockViolation;
-  if (const Bvad::ErrorStatus status = refusal(BvDbObjectAccess::openModes(*found), mode);
+  if (const Bvad::ErrorStatus status = refusal(BvDbObjectState::openModes(*found), mode);
       status != Bvad::eOk)
     return status;
   if (mode == BvDb::kForWrite && isOnLockedLayer(*found))
     return Bvad::eOnLockedLayer;
-  BvDbObjectAccess::open(*found, mode);
+  BvDbObjectState::recordOpen(*found, mode);
   object = found;
   return Bvad::eOk;
+}
+
+void BvDbObjectState::recordOpen(BvDbObject& object, BvDb::OpenMode mode) {
+  object.openModes_.push_back(mode);
+  bvdb_internal::noteOpened();
 }
 
 std::size_t bvdbOpenObjectCount() { return bvdb_internal::openCount(); }
@@ -86,7 +94,7 @@ std::size_t bvdbOpenObjectCount() { return bvdb_internal::openCount(); }
 void bvdbReportOpenObjects(std::ostream& out) {
   for (const BvDbObject* object : bvdb_internal::openObjects()) {
     out << bvdbDescribe(*object) << " open for";
-    for (const BvDb::OpenMode mode : BvDbObjectAccess::openModes(*object))
+    for (const BvDb::OpenMode mode : BvDbObjectState::openModes(*object))
       out << ' ' << modeName(mode);
     out << '\n';
   }

@@ -4,7 +4,14 @@
 #include <bvad/BvDbDatabaseReactor.h>
 #include <bvad/BvProgrammingError.h>
 
+#include <db/BvDbAdopt.h>
+#include <db/BvDbEssentialObjects.h>
+#include <db/BvDbInternalAccess.h>
 #include <db/BvDbNames.h>
+#include <db/BvDbObjectLookup.h>
+#include <db/BvDbObjectState.h>
+#include <db/BvDbSymbolTableAccess.h>
+#include <db/BvDbWriteLock.h>
 
 #include "TellReactors.h"
 
@@ -17,10 +24,10 @@ namespace {
 BvDbObjectId liveRecordNamed(const std::vector<BvDbObjectId>& records, const BvString& name,
                              BvDbObjectId except = {}) {
   for (const BvDbObjectId id : records) {
-    const auto* record = BvDbObjectAccess::objectAs<BvDbSymbolTableRecord>(id);
+    const auto* record = bvdb_internal::objectAs<BvDbSymbolTableRecord>(id);
     if (record == nullptr || record->isErased() || id == except)
       continue;
-    const BvDbObjectAccess::InternalAccess access(*record);
+    const BvDbInternalAccess access(*record);
     if (bvdbNamesEqual(record->getName(), name))
       return id;
   }
@@ -42,10 +49,10 @@ Bvad::ErrorStatus BvDbSymbolTableRecord::getName(BvString& name) const {
 Bvad::ErrorStatus BvDbSymbolTableRecord::setName(const wchar_t* name) {
   if (name == nullptr || *name == L'\0')
     return Bvad::eInvalidInput;
-  if (BvDbObjectAccess::hasEssentialName(*this) && !bvdbNamesEqual(name_, name))
+  if (bvdb_internal::hasEssentialName(*this) && !bvdbNamesEqual(name_, name))
     return Bvad::eNotApplicable;
-  if (auto* table = BvDbObjectAccess::objectAs<BvDbSymbolTable>(ownerId()))
-    if (!liveRecordNamed(BvDbObjectAccess::records(*table), name, objectId()).isNull())
+  if (auto* table = bvdb_internal::objectAs<BvDbSymbolTable>(ownerId()))
+    if (!liveRecordNamed(BvDbSymbolTableAccess::records(*table), name, objectId()).isNull())
       return Bvad::eDuplicateKey;
   assertWriteEnabled();
   name_ = name;
@@ -74,12 +81,21 @@ Bvad::ErrorStatus BvDbSymbolTable::getAt(const wchar_t* name, BvDbObjectId& reco
   recordId = liveRecordNamed(records_, name);
   if (recordId.isNull() && getErased)
     for (const BvDbObjectId id : records_) {
-      const auto* record = BvDbObjectAccess::objectAs<BvDbSymbolTableRecord>(id);
-      const BvDbObjectAccess::InternalAccess access(*record);
+      const auto* record = bvdb_internal::objectAs<BvDbSymbolTableRecord>(id);
+      const BvDbInternalAccess access(*record);
       if (bvdbNamesEqual(record->getName(), name))
         recordId = id;
     }
   return recordId.isNull() ? Bvad::eKeyNotFound : Bvad::eOk;
+}
+
+BvDbObjectId bvdb_internal::recordNamed(BvDbObjectId tableId, const wchar_t* name) {
+  const auto* table = objectAs<BvDbSymbolTable>(tableId);
+  if (table == nullptr || name == nullptr)
+    return {};
+  const BvDbInternalAccess access(*table);
+  BvDbObjectId id;
+  return table->getAt(name, id) == Bvad::eOk ? id : BvDbObjectId();
 }
 
 bool BvDbSymbolTable::has(const wchar_t* name) const {
@@ -103,7 +119,7 @@ Bvad::ErrorStatus BvDbSymbolTable::add(BvDbObjectId& recordId, BvDbSymbolTableRe
     bvReportProgrammingError("add to a table not open for write: " + bvdbDescribe(*this));
     return Bvad::eNotOpenForWrite;
   }
-  if (!BvDbObjectAccess::mayWrite(database(), "append to", *this))
+  if (!bvdb_internal::mayWrite(database(), "append to", *this))
     return Bvad::eLockViolation;
   if (record->isDatabaseResident())
     return Bvad::eAlreadyInDb;
@@ -115,10 +131,10 @@ Bvad::ErrorStatus BvDbSymbolTable::add(BvDbObjectId& recordId, BvDbSymbolTableRe
   if (!liveRecordNamed(records_, name).isNull())
     return Bvad::eDuplicateKey;
   assertWriteEnabled();
-  recordId = BvDbObjectAccess::adopt(*database(), std::unique_ptr<BvDbObject>(record), objectId());
+  recordId = bvdb_internal::adopt(*database(), std::unique_ptr<BvDbObject>(record), objectId());
   records_.push_back(recordId);
-  BvDbObjectAccess::open(*record, BvDb::kForWrite);
-  BvDbObjectAccess::tellReactors(database(), [record, this](BvDbDatabaseReactor& reactor) {
+  BvDbObjectState::recordOpen(*record, BvDb::kForWrite);
+  bvdb_internal::tellReactors(database(), [record, this](BvDbDatabaseReactor& reactor) {
     reactor.objectAppended(database(), record);
   });
   return Bvad::eOk;

@@ -9,8 +9,7 @@
 #include <bvad/BvRxModuleMessenger.h>
 #include <bvad/BvUtf8.h>
 
-#include <db/BvDbDatabaseImpl.h>
-#include <db/BvDbObjectAccess.h>
+#include <db/BvDbWriteLock.h>
 #include <documents/DocumentImpl.h>
 #include <documents/HostDocumentLock.h>
 
@@ -94,10 +93,10 @@ Bvad::ErrorStatus BvApDocManager::adoptDocument(std::unique_ptr<BvApDocument::Im
                                                 BvApDocument** document) {
   impl_->documents.push_back(std::unique_ptr<BvApDocument>(new BvApDocument(std::move(impl))));
   BvApDocument* created = impl_->documents.back().get();
-  BvDbObjectAccess::impl(*created->database()).documentLockedForWrite = [created] {
+  bvdb_internal::requireWriteLock(*created->database(), [created] {
     const BvAp::DocLockMode mode = created->lockMode();
     return mode == BvAp::kWrite || mode == BvAp::kExclusiveWrite;
-  };
+  });
   impl_->notifyReactors([created](BvApDocManagerReactor& r) { r.documentCreateStarted(created); });
   impl_->notifyReactors([created](BvApDocManagerReactor& r) { r.documentCreated(created); });
   (void)setCurDocument(created);

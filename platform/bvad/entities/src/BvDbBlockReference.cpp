@@ -5,7 +5,8 @@
 #include <bvad/BvDbDatabase.h>
 #include <bvad/BvDbHostApplicationServices.h>
 
-#include <db/BvDbObjectAccess.h>
+#include <db/BvDbInternalAccess.h>
+#include <db/BvDbObjectLookup.h>
 #include <ge/BvGeFinite.h>
 
 #include "BvGeTransformAngle.h"
@@ -30,12 +31,12 @@ Bvad::ErrorStatus BvDbBlockReference::setBlockName(const wchar_t* name) {
                                : bvdbHostApplicationServices()->workingDatabase();
   if (database == nullptr)
     return Bvad::eNoDatabase;
-  const auto* table = BvDbObjectAccess::objectAs<BvDbBlockTable>(database->blockTableId());
+  const auto* table = bvdb_internal::objectAs<BvDbBlockTable>(database->blockTableId());
   if (table == nullptr)
     return Bvad::eNoDatabase;
   BvDbObjectId id;
   {
-    const BvDbObjectAccess::InternalAccess access(*table);
+    const BvDbInternalAccess access(*table);
     if (const Bvad::ErrorStatus status = table->getAt(name, id); status != Bvad::eOk)
       return status;
   }

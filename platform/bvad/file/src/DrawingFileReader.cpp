@@ -9,8 +9,13 @@
 #include <bvad/BvDbTextStyleTable.h>
 #include <bvad/BvUtf8.h>
 
+#include <db/BvDbAdopt.h>
+#include <db/BvDbDatabaseAccess.h>
 #include <db/BvDbDatabaseImpl.h>
-#include <db/BvDbObjectAccess.h>
+#include <db/BvDbEntityDefaults.h>
+#include <db/BvDbInternalAccess.h>
+#include <db/BvDbObjectLookup.h>
+#include <db/BvDbObjectState.h>
 #include <entities/BvDbProxyEntity.h>
 
 #include "DrawingFileFormat.h"
@@ -32,7 +37,7 @@ std::string handleText(BvDbHandle handle) { return bvToUtf8(handle.toString()); 
 class Builder {
 public:
   Builder(BvDbDatabase& database, std::string& error)
-      : database_(database), state_(BvDbObjectAccess::impl(database)), error_(error) {}
+      : database_(database), state_(BvDbDatabaseAccess::impl(database)), error_(error) {}
 
   bool build(Json::Value& root) {
     return readHeader(root) && createObjects(root[kObjects]) && readObjects(root[kObjects]) &&
@@ -99,7 +104,7 @@ private:
       if (object == nullptr)
         return fail(objectName(*handle) + ": objects of class " + className.asString() +
                     " cannot be created");
-      BvDbObjectAccess::adopt(database_, std::move(object), {}, *handle);
+      bvdb_internal::adopt(database_, std::move(object), {}, *handle);
     }
     state_.handseed = handseed_;
     return true;
@@ -145,11 +150,11 @@ private:
       if (!ids.fromJson(record[kOwner], ownerId))
         return fail(objectName(handle) + ": its owner " + record[kOwner].asString() +
                     " is not an object of the drawing");
-      BvDbObjectAccess::setOwner(object, ownerId);
+      BvDbObjectState::setOwner(object, ownerId);
       if (dynamic_cast<BvDbProxyEntity*>(&object) != nullptr)
         continue;
       BvDbDwgFiler filer(record[kFields], ids);
-      const BvDbObjectAccess::InternalAccess access(object);
+      const BvDbInternalAccess access(object);
       if (object.dwgInFields(filer) != Bvad::eOk || filer.status() != Bvad::eOk)
         return fail(
             objectName(handle) + " (" + bvToUtf8(object.isA()->name()) + "): " +
@@ -161,7 +166,7 @@ private:
   template <typename T>
   bool readRoot(const Json::Value& root, const char* member, BvDbObjectId& id) {
     BvDbObjectId found;
-    if (!mapping().fromJson(root[member], found) || BvDbObjectAccess::objectAs<T>(found) == nullptr)
+    if (!mapping().fromJson(root[member], found) || bvdb_internal::objectAs<T>(found) == nullptr)
       return fail(std::string("member '") + member + "' does not name an object of class " +
                   bvToUtf8(T::desc()->name()));
     id = found;
@@ -182,7 +187,7 @@ private:
     for (auto& [handle, object] : state_.objects)
       if (auto* entity = BvDbEntity::cast(object.get());
           entity != nullptr && BvDbProxyEntity::cast(entity) == nullptr)
-        BvDbObjectAccess::setEntityDefaults(*entity, database_);
+        bvdb_internal::setEntityDefaults(*entity, database_);
     return true;
   }
 

@@ -4,8 +4,12 @@
 #include <bvad/BvDbDictionary.h>
 #include <bvad/BvUtf8.h>
 
+#include <db/BvDbBlockTableRecordAccess.h>
 #include <db/BvDbDatabaseImpl.h>
-#include <db/BvDbObjectAccess.h>
+#include <db/BvDbDictionaryAccess.h>
+#include <db/BvDbInternalAccess.h>
+#include <db/BvDbObjectLookup.h>
+#include <db/BvDbSymbolTableAccess.h>
 #include <entities/BvDbProxyEntity.h>
 
 #include "AtomicFileWrite.h"
@@ -26,7 +30,7 @@ std::string handleText(BvDbHandle handle) { return bvToUtf8(handle.toString()); 
 std::vector<const BvDbObject*> objectsToWrite(const BvDbDatabase& database) {
   std::vector<const BvDbObject*> objects;
   const auto addLive = [&objects](BvDbObjectId id) -> const BvDbObject* {
-    const BvDbObject* object = BvDbObjectAccess::objectFor(id);
+    const BvDbObject* object = bvdb_internal::objectOf(id);
     if (object == nullptr || object->isErased())
       return nullptr;
     objects.push_back(object);
@@ -37,16 +41,16 @@ std::vector<const BvDbObject*> objectsToWrite(const BvDbDatabase& database) {
     const auto* table = BvDbSymbolTable::cast(addLive(tableId));
     if (table == nullptr)
       continue;
-    for (const BvDbObjectId recordId : BvDbObjectAccess::records(*table)) {
+    for (const BvDbObjectId recordId : BvDbSymbolTableAccess::records(*table)) {
       const auto* block = BvDbBlockTableRecord::cast(addLive(recordId));
       if (block == nullptr)
         continue;
-      for (const BvDbObjectId entityId : BvDbObjectAccess::entities(*block))
+      for (const BvDbObjectId entityId : BvDbBlockTableRecordAccess::entities(*block))
         addLive(entityId);
     }
   }
   if (const auto* layouts = BvDbDictionary::cast(addLive(database.layoutDictionaryId())))
-    for (const auto& [name, layoutId] : BvDbObjectAccess::entries(*layouts))
+    for (const auto& [name, layoutId] : BvDbDictionaryAccess::entries(*layouts))
       addLive(layoutId);
   return objects;
 }
@@ -65,7 +69,7 @@ bool objectRecord(const BvDbObject& object, const BvDbDwgFiler::IdMapping& mappi
   record[kClass] = bvToUtf8(object.isA()->name());
   Json::Value fields(Json::objectValue);
   BvDbDwgFiler filer(fields, mapping);
-  const BvDbObjectAccess::InternalAccess access(object);
+  const BvDbInternalAccess access(object);
   if (object.dwgOutFields(filer) != Bvad::eOk || filer.status() != Bvad::eOk) {
     error = "object " + handleText(object.handle()) + " (" + bvToUtf8(object.isA()->name()) +
             ") cannot be written: " +

@@ -7,9 +7,14 @@
 #include <bvad/BvDbLinetypeTable.h>
 #include <bvad/BvUtf8.h>
 
+#include <db/BvDbBlockTableRecordAccess.h>
+#include <db/BvDbDatabaseAccess.h>
 #include <db/BvDbDatabaseImpl.h>
+#include <db/BvDbDictionaryAccess.h>
+#include <db/BvDbInternalAccess.h>
 #include <db/BvDbNames.h>
-#include <db/BvDbObjectAccess.h>
+#include <db/BvDbObjectLookup.h>
+#include <db/BvDbSymbolTableAccess.h>
 
 #include "DrawingFileFormat.h"
 
@@ -23,7 +28,7 @@ std::string handleText(BvDbHandle handle) { return bvToUtf8(handle.toString()); 
 class StructureCheck {
 public:
   StructureCheck(const BvDbDatabase& database, std::string& error)
-      : database(database), state(BvDbObjectAccess::impl(database)), error_(error) {}
+      : database(database), state(BvDbDatabaseAccess::impl(database)), error_(error) {}
 
   bool run() { return checkContainment() && checkLayouts() && checkDefaults(); }
 
@@ -39,37 +44,37 @@ private:
   bool checkContainment() {
     std::set<BvDbObjectId> listed;
     const auto list = [&](BvDbObjectId containerId, const BvDbObjectId& childId) {
-      const BvDbObject& child = *BvDbObjectAccess::objectFor(childId);
+      const BvDbObject& child = *bvdb_internal::objectOf(childId);
       if (!listed.insert(childId).second)
         return fail(objectName(child.handle()) + " is listed twice");
       if (child.ownerId() != containerId)
         return fail(objectName(child.handle()) + ": its owner is not " +
-                    objectName(BvDbObjectAccess::objectFor(containerId)->handle()) +
+                    objectName(bvdb_internal::objectOf(containerId)->handle()) +
                     ", which lists it");
       return true;
     };
     for (const BvDbObjectId tableId :
          {state.blockTable, state.layerTable, state.linetypeTable, state.textStyleTable}) {
-      const auto& table = *BvDbObjectAccess::objectAs<BvDbSymbolTable>(tableId);
+      const auto& table = *bvdb_internal::objectAs<BvDbSymbolTable>(tableId);
       std::vector<BvString> names;
-      for (const BvDbObjectId recordId : BvDbObjectAccess::records(table)) {
+      for (const BvDbObjectId recordId : BvDbSymbolTableAccess::records(table)) {
         if (!list(tableId, recordId))
           return false;
-        const auto& record = *BvDbObjectAccess::objectAs<BvDbSymbolTableRecord>(recordId);
-        const BvDbObjectAccess::InternalAccess access(record);
+        const auto& record = *bvdb_internal::objectAs<BvDbSymbolTableRecord>(recordId);
+        const BvDbInternalAccess access(record);
         for (const BvString& name : names)
           if (bvdbNamesEqual(name, record.getName()))
             return fail(objectName(record.handle()) + ": the name \"" + bvToUtf8(name) +
                         "\" is used twice");
         names.push_back(record.getName());
         if (const auto* block = BvDbBlockTableRecord::cast(&record))
-          for (const BvDbObjectId entityId : BvDbObjectAccess::entities(*block))
+          for (const BvDbObjectId entityId : BvDbBlockTableRecordAccess::entities(*block))
             if (!list(recordId, entityId))
               return false;
       }
     }
-    auto& layouts = *BvDbObjectAccess::objectAs<BvDbDictionary>(state.layoutDictionary);
-    for (const auto& [name, layoutId] : BvDbObjectAccess::entries(layouts))
+    auto& layouts = *bvdb_internal::objectAs<BvDbDictionary>(state.layoutDictionary);
+    for (const auto& [name, layoutId] : BvDbDictionaryAccess::entries(layouts))
       if (!list(state.layoutDictionary, layoutId))
         return false;
     for (const auto& [handle, object] : state.objects) {
@@ -88,13 +93,13 @@ private:
 
   // Layouts are named uniquely and bound both ways to block table records.
   bool checkLayouts() {
-    const auto& layouts = *BvDbObjectAccess::objectAs<BvDbDictionary>(state.layoutDictionary);
+    const auto& layouts = *bvdb_internal::objectAs<BvDbDictionary>(state.layoutDictionary);
     std::vector<BvString> names;
-    for (const auto& [entryName, layoutId] : BvDbObjectAccess::entries(layouts)) {
-      const auto* layout = BvDbObjectAccess::objectAs<BvDbLayout>(layoutId);
+    for (const auto& [entryName, layoutId] : BvDbDictionaryAccess::entries(layouts)) {
+      const auto* layout = bvdb_internal::objectAs<BvDbLayout>(layoutId);
       if (layout == nullptr)
         return fail(objectName(layoutId.handle()) + " in the layouts is not a layout");
-      const BvDbObjectAccess::InternalAccess access(*layout);
+      const BvDbInternalAccess access(*layout);
       for (const BvString& name : names)
         if (bvdbNamesEqual(name, layout->getName()))
           return fail(objectName(layout->handle()) + ": the layout name \"" + bvToUtf8(name) +
@@ -105,28 +110,28 @@ private:
                     bvToUtf8(entryName) + "\", not by its name \"" + bvToUtf8(layout->getName()) +
                     "\"");
       const auto* block =
-          BvDbObjectAccess::objectAs<BvDbBlockTableRecord>(layout->getBlockTableRecordId());
+          bvdb_internal::objectAs<BvDbBlockTableRecord>(layout->getBlockTableRecordId());
       if (block == nullptr)
         return fail(objectName(layout->handle()) + ": the layout has no block table record");
-      const BvDbObjectAccess::InternalAccess blockAccess(*block);
+      const BvDbInternalAccess blockAccess(*block);
       if (block->getLayoutId() != layoutId)
         return fail(objectName(layout->handle()) + ": its block table record " +
                     handleText(block->handle()) + " does not name it as its layout");
     }
-    for (const BvDbObjectId recordId : BvDbObjectAccess::records(
-             *BvDbObjectAccess::objectAs<BvDbSymbolTable>(state.blockTable))) {
-      const auto& block = *BvDbObjectAccess::objectAs<BvDbBlockTableRecord>(recordId);
-      const BvDbObjectAccess::InternalAccess access(block);
-      const auto* layout = BvDbObjectAccess::objectAs<BvDbLayout>(block.getLayoutId());
+    for (const BvDbObjectId recordId : BvDbSymbolTableAccess::records(
+             *bvdb_internal::objectAs<BvDbSymbolTable>(state.blockTable))) {
+      const auto& block = *bvdb_internal::objectAs<BvDbBlockTableRecord>(recordId);
+      const BvDbInternalAccess access(block);
+      const auto* layout = bvdb_internal::objectAs<BvDbLayout>(block.getLayoutId());
       if (layout == nullptr)
         continue;
-      const BvDbObjectAccess::InternalAccess layoutAccess(*layout);
+      const BvDbInternalAccess layoutAccess(*layout);
       if (layout->getBlockTableRecordId() != recordId ||
           layout->ownerId() != state.layoutDictionary)
         return fail(objectName(block.handle()) + ": its layout " + handleText(layout->handle()) +
                     " is not a layout of this block");
     }
-    if (BvDbObjectAccess::objectFor(state.currentLayout)->ownerId() != state.layoutDictionary)
+    if (bvdb_internal::objectOf(state.currentLayout)->ownerId() != state.layoutDictionary)
       return fail(std::string("member '") + kCurrentLayout +
                   "' names a layout that is not in the layouts");
     return true;
@@ -144,8 +149,8 @@ private:
   }
 
   BvDbObjectId modelSpaceId() const {
-    const auto& table = *BvDbObjectAccess::objectAs<BvDbBlockTable>(state.blockTable);
-    const BvDbObjectAccess::InternalAccess access(table);
+    const auto& table = *bvdb_internal::objectAs<BvDbBlockTable>(state.blockTable);
+    const BvDbInternalAccess access(table);
     BvDbObjectId id;
     return table.getAt(kBvDbModelSpace, id) == Bvad::eOk ? id : BvDbObjectId();
   }

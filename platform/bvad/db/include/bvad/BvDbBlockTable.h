@@ -37,7 +37,7 @@ public:
   Bvad::ErrorStatus dwgInFields(BvDbDwgFiler& filer) override;
 
 private:
-  friend class BvDbObjectAccess;
+  friend class BvDbBlockTableRecordAccess;
   std::vector<BvDbObjectId> entities_;
   BvDbObjectId layoutId_;
 };

@@ -15,7 +15,6 @@ class BvDbDictionary;
 class BvDbLayerTable;
 class BvDbLinetypeTable;
 class BvDbObject;
-class BvDbObjectAccess;
 class BvDbTextStyleTable;
 
 // The database owns its resident objects and deletes them with itself; destroying a database
@@ -93,6 +92,6 @@ public:
   struct Impl;
 
 private:
-  friend class BvDbObjectAccess;
+  friend class BvDbDatabaseAccess;
   std::unique_ptr<Impl> impl_;
 };

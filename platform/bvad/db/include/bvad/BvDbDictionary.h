@@ -27,6 +27,6 @@ public:
   Bvad::ErrorStatus dwgInFields(BvDbDwgFiler& filer) override;
 
 private:
-  friend class BvDbObjectAccess;
+  friend class BvDbDictionaryAccess;
   std::vector<std::pair<BvString, BvDbObjectId>> entries_;
 };

@@ -74,7 +74,7 @@ protected:
   virtual void setGripPoints(const BvArray<BvGePoint3d>& grips);
 
 private:
-  friend class BvDbObjectAccess;
+  friend class BvDbEntityAccess;
 
   BvDbObjectId layerId_;
   BvDbObjectId linetypeId_;

@@ -26,7 +26,6 @@ public:
   Bvad::ErrorStatus dwgInFields(BvDbDwgFiler& filer) override;
 
 private:
-  friend class BvDbObjectAccess;
   bool locked_ = false;
   bool off_ = false;
   std::uint16_t colorIndex_ = 7;

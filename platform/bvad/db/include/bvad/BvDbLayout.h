@@ -25,7 +25,7 @@ public:
   Bvad::ErrorStatus dwgInFields(BvDbDwgFiler& filer) override;
 
 private:
-  friend class BvDbObjectAccess;
+  friend class BvDbLayoutAccess;
   BvString name_;
   BvDbObjectId blockTableRecordId_;
   int tabOrder_ = 0;

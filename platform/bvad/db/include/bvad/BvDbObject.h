@@ -11,7 +11,6 @@
 #include <vector>
 
 class BvDbDatabase;
-class BvDbObjectAccess;
 
 // An object is either non-resident (new, or a clone: its creator owns and deletes it, and may
 // change it freely) or database-resident (the database owns it; it is reached by opening its
@@ -66,7 +65,8 @@ public:
   virtual Bvad::ErrorStatus dwgInFields(BvDbDwgFiler& filer);
 
 private:
-  friend class BvDbObjectAccess;
+  friend class BvDbInternalAccess;
+  friend class BvDbObjectState;
 
   BvDbDatabase* database_ = nullptr;
   BvDbObjectId id_;

@@ -26,7 +26,7 @@ public:
   Bvad::ErrorStatus dwgInFields(BvDbDwgFiler& filer) override;
 
 private:
-  friend class BvDbObjectAccess;
+  friend class BvDbSymbolTableRecordAccess;
   BvString name_;
 };
 
@@ -66,7 +66,7 @@ public:
   Bvad::ErrorStatus dwgInFields(BvDbDwgFiler& filer) override;
 
 private:
-  friend class BvDbObjectAccess;
+  friend class BvDbSymbolTableAccess;
   std::vector<BvDbObjectId> records_;
 };
 
