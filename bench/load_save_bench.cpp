@@ -111,7 +111,7 @@ void BM_LoadNotes(benchmark::State& state) {
     state.PauseTiming();
     const bool everyNotePlaced = CollectNotes(opened.get()).length() == count;
     state.ResumeTiming();
-    store.ForgetBaseline(opened.get());
+    store.DropDrawing(opened.get());
     state.PauseTiming();
     bvdbHostApplicationServices()->setWorkingDatabase(nullptr);
     opened.reset();

@@ -20,6 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(records.size() == 1 && records[0].localId == L"kept",
              "a failed read changed the records");
   FUZZ_CHECK(store.HighestNoteId() == 0, "a failed read raised the highest note ID");
-  FUZZ_CHECK(store.GetMediaRecords(nullptr).empty(), "a failed read filled the media cache");
+  FUZZ_CHECK(store.FindDrawing(nullptr) == nullptr, "a failed read filled the media cache");
   return 0;
 }

@@ -81,7 +81,7 @@ void unloadApplication() {
     editor->removeReactor(&g_noteEditorReactor);
   bvDocManagerPtr()->removeReactor(&g_noteDocMagReactor);
   // Closing documents goes unheard from now on: no ID index may outlive its drawing.
-  GetNoteStore().ForgetAllNoteIds();
+  GetNoteStore().StopTrackingNoteIds();
   RemoveNoteCommands();
   RemoveStrokeMouseHook();
   detachDoubleClickHandler();

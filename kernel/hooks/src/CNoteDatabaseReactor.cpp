@@ -16,7 +16,8 @@ const BvRxClass* g_databaseReactorClass = nullptr;
 
 // The filled note ID index of the database; null while there is none to keep.
 NoteIdIndex* filledIndexOf(const BvDbDatabase* database) {
-  NoteIdIndex* index = GetNoteStore().TrackedNoteIds(database);
+  DrawingNotes* drawing = GetNoteStore().FindDrawing(database);
+  NoteIdIndex* index = drawing != nullptr ? drawing->TrackedNoteIds() : nullptr;
   return index != nullptr && index->IsFilled() ? index : nullptr;
 }
 

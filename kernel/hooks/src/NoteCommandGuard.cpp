@@ -22,6 +22,13 @@
 
 namespace {
 
+// The current drawing's selection decides afresh; a drawing without state has nothing to reset.
+void resetSelectState() {
+  if (DrawingNotes* drawing = GetNoteStore().FindDrawing(NoteStore::curDatabase());
+      drawing != nullptr)
+    drawing->ResetSelectState();
+}
+
 // False only when the note service exists and says the note may not be selected.
 bool serviceAllowsSelecting(BvDbObjectId id, const CQxNoteService* service) {
   return service == nullptr || service->IsNoteSelectable(id);
@@ -107,14 +114,14 @@ void NoteEditorReactor::commandWillStart(const wchar_t* commandName) {
 void NoteEditorReactor::commandEnded(const wchar_t* /*commandName*/) {
   verdicts_.Clear();
   if (!command_names::RunsInsideSelection(currentCommandName_))
-    GetNoteStore().ResetSelectState(NoteStore::curDatabase());
+    resetSelectState();
   currentCommandName_.clear();
 }
 
 void NoteEditorReactor::commandCancelled(const wchar_t* /*commandName*/) {
   verdicts_.Clear();
   currentCommandName_.clear();
-  GetNoteStore().ResetSelectState(NoteStore::curDatabase());
+  resetSelectState();
 }
 
 void NoteEditorReactor::pickfirstModified() {
@@ -138,7 +145,7 @@ void NoteEditorReactor::pickfirstModified() {
     int length = 0;
     if (pickfirst.name() == nullptr || bvedSSLength(pickfirst.name(), &length) != RTNORM ||
         length == 0)
-      GetNoteStore().ResetSelectState(NoteStore::curDatabase());
+      resetSelectState();
   });
 }
 

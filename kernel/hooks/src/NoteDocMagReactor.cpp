@@ -22,10 +22,7 @@ void NoteDocMagReactor::documentCreated(BvApDocument* document) {
   BvDbDatabase* database = document != nullptr ? document->database() : nullptr;
   if (database == nullptr)
     return;
-  RunGuarded("preparing a new document", [database] {
-    (void)GetNoteStore().EnsureSelectState(database);
-    GetNoteStore().TrackNoteIds(database);
-  });
+  RunGuarded("preparing a new document", [database] { GetNoteStore().OpenDrawing(database); });
   database->addReactor(&databaseReactor_);
 }
 
@@ -33,11 +30,8 @@ void NoteDocMagReactor::documentToBeDestroyed(BvApDocument* document) {
   BvDbDatabase* database = document != nullptr ? document->database() : nullptr;
   if (database == nullptr)
     return;
-  GetNoteStore().DropSelectState(database);
-  // A later database at the same address must not inherit this drawing's notes.
-  GetNoteStore().ForgetBaseline(database);
   database->removeReactor(&databaseReactor_);
-  GetNoteStore().ForgetNoteIds(database);
+  GetNoteStore().DropDrawing(database);
 }
 
 const BvRxClass* NoteDocMagReactor::isA() const {

@@ -75,8 +75,6 @@ void NoteEditorReactor::beginDocClose(BvDbDatabase* database) {
     });
     store.SetSaveSource(previous);
   }
-  store.ForgetMediaRecords(database);
-  store.ForgetBaseline(database);
 }
 
 // Both run with the note layer unlocked: notes on a locked layer cannot be erased, and would be

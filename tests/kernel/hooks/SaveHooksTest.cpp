@@ -4,6 +4,8 @@
 
 #include "FixtureDocumentLock.h"
 
+#include <hooks/CNoteDatabaseReactor.h>
+#include <hooks/NoteDocMagReactor.h>
 #include <hooks/NoteEditorReactor.h>
 
 #include <noteobject/QXNoteLine.h>
@@ -26,6 +28,19 @@ namespace {
 
 BvApDocManager& documents() { return *bvDocManagerPtr(); }
 BvDbDatabase* working() { return bvdbHostApplicationServices()->workingDatabase(); }
+
+// The document reactors for the life of a scope: a closing document's state goes with them.
+class DocumentReactorsAttached {
+public:
+  DocumentReactorsAttached() { documents().addReactor(&documentReactor_); }
+  ~DocumentReactorsAttached() { documents().removeReactor(&documentReactor_); }
+  DocumentReactorsAttached(const DocumentReactorsAttached&) = delete;
+  DocumentReactorsAttached& operator=(const DocumentReactorsAttached&) = delete;
+
+private:
+  CNoteDatabaseReactor databaseReactor_;
+  NoteDocMagReactor documentReactor_{databaseReactor_};
+};
 
 class SaveHooksTest : public StoreTest {
 protected:
@@ -151,6 +166,7 @@ TEST_F(SaveHooksTest, ClosingWritesTheDataFileOfTitledDrawingsOnlyAndForgetsThei
     bool savesOnClose;
   };
   const Case cases[] = {{"plan.dwg", true}, {"template.dwt", false}, {"", false}};
+  const DocumentReactorsAttached documentReactors;
   constexpr char kPicture[] =
       R"([{"noteType":"QXNotePicture","localId":"5","content":{"content":[{"path":"a.png","fileKey":"k"}]}}])";
   for (const Case& c : cases) {
@@ -169,10 +185,10 @@ TEST_F(SaveHooksTest, ClosingWritesTheDataFileOfTitledDrawingsOnlyAndForgetsThei
                        kPicture);
       std::vector<NoteRecord> records;
       ASSERT_TRUE(GetNoteStore().ReadNoteFile(records, {}));
-      ASSERT_EQ(GetNoteStore().GetMediaRecords(database).size(), 1u);
+      ASSERT_EQ(GetNoteStore().DrawingOf(database).MediaRecords().size(), 1u);
     }
     ASSERT_EQ(documents().closeDocument(documents().curDocument()), Bvad::eOk);
-    EXPECT_TRUE(GetNoteStore().GetMediaRecords(database).empty()) << c.name;
+    EXPECT_EQ(GetNoteStore().FindDrawing(database), nullptr) << c.name;
     if (*c.name != '\0') {
       // A save adds the line; the picture, which the drawing never held, stays.
       Json::Value root;

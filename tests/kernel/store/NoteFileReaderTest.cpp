@@ -38,7 +38,7 @@ TEST_F(NoteFileReaderTest, KeepsKnownAndUntypedRecordsAndCachesMedia) {
   EXPECT_EQ(records[3].media().localPaths[0], L"/drawings/abc/v.wav");
   EXPECT_EQ(store_.HighestNoteId(), 1044) << "skipped elements still count";
 
-  const std::vector<NoteRecord> media = store_.GetMediaRecords(NoteStore::curDatabase());
+  const std::vector<NoteRecord> media = store_.DrawingOf(NoteStore::curDatabase()).MediaRecords();
   ASSERT_EQ(media.size(), 2u);
   EXPECT_EQ(media[0].localId, L"1044");
   EXPECT_EQ(media[1].localId, L"7");
@@ -61,19 +61,19 @@ TEST_F(NoteFileReaderTest, ElementsWithAWrongMemberTypeAreSkippedAndCounted) {
   EXPECT_EQ(store_.HighestNoteId(), 3);
 }
 
-// Each drawing's media records are its own: forgetting one drawing's leaves the others'.
-TEST_F(NoteFileReaderTest, ForgettingMediaRecordsDropsOnlyThatDrawings) {
+// Each drawing's media records are its own: dropping one drawing leaves the others'.
+TEST_F(NoteFileReaderTest, DroppingADrawingDropsOnlyItsMediaRecords) {
   BvDbDatabase* const drawings[] = {reinterpret_cast<BvDbDatabase*>(16),
                                     reinterpret_cast<BvDbDatabase*>(32)};
   std::vector<NoteRecord> records;
   for (BvDbDatabase* drawing : drawings)
     ASSERT_TRUE(store_.ReadNoteFile(records, writeFile(kMixedFile),
                                     NoteStore::NoteFileOwner{drawing, noteFolder_}));
-  store_.ForgetMediaRecords(reinterpret_cast<BvDbDatabase*>(48));  // none cached
-  EXPECT_EQ(store_.GetMediaRecords(drawings[0]).size(), 2u);
-  store_.ForgetMediaRecords(drawings[0]);
-  EXPECT_TRUE(store_.GetMediaRecords(drawings[0]).empty());
-  EXPECT_EQ(store_.GetMediaRecords(drawings[1]).size(), 2u);
+  store_.DropDrawing(reinterpret_cast<BvDbDatabase*>(48));  // none kept
+  EXPECT_EQ(store_.DrawingOf(drawings[0]).MediaRecords().size(), 2u);
+  store_.DropDrawing(drawings[0]);
+  EXPECT_EQ(store_.FindDrawing(drawings[0]), nullptr);
+  EXPECT_EQ(store_.DrawingOf(drawings[1]).MediaRecords().size(), 2u);
 }
 
 TEST_F(NoteFileReaderTest, AFailedReadChangesNothing) {
@@ -90,7 +90,7 @@ TEST_F(NoteFileReaderTest, AFailedReadChangesNothing) {
         records, writeFile(bad), NoteStore::NoteFileOwner{NoteStore::curDatabase(), noteFolder_}))
         << bad;
     EXPECT_EQ(records.size(), 4u) << bad;
-    EXPECT_EQ(store_.GetMediaRecords(NoteStore::curDatabase()).size(), 2u) << bad;
+    EXPECT_EQ(store_.DrawingOf(NoteStore::curDatabase()).MediaRecords().size(), 2u) << bad;
     EXPECT_EQ(store_.HighestNoteId(), 1044) << bad;
   }
   EXPECT_FALSE(

@@ -324,10 +324,10 @@ TEST_F(SaveNotesTest, SaveSourceGetsTheMediaRecordsOfItsOwnFile) {
   (void)store_.SaveNotes(NoteStore::FromUtf8(otherPath));
   store_.SetSaveSource(previous);
 
-  const std::vector<NoteRecord> otherMedia = store_.GetMediaRecords(&other);
+  const std::vector<NoteRecord> otherMedia = store_.DrawingOf(&other).MediaRecords();
   ASSERT_EQ(otherMedia.size(), 1u);
   EXPECT_EQ(otherMedia[0].media().localPaths[0], FolderOfPath(otherFile) + L"a.png");
-  const std::vector<NoteRecord> currentMedia = store_.GetMediaRecords(database_.get());
+  const std::vector<NoteRecord> currentMedia = store_.DrawingOf(database_.get()).MediaRecords();
   ASSERT_EQ(currentMedia.size(), 1u);
   EXPECT_EQ(currentMedia[0].localId, L"6");
 }

@@ -116,19 +116,19 @@ TEST_F(TitledDrawingTest, LegacyFileIsReadOnlyForTheCurrentDrawingWithoutEncoded
   ASSERT_TRUE(store.ReadNoteFile(records, {}));
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].media().localPaths[0], NoteStore::FromUtf8(noteFolder() + "p.png"));
-  ASSERT_EQ(store.GetMediaRecords(&database_).size(), 1u);
+  ASSERT_EQ(store.DrawingOf(&database_).MediaRecords().size(), 1u);
   EXPECT_EQ(store.HighestNoteId(), 40);
   EXPECT_FALSE(
       store.ReadNoteFile(records, NoteStore::DataFilePathFor(NoteStore::FromUtf8(drawingPath_))));
 
-  store.ForgetMediaRecords(&database_);
-  EXPECT_TRUE(store.GetMediaRecords(&database_).empty());
+  store.DropDrawing(&database_);
+  EXPECT_EQ(store.FindDrawing(&database_), nullptr);
 
   WriteEncodedFile(noteFolder() + "note.b", kEncodedNotes);
   ASSERT_TRUE(store.ReadNoteFile(records, {}));
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].localId, L"41") << "note.b is read when both exist";
-  EXPECT_TRUE(store.GetMediaRecords(&database_).empty());
+  EXPECT_TRUE(store.DrawingOf(&database_).MediaRecords().empty());
 
   Json::Value root;
   ASSERT_TRUE(NoteStore::ReadDataDocument(NoteStore::GetDataFilePath(false), root));

@@ -2,9 +2,8 @@
 // state that outlives a single command.
 #pragma once
 
-#include <store/NoteIdIndex.h>
+#include <store/DrawingNotes.h>
 #include <store/NotePropertyRecord.h>
-#include <store/NoteSelectState.h>
 #include <store/SaveOutcome.h>
 #include <store/datafile/DataFileStamp.h>
 #include <store/datafile/DataReadStatus.h>
@@ -166,69 +165,32 @@ public:
   // drawing's cached media records or a file could not be made local.
   [[nodiscard]] bool FetchNoteMedia(const BvString& noteId);
 
-  // A data file's parsed document as one version of the file holds it.
-  struct KeptDocument {
-    DataFileStamp version;
-    Json::Value root;
-    // The records the reader keeps from root and the indexes of the elements it could not
-    // read, as the load read them; none once a save has used them up.
-    std::optional<std::vector<NoteRecord>> records;
-    std::vector<Json::ArrayIndex> unreadable;
-  };
-  // What a drawing held of a data file's notes when the two last matched: the notes its last
-  // successful load placed, replaced by the notes each successful save wrote. A save merges
-  // three ways against it, so that it deletes only what the drawing dropped and overwrites only
-  // what the drawing changed.
-  struct NoteBaseline {
-    BvString dataFile;  // the "note.b" it belongs to
-    std::vector<NoteRecord> records;
-    // The version of the data file that holds every one of the records, as the load read it or
-    // the save read or wrote it; none when the records may hold more than the file.
-    std::optional<DataFileStamp> file;
-    // The document that load or save read or wrote, so that a save finding the file still at
-    // that version does not read and parse it again; null when none is kept.
-    std::unique_ptr<KeptDocument> document;
-  };
-  void SetBaseline(BvDbDatabase* database, NoteBaseline baseline);
-  // Null when the database has none (no load has run for it).
-  [[nodiscard]] const NoteBaseline* FindBaseline(BvDbDatabase* database) const;
-  void ForgetBaseline(BvDbDatabase* database);
-  // The records of the database's baseline, taken out of it; none when it has none.
-  [[nodiscard]] std::vector<NoteRecord> TakeBaselineRecords(BvDbDatabase* database);
-  // The kept document of the database's baseline when the file at path is still the version it
-  // was kept for; the baseline lets it go either way.
-  [[nodiscard]] std::unique_ptr<KeptDocument> TakeKeptDocument(BvDbDatabase* database,
-                                                               const BvString& path);
-
   // --- Store state ---
 
   // The database whose notes a save collects (null: the working database); answers the previous.
   BvDbDatabase* SetSaveSource(BvDbDatabase* database);
   [[nodiscard]] BvDbDatabase* SaveSource() const { return saveSource; }
-  void ForgetMediaRecords(BvDbDatabase* database);
-  [[nodiscard]] std::vector<NoteRecord> GetMediaRecords(BvDbDatabase* database) const;
   [[nodiscard]] std::int32_t HighestNoteId() const { return highestNoteId; }
 
-  // The selection state of each drawing: created fresh when missing, found (null when
-  // missing), made fresh again (when present), dropped with everything it holds.
-  NoteSelectState& EnsureSelectState(BvDbDatabase* database);
-  // Null when the database has none.
-  [[nodiscard]] NoteSelectState* FindSelectState(BvDbDatabase* database) const;
-  void ResetSelectState(BvDbDatabase* database);
-  void DropSelectState(BvDbDatabase* database);
+  // --- Open drawings ---
+
+  // The state kept for a drawing, made when missing (a drawing whose document existed before
+  // the module was loaded, or one without a document).
+  [[nodiscard]] DrawingNotes& DrawingOf(BvDbDatabase* database);
+  // Null when the drawing has none.
+  [[nodiscard]] DrawingNotes* FindDrawing(const BvDbDatabase* database) const;
+  // A drawing whose document was just created: its state made fresh, its note IDs followed.
+  void OpenDrawing(BvDbDatabase* database);
+  // The drawing's document is destroyed: its state goes with everything it holds, so that a
+  // later database at the same address starts afresh.
+  void DropDrawing(const BvDbDatabase* database);
+  // The module stops following documents (its unload): no ID index may outlive its drawing.
+  void StopTrackingNoteIds();
 
   // The properties last given to a new note of the type, for the life of the store.
   [[nodiscard]] std::optional<NotePropertyRecord> RememberedProperties(NoteType type) const;
   // Overwrites the type's entry, or adds one.
   void RememberProperties(NoteType type, const NotePropertyRecord& properties);
-
-  // The note ID index of a drawing whose changes the module follows (its database reactor is
-  // attached); null for any other drawing. Tracking starts with an index not yet filled.
-  void TrackNoteIds(const BvDbDatabase* database);
-  void ForgetNoteIds(const BvDbDatabase* database);
-  // Every drawing's index, when the module stops following documents (its unload).
-  void ForgetAllNoteIds() { noteIdIndexes.clear(); }
-  [[nodiscard]] NoteIdIndex* TrackedNoteIds(const BvDbDatabase* database);
 
   // The current drawing's database; null when there is none.
   [[nodiscard]] static BvDbDatabase* curDatabase() { return WorkingDatabase(); }
@@ -247,20 +209,15 @@ private:
   void ReadDocumentRecords(const Json::Value& root, const BvString& noteFolder,
                            std::vector<NoteRecord>& records,
                            std::vector<Json::ArrayIndex>& unreadable);
-  // Caches the media records among records for the owner's database.
-  void CacheMediaRecords(BvDbDatabase* database, const std::vector<NoteRecord>& records);
 
-  std::map<BvDbDatabase*, std::vector<NoteRecord>> mediaRecords;
-  std::map<BvDbDatabase*, NoteBaseline> baselines;
+  std::map<const BvDbDatabase*, std::unique_ptr<DrawingNotes>> drawings;
   std::int32_t highestNoteId = 0;
   bool modelSpaceCurrent = false;
   bool newerVersionFound = false;
   std::size_t skippedElements = 0;
   BvDbDatabase* saveSource = nullptr;
-  std::map<BvDbDatabase*, std::unique_ptr<NoteSelectState>> selectStates;
   // At most one entry per note type, in the order the types were first remembered.
   std::vector<std::pair<NoteType, NotePropertyRecord>> rememberedProperties;
-  std::map<const BvDbDatabase*, NoteIdIndex> noteIdIndexes;
 };
 
 // The process's one store, created on first use.

@@ -36,22 +36,13 @@ bool NoteStore::ReadNoteFile(std::vector<NoteRecord>& records, const BvString& p
   if (!ReadNoteDocument(path.empty() ? GetDataFilePath(true) : path, reader.noteFolder, root, read,
                         skipped, stamp))
     return false;
-  CacheMediaRecords(reader.database, read);
+  DrawingOf(reader.database).CacheMediaRecords(read);
   records = std::move(read);
   if (document != nullptr)
     document->swap(root);
   if (unreadable != nullptr)
     *unreadable = std::move(skipped);
   return true;
-}
-
-void NoteStore::CacheMediaRecords(BvDbDatabase* database, const std::vector<NoteRecord>& records) {
-  std::vector<NoteRecord> media;
-  for (const NoteRecord& record : records) {
-    if (IsMediaNoteType(record.noteType))
-      media.push_back(record);
-  }
-  mediaRecords[database] = std::move(media);
 }
 
 bool NoteStore::ReadNoteDocument(const BvString& path, const BvString& noteFolder,

@@ -64,7 +64,8 @@ bool NoteStore::LoadNotes(const BvString& drawingPath) {
   // then keeps every element of the file.
   const BvString dataFile =
       drawingPath.empty() ? GetDataFilePath(false) : DataFilePathFor(drawingPath);
-  SetBaseline(database, {dataFile, remaining, std::nullopt, nullptr});
+  DrawingNotes& drawing = DrawingOf(database);
+  drawing.SetBaseline({dataFile, remaining, std::nullopt, nullptr});
   std::vector<NoteRecord> records;
   std::vector<Json::ArrayIndex> unreadable;
   skippedElements = 0;
@@ -118,6 +119,6 @@ bool NoteStore::LoadNotes(const BvString& drawingPath) {
   kept->records = std::move(records);
   kept->unreadable = std::move(unreadable);
   placed.document = std::move(kept);
-  SetBaseline(database, std::move(placed));
+  drawing.SetBaseline(std::move(placed));
   return true;
 }

@@ -77,12 +77,16 @@ FetchOutcome fetchMissingFiles(const NoteRecord& record) {
 }  // namespace
 
 bool NoteStore::FetchNoteMedia(const BvString& noteId) {
-  const std::vector<NoteRecord> records = GetMediaRecords(curDatabase());
+  const DrawingNotes* drawing = FindDrawing(curDatabase());
+  if (drawing == nullptr)
+    return false;
+  const std::vector<NoteRecord>& records = drawing->MediaRecords();
   const auto record = std::find_if(records.begin(), records.end(),
                                    [&noteId](const NoteRecord& r) { return r.localId == noteId; });
   if (record == records.end())
     return false;
-  const FetchOutcome outcome = fetchMissingFiles(*record);
+  // A copy: the fetch runs the host's note service, which may show a progress dialog.
+  const FetchOutcome outcome = fetchMissingFiles(NoteRecord(*record));
   if (outcome.ok)
     return true;
   (void)bvuiMessageBox(kpsw_bvadMainWnd(),

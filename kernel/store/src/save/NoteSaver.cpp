@@ -32,8 +32,7 @@ std::filesystem::path nativePath(const BvString& path) {
 // Whether the drawing holds its notes as the baseline has them, in the same order, and the data
 // file a save would read is still the version the baseline was made against. A save would then
 // find nothing to write.
-bool unchangedSinceBaseline(const NoteStore::NoteBaseline* baseline,
-                            const store_detail::SaveFilePaths& paths,
+bool unchangedSinceBaseline(const NoteBaseline* baseline, const store_detail::SaveFilePaths& paths,
                             const std::vector<NoteRecord>& drawingRecords) {
   if (baseline == nullptr || !baseline->file || baseline->dataFile != paths.write ||
       baseline->file->path != paths.read || StampOfFile(paths.read) != baseline->file)
@@ -43,11 +42,11 @@ bool unchangedSinceBaseline(const NoteStore::NoteBaseline* baseline,
 }
 
 // The document a version of the file holds; null when the version is not known.
-std::unique_ptr<NoteStore::KeptDocument> keptDocument(const std::optional<DataFileStamp>& version,
-                                                      Json::Value& document) {
+std::unique_ptr<KeptDocument> keptDocument(const std::optional<DataFileStamp>& version,
+                                           Json::Value& document) {
   if (!version)
     return nullptr;
-  auto kept = std::make_unique<NoteStore::KeptDocument>();
+  auto kept = std::make_unique<KeptDocument>();
   kept->version = *version;
   kept->root.swap(document);
   return kept;
@@ -57,6 +56,7 @@ std::unique_ptr<NoteStore::KeptDocument> keptDocument(const std::optional<DataFi
 
 SaveOutcome NoteStore::SaveNotes(const BvString& drawingPath) {
   BvDbDatabase* database = SavedDatabase();
+  DrawingNotes& drawing = DrawingOf(database);
   std::vector<NoteRecord> drawingRecords;
   std::vector<BvDbObjectId> noteIds;
   CollectRecords(drawingRecords, &noteIds);
@@ -65,8 +65,7 @@ SaveOutcome NoteStore::SaveNotes(const BvString& drawingPath) {
 
   // A closing drawing (the save source is set) unchanged since its last load or save, whose
   // data file nobody replaced since, has nothing to save: the file is neither read nor written.
-  if (saveSource != nullptr &&
-      unchangedSinceBaseline(FindBaseline(database), paths, drawingRecords))
+  if (saveSource != nullptr && unchangedSinceBaseline(drawing.Baseline(), paths, drawingRecords))
     return SaveOutcome::Unchanged();
 
   // Without notes and without a note folder there is no file to bring up to date.
@@ -86,8 +85,8 @@ SaveOutcome NoteStore::SaveNotes(const BvString& drawingPath) {
   auto written = [&](const std::error_code& writeError, store_detail::BaselineUpdate&& update) {
     if (!writeError) {
       const std::optional<DataFileStamp> version = StampOfFile(paths.write);
-      SetBaseline(database, {paths.write, std::move(update).applyTo(TakeBaselineRecords(database)),
-                             version, keptDocument(version, writtenDocument)});
+      drawing.SetBaseline({paths.write, std::move(update).applyTo(drawing.TakeBaselineRecords()),
+                           version, keptDocument(version, writtenDocument)});
     }
     return SaveOutcome::FromWrite(writeError);
   };
@@ -95,7 +94,7 @@ SaveOutcome NoteStore::SaveNotes(const BvString& drawingPath) {
   // The stored files of the media notes, from the data file the notes came from: the read of
   // the target file below replaces this cache.
   const NoteFileOwner owner = ReadingOwner();
-  const std::vector<NoteRecord> sourceMedia = GetMediaRecords(owner.database);
+  const std::vector<NoteRecord> sourceMedia = DrawingOf(owner.database).MediaRecords();
 
   std::vector<NoteRecord> fileRecords;
   Json::Value document;
@@ -103,7 +102,7 @@ SaveOutcome NoteStore::SaveNotes(const BvString& drawingPath) {
   DataFileStamp readVersion;
   // The file still at the version this process last read or wrote is what the kept document
   // holds: it is not read again.
-  if (std::unique_ptr<KeptDocument> kept = TakeKeptDocument(database, paths.read)) {
+  if (std::unique_ptr<KeptDocument> kept = drawing.TakeKeptDocument(paths.read)) {
     document.swap(kept->root);
     readVersion = std::move(kept->version);
     if (kept->records) {
@@ -112,13 +111,13 @@ SaveOutcome NoteStore::SaveNotes(const BvString& drawingPath) {
     } else {
       ReadDocumentRecords(document, owner.noteFolder, fileRecords, unreadable);
     }
-    CacheMediaRecords(owner.database, fileRecords);
+    DrawingOf(owner.database).CacheMediaRecords(fileRecords);
   } else if (!ReadNoteFile(fileRecords, paths.read, owner, &document, &unreadable, &readVersion)) {
     if (drawingRecords.empty())
       return SaveOutcome::Unchanged();
     std::vector<NoteRecord> newRecords = drawingRecords;
     store_detail::CompleteNewMediaRecords(newRecords, sourceMedia, noteFolder);
-    const NoteBaseline* baseline = FindBaseline(database);
+    const NoteBaseline* baseline = drawing.Baseline();
     store_detail::BaselineUpdate update(std::move(drawingRecords), baseline != nullptr
                                                                        ? baseline->records
                                                                        : std::vector<NoteRecord>());
@@ -131,7 +130,7 @@ SaveOutcome NoteStore::SaveNotes(const BvString& drawingPath) {
   // The merge is three-way for the file the drawing last loaded from or saved to, and for a
   // drawing that has loaded none (it holds nothing of the file, so it deletes nothing). A
   // drawing saved under a new name whose data file exists merges with it note by note.
-  const NoteBaseline* baseline = FindBaseline(database);
+  const NoteBaseline* baseline = drawing.Baseline();
   const bool threeWay = baseline == nullptr || baseline->dataFile == paths.write;
   const std::vector<NoteRecord> nothingHeld;
   const std::vector<NoteRecord>& held = baseline != nullptr ? baseline->records : nothingHeld;
@@ -143,8 +142,8 @@ SaveOutcome NoteStore::SaveNotes(const BvString& drawingPath) {
       store_detail::MarkChanges(fileRecords, drawingRecords, threeWay ? &held : nullptr);
   if (!outcome.changed) {
     // Nothing to write: the drawing and the file agree as they are.
-    SetBaseline(database, {paths.write, std::move(drawingRecords), readVersion,
-                           keptDocument(readVersion, document)});
+    drawing.SetBaseline(
+        {paths.write, std::move(drawingRecords), readVersion, keptDocument(readVersion, document)});
     return SaveOutcome::Unchanged();
   }
   if (outcome.upgrade && !confirmVersionUpgrade())
