@@ -86,7 +86,7 @@ void BM_SaveChanged(benchmark::State& state) {
     WriteWholeFile(drawing.drawing.dataFile, drawing.firstSaveBytes);
     moveChangedNotes(drawing);
     state.ResumeTiming();
-    if (!store.SaveNotes({}))
+    if (!store.SaveNotes(WorkingDatabase(), {}))
       state.SkipWithError("the save wrote nothing");
   }
 }

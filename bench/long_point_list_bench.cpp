@@ -125,7 +125,7 @@ void BM_OpenMoveSave(benchmark::State& state) {
       BvDbObjectPointer<QXNoteBase> note(id, BvDb::kForWrite);
       (void)note->transformBy(shift);
     }
-    if (!store.SaveNotes({}))
+    if (!store.SaveNotes(WorkingDatabase(), {}))
       state.SkipWithError("the save wrote nothing");
     state.PauseTiming();
     bvdbHostApplicationServices()->setWorkingDatabase(nullptr);

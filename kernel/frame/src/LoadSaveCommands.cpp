@@ -3,6 +3,8 @@
 
 #include "Texts.h"
 
+#include <drawing/WorkingDatabase.h>
+#include <hooks/NoteSaveDialogue.h>
 #include <store/NoteStore.h>
 
 #include <bvad/BvEdPrintf.h>
@@ -21,7 +23,7 @@ void printFailure(const SaveOutcome& outcome) {
 
 void SaveNotesCommand() {
   bvutPrintf(L"%ls", frame_texts::kSavingNotes);
-  const SaveOutcome outcome = GetNoteStore().SaveNotes({});
+  const SaveOutcome outcome = GetNoteStore().SaveNotes(WorkingDatabase(), {}, AskingSaveOptions());
   bvutPrintf(L"%ls", outcome.written() ? frame_texts::kNotesSaved : frame_texts::kNotesNotSaved);
   printFailure(outcome);
 }
@@ -29,7 +31,7 @@ void SaveNotesCommand() {
 bool LoadNotesCallback() { return GetNoteStore().LoadNotes({}); }
 
 bool SaveNotesCallback() {
-  const SaveOutcome outcome = GetNoteStore().SaveNotes({});
+  const SaveOutcome outcome = GetNoteStore().SaveNotes(WorkingDatabase(), {}, AskingSaveOptions());
   printFailure(outcome);
   return outcome.written();
 }

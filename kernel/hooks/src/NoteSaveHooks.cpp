@@ -1,5 +1,6 @@
 // The editor reactor's save hooks: notes live in the data file, not in the drawing file.
 #include <hooks/NoteEditorReactor.h>
+#include <hooks/NoteSaveDialogue.h>
 
 #include <store/NoteStore.h>
 
@@ -32,9 +33,9 @@ void NoteEditorReactor::beginSave(BvDbDatabase* database, const wchar_t* fileNam
   if (!isWorkingDrawingIn2D(database))
     return;
   noteSaveFailure_.reset();
-  RunGuarded("saving the notes", [this, fileName] {
-    const SaveOutcome outcome =
-        GetNoteStore().SaveNotes(fileName != nullptr ? BvString(fileName) : BvString());
+  RunGuarded("saving the notes", [this, database, fileName] {
+    const SaveOutcome outcome = GetNoteStore().SaveNotes(
+        database, fileName != nullptr ? BvString(fileName) : BvString(), AskingSaveOptions());
     if (outcome.failed())
       noteSaveFailure_ = outcome.FailureLine();
   });
@@ -65,16 +66,14 @@ void NoteEditorReactor::beginDocClose(BvDbDatabase* database) {
   BvString fileName;
   if (Is2DView() == 0 || database == nullptr || database->getFilename(fileName) != Bvad::eOk)
     return;
-  NoteStore& store = GetNoteStore();
-  if (!fileName.empty() && fileName.find(kTemplateExtension) == BvString::npos) {
-    BvDbDatabase* previous = store.SetSaveSource(database);
-    RunGuarded("saving the notes of a closing drawing", [&store, &fileName] {
-      const SaveOutcome outcome = store.SaveNotes(fileName);
-      if (outcome.failed())
-        bvutPrintf(L"%ls", outcome.FailureLine().c_str());
-    });
-    store.SetSaveSource(previous);
-  }
+  if (fileName.empty() || fileName.find(kTemplateExtension) != BvString::npos)
+    return;
+  RunGuarded("saving the notes of a closing drawing", [database, &fileName] {
+    const SaveOutcome outcome =
+        GetNoteStore().SaveNotes(database, fileName, AskingSaveOptions(true));
+    if (outcome.failed())
+      bvutPrintf(L"%ls", outcome.FailureLine().c_str());
+  });
 }
 
 // Both run with the note layer unlocked: notes on a locked layer cannot be erased, and would be

@@ -14,12 +14,6 @@ void NoteStore::RaiseHighestNoteId(std::int32_t id) {
     highestNoteId = std::max(highestNoteId, id);
 }
 
-BvDbDatabase* NoteStore::SetSaveSource(BvDbDatabase* database) {
-  BvDbDatabase* previous = saveSource;
-  saveSource = database;
-  return previous;
-}
-
 DrawingNotes& NoteStore::DrawingOf(BvDbDatabase* database) {
   std::unique_ptr<DrawingNotes>& notes = drawings[database];
   if (!notes)

@@ -88,7 +88,7 @@ TEST_F(ViewerScriptTest, HideAndShowTheNotesOfADrawing) {
     // The notes come back from the data file when the viewer opens the drawing.
     BvHostSettings::instance().useFile((folder_.path() / "bvviewer.ini").string());
     bvdbHostApplicationServices()->setWorkingDatabase(&database);
-    const bool saved = NoteStore().SaveNotes(drawing.wstring()).written();
+    const bool saved = NoteStore().SaveNotes(WorkingDatabase(), drawing.wstring()).written();
     bvdbHostApplicationServices()->setWorkingDatabase(nullptr);
     ASSERT_TRUE(saved);
   }
@@ -130,7 +130,7 @@ TEST_F(ViewerScriptTest, DoubleClickedTextNotesAreEditedAndLineNotesLeftAlone) {
     ASSERT_EQ(database.saveAs(drawing.wstring().c_str()), Bvad::eOk);
     BvHostSettings::instance().useFile((folder_.path() / "bvviewer.ini").string());
     bvdbHostApplicationServices()->setWorkingDatabase(&database);
-    const bool saved = NoteStore().SaveNotes(drawing.wstring()).written();
+    const bool saved = NoteStore().SaveNotes(WorkingDatabase(), drawing.wstring()).written();
     bvdbHostApplicationServices()->setWorkingDatabase(nullptr);
     ASSERT_TRUE(saved);
   }

@@ -17,6 +17,7 @@
 #include <bvad/BvDbSymbolUtilities.h>
 #include <bvad/BvEdView.h>
 #include <bvad/BvEditor.h>
+#include <bvad/BvHostSettings.h>
 #include <bvad/BvTranscript.h>
 
 #include <drawing/NoteCollection.h>
@@ -128,6 +129,33 @@ TEST_F(SaveHooksTest, TheDrawingFileIsWrittenWithoutNotesAndTheDrawingKeepsThem)
   EXPECT_TRUE(reactor_.heldNotes().empty());
 }
 
+// A save that raises notes of a lower version to the running one asks first, in a box after the
+// merge found the change; Cancel leaves the data file as it was.
+TEST_F(SaveHooksTest, ASaveRaisingNoteVersionsAsksFirst) {
+  addLine(false, L"1");
+  const BvString drawing = NoteStore::FromUtf8(folder_.path() + "plan.dwg");
+  ASSERT_EQ(documents().saveDocumentAs(documents().curDocument(), drawing.c_str()), Bvad::eOk);
+  const std::string dataFile = NoteStore::ToUtf8(NoteStore::DataFilePathFor(drawing));
+  const std::string before = ReadBytes(dataFile);
+  BvHostSettings::instance().setValue("NoteModule/Version", "2");
+  {
+    const FixtureDocumentLock lock;
+    BvDbObjectPointer<QXNoteLine> note(CollectNotes(working())[0], BvDb::kForWrite);
+    ASSERT_TRUE(note);
+    note->SetStartPoint(BvGePoint3d(4, 0, 0));
+  }
+  const ShownMessageBox upgradeWarning{
+      L"현재 도면에 낮은 버전의 주석 내용이 포함되어 있습니다. 저장하면 낮은 버전 주석이 상위 "
+      L"버전 주석이 되어 낮은 버전의 일부 주석을 보고 편집하지 못할 수 있습니다. 주의해서 작업 "
+      L"하십시오!",
+      L"BrevaCAD 알림", BvUiMessageButtons::OkCancel};
+  MessageAnswers answers;
+  answers.answers = {BvUiMessageAnswer::Cancel};
+  ASSERT_EQ(documents().saveDocument(documents().curDocument()), Bvad::eOk);
+  EXPECT_EQ(answers.shown, std::vector<ShownMessageBox>{upgradeWarning});
+  EXPECT_EQ(ReadBytes(dataFile), before);
+}
+
 TEST_F(SaveHooksTest, InA3DViewNotesStayInTheDrawingFile) {
   addLine(false, L"1");
   BvEdView::current().set2D(false);
@@ -205,7 +233,7 @@ TEST_F(SaveHooksTest, ClosingWritesTheDataFileOfTitledDrawingsOnlyAndForgetsThei
 }
 
 // A closing drawing that is not the working one saves its own notes into its own data file.
-TEST_F(SaveHooksTest, CloseNotificationSavesTheClosingDrawingAndRestoresTheSaveSource) {
+TEST_F(SaveHooksTest, CloseNotificationSavesTheClosingDrawing) {
   BvDbDatabase closing;
   const std::string path = folder_.path() + "closing.dwg";
   {
@@ -219,10 +247,7 @@ TEST_F(SaveHooksTest, CloseNotificationSavesTheClosingDrawingAndRestoresTheSaveS
   ASSERT_EQ(closing.saveAs(NoteStore::FromUtf8(path).c_str()), Bvad::eOk);
   addLine(false, L"1");  // a note of the working drawing that must not go there
 
-  BvDbDatabase marker;
-  GetNoteStore().SetSaveSource(&marker);
   reactor_.beginDocClose(&closing);
-  EXPECT_EQ(GetNoteStore().SetSaveSource(nullptr), &marker);
   Json::Value root;
   ASSERT_TRUE(
       NoteStore::ReadDataDocument(NoteStore::DataFilePathFor(NoteStore::FromUtf8(path)), root));

@@ -87,7 +87,7 @@ protected:
       ASSERT_EQ(database.saveAs(drawing_.wstring().c_str()), Bvad::eOk);
       BvHostSettings::instance().useFile(viewer_.settingsFile().string());
       bvdbHostApplicationServices()->setWorkingDatabase(&database);
-      const bool saved = NoteStore().SaveNotes(drawing_.wstring()).written();
+      const bool saved = NoteStore().SaveNotes(WorkingDatabase(), drawing_.wstring()).written();
       bvdbHostApplicationServices()->setWorkingDatabase(nullptr);
       ASSERT_TRUE(saved);
     }

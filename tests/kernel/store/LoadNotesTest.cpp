@@ -115,7 +115,7 @@ TEST_F(LoadNotesTest, AGoneBlockFallsBackToTheLayoutNameOrDropsTheNote) {
   EXPECT_EQ(bvdbOpenObjectCount(), 0u);
   // The dropped notes are still the file's: a save keeps their elements as they are.
   const Json::Value before = dataDocument();
-  EXPECT_FALSE(store_.SaveNotes({})) << "nothing changed";
+  EXPECT_FALSE(store_.SaveNotes(WorkingDatabase(), {})) << "nothing changed";
   EXPECT_EQ(dataDocument(), before);
 }
 
@@ -227,7 +227,7 @@ TEST_F(LoadNotesTest, DrawnNotesRoundTripThroughTheDataFile) {
   addNote(layoutSpace(), L"4", styled(std::move(text)));
   const std::vector<NoteRecord> before = drawingRecords();
 
-  ASSERT_TRUE(store_.SaveNotes({}));
+  ASSERT_TRUE(store_.SaveNotes(WorkingDatabase(), {}));
   ASSERT_TRUE(store_.LoadNotes({}));
   const std::vector<NoteRecord> after = drawingRecords();
   ASSERT_EQ(after.size(), before.size());
@@ -236,7 +236,8 @@ TEST_F(LoadNotesTest, DrawnNotesRoundTripThroughTheDataFile) {
     EXPECT_EQ(after[i].userId, 99);
     EXPECT_EQ(after[i].spacename, before[i].spacename);
   }
-  EXPECT_FALSE(store_.SaveNotes({})) << "a load followed by a save changes nothing";
+  EXPECT_FALSE(store_.SaveNotes(WorkingDatabase(), {}))
+      << "a load followed by a save changes nothing";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The store object's own state: save source and the state of each drawing.
+// The store object's own state: the state of each drawing.
 #include <store/NoteStore.h>
 
 #include <gtest/gtest.h>
@@ -9,17 +9,9 @@ BvDbDatabase* fakeDatabase(std::uintptr_t n) { return reinterpret_cast<BvDbDatab
 
 // What one caller leaves in the store, the next finds there.
 TEST(NoteStoreStateTest, OneStorePerProcess) {
-  BvDbDatabase* previous = GetNoteStore().SetSaveSource(fakeDatabase(7));
-  EXPECT_EQ(GetNoteStore().SaveSource(), fakeDatabase(7));
-  GetNoteStore().SetSaveSource(previous);
-}
-
-TEST(NoteStoreStateTest, SetSaveSourceAnswersThePrevious) {
-  NoteStore store;
-  EXPECT_EQ(store.SetSaveSource(fakeDatabase(1)), nullptr);
-  EXPECT_EQ(store.SetSaveSource(fakeDatabase(2)), fakeDatabase(1));
-  EXPECT_EQ(store.SetSaveSource(nullptr), fakeDatabase(2));
-  EXPECT_EQ(store.SaveSource(), nullptr);
+  DrawingNotes& left = GetNoteStore().DrawingOf(fakeDatabase(7));
+  EXPECT_EQ(GetNoteStore().FindDrawing(fakeDatabase(7)), &left);
+  GetNoteStore().DropDrawing(fakeDatabase(7));
 }
 
 // Each drawing's state is made once, made fresh when its document is created and dropped as a

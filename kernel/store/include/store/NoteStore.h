@@ -4,6 +4,7 @@
 
 #include <store/DrawingNotes.h>
 #include <store/NotePropertyRecord.h>
+#include <store/SaveOptions.h>
 #include <store/SaveOutcome.h>
 #include <store/datafile/DataFileStamp.h>
 #include <store/datafile/DataReadStatus.h>
@@ -98,11 +99,11 @@ public:
     BvDbDatabase* database = nullptr;
     BvString noteFolder;
   };
-  // The save source's drawing while one is set (a closing document), otherwise the current one.
-  [[nodiscard]] NoteFileOwner ReadingOwner() const;
+  // The current drawing and its note folder.
+  [[nodiscard]] static NoteFileOwner CurrentOwner();
 
   // Fills records from a data file (empty path: the current drawing's, "note.a" allowed), makes
-  // their media paths local against the owner's note folder (ReadingOwner() when none is given)
+  // their media paths local against the owner's note folder (CurrentOwner() when none is given)
   // and caches its media records for the owner's database; hands back the document read when
   // document is given. An element with a member of the wrong type is left out of records; its
   // index goes to unreadable when given; stamp gets the version of the file read. A failed read
@@ -138,15 +139,14 @@ public:
   // --- Saving ---
 
   // Brings the data file of a drawing file (empty: the current drawing's) up to date with the
-  // notes of the save source: written, unchanged (nothing had to be written), cancelled (the
-  // version warning), or failed with the reason. Prints nothing.
-  [[nodiscard]] SaveOutcome SaveNotes(const BvString& drawingPath);
-  // The database whose notes a save collects: the save source, or the working database.
-  [[nodiscard]] BvDbDatabase* SavedDatabase() const;
-  // One record per note of the save source (or the working database); true when there is one.
-  // With noteIds, the id of each record's note in the same order.
-  bool CollectRecords(std::vector<NoteRecord>& records,
-                      std::vector<BvDbObjectId>* noteIds = nullptr) const;
+  // notes of database: written, unchanged (nothing had to be written), cancelled (the version
+  // question), or failed with the reason. Shows and prints nothing.
+  [[nodiscard]] SaveOutcome SaveNotes(BvDbDatabase* database, const BvString& drawingPath,
+                                      const SaveOptions& options = {});
+  // One record per note of database; true when there is one. With noteIds, the id of each
+  // record's note in the same order.
+  static bool CollectRecords(BvDbDatabase* database, std::vector<NoteRecord>& records,
+                             std::vector<BvDbObjectId>* noteIds = nullptr);
   // The record of a note opened for read.
   [[nodiscard]] static NoteRecord RecordFromNote(const QXNoteBase* note);
   // Whether a note counts as unchanged between file and drawing.
@@ -167,9 +167,6 @@ public:
 
   // --- Store state ---
 
-  // The database whose notes a save collects (null: the working database); answers the previous.
-  BvDbDatabase* SetSaveSource(BvDbDatabase* database);
-  [[nodiscard]] BvDbDatabase* SaveSource() const { return saveSource; }
   [[nodiscard]] std::int32_t HighestNoteId() const { return highestNoteId; }
 
   // --- Open drawings ---
@@ -215,7 +212,6 @@ private:
   bool modelSpaceCurrent = false;
   bool newerVersionFound = false;
   std::size_t skippedElements = 0;
-  BvDbDatabase* saveSource = nullptr;
   // At most one entry per note type, in the order the types were first remembered.
   std::vector<std::pair<NoteType, NotePropertyRecord>> rememberedProperties;
 };

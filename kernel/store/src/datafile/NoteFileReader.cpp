@@ -6,30 +6,12 @@
 
 #include <json/value.h>
 
-namespace {
-
-// The note folder of the drawing file of database; the current drawing's when it has none.
-BvString noteFolderOfDrawing(BvDbDatabase* database) {
-  BvString fileName;
-  if (database->getFilename(fileName) != Bvad::eOk || fileName.empty())
-    return NoteStore::GetNoteFolder();
-  return FolderOfPath(NoteStore::DataFilePathFor(fileName));
-}
-
-}  // namespace
-
-NoteStore::NoteFileOwner NoteStore::ReadingOwner() const {
-  // A save for a drawing that is not the current one (a closing document) files the media
-  // records under that drawing and makes them local to its own note folder.
-  if (saveSource != nullptr)
-    return {saveSource, noteFolderOfDrawing(saveSource)};
-  return {curDatabase(), GetNoteFolder()};
-}
+NoteStore::NoteFileOwner NoteStore::CurrentOwner() { return {curDatabase(), GetNoteFolder()}; }
 
 bool NoteStore::ReadNoteFile(std::vector<NoteRecord>& records, const BvString& path,
                              const std::optional<NoteFileOwner>& owner, Json::Value* document,
                              std::vector<Json::ArrayIndex>* unreadable, DataFileStamp* stamp) {
-  const NoteFileOwner reader = owner ? *owner : ReadingOwner();
+  const NoteFileOwner reader = owner ? *owner : CurrentOwner();
   Json::Value root;
   std::vector<NoteRecord> read;
   std::vector<Json::ArrayIndex> skipped;

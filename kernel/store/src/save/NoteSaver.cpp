@@ -2,7 +2,6 @@
 #include <store/NoteStore.h>
 #include <store/datafile/PathParts.h>
 
-#include "Texts.h"
 #include "datafile/DataFileLock.h"
 #include "datafile/SaveErrors.h"
 #include "save/BaselineUpdate.h"
@@ -10,8 +9,7 @@
 #include "save/NewMediaElements.h"
 #include "save/SaveSteps.h"
 
-#include <bvad/BvUiFrame.h>
-#include <bvad/BvUiMessageBox.h>
+#include <bvad/BvDbDatabase.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -19,10 +17,16 @@
 
 namespace {
 
-// Saving raises notes of a lower version to the running one: the user confirms with OK.
-bool confirmVersionUpgrade() {
-  return bvuiMessageBox(kpsw_bvadMainWnd(), store_texts::kUpgradeWarning, store_texts::kNoticeTitle,
-                        BvUiMessageButtons::OkCancel) == IDOK;
+// The drawing a read of the data file is for: a closing drawing files the media records under
+// itself and makes them local to its own note folder (the current drawing's when it has no
+// file name); any other save reads for the current drawing.
+NoteStore::NoteFileOwner readingOwner(BvDbDatabase* database, bool closing) {
+  if (!closing)
+    return NoteStore::CurrentOwner();
+  BvString fileName;
+  if (database->getFilename(fileName) != Bvad::eOk || fileName.empty())
+    return {database, NoteStore::GetNoteFolder()};
+  return {database, FolderOfPath(NoteStore::DataFilePathFor(fileName))};
 }
 
 std::filesystem::path nativePath(const BvString& path) {
@@ -54,18 +58,18 @@ std::unique_ptr<KeptDocument> keptDocument(const std::optional<DataFileStamp>& v
 
 }  // namespace
 
-SaveOutcome NoteStore::SaveNotes(const BvString& drawingPath) {
-  BvDbDatabase* database = SavedDatabase();
+SaveOutcome NoteStore::SaveNotes(BvDbDatabase* database, const BvString& drawingPath,
+                                 const SaveOptions& options) {
   DrawingNotes& drawing = DrawingOf(database);
   std::vector<NoteRecord> drawingRecords;
   std::vector<BvDbObjectId> noteIds;
-  CollectRecords(drawingRecords, &noteIds);
+  CollectRecords(database, drawingRecords, &noteIds);
   const store_detail::SaveFilePaths paths = store_detail::SaveFilePathsFor(drawingPath);
   const BvString noteFolder = FolderOfPath(paths.write);
 
-  // A closing drawing (the save source is set) unchanged since its last load or save, whose
-  // data file nobody replaced since, has nothing to save: the file is neither read nor written.
-  if (saveSource != nullptr && unchangedSinceBaseline(drawing.Baseline(), paths, drawingRecords))
+  // A closing drawing unchanged since its last load or save, whose data file nobody replaced
+  // since, has nothing to save: the file is neither read nor written.
+  if (options.closing && unchangedSinceBaseline(drawing.Baseline(), paths, drawingRecords))
     return SaveOutcome::Unchanged();
 
   // Without notes and without a note folder there is no file to bring up to date.
@@ -93,7 +97,7 @@ SaveOutcome NoteStore::SaveNotes(const BvString& drawingPath) {
 
   // The stored files of the media notes, from the data file the notes came from: the read of
   // the target file below replaces this cache.
-  const NoteFileOwner owner = ReadingOwner();
+  const NoteFileOwner owner = readingOwner(database, options.closing);
   const std::vector<NoteRecord> sourceMedia = DrawingOf(owner.database).MediaRecords();
 
   std::vector<NoteRecord> fileRecords;
@@ -146,7 +150,7 @@ SaveOutcome NoteStore::SaveNotes(const BvString& drawingPath) {
         {paths.write, std::move(drawingRecords), readVersion, keptDocument(readVersion, document)});
     return SaveOutcome::Unchanged();
   }
-  if (outcome.upgrade && !confirmVersionUpgrade())
+  if (outcome.upgrade && !(options.confirmUpgrade && options.confirmUpgrade()))
     return SaveOutcome::Cancelled();
   store_detail::CompleteNewMediaRecords(std::span(fileRecords).subspan(fileRecordCount),
                                         sourceMedia, noteFolder);
