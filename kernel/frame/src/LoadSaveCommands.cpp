@@ -7,9 +7,23 @@
 #include <hooks/NoteSaveDialogue.h>
 #include <store/NoteStore.h>
 
+#include <noteobject/NoteViewFunctions.h>
+
 #include <bvad/BvEdPrintf.h>
 
-void LoadNotesCommand() { GetNoteStore().ReloadDrawingNotes(); }
+std::optional<LoadOutcome> ReloadDrawingNotes() {
+  if (Is2DView() == 0)
+    return std::nullopt;
+  bvutPrintf(L"%ls", frame_texts::kLoadingNotes);
+  const LoadOutcome outcome = GetNoteStore().LoadNotes({});
+  bvutPrintf(L"%ls",
+             outcome.loaded ? frame_texts::kNotesRefreshed : frame_texts::kNotesNotRefreshed);
+  if (outcome.loaded && outcome.skippedElements > 0)
+    bvutPrintf(frame_texts::kSkippedElements, outcome.skippedElements);
+  return outcome;
+}
+
+void LoadNotesCommand() { (void)ReloadDrawingNotes(); }
 
 namespace {
 
@@ -24,14 +38,16 @@ void printFailure(const SaveOutcome& outcome) {
 void SaveNotesCommand() {
   bvutPrintf(L"%ls", frame_texts::kSavingNotes);
   const SaveOutcome outcome = GetNoteStore().SaveNotes(WorkingDatabase(), {}, AskingSaveOptions());
+  PrintMediaWithoutFiles(outcome);
   bvutPrintf(L"%ls", outcome.written() ? frame_texts::kNotesSaved : frame_texts::kNotesNotSaved);
   printFailure(outcome);
 }
 
-bool LoadNotesCallback() { return GetNoteStore().LoadNotes({}); }
+bool LoadNotesCallback() { return GetNoteStore().LoadNotes({}).loaded; }
 
 bool SaveNotesCallback() {
   const SaveOutcome outcome = GetNoteStore().SaveNotes(WorkingDatabase(), {}, AskingSaveOptions());
+  PrintMediaWithoutFiles(outcome);
   printFailure(outcome);
   return outcome.written();
 }

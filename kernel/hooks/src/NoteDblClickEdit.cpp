@@ -2,11 +2,12 @@
 // the picture test because a voice note is also a picture note.
 #include <hooks/NoteDblClickEdit.h>
 
+#include "MediaFetchNotice.h"
+
 #include <dialogs/DlgPictureViewer.h>
 #include <dialogs/DlgVideoViewer.h>
 #include <dialogs/DlgVoicePlayer.h>
 #include <host/ModuleResourceScope.h>
-#include <store/NoteStore.h>
 
 #include <noteobject/QXNotePictrue.h>
 #include <noteobject/QXNoteText.h>
@@ -22,7 +23,7 @@ namespace {
 constexpr wchar_t kEditTextCommand[] = L"QXNEDITT ";
 
 // The note's media files are on disk; what the store tells the user otherwise.
-bool mediaIsLocal(const QXNoteBase& note) { return GetNoteStore().FetchNoteMedia(note.GetID()); }
+bool mediaIsLocal(const QXNoteBase& note) { return MakeNoteMediaLocal(note.GetID()); }
 
 void showPictures(const QXNotePictrue& note) {
   const ModuleResourceScope moduleResources;

@@ -36,6 +36,7 @@ void NoteEditorReactor::beginSave(BvDbDatabase* database, const wchar_t* fileNam
   RunGuarded("saving the notes", [this, database, fileName] {
     const SaveOutcome outcome = GetNoteStore().SaveNotes(
         database, fileName != nullptr ? BvString(fileName) : BvString(), AskingSaveOptions());
+    PrintMediaWithoutFiles(outcome);
     if (outcome.failed())
       noteSaveFailure_ = outcome.FailureLine();
   });
@@ -71,6 +72,7 @@ void NoteEditorReactor::beginDocClose(BvDbDatabase* database) {
   RunGuarded("saving the notes of a closing drawing", [database, &fileName] {
     const SaveOutcome outcome =
         GetNoteStore().SaveNotes(database, fileName, AskingSaveOptions(true));
+    PrintMediaWithoutFiles(outcome);
     if (outcome.failed())
       bvutPrintf(L"%ls", outcome.FailureLine().c_str());
   });

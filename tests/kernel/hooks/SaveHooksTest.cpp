@@ -9,6 +9,7 @@
 #include <hooks/NoteEditorReactor.h>
 
 #include <noteobject/QXNoteLine.h>
+#include <noteobject/QXNotePictrue.h>
 
 #include <bvad/BvApDocManager.h>
 #include <bvad/BvDbBlockTable.h>
@@ -154,6 +155,24 @@ TEST_F(SaveHooksTest, ASaveRaisingNoteVersionsAsksFirst) {
   ASSERT_EQ(documents().saveDocument(documents().curDocument()), Bvad::eOk);
   EXPECT_EQ(answers.shown, std::vector<ShownMessageBox>{upgradeWarning});
   EXPECT_EQ(ReadBytes(dataFile), before);
+}
+
+// A media note written as new without its stored files is named on its own line as the save runs.
+TEST_F(SaveHooksTest, ASavedMediaNoteWithoutStoredFilesIsNamed) {
+  {
+    auto picture = std::make_unique<QXNotePictrue>();
+    picture->SetID(L"5");
+    picture->AddFile(L"/elsewhere/a.png", L"door");
+    const FixtureDocumentLock lock;
+    BvDbObjectPointer<BvDbBlockTableRecord> block(space(false), BvDb::kForWrite);
+    ASSERT_EQ(block->appendBvDbEntity(picture.get()), Bvad::eOk);
+    (void)picture.release()->close();
+  }
+  const BvTranscriptCapture transcript;
+  const BvString drawing = NoteStore::FromUtf8(folder_.path() + "plan.dwg");
+  ASSERT_EQ(documents().saveDocumentAs(documents().curDocument(), drawing.c_str()), Bvad::eOk);
+  EXPECT_EQ(transcript.text(),
+            "\n주석 5의 미디어 파일 정보를 찾지 못해 파일 목록 없이 저장했습니다.");
 }
 
 TEST_F(SaveHooksTest, InA3DViewNotesStayInTheDrawingFile) {

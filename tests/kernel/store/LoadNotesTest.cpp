@@ -134,11 +134,13 @@ TEST_F(LoadNotesTest, NewerVersionFlagIsSetAndCleared) {
   writeDataDocument(
       R"([{"noteType":"QXNoteLine","localId":"1","noteVersion":2,"content":{"spacename":")" +
       handle + R"("}}])");
-  ASSERT_TRUE(store_.LoadNotes({}));
-  EXPECT_TRUE(store_.NewerVersionFound());
+  LoadOutcome outcome = store_.LoadNotes({});
+  ASSERT_TRUE(outcome);
+  EXPECT_TRUE(outcome.newerVersionFound);
   writeDataDocument("[" + lineElement("1", handle, "Model") + "]");
-  ASSERT_TRUE(store_.LoadNotes({}));
-  EXPECT_FALSE(store_.NewerVersionFound());
+  outcome = store_.LoadNotes({});
+  ASSERT_TRUE(outcome);
+  EXPECT_FALSE(outcome.newerVersionFound);
 }
 
 TEST_F(LoadNotesTest, AMissingDataFileLeavesTheDrawingWithoutNotes) {

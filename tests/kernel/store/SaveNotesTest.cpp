@@ -452,9 +452,10 @@ TEST_F(SaveNotesTest, AMediaNoteWithoutStoredFilesIsWrittenAsItIsAndNamed) {
   picture->AddFile(L"/elsewhere/a.png", L"door");
   addNote(modelSpace(), L"5", std::move(picture));
   const BvTranscriptCapture transcript;
-  ASSERT_TRUE(store_.SaveNotes(WorkingDatabase(), {}));
-  EXPECT_NE(transcript.text().find("주석 5의 미디어 파일 정보를 찾지 못해"), std::string::npos)
-      << transcript.text();
+  const SaveOutcome outcome = store_.SaveNotes(WorkingDatabase(), {});
+  ASSERT_TRUE(outcome);
+  EXPECT_EQ(outcome.mediaWithoutFiles(), std::vector<BvString>{L"5"});
+  EXPECT_EQ(transcript.text(), "") << "the caller prints the line";
   const Json::Value root = dataDocument();
   ASSERT_EQ(root.size(), 1u);
   EXPECT_FALSE(root[0u]["content"].isMember("content"));

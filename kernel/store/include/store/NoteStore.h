@@ -3,6 +3,8 @@
 #pragma once
 
 #include <store/DrawingNotes.h>
+#include <store/LoadOutcome.h>
+#include <store/MediaFetchOutcome.h>
 #include <store/NotePropertyRecord.h>
 #include <store/SaveOptions.h>
 #include <store/SaveOutcome.h>
@@ -116,11 +118,10 @@ public:
 
   // --- Loading ---
 
-  // Loads the current drawing's notes in a 2D view, with a line before and one after.
-  void ReloadDrawingNotes();
   // Replaces every note of the working drawing by the notes of the data file (empty path: the
-  // current drawing's). False when the file could not be read: the drawing then has no notes.
-  [[nodiscard]] bool LoadNotes(const BvString& drawingPath);
+  // current drawing's). Not loaded when the file could not be read: the drawing then has no
+  // notes. Shows and prints nothing.
+  [[nodiscard]] LoadOutcome LoadNotes(const BvString& drawingPath);
   // Gives a note that is not in a database the record's properties.
   static void NoteFromRecord(const NoteRecord& record, QXNoteBase* note);
   // Append the note to the block record the record's handle names, or to the block record of
@@ -129,12 +130,6 @@ public:
   [[nodiscard]] bool AppendByLayoutName(const NoteRecord& record, QXNoteBase* note);
   // True when the object could be opened for write (and was erased).
   [[nodiscard]] static bool EraseNote(BvDbObjectId id);
-  // How many elements the last load had to skip because a member had the wrong type.
-  [[nodiscard]] std::size_t SkippedElements() const { return skippedElements; }
-  // Whether the last load created a note that needs a newer note module.
-  [[nodiscard]] bool NewerVersionFound() const { return newerVersionFound; }
-  // Before a drawing's notes are loaded: a load that does not run then leaves no stale flag.
-  void ClearNewerVersionFound() { newerVersionFound = false; }
 
   // --- Saving ---
 
@@ -160,10 +155,10 @@ public:
   // --- Media ---
 
   // Makes the files of the media note with this ID text local (pictures, the recording, the
-  // covers of video clips): each missing file is fetched through the host's note service, and
-  // one message box tells when one could not be. False when the note is not among the current
-  // drawing's cached media records or a file could not be made local.
-  [[nodiscard]] bool FetchNoteMedia(const BvString& noteId);
+  // covers of video clips): each missing file is fetched through the host's note service, all
+  // of them tried. Not cached when the note is not among the current drawing's media records.
+  // Shows nothing: the caller tells the user of a failure.
+  [[nodiscard]] MediaFetchOutcome FetchNoteMedia(const BvString& noteId) const;
 
   // --- Store state ---
 
@@ -210,8 +205,6 @@ private:
   std::map<const BvDbDatabase*, std::unique_ptr<DrawingNotes>> drawings;
   std::int32_t highestNoteId = 0;
   bool modelSpaceCurrent = false;
-  bool newerVersionFound = false;
-  std::size_t skippedElements = 0;
   // At most one entry per note type, in the order the types were first remembered.
   std::vector<std::pair<NoteType, NotePropertyRecord>> rememberedProperties;
 };

@@ -1,7 +1,6 @@
 // Replacing the notes of the working drawing by the notes of its data file.
 #include <store/NoteStore.h>
 
-#include "Texts.h"
 #include "record/NoteKinds.h"
 #include "record/NoteLoadConstants.h"
 #include "record/NoteReadConstants.h"
@@ -11,14 +10,11 @@
 #include <drawing/WorkingDatabase.h>
 #include <noteobject/QXNoteBase.h>
 
-#include <noteobject/NoteViewFunctions.h>
-
 #include <bvad/BvDbDatabase.h>
 #include <bvad/BvDbHostApplicationServices.h>
 #include <bvad/BvDbLayoutManager.h>
 #include <bvad/BvDbOpen.h>
 #include <bvad/BvDbSymbolUtilities.h>
-#include <bvad/BvEdPrintf.h>
 
 #include <memory>
 #include <unordered_set>
@@ -36,23 +32,13 @@ std::unique_ptr<QXNoteBase> newNoteOfType(NoteType type) {
 
 }  // namespace
 
-void NoteStore::ReloadDrawingNotes() {
-  if (Is2DView() == 0)
-    return;
-  bvutPrintf(L"%ls", store_texts::kLoadingNotes);
-  const bool loaded = LoadNotes({});
-  bvutPrintf(L"%ls", loaded ? store_texts::kNotesRefreshed : store_texts::kNotesNotRefreshed);
-  if (loaded && skippedElements > 0)
-    bvutPrintf(store_texts::kSkippedElements, skippedElements);
-}
-
-bool NoteStore::LoadNotes(const BvString& drawingPath) {
+LoadOutcome NoteStore::LoadNotes(const BvString& drawingPath) {
   BvDbDatabase* database = WorkingDatabase();
   // Notes on a locked note layer could not be erased, and the file's would come on top of them.
   const NoteLayerUnlock unlocked;
   for (const BvDbObjectId& noteId : CollectNotes(database))
     (void)EraseNote(noteId);
-  newerVersionFound = false;
+  LoadOutcome outcome;
   // A note that still could not be erased stands for its record: the load does not add it again.
   std::vector<NoteRecord> remaining;
   for (const BvDbObjectId& noteId : CollectNotes(database)) {
@@ -68,19 +54,19 @@ bool NoteStore::LoadNotes(const BvString& drawingPath) {
   drawing.SetBaseline({dataFile, remaining, std::nullopt, nullptr});
   std::vector<NoteRecord> records;
   std::vector<Json::ArrayIndex> unreadable;
-  skippedElements = 0;
   auto kept = std::make_unique<KeptDocument>();
   if (!ReadNoteFile(records, drawingPath.empty() ? BvString() : dataFile, std::nullopt, &kept->root,
                     &unreadable, &kept->version))
-    return false;
+    return outcome;
   // Notes that stayed in the drawing may be missing from the file: then the file does not hold
   // all the baseline does. The document is the file's whichever way.
   NoteBaseline placed{dataFile, remaining, std::nullopt, nullptr};
   if (remaining.empty())
     placed.file = kept->version;
-  skippedElements = unreadable.size();
+  outcome.loaded = true;
+  outcome.skippedElements = unreadable.size();
   if (database == nullptr)
-    return true;
+    return outcome;
   placed.records.reserve(remaining.size() + records.size());
 
   BvDbLayoutManager& layouts = *bvdbHostApplicationServices()->layoutManager();
@@ -110,7 +96,7 @@ bool NoteStore::LoadNotes(const BvString& drawingPath) {
     // Appended notes belong to the database from here on and stay open until closed.
     QXNoteBase* resident = note.release();
     if (resident->GetVersionStatus() == kVersionStatusNeedsNewerModule)
-      newerVersionFound = true;
+      outcome.newerVersionFound = true;
     placed.records.push_back(store_detail::RecordFromNote(resident, placedConstants));
     (void)resident->close();
   }
@@ -120,5 +106,5 @@ bool NoteStore::LoadNotes(const BvString& drawingPath) {
   kept->unreadable = std::move(unreadable);
   placed.document = std::move(kept);
   drawing.SetBaseline(std::move(placed));
-  return true;
+  return outcome;
 }

@@ -120,7 +120,8 @@ SaveOutcome NoteStore::SaveNotes(BvDbDatabase* database, const BvString& drawing
     if (drawingRecords.empty())
       return SaveOutcome::Unchanged();
     std::vector<NoteRecord> newRecords = drawingRecords;
-    store_detail::CompleteNewMediaRecords(newRecords, sourceMedia, noteFolder);
+    std::vector<BvString> withoutFiles =
+        store_detail::CompleteNewMediaRecords(newRecords, sourceMedia, noteFolder);
     const NoteBaseline* baseline = drawing.Baseline();
     store_detail::BaselineUpdate update(std::move(drawingRecords), baseline != nullptr
                                                                        ? baseline->records
@@ -128,7 +129,8 @@ SaveOutcome NoteStore::SaveNotes(BvDbDatabase* database, const BvString& drawing
     return written(store_detail::WriteRecords(std::move(newRecords), paths, nullptr, {},
                                               store_detail::UnmatchedElements::kMarkDeleted,
                                               &writtenDocument),
-                   std::move(update));
+                   std::move(update))
+        .WithMediaWithoutFiles(std::move(withoutFiles));
   }
 
   // The merge is three-way for the file the drawing last loaded from or saved to, and for a
@@ -152,13 +154,14 @@ SaveOutcome NoteStore::SaveNotes(BvDbDatabase* database, const BvString& drawing
   }
   if (outcome.upgrade && !(options.confirmUpgrade && options.confirmUpgrade()))
     return SaveOutcome::Cancelled();
-  store_detail::CompleteNewMediaRecords(std::span(fileRecords).subspan(fileRecordCount),
-                                        sourceMedia, noteFolder);
+  std::vector<BvString> withoutFiles = store_detail::CompleteNewMediaRecords(
+      std::span(fileRecords).subspan(fileRecordCount), sourceMedia, noteFolder);
   store_detail::BaselineUpdate update(std::move(drawingRecords), held);
   return written(store_detail::WriteRecords(std::move(fileRecords), paths, &document, unreadable,
                                             threeWay
                                                 ? store_detail::UnmatchedElements::kKeep
                                                 : store_detail::UnmatchedElements::kMarkDeleted,
                                             &writtenDocument),
-                 std::move(update));
+                 std::move(update))
+      .WithMediaWithoutFiles(std::move(withoutFiles));
 }
