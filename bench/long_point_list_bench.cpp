@@ -80,9 +80,9 @@ void BM_ReadNoteFile(benchmark::State& state) {
   const NoteStore::NoteFileOwner owner{nullptr, NoteStore::FromUtf8(g_folder + "/")};
   for (auto _ : state) {
     NoteStore store;
-    std::vector<NoteRecord> records;
-    if (!store.ReadNoteFile(records, path, owner) || records.size() != 1 ||
-        records[0].ptlist.length() != kPointCount)
+    const ReadOutcome read = store.ReadNoteFile(path, owner);
+    const std::vector<NoteRecord>& records = read.notes.records;
+    if (!read || records.size() != 1 || records[0].ptlist.length() != kPointCount)
       state.SkipWithError("ReadNoteFile failed");
     benchmark::DoNotOptimize(records.data());
   }

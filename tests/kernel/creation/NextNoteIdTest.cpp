@@ -46,8 +46,9 @@ void loadNoteIdIntoStore(int id) {
   element["id"] = id;
   element["state"] = 0;
   element["content"] = Json::Value(Json::objectValue);
-  std::optional<NoteRecord> record;
-  ASSERT_TRUE(GetNoteStore().RecordFromJson(element, L"/tmp/", record));
+  const NoteStore::ElementRead read = NoteStore::RecordFromJson(element, L"/tmp/");
+  ASSERT_TRUE(read.record);
+  GetNoteStore().RaiseHighestNoteId(read.highestId);
   ASSERT_EQ(GetNoteStore().HighestNoteId(), id);
 }
 

@@ -230,8 +230,7 @@ TEST_F(SaveHooksTest, ClosingWritesTheDataFileOfTitledDrawingsOnlyAndForgetsThei
       bvedEditor()->addReactor(&reactor_);
       WriteEncodedFile(NoteStore::ToUtf8(NoteStore::DataFilePathFor(NoteStore::FromUtf8(path))),
                        kPicture);
-      std::vector<NoteRecord> records;
-      ASSERT_TRUE(GetNoteStore().ReadNoteFile(records, {}));
+      ASSERT_TRUE(GetNoteStore().ReadNoteFile({}));
       ASSERT_EQ(GetNoteStore().DrawingOf(database).MediaRecords().size(), 1u);
     }
     ASSERT_EQ(documents().closeDocument(documents().curDocument()), Bvad::eOk);

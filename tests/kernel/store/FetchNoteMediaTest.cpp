@@ -34,9 +34,8 @@ protected:
     StoreTest::SetUp();
     BvHostSettings::instance().setValue("NoteService/MediaUrl", server_.baseUrl());
     WriteEncodedFile(noteFolder_ + "note.b", kMediaNotes);
-    std::vector<NoteRecord> records;
     ASSERT_TRUE(store_.ReadNoteFile(
-        records, NoteStore::FromUtf8(noteFolder_ + "note.b"),
+        NoteStore::FromUtf8(noteFolder_ + "note.b"),
         NoteStore::NoteFileOwner{NoteStore::curDatabase(), NoteStore::FromUtf8(noteFolder_)}));
     for (const char* key : {"ka", "kb", "kc", "kmemo", "kcover1", "kcover2"})
       server_.serve(std::string("/") + key, LoopbackResponse::ofBody(key));

@@ -119,9 +119,10 @@ TEST_F(NoteFileWriterTest, ElementPassKeepsWhatItDoesNotWrite) {
 TEST_F(NoteFileWriterTest, AnElementWithoutTypeDoesNotGrowTheFileAtEverySave) {
   WriteEncodedFile(notePath(), R"([{"localId":"2"},{"noteType":"QXNoteLine","localId":"3"}])");
   for (int save = 0; save < 3; ++save) {
-    std::vector<NoteRecord> records;
-    ASSERT_TRUE(store_.ReadNoteFile(records, wideNotePath(),
-                                    NoteStore::NoteFileOwner{NoteStore::curDatabase(), L"/n/"}));
+    ReadOutcome read = store_.ReadNoteFile(
+        wideNotePath(), NoteStore::NoteFileOwner{NoteStore::curDatabase(), L"/n/"});
+    ASSERT_TRUE(read);
+    std::vector<NoteRecord>& records = read.notes.records;
     for (NoteRecord& record : records)
       record.state = NoteStateDeleted;  // no note of the drawing has either ID
     ASSERT_TRUE(store_.WriteNoteFile(records, wideNotePath()));

@@ -314,8 +314,7 @@ TEST_F(SaveNotesTest, AClosingDrawingGetsTheMediaRecordsOfItsOwnFile) {
       R"([{"noteType":"QXNotePicture","localId":"5","content":{"content":[{"path":"a.png","fileKey":"k"}]}}])");
   writeDataDocument(
       R"([{"noteType":"QXNotePicture","localId":"6","content":{"content":[{"path":"b.png","fileKey":"k"}]}}])");
-  std::vector<NoteRecord> records;
-  ASSERT_TRUE(store_.ReadNoteFile(records, {}));
+  ASSERT_TRUE(store_.ReadNoteFile({}));
 
   (void)store_.SaveNotes(&other, NoteStore::FromUtf8(otherPath),
                          SaveOptions{.closing = true, .confirmUpgrade = {}});

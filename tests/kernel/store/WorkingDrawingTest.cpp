@@ -112,22 +112,23 @@ constexpr char kEncodedNotes[] = R"([{"noteType":"QXNoteLine","localId":"41"}])"
 TEST_F(TitledDrawingTest, LegacyFileIsReadOnlyForTheCurrentDrawingWithoutEncodedFile) {
   WriteBytes(noteFolder() + "note.a", kLegacyNotes);
   NoteStore store;
-  std::vector<NoteRecord> records;
-  ASSERT_TRUE(store.ReadNoteFile(records, {}));
-  ASSERT_EQ(records.size(), 1u);
-  EXPECT_EQ(records[0].media().localPaths[0], NoteStore::FromUtf8(noteFolder() + "p.png"));
+  const ReadOutcome legacy = store.ReadNoteFile({});
+  ASSERT_TRUE(legacy);
+  ASSERT_EQ(legacy.notes.records.size(), 1u);
+  EXPECT_EQ(legacy.notes.records[0].media().localPaths[0],
+            NoteStore::FromUtf8(noteFolder() + "p.png"));
   ASSERT_EQ(store.DrawingOf(&database_).MediaRecords().size(), 1u);
   EXPECT_EQ(store.HighestNoteId(), 40);
-  EXPECT_FALSE(
-      store.ReadNoteFile(records, NoteStore::DataFilePathFor(NoteStore::FromUtf8(drawingPath_))));
+  EXPECT_FALSE(store.ReadNoteFile(NoteStore::DataFilePathFor(NoteStore::FromUtf8(drawingPath_))));
 
   store.DropDrawing(&database_);
   EXPECT_EQ(store.FindDrawing(&database_), nullptr);
 
   WriteEncodedFile(noteFolder() + "note.b", kEncodedNotes);
-  ASSERT_TRUE(store.ReadNoteFile(records, {}));
-  ASSERT_EQ(records.size(), 1u);
-  EXPECT_EQ(records[0].localId, L"41") << "note.b is read when both exist";
+  const ReadOutcome encoded = store.ReadNoteFile({});
+  ASSERT_TRUE(encoded);
+  ASSERT_EQ(encoded.notes.records.size(), 1u);
+  EXPECT_EQ(encoded.notes.records[0].localId, L"41") << "note.b is read when both exist";
   EXPECT_TRUE(store.DrawingOf(&database_).MediaRecords().empty());
 
   Json::Value root;

@@ -99,14 +99,11 @@ int ListCommand(const std::string& path) {
   std::string text;
   if (!readChecked(dataFileText, text))
     return kExitFailure;
-  NoteStore store;
-  std::vector<NoteRecord> records;
-  std::vector<Json::ArrayIndex> unreadable;
-  if (!store.ReadNoteFile(
-          records, dataFile,
-          NoteStore::NoteFileOwner{NoteStore::curDatabase(), FolderOfPath(dataFile)}, nullptr,
-          &unreadable))
+  const ReadOutcome read = ReadDataFile(dataFile, FolderOfPath(dataFile));
+  if (!read)
     return fail(dataFileText, "cannot be read");
+  const std::vector<NoteRecord>& records = read.notes.records;
+  const std::vector<Json::ArrayIndex>& unreadable = read.notes.unreadable;
   // The viewer skips such notes too; the listing names them and goes on.
   for (const Json::ArrayIndex index : unreadable)
     std::cerr << "qxnote: " << dataFileText << " element " << index

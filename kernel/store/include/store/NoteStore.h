@@ -10,6 +10,7 @@
 #include <store/SaveOutcome.h>
 #include <store/datafile/DataFileStamp.h>
 #include <store/datafile/DataReadStatus.h>
+#include <store/datafile/ReadOutcome.h>
 #include <store/record/NoteRecord.h>
 
 #include <drawing/WorkingDatabase.h>
@@ -63,11 +64,15 @@ public:
   // The largest value a note ID may have, so that the next one still fits.
   static constexpr std::int32_t kHighestUsableNoteId = 2147483646;
 
-  // Reads one note object into record, or leaves record empty when the element is skipped.
-  // Media paths are made local against noteFolder. False when a member has a JSON type the
-  // accessors cannot convert. Raises the highest note ID.
-  [[nodiscard]] bool RecordFromJson(const Json::Value& element, const BvString& noteFolder,
-                                    std::optional<NoteRecord>& record);
+  // One note object as the reader reads it.
+  struct ElementRead {
+    bool readable = true;  // false: a member has a JSON type the accessors cannot convert
+    std::optional<NoteRecord> record;  // none when the element is skipped or unreadable
+    std::int32_t highestId = 0;        // the highest usable note ID it names; 0 for none
+  };
+  // Media paths are made local against noteFolder.
+  [[nodiscard]] static ElementRead RecordFromJson(const Json::Value& element,
+                                                  const BvString& noteFolder);
   // Writes the record's members into object (an object or null), keeping every other member.
   static void RecordToJson(Json::Value& object, const NoteRecord& record);
 
@@ -104,17 +109,13 @@ public:
   // The current drawing and its note folder.
   [[nodiscard]] static NoteFileOwner CurrentOwner();
 
-  // Fills records from a data file (empty path: the current drawing's, "note.a" allowed), makes
-  // their media paths local against the owner's note folder (CurrentOwner() when none is given)
-  // and caches its media records for the owner's database; hands back the document read when
-  // document is given. An element with a member of the wrong type is left out of records; its
-  // index goes to unreadable when given; stamp gets the version of the file read. A failed read
-  // changes nothing.
-  [[nodiscard]] bool ReadNoteFile(std::vector<NoteRecord>& records, const BvString& path,
-                                  const std::optional<NoteFileOwner>& owner = std::nullopt,
-                                  Json::Value* document = nullptr,
-                                  std::vector<Json::ArrayIndex>* unreadable = nullptr,
-                                  DataFileStamp* stamp = nullptr);
+  // Reads the data file at path (empty: the current drawing's, "note.a" allowed) for owner
+  // (CurrentOwner() when none is given), and keeps what it found: the media records for the
+  // owner's drawing, the highest note ID. A failed read changes nothing.
+  [[nodiscard]] ReadOutcome ReadNoteFile(const BvString& path,
+                                         const std::optional<NoteFileOwner>& owner = std::nullopt);
+  // The media records of notes read for a drawing, and the note IDs they name.
+  void KeepReadNotes(BvDbDatabase* database, const DocumentRecords& notes);
 
   // --- Loading ---
 
@@ -163,6 +164,8 @@ public:
   // --- Store state ---
 
   [[nodiscard]] std::int32_t HighestNoteId() const { return highestNoteId; }
+  // The store has met a note ID: the highest grows, never shrinks.
+  void RaiseHighestNoteId(std::int32_t id);
 
   // --- Open drawings ---
 
@@ -188,20 +191,6 @@ public:
   [[nodiscard]] static BvDbDatabase* curDatabase() { return WorkingDatabase(); }
 
 private:
-  void RaiseHighestNoteId(std::int32_t id);
-  // Reads a data file's document and the records the reader keeps from it, without touching
-  // the media cache, and the indexes of the elements it could not read; false and nothing
-  // changed when the file cannot be read.
-  [[nodiscard]] bool ReadNoteDocument(const BvString& path, const BvString& noteFolder,
-                                      Json::Value& root, std::vector<NoteRecord>& records,
-                                      std::vector<Json::ArrayIndex>& unreadable,
-                                      DataFileStamp* stamp);
-  // The records the reader keeps from a document already read, and the indexes of the elements
-  // it could not read.
-  void ReadDocumentRecords(const Json::Value& root, const BvString& noteFolder,
-                           std::vector<NoteRecord>& records,
-                           std::vector<Json::ArrayIndex>& unreadable);
-
   std::map<const BvDbDatabase*, std::unique_ptr<DrawingNotes>> drawings;
   std::int32_t highestNoteId = 0;
   bool modelSpaceCurrent = false;

@@ -52,12 +52,14 @@ LoadOutcome NoteStore::LoadNotes(const BvString& drawingPath) {
       drawingPath.empty() ? GetDataFilePath(false) : DataFilePathFor(drawingPath);
   DrawingNotes& drawing = DrawingOf(database);
   drawing.SetBaseline({dataFile, remaining, std::nullopt, nullptr});
-  std::vector<NoteRecord> records;
-  std::vector<Json::ArrayIndex> unreadable;
-  auto kept = std::make_unique<KeptDocument>();
-  if (!ReadNoteFile(records, drawingPath.empty() ? BvString() : dataFile, std::nullopt, &kept->root,
-                    &unreadable, &kept->version))
+  ReadOutcome read = ReadNoteFile(drawingPath.empty() ? BvString() : dataFile);
+  if (!read)
     return outcome;
+  auto kept = std::make_unique<KeptDocument>();
+  kept->root.swap(read.document);
+  kept->version = std::move(read.stamp);
+  std::vector<NoteRecord> records = std::move(read.notes.records);
+  std::vector<Json::ArrayIndex> unreadable = std::move(read.notes.unreadable);
   // Notes that stayed in the drawing may be missing from the file: then the file does not hold
   // all the baseline does. The document is the file's whichever way.
   NoteBaseline placed{dataFile, remaining, std::nullopt, nullptr};

@@ -56,9 +56,9 @@ std::error_code WriteRecords(std::vector<NoteRecord> records, const SaveFilePath
 
 bool NoteStore::WriteNoteFile(const std::vector<NoteRecord>& records, const BvString& path) {
   const store_detail::SaveFilePaths paths = store_detail::SaveFilePathsForDataFile(path);
-  Json::Value document;
-  std::vector<NoteRecord> unused;
-  std::vector<Json::ArrayIndex> unreadable;
-  const bool readable = ReadNoteDocument(paths.read, {}, document, unused, unreadable, nullptr);
-  return !store_detail::WriteRecords(records, paths, readable ? &document : nullptr, unreadable);
+  ReadOutcome read = ReadDataFile(paths.read, {});
+  if (read)
+    RaiseHighestNoteId(read.notes.highestId);
+  return !store_detail::WriteRecords(records, paths, read ? &read.document : nullptr,
+                                     read.notes.unreadable);
 }

@@ -112,11 +112,19 @@ SaveOutcome NoteStore::SaveNotes(BvDbDatabase* database, const BvString& drawing
     if (kept->records) {
       fileRecords = std::move(*kept->records);
       unreadable = std::move(kept->unreadable);
+      DrawingOf(owner.database).CacheMediaRecords(fileRecords);
     } else {
-      ReadDocumentRecords(document, owner.noteFolder, fileRecords, unreadable);
+      DocumentRecords read = ReadDocumentRecords(document, owner.noteFolder);
+      KeepReadNotes(owner.database, read);
+      fileRecords = std::move(read.records);
+      unreadable = std::move(read.unreadable);
     }
-    DrawingOf(owner.database).CacheMediaRecords(fileRecords);
-  } else if (!ReadNoteFile(fileRecords, paths.read, owner, &document, &unreadable, &readVersion)) {
+  } else if (ReadOutcome read = ReadNoteFile(paths.read, owner); read) {
+    document.swap(read.document);
+    readVersion = std::move(read.stamp);
+    fileRecords = std::move(read.notes.records);
+    unreadable = std::move(read.notes.unreadable);
+  } else {
     if (drawingRecords.empty())
       return SaveOutcome::Unchanged();
     std::vector<NoteRecord> newRecords = drawingRecords;
