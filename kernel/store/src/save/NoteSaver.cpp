@@ -1,6 +1,7 @@
 // Bringing a drawing's data file up to date with the notes in the drawing.
 #include <store/NoteStore.h>
 #include <store/datafile/PathParts.h>
+#include <store/save/NoteMerge.h>
 
 #include "datafile/DataFileLock.h"
 #include "datafile/SaveErrors.h"
@@ -152,8 +153,8 @@ SaveOutcome NoteStore::SaveNotes(BvDbDatabase* database, const BvString& drawing
     RaiseHighestNoteId(store_detail::RenameClashingCreatedNotes(drawingRecords, noteIds, held,
                                                                 document, highestNoteId));
   const std::size_t fileRecordCount = fileRecords.size();
-  const store_detail::ComparisonOutcome outcome =
-      store_detail::MarkChanges(fileRecords, drawingRecords, threeWay ? &held : nullptr);
+  const MergeOutcome outcome =
+      MergeNoteRecords(fileRecords, drawingRecords, threeWay ? &held : nullptr);
   if (!outcome.changed) {
     // Nothing to write: the drawing and the file agree as they are.
     drawing.SetBaseline(
