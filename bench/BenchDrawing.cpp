@@ -112,6 +112,6 @@ BenchDrawing MakeBenchDrawing(const std::string& folder, int count) {
   }
   drawing.store = std::make_unique<NoteStore>();
   require(drawing.store->SaveNotes(WorkingDatabase(), {}).written());
-  drawing.dataFile = NoteStore::ToUtf8(NoteStore::GetDataFilePath(false));
+  drawing.dataFile = NoteStore::ToUtf8(GetDataFilePath(false));
   return drawing;
 }

@@ -60,7 +60,7 @@ SavedDrawing& drawingOf(int count) {
   for (size_t index = 0; index < saved.drawing.notes.size(); index += kChangedEvery)
     saved.changedNotes.push_back(saved.drawing.notes[index]);
   saved.firstSaveBytes = ReadWholeFile(saved.drawing.dataFile);
-  if (NoteStore::ReadDataText(NoteStore::FromUtf8(saved.drawing.dataFile), saved.jsonText) !=
+  if (ReadDataText(NoteStore::FromUtf8(saved.drawing.dataFile), saved.jsonText) !=
       DataReadStatus::kOk)
     std::abort();
   return saved;

@@ -38,7 +38,7 @@ std::string g_dataFileBytes;
 
 std::string drawingPath() { return g_folder + "/plan.dwg"; }
 std::string dataFilePath() {
-  return NoteStore::ToUtf8(NoteStore::DataFilePathFor(NoteStore::FromUtf8(drawingPath())));
+  return NoteStore::ToUtf8(DataFilePathFor(NoteStore::FromUtf8(drawingPath())));
 }
 
 // A closed cloud in model space whose vertices walk along a wave.
@@ -67,7 +67,7 @@ Json::Value makeDocument() {
 void writeDataFile() {
   std::filesystem::create_directories(std::filesystem::path(dataFilePath()).parent_path());
   const Json::Value root = makeDocument();
-  if (!NoteStore::WriteDataDocument(NoteStore::FromUtf8(dataFilePath()), root)) {
+  if (!WriteDataDocument(NoteStore::FromUtf8(dataFilePath()), root)) {
     std::cerr << "cannot write the data file\n";
     std::exit(1);
   }

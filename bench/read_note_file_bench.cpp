@@ -100,7 +100,7 @@ void writeDataFiles() {
     Json::Value root(Json::arrayValue);
     for (int i = 0; i < count; ++i)
       root.append(makeNote(i));
-    if (!NoteStore::WriteDataDocument(NoteStore::FromUtf8(encodedPath(count)), root)) {
+    if (!WriteDataDocument(NoteStore::FromUtf8(encodedPath(count)), root)) {
       std::cerr << "cannot write the data file\n";
       std::exit(1);
     }

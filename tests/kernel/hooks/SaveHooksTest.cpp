@@ -99,8 +99,7 @@ protected:
 
   static std::size_t notesInDataFile(const std::string& drawingPath) {
     Json::Value root;
-    if (!NoteStore::ReadDataDocument(NoteStore::DataFilePathFor(NoteStore::FromUtf8(drawingPath)),
-                                     root))
+    if (!ReadDataDocument(DataFilePathFor(NoteStore::FromUtf8(drawingPath)), root))
       return 0;
     return root.size();
   }
@@ -136,7 +135,7 @@ TEST_F(SaveHooksTest, ASaveRaisingNoteVersionsAsksFirst) {
   addLine(false, L"1");
   const BvString drawing = NoteStore::FromUtf8(folder_.path() + "plan.dwg");
   ASSERT_EQ(documents().saveDocumentAs(documents().curDocument(), drawing.c_str()), Bvad::eOk);
-  const std::string dataFile = NoteStore::ToUtf8(NoteStore::DataFilePathFor(drawing));
+  const std::string dataFile = NoteStore::ToUtf8(DataFilePathFor(drawing));
   const std::string before = ReadBytes(dataFile);
   BvHostSettings::instance().setValue("NoteModule/Version", "2");
   {
@@ -228,8 +227,7 @@ TEST_F(SaveHooksTest, ClosingWritesTheDataFileOfTitledDrawingsOnlyAndForgetsThei
           documents().saveDocumentAs(documents().curDocument(), NoteStore::FromUtf8(path).c_str()),
           Bvad::eOk);
       bvedEditor()->addReactor(&reactor_);
-      WriteEncodedFile(NoteStore::ToUtf8(NoteStore::DataFilePathFor(NoteStore::FromUtf8(path))),
-                       kPicture);
+      WriteEncodedFile(NoteStore::ToUtf8(DataFilePathFor(NoteStore::FromUtf8(path))), kPicture);
       ASSERT_TRUE(GetNoteStore().ReadNoteFile({}));
       ASSERT_EQ(GetNoteStore().DrawingOf(database).MediaRecords().size(), 1u);
     }
@@ -238,8 +236,7 @@ TEST_F(SaveHooksTest, ClosingWritesTheDataFileOfTitledDrawingsOnlyAndForgetsThei
     if (*c.name != '\0') {
       // A save adds the line; the picture, which the drawing never held, stays.
       Json::Value root;
-      ASSERT_TRUE(
-          NoteStore::ReadDataDocument(NoteStore::DataFilePathFor(NoteStore::FromUtf8(path)), root));
+      ASSERT_TRUE(ReadDataDocument(DataFilePathFor(NoteStore::FromUtf8(path)), root));
       ASSERT_EQ(root.size(), c.savesOnClose ? 2u : 1u) << c.name;
       EXPECT_EQ(root[0u]["localId"].asString(), "5") << c.name;
       EXPECT_FALSE(root[0u].isMember("state")) << "left as it was: " << c.name;
@@ -267,8 +264,7 @@ TEST_F(SaveHooksTest, CloseNotificationSavesTheClosingDrawing) {
 
   reactor_.beginDocClose(&closing);
   Json::Value root;
-  ASSERT_TRUE(
-      NoteStore::ReadDataDocument(NoteStore::DataFilePathFor(NoteStore::FromUtf8(path)), root));
+  ASSERT_TRUE(ReadDataDocument(DataFilePathFor(NoteStore::FromUtf8(path)), root));
   ASSERT_EQ(root.size(), 1u);
   EXPECT_EQ(root[0u]["localId"].asString(), "42");
 }

@@ -168,7 +168,7 @@ TEST_F(LoadNotesTest, FileOnlyValuesAreReplacedOnTheWayIn) {
   EXPECT_DOUBLE_EQ(records[1].rotation, 0.5) << "UcsToWcs(0.0), whatever the file says";
   EXPECT_EQ(records[1].ptstart, BvGePoint3d(5, 6, 0));
   EXPECT_EQ(records[2].media().seconds[0], 12.0);
-  EXPECT_EQ(records[2].media().localPaths[0], NoteStore::GetNoteFolder() + L"v.wav");
+  EXPECT_EQ(records[2].media().localPaths[0], GetNoteFolder() + L"v.wav");
 }
 
 // The linetype of each note follows its own record, however many notes share a name.

@@ -82,7 +82,7 @@ TEST_F(LocaleTest, DataFileRoundTripUnderBothLocales) {
   root.append(element);
   const BvString path = folder_.widePath() + L"f/note.b";
   std::filesystem::create_directories(folder_.path() + "f");
-  ASSERT_TRUE(NoteStore::WriteDataDocument(path, root));
+  ASSERT_TRUE(WriteDataDocument(path, root));
 
   NoteStore store;
   const ReadOutcome read = store.ReadNoteFile(

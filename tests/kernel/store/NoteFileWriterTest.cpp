@@ -40,7 +40,7 @@ protected:
   // The document of the encoded file at path.
   static Json::Value writtenDocument(const std::string& path) {
     Json::Value root;
-    EXPECT_TRUE(NoteStore::ReadDataDocument(NoteStore::FromUtf8(path), root)) << path;
+    EXPECT_TRUE(ReadDataDocument(NoteStore::FromUtf8(path), root)) << path;
     return root;
   }
 

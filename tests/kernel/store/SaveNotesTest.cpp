@@ -254,8 +254,7 @@ TEST_F(SaveNotesTest, SaveUnderANewNameWritesTheNewNamesFileOnly) {
   std::filesystem::create_directories(folder_.path() + "other");
   ASSERT_TRUE(store_.SaveNotes(WorkingDatabase(), NoteStore::FromUtf8(newDrawing)));
   Json::Value root;
-  ASSERT_TRUE(NoteStore::ReadDataDocument(
-      NoteStore::DataFilePathFor(NoteStore::FromUtf8(newDrawing)), root));
+  ASSERT_TRUE(ReadDataDocument(DataFilePathFor(NoteStore::FromUtf8(newDrawing)), root));
   ASSERT_EQ(root.size(), 1u);
   EXPECT_EQ(root[0u]["localId"].asString(), "5");
   EXPECT_EQ(root[0u]["state"].asInt(), 1);
@@ -308,7 +307,7 @@ TEST_F(SaveNotesTest, AClosingDrawingGetsTheMediaRecordsOfItsOwnFile) {
   BvDbDatabase other;
   const std::string otherPath = folder_.path() + "other.dwg";
   ASSERT_EQ(other.saveAs(NoteStore::FromUtf8(otherPath).c_str()), Bvad::eOk);
-  const BvString otherFile = NoteStore::DataFilePathFor(NoteStore::FromUtf8(otherPath));
+  const BvString otherFile = DataFilePathFor(NoteStore::FromUtf8(otherPath));
   WriteEncodedFile(
       NoteStore::ToUtf8(otherFile),
       R"([{"noteType":"QXNotePicture","localId":"5","content":{"content":[{"path":"a.png","fileKey":"k"}]}}])");

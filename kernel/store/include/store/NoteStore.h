@@ -8,6 +8,7 @@
 #include <store/NotePropertyRecord.h>
 #include <store/SaveOptions.h>
 #include <store/SaveOutcome.h>
+#include <store/datafile/DataFile.h>
 #include <store/datafile/DataFileStamp.h>
 #include <store/datafile/DataReadStatus.h>
 #include <store/datafile/ReadOutcome.h>
@@ -77,28 +78,6 @@ public:
   static void RecordToJson(Json::Value& object, const NoteRecord& record);
 
   // --- Data file ---
-
-  // The note folder of the current drawing, ending with the separator.
-  [[nodiscard]] static BvString GetNoteFolder();
-  // The MD5 of the UTF-8 bytes of fileName, in 32 lower-case hexadecimal digits.
-  [[nodiscard]] static BvString NoteFolderName(const BvString& fileName);
-  // The current drawing's "note.b"; its "note.a" instead when allowLegacy and no "note.b" exists.
-  [[nodiscard]] static BvString GetDataFilePath(bool allowLegacy);
-  // The "note.b" of a drawing file, without looking at the disk.
-  [[nodiscard]] static BvString DataFilePathFor(const BvString& drawingPath);
-
-  // The JSON text of a data file: decoded when its name is "note.b" (any letter case). With
-  // stamp, also the version of the file that was read.
-  [[nodiscard]] static DataReadStatus ReadDataText(const BvString& path, std::string& text,
-                                                   DataFileStamp* stamp = nullptr);
-  // Parses a data file's text; the root must be an array of objects. root is changed only on kOk.
-  [[nodiscard]] static DataReadStatus ParseDataDocument(const std::string& text, Json::Value& root);
-  [[nodiscard]] static bool ReadDataDocument(const BvString& path, Json::Value& root,
-                                             DataFileStamp* stamp = nullptr);
-  // Encodes root and replaces the file at path; the old file stays whole until the new one is
-  // complete. Then deletes the "note.a" beside a "note.b". On failure error (when given) says why.
-  [[nodiscard]] static bool WriteDataDocument(const BvString& path, const Json::Value& root,
-                                              std::error_code* error = nullptr);
 
   // The drawing a read of a data file is for: whose media cache it fills and the note folder
   // its media paths are made local against.

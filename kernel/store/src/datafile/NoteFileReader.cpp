@@ -1,7 +1,8 @@
 // Reading the records of a data file, shared by loading, saving and the data-file tool: the
 // stateless read, and the store's read that keeps what it found for a drawing.
-#include <store/NoteStore.h>
 #include <store/datafile/ReadOutcome.h>
+
+#include <store/NoteStore.h>
 
 #include <algorithm>
 
@@ -27,10 +28,10 @@ ReadOutcome ReadDataFile(const BvString& path, const BvString& noteFolder) {
   ReadOutcome outcome;
   std::string text;
   DataFileStamp stamp;
-  outcome.status = NoteStore::ReadDataText(path, text, &stamp);
+  outcome.status = ReadDataText(path, text, &stamp);
   if (outcome.status != DataReadStatus::kOk)
     return outcome;
-  outcome.status = NoteStore::ParseDataDocument(text, outcome.document);
+  outcome.status = ParseDataDocument(text, outcome.document);
   if (outcome.status != DataReadStatus::kOk)
     return outcome;
   std::string().swap(text);

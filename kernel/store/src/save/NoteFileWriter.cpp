@@ -39,7 +39,7 @@ std::error_code WriteRecords(std::vector<NoteRecord> records, const SaveFilePath
   std::error_code error;
   const auto write = [&](Json::Value& root) {
     std::vector<NoteRecord>().swap(records);
-    if (NoteStore::WriteDataDocument(paths.write, root, &error) && written != nullptr)
+    if (WriteDataDocument(paths.write, root, &error) && written != nullptr)
       written->swap(root);
     return error;
   };

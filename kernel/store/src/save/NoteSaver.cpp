@@ -26,8 +26,8 @@ NoteStore::NoteFileOwner readingOwner(BvDbDatabase* database, bool closing) {
     return NoteStore::CurrentOwner();
   BvString fileName;
   if (database->getFilename(fileName) != Bvad::eOk || fileName.empty())
-    return {database, NoteStore::GetNoteFolder()};
-  return {database, FolderOfPath(NoteStore::DataFilePathFor(fileName))};
+    return {database, GetNoteFolder()};
+  return {database, FolderOfPath(DataFilePathFor(fileName))};
 }
 
 std::filesystem::path nativePath(const BvString& path) {
