@@ -29,7 +29,7 @@ namespace {
 constexpr int kNotes = 100000;
 
 std::unique_ptr<BvDbDatabase> g_database;
-CNoteDatabaseReactor g_reactor;
+CNoteDatabaseReactor g_reactor(GetNoteStore());
 
 void appendNote(const BvString& id) {
   auto note = std::make_unique<QXNoteLine>();

@@ -22,13 +22,6 @@
 
 namespace {
 
-// The current drawing's selection decides afresh; a drawing without state has nothing to reset.
-void resetSelectState() {
-  if (DrawingNotes* drawing = GetNoteStore().FindDrawing(NoteStore::curDatabase());
-      drawing != nullptr)
-    drawing->ResetSelectState();
-}
-
 // False only when the note service exists and says the note may not be selected.
 bool serviceAllowsSelecting(BvDbObjectId id, const CQxNoteService* service) {
   return service == nullptr || service->IsNoteSelectable(id);
@@ -109,6 +102,12 @@ void NoteEditorReactor::commandWillStart(const wchar_t* commandName) {
     if (selfChange_)
       (void)bvedSSSetFirst(nullptr, pickfirst.name());
   });
+}
+
+// A drawing without state has nothing to reset.
+void NoteEditorReactor::resetSelectState() {
+  if (DrawingNotes* drawing = store_.FindDrawing(NoteStore::curDatabase()); drawing != nullptr)
+    drawing->ResetSelectState();
 }
 
 void NoteEditorReactor::commandEnded(const wchar_t* /*commandName*/) {

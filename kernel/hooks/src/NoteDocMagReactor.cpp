@@ -1,4 +1,4 @@
-// The document-manager reactor: each drawing gets its selection state and the database
+// The document-manager reactor: each drawing gets its state in the store and the database
 // reactor for the life of its document.
 #include <hooks/NoteDocMagReactor.h>
 
@@ -22,7 +22,7 @@ void NoteDocMagReactor::documentCreated(BvApDocument* document) {
   BvDbDatabase* database = document != nullptr ? document->database() : nullptr;
   if (database == nullptr)
     return;
-  RunGuarded("preparing a new document", [database] { GetNoteStore().OpenDrawing(database); });
+  RunGuarded("preparing a new document", [this, database] { store_.OpenDrawing(database); });
   database->addReactor(&databaseReactor_);
 }
 
@@ -31,7 +31,7 @@ void NoteDocMagReactor::documentToBeDestroyed(BvApDocument* document) {
   if (database == nullptr)
     return;
   database->removeReactor(&databaseReactor_);
-  GetNoteStore().DropDrawing(database);
+  store_.DropDrawing(database);
 }
 
 const BvRxClass* NoteDocMagReactor::isA() const {

@@ -99,7 +99,7 @@ void NoteSSGetFilterEx::filter(BvEdSelectionSetService& service,
   // A drawing whose document existed before the module was loaded has no state yet: it gets a
   // fresh one, as a new document does.
   {
-    const NoteSelectState& state = GetNoteStore().DrawingOf(database).SelectState();
+    const NoteSelectState& state = store_.DrawingOf(database).SelectState();
     mode_ = static_cast<std::int16_t>(state.mode & 0xFFFF);
     fresh_ = state.fresh;
     notified_ = state.notified;
@@ -160,7 +160,7 @@ void NoteSSGetFilterEx::filter(BvEdSelectionSetService& service,
   if (rememberedChoice() != 0)
     return;
   // Looked up again: the dialog or a message ran in between.
-  DrawingNotes* drawing = GetNoteStore().FindDrawing(database);
+  DrawingNotes* drawing = store_.FindDrawing(database);
   if (drawing == nullptr)
     return;
   NoteSelectState& state = drawing->SelectState();

@@ -34,7 +34,7 @@ void NoteEditorReactor::beginSave(BvDbDatabase* database, const wchar_t* fileNam
     return;
   noteSaveFailure_.reset();
   RunGuarded("saving the notes", [this, database, fileName] {
-    const SaveOutcome outcome = GetNoteStore().SaveNotes(
+    const SaveOutcome outcome = store_.SaveNotes(
         database, fileName != nullptr ? BvString(fileName) : BvString(), AskingSaveOptions());
     PrintMediaWithoutFiles(outcome);
     if (outcome.failed())
@@ -69,9 +69,8 @@ void NoteEditorReactor::beginDocClose(BvDbDatabase* database) {
     return;
   if (fileName.empty() || fileName.find(kTemplateExtension) != BvString::npos)
     return;
-  RunGuarded("saving the notes of a closing drawing", [database, &fileName] {
-    const SaveOutcome outcome =
-        GetNoteStore().SaveNotes(database, fileName, AskingSaveOptions(true));
+  RunGuarded("saving the notes of a closing drawing", [this, database, &fileName] {
+    const SaveOutcome outcome = store_.SaveNotes(database, fileName, AskingSaveOptions(true));
     PrintMediaWithoutFiles(outcome);
     if (outcome.failed())
       bvutPrintf(L"%ls", outcome.FailureLine().c_str());

@@ -40,8 +40,8 @@ public:
   DocumentReactorsAttached& operator=(const DocumentReactorsAttached&) = delete;
 
 private:
-  CNoteDatabaseReactor databaseReactor_;
-  NoteDocMagReactor documentReactor_{databaseReactor_};
+  CNoteDatabaseReactor databaseReactor_{GetNoteStore()};
+  NoteDocMagReactor documentReactor_{databaseReactor_, GetNoteStore()};
 };
 
 class SaveHooksTest : public StoreTest {
@@ -106,7 +106,7 @@ protected:
 
   BvString commandName_;
   SelectionVerdicts verdicts_;
-  NoteEditorReactor reactor_{commandName_, verdicts_};
+  NoteEditorReactor reactor_{commandName_, verdicts_, GetNoteStore()};
 };
 
 TEST_F(SaveHooksTest, TheDrawingFileIsWrittenWithoutNotesAndTheDrawingKeepsThem) {
