@@ -111,7 +111,7 @@ BenchDrawing MakeBenchDrawing(const std::string& folder, int count) {
     drawing.notes.push_back(noteId);
   }
   drawing.store = std::make_unique<NoteStore>();
-  require(drawing.store->SaveNotes(WorkingDatabase(), {}).written());
+  require(SaveNotes(*drawing.store, WorkingDatabase(), {}).written());
   drawing.dataFile = NoteStore::ToUtf8(GetDataFilePath(false));
   return drawing;
 }

@@ -86,7 +86,7 @@ void BM_SaveChanged(benchmark::State& state) {
     WriteWholeFile(drawing.drawing.dataFile, drawing.firstSaveBytes);
     moveChangedNotes(drawing);
     state.ResumeTiming();
-    if (!store.SaveNotes(WorkingDatabase(), {}))
+    if (!SaveNotes(store, WorkingDatabase(), {}))
       state.SkipWithError("the save wrote nothing");
   }
 }
@@ -106,7 +106,7 @@ void BM_LoadNotes(benchmark::State& state) {
       std::abort();
     bvdbHostApplicationServices()->setWorkingDatabase(opened.get());
     state.ResumeTiming();
-    if (!store.LoadNotes({}))
+    if (!LoadNotes(store, {}))
       state.SkipWithError("the load failed");
     state.PauseTiming();
     const bool everyNotePlaced = CollectNotes(opened.get()).length() == count;

@@ -119,13 +119,13 @@ void BM_OpenMoveSave(benchmark::State& state) {
     bvdbHostApplicationServices()->setWorkingDatabase(database.get());
     NoteStore store;
     state.ResumeTiming();
-    if (!store.LoadNotes({}))
+    if (!LoadNotes(store, {}))
       state.SkipWithError("the load failed");
     for (const BvDbObjectId& id : CollectNotes(database.get())) {
       BvDbObjectPointer<QXNoteBase> note(id, BvDb::kForWrite);
       (void)note->transformBy(shift);
     }
-    if (!store.SaveNotes(WorkingDatabase(), {}))
+    if (!SaveNotes(store, WorkingDatabase(), {}))
       state.SkipWithError("the save wrote nothing");
     state.PauseTiming();
     bvdbHostApplicationServices()->setWorkingDatabase(nullptr);

@@ -3,12 +3,13 @@
 
 #include <host/DownloadTexts.h>
 #include <store/NoteStore.h>
+#include <store/media/NoteMediaFetch.h>
 
 #include <bvad/BvUiFrame.h>
 #include <bvad/BvUiMessageBox.h>
 
 bool MakeNoteMediaLocal(const BvString& noteId) {
-  const MediaFetchOutcome outcome = GetNoteStore().FetchNoteMedia(noteId);
+  const MediaFetchOutcome outcome = FetchNoteMedia(GetNoteStore(), noteId);
   if (outcome.failed())
     (void)bvuiMessageBox(kpsw_bvadMainWnd(),
                          media_texts::DownloadFailureText(outcome.keyMissing, outcome.pathMissing),

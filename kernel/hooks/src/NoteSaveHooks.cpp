@@ -3,6 +3,7 @@
 #include <hooks/NoteSaveDialogue.h>
 
 #include <store/NoteStore.h>
+#include <store/save/NoteSave.h>
 
 #include <noteobject/NoteViewFunctions.h>
 
@@ -34,8 +35,9 @@ void NoteEditorReactor::beginSave(BvDbDatabase* database, const wchar_t* fileNam
     return;
   noteSaveFailure_.reset();
   RunGuarded("saving the notes", [this, database, fileName] {
-    const SaveOutcome outcome = store_.SaveNotes(
-        database, fileName != nullptr ? BvString(fileName) : BvString(), AskingSaveOptions());
+    const SaveOutcome outcome =
+        SaveNotes(store_, database, fileName != nullptr ? BvString(fileName) : BvString(),
+                  AskingSaveOptions());
     PrintMediaWithoutFiles(outcome);
     if (outcome.failed())
       noteSaveFailure_ = outcome.FailureLine();
@@ -70,7 +72,7 @@ void NoteEditorReactor::beginDocClose(BvDbDatabase* database) {
   if (fileName.empty() || fileName.find(kTemplateExtension) != BvString::npos)
     return;
   RunGuarded("saving the notes of a closing drawing", [this, database, &fileName] {
-    const SaveOutcome outcome = store_.SaveNotes(database, fileName, AskingSaveOptions(true));
+    const SaveOutcome outcome = SaveNotes(store_, database, fileName, AskingSaveOptions(true));
     PrintMediaWithoutFiles(outcome);
     if (outcome.failed())
       bvutPrintf(L"%ls", outcome.FailureLine().c_str());

@@ -8,6 +8,7 @@
 #include <noteobject/QXNoteText.h>
 
 #include <store/NoteStore.h>
+#include <store/save/NoteSave.h>
 
 #include <bvad/BvDbCircle.h>
 #include <bvad/BvDbHostApplicationServices.h>
@@ -87,7 +88,8 @@ protected:
       ASSERT_EQ(database.saveAs(drawing_.wstring().c_str()), Bvad::eOk);
       BvHostSettings::instance().useFile(viewer_.settingsFile().string());
       bvdbHostApplicationServices()->setWorkingDatabase(&database);
-      const bool saved = NoteStore().SaveNotes(WorkingDatabase(), drawing_.wstring()).written();
+      NoteStore store;
+      const bool saved = SaveNotes(store, WorkingDatabase(), drawing_.wstring()).written();
       bvdbHostApplicationServices()->setWorkingDatabase(nullptr);
       ASSERT_TRUE(saved);
     }

@@ -5,6 +5,7 @@
 
 #include <host/DownloadTexts.h>
 #include <store/NoteStore.h>
+#include <store/media/NoteMediaFetch.h>
 
 #include <bvad/BvHostSettings.h>
 #include <bvad/BvTranscript.h>
@@ -44,7 +45,7 @@ protected:
   // FetchNoteMedia's answer; it prints nothing (and the fixture fails on any message box).
   MediaFetchOutcome fetch(const wchar_t* noteId) {
     const BvTranscriptCapture capture;
-    const MediaFetchOutcome outcome = store_.FetchNoteMedia(noteId);
+    const MediaFetchOutcome outcome = FetchNoteMedia(store_, noteId);
     EXPECT_EQ(capture.text(), "");
     return outcome;
   }

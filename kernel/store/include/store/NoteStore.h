@@ -3,11 +3,7 @@
 #pragma once
 
 #include <store/DrawingNotes.h>
-#include <store/LoadOutcome.h>
-#include <store/MediaFetchOutcome.h>
 #include <store/NotePropertyRecord.h>
-#include <store/SaveOptions.h>
-#include <store/SaveOutcome.h>
 #include <store/datafile/DataFile.h>
 #include <store/datafile/DataFileStamp.h>
 #include <store/datafile/DataReadStatus.h>
@@ -96,49 +92,22 @@ public:
   // The media records of notes read for a drawing, and the note IDs they name.
   void KeepReadNotes(BvDbDatabase* database, const DocumentRecords& notes);
 
-  // --- Loading ---
+  // --- Notes and records ---
 
-  // Replaces every note of the working drawing by the notes of the data file (empty path: the
-  // current drawing's). Not loaded when the file could not be read: the drawing then has no
-  // notes. Shows and prints nothing.
-  [[nodiscard]] LoadOutcome LoadNotes(const BvString& drawingPath);
   // Gives a note that is not in a database the record's properties.
   static void NoteFromRecord(const NoteRecord& record, QXNoteBase* note);
-  // Append the note to the block record the record's handle names, or to the block record of
-  // the layout it names; true when the note became resident.
-  [[nodiscard]] bool AppendByHandle(const NoteRecord& record, QXNoteBase* note);
-  [[nodiscard]] bool AppendByLayoutName(const NoteRecord& record, QXNoteBase* note);
-  // True when the object could be opened for write (and was erased).
-  [[nodiscard]] static bool EraseNote(BvDbObjectId id);
 
-  // --- Saving ---
-
-  // Brings the data file of a drawing file (empty: the current drawing's) up to date with the
-  // notes of database: written, unchanged (nothing had to be written), cancelled (the version
-  // question), or failed with the reason. Shows and prints nothing.
-  [[nodiscard]] SaveOutcome SaveNotes(BvDbDatabase* database, const BvString& drawingPath,
-                                      const SaveOptions& options = {});
+  // The record of a note opened for read.
+  [[nodiscard]] static NoteRecord RecordFromNote(const QXNoteBase* note);
   // One record per note of database; true when there is one. With noteIds, the id of each
   // record's note in the same order.
   static bool CollectRecords(BvDbDatabase* database, std::vector<NoteRecord>& records,
                              std::vector<BvDbObjectId>* noteIds = nullptr);
-  // The record of a note opened for read.
-  [[nodiscard]] static NoteRecord RecordFromNote(const QXNoteBase* note);
   // Whether a note counts as unchanged between file and drawing.
   [[nodiscard]] static bool RecordsEqual(const NoteRecord& a, const NoteRecord& b);
   // The file record takes the drawing's fields but its user number and state, unless the file's
   // note version is the higher one.
   static void MergeRecord(NoteRecord& fileRecord, const NoteRecord& drawingRecord);
-  // Applies records to the data file at path (empty: the current drawing's) element by element.
-  [[nodiscard]] bool WriteNoteFile(const std::vector<NoteRecord>& records, const BvString& path);
-
-  // --- Media ---
-
-  // Makes the files of the media note with this ID text local (pictures, the recording, the
-  // covers of video clips): each missing file is fetched through the host's note service, all
-  // of them tried. Not cached when the note is not among the current drawing's media records.
-  // Shows nothing: the caller tells the user of a failure.
-  [[nodiscard]] MediaFetchOutcome FetchNoteMedia(const BvString& noteId) const;
 
   // --- Store state ---
 
@@ -172,7 +141,6 @@ public:
 private:
   std::map<const BvDbDatabase*, std::unique_ptr<DrawingNotes>> drawings;
   std::int32_t highestNoteId = 0;
-  bool modelSpaceCurrent = false;
   // At most one entry per note type, in the order the types were first remembered.
   std::vector<std::pair<NoteType, NotePropertyRecord>> rememberedProperties;
 };

@@ -1,6 +1,9 @@
 // Replacing the notes of the working drawing by the notes of its data file.
+#include <store/load/NoteLoad.h>
+
 #include <store/NoteStore.h>
 
+#include "load/NotePlacement.h"
 #include "record/NoteKinds.h"
 #include "record/NoteLoadConstants.h"
 #include "record/NoteReadConstants.h"
@@ -32,27 +35,27 @@ std::unique_ptr<QXNoteBase> newNoteOfType(NoteType type) {
 
 }  // namespace
 
-LoadOutcome NoteStore::LoadNotes(const BvString& drawingPath) {
+LoadOutcome LoadNotes(NoteStore& store, const BvString& drawingPath) {
   BvDbDatabase* database = WorkingDatabase();
   // Notes on a locked note layer could not be erased, and the file's would come on top of them.
   const NoteLayerUnlock unlocked;
   for (const BvDbObjectId& noteId : CollectNotes(database))
-    (void)EraseNote(noteId);
+    (void)store_detail::EraseNote(noteId);
   LoadOutcome outcome;
   // A note that still could not be erased stands for its record: the load does not add it again.
   std::vector<NoteRecord> remaining;
   for (const BvDbObjectId& noteId : CollectNotes(database)) {
     if (const BvDbObjectPointer<QXNoteBase> note(noteId, BvDb::kForRead); note)
-      remaining.push_back(RecordFromNote(note.get()));
+      remaining.push_back(NoteStore::RecordFromNote(note.get()));
   }
 
   // The drawing holds nothing of the file until notes are placed: a save after a failed load
   // then keeps every element of the file.
   const BvString dataFile =
       drawingPath.empty() ? GetDataFilePath(false) : DataFilePathFor(drawingPath);
-  DrawingNotes& drawing = DrawingOf(database);
+  DrawingNotes& drawing = store.DrawingOf(database);
   drawing.SetBaseline({dataFile, remaining, std::nullopt, nullptr});
-  ReadOutcome read = ReadNoteFile(drawingPath.empty() ? BvString() : dataFile);
+  ReadOutcome read = store.ReadNoteFile(drawingPath.empty() ? BvString() : dataFile);
   if (!read)
     return outcome;
   auto kept = std::make_unique<KeptDocument>();
@@ -72,8 +75,8 @@ LoadOutcome NoteStore::LoadNotes(const BvString& drawingPath) {
   placed.records.reserve(remaining.size() + records.size());
 
   BvDbLayoutManager& layouts = *bvdbHostApplicationServices()->layoutManager();
-  modelSpaceCurrent = layouts.getActiveLayoutBTRId() ==
-                      BvDbSymbolUtilities::servicesPtr106()->blockModelSpaceId(database);
+  const bool modelSpaceCurrent = layouts.getActiveLayoutBTRId() ==
+                                 BvDbSymbolUtilities::servicesPtr106()->blockModelSpaceId(database);
   const BvString startLayout = layouts.findActiveLayout(true);
   const bool byLayoutNameFirst = database->originalFileVersion() < kHandlePlacementVersion;
 
@@ -89,10 +92,13 @@ LoadOutcome NoteStore::LoadNotes(const BvString& drawingPath) {
     if (!note)
       continue;
     store_detail::NoteFromRecord(record, note.get(), constants);
-    if (byLayoutNameFirst)
-      (void)(AppendByLayoutName(record, note.get()) || AppendByHandle(record, note.get()));
-    else
-      (void)(AppendByHandle(record, note.get()) || AppendByLayoutName(record, note.get()));
+    const auto byHandle = [&] {
+      return store_detail::AppendByHandle(record, note.get(), modelSpaceCurrent);
+    };
+    const auto byLayoutName = [&] {
+      return store_detail::AppendByLayoutName(record, note.get(), modelSpaceCurrent);
+    };
+    (void)(byLayoutNameFirst ? byLayoutName() || byHandle() : byHandle() || byLayoutName());
     if (note->objectId().isNull())
       continue;  // placed nowhere: the note is deleted here
     // Appended notes belong to the database from here on and stay open until closed.

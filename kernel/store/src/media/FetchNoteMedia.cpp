@@ -1,5 +1,7 @@
 // Making a media note's files local before its viewer opens: every missing file is tried, and
 // the outcome says why one could not be made local.
+#include <store/media/NoteMediaFetch.h>
+
 #include <store/NoteStore.h>
 
 #include <bvad/QxGlSystem.h>
@@ -69,8 +71,8 @@ MediaFetchOutcome fetchMissingFiles(const NoteRecord& record) {
 
 }  // namespace
 
-MediaFetchOutcome NoteStore::FetchNoteMedia(const BvString& noteId) const {
-  const DrawingNotes* drawing = FindDrawing(curDatabase());
+MediaFetchOutcome FetchNoteMedia(const NoteStore& store, const BvString& noteId) {
+  const DrawingNotes* drawing = store.FindDrawing(NoteStore::curDatabase());
   if (drawing == nullptr)
     return kNotCached;
   const std::vector<NoteRecord>& records = drawing->MediaRecords();

@@ -1,4 +1,6 @@
 // Writing records into a data file, element by element into the document that is on disk.
+#include <store/save/NoteSave.h>
+
 #include <store/NoteStore.h>
 #include <store/datafile/PathParts.h>
 
@@ -54,11 +56,11 @@ std::error_code WriteRecords(std::vector<NoteRecord> records, const SaveFilePath
 
 }  // namespace store_detail
 
-bool NoteStore::WriteNoteFile(const std::vector<NoteRecord>& records, const BvString& path) {
+bool WriteNoteFile(NoteStore& store, const std::vector<NoteRecord>& records, const BvString& path) {
   const store_detail::SaveFilePaths paths = store_detail::SaveFilePathsForDataFile(path);
   ReadOutcome read = ReadDataFile(paths.read, {});
   if (read)
-    RaiseHighestNoteId(read.notes.highestId);
+    store.RaiseHighestNoteId(read.notes.highestId);
   return !store_detail::WriteRecords(records, paths, read ? &read.document : nullptr,
                                      read.notes.unreadable);
 }

@@ -1,4 +1,6 @@
 // Bringing a drawing's data file up to date with the notes in the drawing.
+#include <store/save/NoteSave.h>
+
 #include <store/NoteStore.h>
 #include <store/datafile/PathParts.h>
 #include <store/save/NoteMerge.h>
@@ -59,12 +61,12 @@ std::unique_ptr<KeptDocument> keptDocument(const std::optional<DataFileStamp>& v
 
 }  // namespace
 
-SaveOutcome NoteStore::SaveNotes(BvDbDatabase* database, const BvString& drawingPath,
-                                 const SaveOptions& options) {
-  DrawingNotes& drawing = DrawingOf(database);
+SaveOutcome SaveNotes(NoteStore& store, BvDbDatabase* database, const BvString& drawingPath,
+                      const SaveOptions& options) {
+  DrawingNotes& drawing = store.DrawingOf(database);
   std::vector<NoteRecord> drawingRecords;
   std::vector<BvDbObjectId> noteIds;
-  CollectRecords(database, drawingRecords, &noteIds);
+  NoteStore::CollectRecords(database, drawingRecords, &noteIds);
   const store_detail::SaveFilePaths paths = store_detail::SaveFilePathsFor(drawingPath);
   const BvString noteFolder = FolderOfPath(paths.write);
 
@@ -98,8 +100,8 @@ SaveOutcome NoteStore::SaveNotes(BvDbDatabase* database, const BvString& drawing
 
   // The stored files of the media notes, from the data file the notes came from: the read of
   // the target file below replaces this cache.
-  const NoteFileOwner owner = readingOwner(database, options.closing);
-  const std::vector<NoteRecord> sourceMedia = DrawingOf(owner.database).MediaRecords();
+  const NoteStore::NoteFileOwner owner = readingOwner(database, options.closing);
+  const std::vector<NoteRecord> sourceMedia = store.DrawingOf(owner.database).MediaRecords();
 
   std::vector<NoteRecord> fileRecords;
   Json::Value document;
@@ -113,14 +115,14 @@ SaveOutcome NoteStore::SaveNotes(BvDbDatabase* database, const BvString& drawing
     if (kept->records) {
       fileRecords = std::move(*kept->records);
       unreadable = std::move(kept->unreadable);
-      DrawingOf(owner.database).CacheMediaRecords(fileRecords);
+      store.DrawingOf(owner.database).CacheMediaRecords(fileRecords);
     } else {
       DocumentRecords read = ReadDocumentRecords(document, owner.noteFolder);
-      KeepReadNotes(owner.database, read);
+      store.KeepReadNotes(owner.database, read);
       fileRecords = std::move(read.records);
       unreadable = std::move(read.unreadable);
     }
-  } else if (ReadOutcome read = ReadNoteFile(paths.read, owner); read) {
+  } else if (ReadOutcome read = store.ReadNoteFile(paths.read, owner); read) {
     document.swap(read.document);
     readVersion = std::move(read.stamp);
     fileRecords = std::move(read.notes.records);
@@ -150,8 +152,8 @@ SaveOutcome NoteStore::SaveNotes(BvDbDatabase* database, const BvString& drawing
   const std::vector<NoteRecord> nothingHeld;
   const std::vector<NoteRecord>& held = baseline != nullptr ? baseline->records : nothingHeld;
   if (threeWay)
-    RaiseHighestNoteId(store_detail::RenameClashingCreatedNotes(drawingRecords, noteIds, held,
-                                                                document, highestNoteId));
+    store.RaiseHighestNoteId(store_detail::RenameClashingCreatedNotes(
+        drawingRecords, noteIds, held, document, store.HighestNoteId()));
   const std::size_t fileRecordCount = fileRecords.size();
   const MergeOutcome outcome =
       MergeNoteRecords(fileRecords, drawingRecords, threeWay ? &held : nullptr);
