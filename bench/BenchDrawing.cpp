@@ -1,6 +1,7 @@
 #include "BenchDrawing.h"
 
 #include <store/NoteStore.h>
+#include <store/save/NoteSave.h>
 
 #include <noteobject/QXNoteArrow.h>
 #include <noteobject/QXNoteCloudLine.h>

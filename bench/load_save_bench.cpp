@@ -7,6 +7,8 @@
 
 #include <drawing/NoteCollection.h>
 #include <store/NoteStore.h>
+#include <store/load/NoteLoad.h>
+#include <store/save/NoteSave.h>
 
 #include <noteobject/QXNoteBase.h>
 

@@ -8,7 +8,7 @@
 
 // Loads the current drawing's notes in a 2D view, with a line before and the lines of its
 // outcome after; none when the view is not 2D (no load runs).
-std::optional<LoadOutcome> ReloadDrawingNotes();
+[[nodiscard]] std::optional<LoadOutcome> ReloadDrawingNotes();
 
 // QXNLOAD: reloads the current drawing's notes from its data file.
 void LoadNotesCommand();
