@@ -1,6 +1,7 @@
 #include "BenchDrawing.h"
 
 #include <store/NoteStore.h>
+#include <store/save/NoteSave.h>
 
 #include <noteobject/QXNoteArrow.h>
 #include <noteobject/QXNoteCloudLine.h>
@@ -111,7 +112,7 @@ BenchDrawing MakeBenchDrawing(const std::string& folder, int count) {
     drawing.notes.push_back(noteId);
   }
   drawing.store = std::make_unique<NoteStore>();
-  require(drawing.store->SaveNotes({}).written());
-  drawing.dataFile = NoteStore::ToUtf8(NoteStore::GetDataFilePath(false));
+  require(SaveNotes(*drawing.store, WorkingDatabase(), {}).written());
+  drawing.dataFile = NoteStore::ToUtf8(GetDataFilePath(false));
   return drawing;
 }

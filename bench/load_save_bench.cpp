@@ -7,6 +7,8 @@
 
 #include <drawing/NoteCollection.h>
 #include <store/NoteStore.h>
+#include <store/load/NoteLoad.h>
+#include <store/save/NoteSave.h>
 
 #include <noteobject/QXNoteBase.h>
 
@@ -60,7 +62,7 @@ SavedDrawing& drawingOf(int count) {
   for (size_t index = 0; index < saved.drawing.notes.size(); index += kChangedEvery)
     saved.changedNotes.push_back(saved.drawing.notes[index]);
   saved.firstSaveBytes = ReadWholeFile(saved.drawing.dataFile);
-  if (NoteStore::ReadDataText(NoteStore::FromUtf8(saved.drawing.dataFile), saved.jsonText) !=
+  if (ReadDataText(NoteStore::FromUtf8(saved.drawing.dataFile), saved.jsonText) !=
       DataReadStatus::kOk)
     std::abort();
   return saved;
@@ -86,7 +88,7 @@ void BM_SaveChanged(benchmark::State& state) {
     WriteWholeFile(drawing.drawing.dataFile, drawing.firstSaveBytes);
     moveChangedNotes(drawing);
     state.ResumeTiming();
-    if (!store.SaveNotes({}))
+    if (!SaveNotes(store, WorkingDatabase(), {}))
       state.SkipWithError("the save wrote nothing");
   }
 }
@@ -106,12 +108,12 @@ void BM_LoadNotes(benchmark::State& state) {
       std::abort();
     bvdbHostApplicationServices()->setWorkingDatabase(opened.get());
     state.ResumeTiming();
-    if (!store.LoadNotes({}))
+    if (!LoadNotes(store, {}))
       state.SkipWithError("the load failed");
     state.PauseTiming();
     const bool everyNotePlaced = CollectNotes(opened.get()).length() == count;
     state.ResumeTiming();
-    store.ForgetBaseline(opened.get());
+    store.DropDrawing(opened.get());
     state.PauseTiming();
     bvdbHostApplicationServices()->setWorkingDatabase(nullptr);
     opened.reset();

@@ -6,6 +6,8 @@
 #include "RecordingReporter.h"
 
 #include <store/NoteStore.h>
+#include <store/load/NoteLoad.h>
+#include <store/save/NoteSave.h>
 
 #include <noteobject/QXNoteBase.h>
 
@@ -38,7 +40,7 @@ std::string g_dataFileBytes;
 
 std::string drawingPath() { return g_folder + "/plan.dwg"; }
 std::string dataFilePath() {
-  return NoteStore::ToUtf8(NoteStore::DataFilePathFor(NoteStore::FromUtf8(drawingPath())));
+  return NoteStore::ToUtf8(DataFilePathFor(NoteStore::FromUtf8(drawingPath())));
 }
 
 // A closed cloud in model space whose vertices walk along a wave.
@@ -67,7 +69,7 @@ Json::Value makeDocument() {
 void writeDataFile() {
   std::filesystem::create_directories(std::filesystem::path(dataFilePath()).parent_path());
   const Json::Value root = makeDocument();
-  if (!NoteStore::WriteDataDocument(NoteStore::FromUtf8(dataFilePath()), root)) {
+  if (!WriteDataDocument(NoteStore::FromUtf8(dataFilePath()), root)) {
     std::cerr << "cannot write the data file\n";
     std::exit(1);
   }
@@ -80,9 +82,9 @@ void BM_ReadNoteFile(benchmark::State& state) {
   const NoteStore::NoteFileOwner owner{nullptr, NoteStore::FromUtf8(g_folder + "/")};
   for (auto _ : state) {
     NoteStore store;
-    std::vector<NoteRecord> records;
-    if (!store.ReadNoteFile(records, path, owner) || records.size() != 1 ||
-        records[0].ptlist.length() != kPointCount)
+    const ReadOutcome read = store.ReadNoteFile(path, owner);
+    const std::vector<NoteRecord>& records = read.notes.records;
+    if (!read || records.size() != 1 || records[0].ptlist.length() != kPointCount)
       state.SkipWithError("ReadNoteFile failed");
     benchmark::DoNotOptimize(records.data());
   }
@@ -119,13 +121,13 @@ void BM_OpenMoveSave(benchmark::State& state) {
     bvdbHostApplicationServices()->setWorkingDatabase(database.get());
     NoteStore store;
     state.ResumeTiming();
-    if (!store.LoadNotes({}))
+    if (!LoadNotes(store, {}))
       state.SkipWithError("the load failed");
     for (const BvDbObjectId& id : CollectNotes(database.get())) {
       BvDbObjectPointer<QXNoteBase> note(id, BvDb::kForWrite);
       (void)note->transformBy(shift);
     }
-    if (!store.SaveNotes({}))
+    if (!SaveNotes(store, WorkingDatabase(), {}))
       state.SkipWithError("the save wrote nothing");
     state.PauseTiming();
     bvdbHostApplicationServices()->setWorkingDatabase(nullptr);

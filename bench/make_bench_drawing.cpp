@@ -29,8 +29,7 @@ int main(int argc, char** argv) {
   BvHostSettings::instance().useFile(folder + "/settings.ini");
   const BenchDrawing drawing = MakeBenchDrawing(folder, count);
   std::string jsonText;
-  if (NoteStore::ReadDataText(NoteStore::FromUtf8(drawing.dataFile), jsonText) !=
-      DataReadStatus::kOk) {
+  if (ReadDataText(NoteStore::FromUtf8(drawing.dataFile), jsonText) != DataReadStatus::kOk) {
     std::fprintf(stderr, "make_bench_drawing: cannot read back %s\n", drawing.dataFile.c_str());
     return 1;
   }

@@ -29,7 +29,7 @@ namespace {
 constexpr int kNotes = 100000;
 
 std::unique_ptr<BvDbDatabase> g_database;
-CNoteDatabaseReactor g_reactor;
+CNoteDatabaseReactor g_reactor(GetNoteStore());
 
 void appendNote(const BvString& id) {
   auto note = std::make_unique<QXNoteLine>();
@@ -46,7 +46,7 @@ void appendNote(const BvString& id) {
 void prepareDrawing() {
   g_database = std::make_unique<BvDbDatabase>();
   bvdbHostApplicationServices()->setWorkingDatabase(g_database.get());
-  GetNoteStore().TrackNoteIds(g_database.get());
+  GetNoteStore().OpenDrawing(g_database.get());
   g_database->addReactor(&g_reactor);
   for (int index = 1; index <= kNotes; ++index)
     appendNote(std::to_wstring(index));
@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
   if (onePass > 0)
     std::printf("ratio next_note_id_vs_one_pass %.6f\n", time("BM_NextNoteId") / onePass);
   g_database->removeReactor(&g_reactor);
-  GetNoteStore().ForgetNoteIds(g_database.get());
+  GetNoteStore().DropDrawing(g_database.get());
   bvdbHostApplicationServices()->setWorkingDatabase(nullptr);
   g_database.reset();
   benchmark::Shutdown();

@@ -100,7 +100,7 @@ void writeDataFiles() {
     Json::Value root(Json::arrayValue);
     for (int i = 0; i < count; ++i)
       root.append(makeNote(i));
-    if (!NoteStore::WriteDataDocument(NoteStore::FromUtf8(encodedPath(count)), root)) {
+    if (!WriteDataDocument(NoteStore::FromUtf8(encodedPath(count)), root)) {
       std::cerr << "cannot write the data file\n";
       std::exit(1);
     }
@@ -114,11 +114,11 @@ void BM_ReadNoteFile(benchmark::State& state) {
   const BvString noteFolder = NoteStore::FromUtf8(g_folder + "/");
   for (auto _ : state) {
     NoteStore store;
-    std::vector<NoteRecord> records;
-    if (!store.ReadNoteFile(records, path,
-                            NoteStore::NoteFileOwner{NoteStore::curDatabase(), noteFolder}))
+    const ReadOutcome read =
+        store.ReadNoteFile(path, NoteStore::NoteFileOwner{NoteStore::curDatabase(), noteFolder});
+    if (!read)
       state.SkipWithError("ReadNoteFile failed");
-    benchmark::DoNotOptimize(records.data());
+    benchmark::DoNotOptimize(read.notes.records.data());
   }
 }
 
@@ -150,8 +150,7 @@ long peakResidentKilobytes() {
 int measureInThisProcess(const std::string& kind, int count) {
   if (kind == "read_note_file") {
     NoteStore store;
-    std::vector<NoteRecord> records;
-    if (!store.ReadNoteFile(records, NoteStore::FromUtf8(encodedPath(count)),
+    if (!store.ReadNoteFile(NoteStore::FromUtf8(encodedPath(count)),
                             NoteStore::NoteFileOwner{nullptr, NoteStore::FromUtf8(g_folder + "/")}))
       return 1;
   } else {

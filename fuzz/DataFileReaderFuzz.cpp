@@ -1,5 +1,5 @@
 // The data-file reader on any bytes, as a legacy "note.a": no crash, and a read that fails
-// changes nothing (the records handed in, the highest note ID, the media cache).
+// answers nothing and changes nothing (the highest note ID, the media cache).
 #include "FuzzSupport.h"
 
 #include <store/NoteStore.h>
@@ -12,14 +12,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fuzz::WriteScratchFile("note.a", std::string(reinterpret_cast<const char*>(data), size));
   NoteStore store;
   const NoteStore::NoteFileOwner owner{nullptr, NoteStore::FromUtf8(fuzz::ScratchFolder())};
-  NoteRecord sentinel;
-  sentinel.localId = L"kept";
-  std::vector<NoteRecord> records{sentinel};
-  if (store.ReadNoteFile(records, NoteStore::FromUtf8(path), owner))
+  const ReadOutcome read = store.ReadNoteFile(NoteStore::FromUtf8(path), owner);
+  if (read)
     return 0;
-  FUZZ_CHECK(records.size() == 1 && records[0].localId == L"kept",
-             "a failed read changed the records");
+  FUZZ_CHECK(read.notes.records.empty() && read.document.isNull(),
+             "a failed read answered records");
   FUZZ_CHECK(store.HighestNoteId() == 0, "a failed read raised the highest note ID");
-  FUZZ_CHECK(store.GetMediaRecords(nullptr).empty(), "a failed read filled the media cache");
+  FUZZ_CHECK(store.FindDrawing(nullptr) == nullptr, "a failed read filled the media cache");
   return 0;
 }

@@ -25,7 +25,8 @@ void forEachNoteIdValue(BvDbDatabase* database, Visit&& visit) {
 }
 
 std::int32_t highestIdInDrawing(BvDbDatabase* database) {
-  NoteIdIndex* index = GetNoteStore().TrackedNoteIds(database);
+  DrawingNotes* drawing = GetNoteStore().FindDrawing(database);
+  NoteIdIndex* index = drawing != nullptr ? drawing->TrackedNoteIds() : nullptr;
   if (index == nullptr) {
     std::int32_t highest = 0;
     forEachNoteIdValue(database, [&highest](BvDbObjectId, std::int32_t value) {

@@ -3,11 +3,29 @@
 
 #include "Texts.h"
 
+#include <drawing/WorkingDatabase.h>
+#include <hooks/NoteSaveDialogue.h>
 #include <store/NoteStore.h>
+#include <store/load/NoteLoad.h>
+#include <store/save/NoteSave.h>
+
+#include <noteobject/NoteViewFunctions.h>
 
 #include <bvad/BvEdPrintf.h>
 
-void LoadNotesCommand() { GetNoteStore().ReloadDrawingNotes(); }
+std::optional<LoadOutcome> ReloadDrawingNotes() {
+  if (Is2DView() == 0)
+    return std::nullopt;
+  bvutPrintf(L"%ls", frame_texts::kLoadingNotes);
+  const LoadOutcome outcome = LoadNotes(GetNoteStore(), {});
+  bvutPrintf(L"%ls",
+             outcome.loaded ? frame_texts::kNotesRefreshed : frame_texts::kNotesNotRefreshed);
+  if (outcome.loaded && outcome.skippedElements > 0)
+    bvutPrintf(frame_texts::kSkippedElements, outcome.skippedElements);
+  return outcome;
+}
+
+void LoadNotesCommand() { (void)ReloadDrawingNotes(); }
 
 namespace {
 
@@ -21,15 +39,17 @@ void printFailure(const SaveOutcome& outcome) {
 
 void SaveNotesCommand() {
   bvutPrintf(L"%ls", frame_texts::kSavingNotes);
-  const SaveOutcome outcome = GetNoteStore().SaveNotes({});
+  const SaveOutcome outcome = SaveNotes(GetNoteStore(), WorkingDatabase(), {}, AskingSaveOptions());
+  PrintMediaWithoutFiles(outcome);
   bvutPrintf(L"%ls", outcome.written() ? frame_texts::kNotesSaved : frame_texts::kNotesNotSaved);
   printFailure(outcome);
 }
 
-bool LoadNotesCallback() { return GetNoteStore().LoadNotes({}); }
+bool LoadNotesCallback() { return LoadNotes(GetNoteStore(), {}).loaded; }
 
 bool SaveNotesCallback() {
-  const SaveOutcome outcome = GetNoteStore().SaveNotes({});
+  const SaveOutcome outcome = SaveNotes(GetNoteStore(), WorkingDatabase(), {}, AskingSaveOptions());
+  PrintMediaWithoutFiles(outcome);
   printFailure(outcome);
   return outcome.written();
 }

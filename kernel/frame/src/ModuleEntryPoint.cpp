@@ -80,7 +80,7 @@ void unloadApplication() {
     editor->removeReactor(&g_noteEditorReactor);
   bvDocManagerPtr()->removeReactor(&g_noteDocMagReactor);
   // Closing documents goes unheard from now on: no ID index may outlive its drawing.
-  GetNoteStore().ForgetAllNoteIds();
+  GetNoteStore().StopTrackingNoteIds();
   RemoveNoteCommands();
   RemoveStrokeMouseHook();
   detachDoubleClickHandler();
@@ -89,11 +89,9 @@ void unloadApplication() {
 void loadTitledDrawingNotes() {
   if (!drawingIsTitled())
     return;
-  NoteStore& store = GetNoteStore();
-  // The flag belongs to the last load; in a 3D view no load runs for this drawing.
-  store.ClearNewerVersionFound();
-  store.ReloadDrawingNotes();
-  if (store.NewerVersionFound())
+  // In a 3D view no load runs for this drawing, and nothing is told.
+  const std::optional<LoadOutcome> outcome = ReloadDrawingNotes();
+  if (outcome && outcome->newerVersionFound)
     (void)bvuiMessageBox(kpsw_bvadMainWnd(), frame_texts::kNewerNotesNotice,
                          frame_texts::kVersionNoticeTitle, BvUiMessageButtons::Ok);
 }

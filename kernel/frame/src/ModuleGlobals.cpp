@@ -12,26 +12,27 @@
 #include <host/ModuleFault.h>
 #include <host/ModuleFile.h>
 #include <host/ModuleResourceScope.h>
+#include <store/NoteStore.h>
 
 #include <bvad/BvUiFrame.h>
 #include <bvad/BvUiResource.h>
 
 // The database reactor is constructed last; the document-manager reactor only keeps its address,
 // as the filter and the editor reactor keep the address of the current command name.
-NoteDocMagReactor g_noteDocMagReactor(g_noteDatabaseReactor);
+NoteDocMagReactor g_noteDocMagReactor(g_noteDatabaseReactor, GetNoteStore());
 namespace {
 // What the selection filter found out about the picks it kept, read by the editor reactor.
 SelectionVerdicts g_selectionVerdicts;
 }  // namespace
-NoteSSGetFilterEx g_noteSelectionFilter(g_currentCommandName, g_selectionVerdicts);
-NoteEditorReactor g_noteEditorReactor(g_currentCommandName, g_selectionVerdicts);
+NoteSSGetFilterEx g_noteSelectionFilter(g_currentCommandName, g_selectionVerdicts, GetNoteStore());
+NoteEditorReactor g_noteEditorReactor(g_currentCommandName, g_selectionVerdicts, GetNoteStore());
 
 BvDbObjectId g_editNoteId;
 BvString g_currentCommandName;
 
 bool g_mouseReleased = false;
 
-CNoteDatabaseReactor g_noteDatabaseReactor;
+CNoteDatabaseReactor g_noteDatabaseReactor(GetNoteStore());
 
 namespace {
 

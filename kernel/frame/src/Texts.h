@@ -8,6 +8,14 @@ inline constexpr const wchar_t* kSavingNotes =
 inline constexpr const wchar_t* kNotesSaved =
     L"\n주석 데이터 파일이 성공적으로 업데이트 되었습니다.";
 inline constexpr const wchar_t* kNotesNotSaved = L"\n주석 데이터 파일을 업데이트하지 못했습니다.";
+inline constexpr const wchar_t* kLoadingNotes =
+    L"\n로컬 주석 데이터를 읽고 주석 객체를 생성하는 중입니다. 잠시만 기다려 주십시오\u2026";
+inline constexpr const wchar_t* kNotesRefreshed =
+    L"\n도면 주석 객체가 성공적으로 새로고침 되었습니다.";
+inline constexpr const wchar_t* kNotesNotRefreshed = L"\n도면 주석 객체는 새로고침 되지 않습니다.";
+// A format: the number of note records that could not be read and were skipped.
+inline constexpr const wchar_t* kSkippedElements =
+    L"\n주석 데이터 %zu개를 읽지 못해 건너뛰었습니다.";
 inline constexpr const wchar_t* kVersionNoticeTitle = L"버전 알림";
 inline constexpr const wchar_t* kNewerNotesNotice =
     L"현재 CAD뷰어 버전이 낮아 일부 주석 보기 및 편집이 제한될 "

@@ -14,18 +14,18 @@ namespace {
 
 const BvRxClass* g_databaseReactorClass = nullptr;
 
-// The filled note ID index of the database; null while there is none to keep.
-NoteIdIndex* filledIndexOf(const BvDbDatabase* database) {
-  NoteIdIndex* index = GetNoteStore().TrackedNoteIds(database);
+}  // namespace
+
+NoteIdIndex* CNoteDatabaseReactor::filledIndexOf(const BvDbDatabase* database) const {
+  DrawingNotes* drawing = store_.FindDrawing(database);
+  NoteIdIndex* index = drawing != nullptr ? drawing->TrackedNoteIds() : nullptr;
   return index != nullptr && index->IsFilled() ? index : nullptr;
 }
 
-void indexNote(const BvDbDatabase* database, const QXNoteBase& note) {
+void CNoteDatabaseReactor::indexNote(const BvDbDatabase* database, const QXNoteBase& note) const {
   if (NoteIdIndex* index = filledIndexOf(database); index != nullptr)
     index->Set(note.objectId(), NoteIdValue(note.GetID()));
 }
-
-}  // namespace
 
 void CNoteDatabaseReactor::objectAppended(const BvDbDatabase* database, const BvDbObject* object) {
   if (const QXNoteBase* note = QXNoteBase::cast(object); note != nullptr)

@@ -104,17 +104,23 @@ void NoteEditorReactor::commandWillStart(const wchar_t* commandName) {
   });
 }
 
+// A drawing without state has nothing to reset.
+void NoteEditorReactor::resetSelectState() {
+  if (DrawingNotes* drawing = store_.FindDrawing(NoteStore::curDatabase()); drawing != nullptr)
+    drawing->ResetSelectState();
+}
+
 void NoteEditorReactor::commandEnded(const wchar_t* /*commandName*/) {
   verdicts_.Clear();
   if (!command_names::RunsInsideSelection(currentCommandName_))
-    GetNoteStore().ResetSelectState(NoteStore::curDatabase());
+    resetSelectState();
   currentCommandName_.clear();
 }
 
 void NoteEditorReactor::commandCancelled(const wchar_t* /*commandName*/) {
   verdicts_.Clear();
   currentCommandName_.clear();
-  GetNoteStore().ResetSelectState(NoteStore::curDatabase());
+  resetSelectState();
 }
 
 void NoteEditorReactor::pickfirstModified() {
@@ -138,7 +144,7 @@ void NoteEditorReactor::pickfirstModified() {
     int length = 0;
     if (pickfirst.name() == nullptr || bvedSSLength(pickfirst.name(), &length) != RTNORM ||
         length == 0)
-      GetNoteStore().ResetSelectState(NoteStore::curDatabase());
+      resetSelectState();
   });
 }
 

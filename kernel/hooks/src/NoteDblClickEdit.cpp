@@ -1,12 +1,13 @@
 // The double-click dispatch: the note's row in the table of note kinds names its viewer.
 #include <hooks/NoteDblClickEdit.h>
 
+#include "MediaFetchNotice.h"
+
 #include <dialogs/DlgPictureViewer.h>
 #include <dialogs/DlgVideoViewer.h>
 #include <dialogs/DlgVoicePlayer.h>
 #include <host/ModuleResourceScope.h>
 #include <notekind/NoteKinds.h>
-#include <store/NoteStore.h>
 
 #include <noteobject/QXNotePictrue.h>
 #include <noteobject/QXNoteVideo.h>
@@ -21,7 +22,7 @@ namespace {
 constexpr wchar_t kEditTextCommand[] = L"QXNEDITT ";
 
 // The note's media files are on disk; what the store tells the user otherwise.
-bool mediaIsLocal(const QXNoteBase& note) { return GetNoteStore().FetchNoteMedia(note.GetID()); }
+bool mediaIsLocal(const QXNoteBase& note) { return MakeNoteMediaLocal(note.GetID()); }
 
 void showPictures(const QXNotePictrue& note) {
   const ModuleResourceScope moduleResources;

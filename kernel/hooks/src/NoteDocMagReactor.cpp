@@ -1,4 +1,4 @@
-// The document-manager reactor: each drawing gets its selection state and the database
+// The document-manager reactor: each drawing gets its state in the store and the database
 // reactor for the life of its document.
 #include <hooks/NoteDocMagReactor.h>
 
@@ -22,10 +22,7 @@ void NoteDocMagReactor::documentCreated(BvApDocument* document) {
   BvDbDatabase* database = document != nullptr ? document->database() : nullptr;
   if (database == nullptr)
     return;
-  RunGuarded("preparing a new document", [database] {
-    (void)GetNoteStore().EnsureSelectState(database);
-    GetNoteStore().TrackNoteIds(database);
-  });
+  RunGuarded("preparing a new document", [this, database] { store_.OpenDrawing(database); });
   database->addReactor(&databaseReactor_);
 }
 
@@ -33,11 +30,8 @@ void NoteDocMagReactor::documentToBeDestroyed(BvApDocument* document) {
   BvDbDatabase* database = document != nullptr ? document->database() : nullptr;
   if (database == nullptr)
     return;
-  GetNoteStore().DropSelectState(database);
-  // A later database at the same address must not inherit this drawing's notes.
-  GetNoteStore().ForgetBaseline(database);
   database->removeReactor(&databaseReactor_);
-  GetNoteStore().ForgetNoteIds(database);
+  store_.DropDrawing(database);
 }
 
 const BvRxClass* NoteDocMagReactor::isA() const {

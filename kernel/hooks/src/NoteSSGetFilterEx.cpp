@@ -99,7 +99,7 @@ void NoteSSGetFilterEx::filter(BvEdSelectionSetService& service,
   // A drawing whose document existed before the module was loaded has no state yet: it gets a
   // fresh one, as a new document does.
   {
-    const NoteSelectState& state = GetNoteStore().EnsureSelectState(database);
+    const NoteSelectState& state = store_.DrawingOf(database).SelectState();
     mode_ = static_cast<std::int16_t>(state.mode & 0xFFFF);
     fresh_ = state.fresh;
     notified_ = state.notified;
@@ -160,21 +160,22 @@ void NoteSSGetFilterEx::filter(BvEdSelectionSetService& service,
   if (rememberedChoice() != 0)
     return;
   // Looked up again: the dialog or a message ran in between.
-  NoteSelectState* state = GetNoteStore().FindSelectState(database);
-  if (state == nullptr)
+  DrawingNotes* drawing = store_.FindDrawing(database);
+  if (drawing == nullptr)
     return;
+  NoteSelectState& state = drawing->SelectState();
   // A first pick that keeps nothing (only unselectable notes, a picture note for MOVE, an
   // entity in a media-only drawing) leaves the selection empty, so it decides nothing: the next
   // pick decides. Only the TQTEXT message is remembered.
   if (fresh_ && kept == 0) {
     if (textEditing)
-      state->notified = notified_;
+      state.notified = notified_;
     return;
   }
-  state->mode = mode_;
+  state.mode = mode_;
   if (mode_ != kUndecided)
-    state->fresh = false;
-  state->notified = notified_;
+    state.fresh = false;
+  state.notified = notified_;
 }
 
 // The kept picks that were opened, for the check of the pick-first set that may follow.

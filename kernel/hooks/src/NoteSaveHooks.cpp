@@ -1,7 +1,9 @@
 // The editor reactor's save hooks: notes live in the data file, not in the drawing file.
 #include <hooks/NoteEditorReactor.h>
+#include <hooks/NoteSaveDialogue.h>
 
 #include <store/NoteStore.h>
+#include <store/save/NoteSave.h>
 
 #include <noteobject/NoteViewFunctions.h>
 
@@ -32,9 +34,11 @@ void NoteEditorReactor::beginSave(BvDbDatabase* database, const wchar_t* fileNam
   if (!isWorkingDrawingIn2D(database))
     return;
   noteSaveFailure_.reset();
-  RunGuarded("saving the notes", [this, fileName] {
+  RunGuarded("saving the notes", [this, database, fileName] {
     const SaveOutcome outcome =
-        GetNoteStore().SaveNotes(fileName != nullptr ? BvString(fileName) : BvString());
+        SaveNotes(store_, database, fileName != nullptr ? BvString(fileName) : BvString(),
+                  AskingSaveOptions());
+    PrintMediaWithoutFiles(outcome);
     if (outcome.failed())
       noteSaveFailure_ = outcome.FailureLine();
   });
@@ -65,18 +69,14 @@ void NoteEditorReactor::beginDocClose(BvDbDatabase* database) {
   BvString fileName;
   if (Is2DView() == 0 || database == nullptr || database->getFilename(fileName) != Bvad::eOk)
     return;
-  NoteStore& store = GetNoteStore();
-  if (!fileName.empty() && fileName.find(kTemplateExtension) == BvString::npos) {
-    BvDbDatabase* previous = store.SetSaveSource(database);
-    RunGuarded("saving the notes of a closing drawing", [&store, &fileName] {
-      const SaveOutcome outcome = store.SaveNotes(fileName);
-      if (outcome.failed())
-        bvutPrintf(L"%ls", outcome.FailureLine().c_str());
-    });
-    store.SetSaveSource(previous);
-  }
-  store.ForgetMediaRecords(database);
-  store.ForgetBaseline(database);
+  if (fileName.empty() || fileName.find(kTemplateExtension) != BvString::npos)
+    return;
+  RunGuarded("saving the notes of a closing drawing", [this, database, &fileName] {
+    const SaveOutcome outcome = SaveNotes(store_, database, fileName, AskingSaveOptions(true));
+    PrintMediaWithoutFiles(outcome);
+    if (outcome.failed())
+      bvutPrintf(L"%ls", outcome.FailureLine().c_str());
+  });
 }
 
 // Both run with the note layer unlocked: notes on a locked layer cannot be erased, and would be

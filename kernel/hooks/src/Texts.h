@@ -12,5 +12,12 @@ inline constexpr const wchar_t* kEntitiesFirstTip =
 // "Do not show again".
 inline constexpr const wchar_t* kDoNotShowAgain = L"다시 표시하지 않음";
 inline constexpr const wchar_t* kNotSupportedForNotes = L"Annotation does not support this feature";
+// A format: the ID of a media note saved as new without its stored files.
+inline constexpr const wchar_t* kMediaFilesUnknown =
+    L"\n주석 %ls의 미디어 파일 정보를 찾지 못해 파일 목록 없이 저장했습니다.";
+inline constexpr const wchar_t* kNoticeTitle = L"BrevaCAD 알림";
+inline constexpr const wchar_t* kUpgradeWarning =
+    L"현재 도면에 낮은 버전의 주석 내용이 포함되어 있습니다. 저장하면 낮은 버전 주석이 상위 버전 "
+    L"주석이 되어 낮은 버전의 일부 주석을 보고 편집하지 못할 수 있습니다. 주의해서 작업 하십시오!";
 
 }  // namespace hook_texts

@@ -14,63 +14,27 @@ void NoteStore::RaiseHighestNoteId(std::int32_t id) {
     highestNoteId = std::max(highestNoteId, id);
 }
 
-BvDbDatabase* NoteStore::SetSaveSource(BvDbDatabase* database) {
-  BvDbDatabase* previous = saveSource;
-  saveSource = database;
-  return previous;
+DrawingNotes& NoteStore::DrawingOf(BvDbDatabase* database) {
+  std::unique_ptr<DrawingNotes>& notes = drawings[database];
+  if (!notes)
+    notes = std::make_unique<DrawingNotes>();
+  return *notes;
 }
 
-void NoteStore::ForgetMediaRecords(BvDbDatabase* database) { mediaRecords.erase(database); }
-
-void NoteStore::SetBaseline(BvDbDatabase* database, NoteBaseline baseline) {
-  baselines[database] = std::move(baseline);
+DrawingNotes* NoteStore::FindDrawing(const BvDbDatabase* database) const {
+  const auto entry = drawings.find(database);
+  return entry != drawings.end() ? entry->second.get() : nullptr;
 }
 
-const NoteStore::NoteBaseline* NoteStore::FindBaseline(BvDbDatabase* database) const {
-  const auto entry = baselines.find(database);
-  return entry != baselines.end() ? &entry->second : nullptr;
+void NoteStore::OpenDrawing(BvDbDatabase* database) {
+  auto notes = std::make_unique<DrawingNotes>();
+  notes->TrackNoteIds();
+  drawings[database] = std::move(notes);
 }
 
-void NoteStore::ForgetBaseline(BvDbDatabase* database) { baselines.erase(database); }
+void NoteStore::DropDrawing(const BvDbDatabase* database) { drawings.erase(database); }
 
-std::vector<NoteRecord> NoteStore::TakeBaselineRecords(BvDbDatabase* database) {
-  const auto entry = baselines.find(database);
-  return entry != baselines.end() ? std::move(entry->second.records) : std::vector<NoteRecord>();
+void NoteStore::StopTrackingNoteIds() {
+  for (auto& [database, notes] : drawings)
+    notes->StopTrackingNoteIds();
 }
-
-std::unique_ptr<NoteStore::KeptDocument> NoteStore::TakeKeptDocument(BvDbDatabase* database,
-                                                                     const BvString& path) {
-  const auto entry = baselines.find(database);
-  if (entry == baselines.end() || !entry->second.document)
-    return nullptr;
-  std::unique_ptr<KeptDocument> kept = std::move(entry->second.document);
-  if (kept->version.path != path || StampOfFile(path) != kept->version)
-    return nullptr;
-  return kept;
-}
-
-std::vector<NoteRecord> NoteStore::GetMediaRecords(BvDbDatabase* database) const {
-  const auto entry = mediaRecords.find(database);
-  if (entry == mediaRecords.end())
-    return {};
-  return entry->second;
-}
-
-NoteSelectState& NoteStore::EnsureSelectState(BvDbDatabase* database) {
-  std::unique_ptr<NoteSelectState>& state = selectStates[database];
-  if (!state)
-    state = std::make_unique<NoteSelectState>();
-  return *state;
-}
-
-NoteSelectState* NoteStore::FindSelectState(BvDbDatabase* database) const {
-  const auto entry = selectStates.find(database);
-  return entry != selectStates.end() ? entry->second.get() : nullptr;
-}
-
-void NoteStore::ResetSelectState(BvDbDatabase* database) {
-  if (NoteSelectState* state = FindSelectState(database); state != nullptr)
-    *state = NoteSelectState();
-}
-
-void NoteStore::DropSelectState(BvDbDatabase* database) { selectStates.erase(database); }

@@ -1,4 +1,4 @@
-// The store's memory of new notes: the properties per note type and the note ID indexes.
+// The store's memory of new notes: the properties last given per note type.
 #include <store/NoteStore.h>
 
 #include <algorithm>
@@ -18,15 +18,4 @@ void NoteStore::RememberProperties(NoteType type, const NotePropertyRecord& prop
     entry->second = properties;
   else
     rememberedProperties.emplace_back(type, properties);
-}
-
-void NoteStore::TrackNoteIds(const BvDbDatabase* database) {
-  noteIdIndexes[database] = NoteIdIndex();
-}
-
-void NoteStore::ForgetNoteIds(const BvDbDatabase* database) { noteIdIndexes.erase(database); }
-
-NoteIdIndex* NoteStore::TrackedNoteIds(const BvDbDatabase* database) {
-  const auto entry = noteIdIndexes.find(database);
-  return entry != noteIdIndexes.end() ? &entry->second : nullptr;
 }

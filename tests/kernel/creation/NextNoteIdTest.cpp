@@ -46,8 +46,9 @@ void loadNoteIdIntoStore(int id) {
   element["id"] = id;
   element["state"] = 0;
   element["content"] = Json::Value(Json::objectValue);
-  std::optional<NoteRecord> record;
-  ASSERT_TRUE(GetNoteStore().RecordFromJson(element, L"/tmp/", record));
+  const NoteStore::ElementRead read = NoteStore::RecordFromJson(element, L"/tmp/");
+  ASSERT_TRUE(read.record);
+  GetNoteStore().RaiseHighestNoteId(read.highestId);
   ASSERT_EQ(GetNoteStore().HighestNoteId(), id);
 }
 
@@ -99,12 +100,12 @@ TEST_F(NextNoteIdTest, EveryBlockCountsAndAnErasedNoteDoesNot) {
 class TrackedNextNoteIdTest : public ModuleDocumentTest {
 protected:
   std::wstring fullPass() {
-    NoteStore& store = GetNoteStore();
-    NoteIdIndex saved = *store.TrackedNoteIds(&database());
-    store.ForgetNoteIds(&database());
+    DrawingNotes& drawing = *GetNoteStore().FindDrawing(&database());
+    NoteIdIndex saved = *drawing.TrackedNoteIds();
+    drawing.StopTrackingNoteIds();
     std::wstring id = NextNoteId();
-    store.TrackNoteIds(&database());
-    *store.TrackedNoteIds(&database()) = saved;
+    drawing.TrackNoteIds();
+    *drawing.TrackedNoteIds() = saved;
     return id;
   }
   void expectNext(int n) {
@@ -117,12 +118,13 @@ protected:
 };
 
 TEST_F(TrackedNextNoteIdTest, TheIndexFollowsAppendEraseUneraseAndIdChanges) {
-  ASSERT_NE(GetNoteStore().TrackedNoteIds(&database()), nullptr);
+  ASSERT_NE(GetNoteStore().FindDrawing(&database()), nullptr);
+  ASSERT_NE(GetNoteStore().FindDrawing(&database())->TrackedNoteIds(), nullptr);
   const BvDbObjectId model = ModelSpaceOf(database());
   // Notes already in the drawing when the index is first used are read once.
   appendNote(model, id(4));
   expectNext(5);
-  ASSERT_TRUE(GetNoteStore().TrackedNoteIds(&database())->IsFilled());
+  ASSERT_TRUE(GetNoteStore().FindDrawing(&database())->TrackedNoteIds()->IsFilled());
   const BvDbObjectId twelve = appendNote(AddNamedBlock(database(), L"DOOR"), id(12));
   appendNote(model, id(12));
   expectNext(13);
@@ -143,7 +145,7 @@ TEST_F(TrackedNextNoteIdTest, ClosingTheDocumentForgetsItsIndex) {
   BvDbDatabase* closed = &database();
   bvDocManagerPtr()->closeDocument(document_);
   document_ = nullptr;
-  EXPECT_EQ(GetNoteStore().TrackedNoteIds(closed), nullptr);
+  EXPECT_EQ(GetNoteStore().FindDrawing(closed), nullptr);
 }
 
 // Unplugged, the module no longer hears of documents closing, so no index may outlive it; the
@@ -152,7 +154,8 @@ TEST_F(TrackedNextNoteIdTest, UnloadingTheModuleForgetsEveryIndex) {
   appendNote(ModelSpaceOf(database()), id(4));
   expectNext(5);
   ASSERT_EQ(ModuleEntryPoint(BvRx::kUnloadAppMsg, appId()), 0);
-  EXPECT_EQ(GetNoteStore().TrackedNoteIds(&database()), nullptr);
+  ASSERT_NE(GetNoteStore().FindDrawing(&database()), nullptr);
+  EXPECT_EQ(GetNoteStore().FindDrawing(&database())->TrackedNoteIds(), nullptr);
   ASSERT_EQ(ModuleEntryPoint(BvRx::kInitAppMsg, appId()), 0);
   EXPECT_EQ(NextNoteId(), id(5));
 }

@@ -69,7 +69,7 @@ protected:
     EXPECT_EQ(bvDocManagerPtr()->closeDocument(document_), Bvad::eOk);
     document_ = nullptr;
     if (!dataText.empty())
-      writeEncoded(NoteStore::DataFilePathFor(file), dataText);
+      writeEncoded(DataFilePathFor(file), dataText);
     return file;
   }
 

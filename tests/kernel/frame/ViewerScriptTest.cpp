@@ -9,6 +9,7 @@
 #include <noteobject/QXNoteText.h>
 
 #include <store/NoteStore.h>
+#include <store/save/NoteSave.h>
 
 #include <bvad/BvDbHostApplicationServices.h>
 #include <bvad/BvDbLine.h>
@@ -88,7 +89,8 @@ TEST_F(ViewerScriptTest, HideAndShowTheNotesOfADrawing) {
     // The notes come back from the data file when the viewer opens the drawing.
     BvHostSettings::instance().useFile((folder_.path() / "bvviewer.ini").string());
     bvdbHostApplicationServices()->setWorkingDatabase(&database);
-    const bool saved = NoteStore().SaveNotes(drawing.wstring()).written();
+    NoteStore store;
+    const bool saved = SaveNotes(store, WorkingDatabase(), drawing.wstring()).written();
     bvdbHostApplicationServices()->setWorkingDatabase(nullptr);
     ASSERT_TRUE(saved);
   }
@@ -130,7 +132,8 @@ TEST_F(ViewerScriptTest, DoubleClickedTextNotesAreEditedAndLineNotesLeftAlone) {
     ASSERT_EQ(database.saveAs(drawing.wstring().c_str()), Bvad::eOk);
     BvHostSettings::instance().useFile((folder_.path() / "bvviewer.ini").string());
     bvdbHostApplicationServices()->setWorkingDatabase(&database);
-    const bool saved = NoteStore().SaveNotes(drawing.wstring()).written();
+    NoteStore store;
+    const bool saved = SaveNotes(store, WorkingDatabase(), drawing.wstring()).written();
     bvdbHostApplicationServices()->setWorkingDatabase(nullptr);
     ASSERT_TRUE(saved);
   }

@@ -93,10 +93,10 @@ protected:
     return note ? note->GetStartPoint() : BvGePoint3d(-1, -1, -1);
   }
   NoteSelectState& state() {
-    NoteSelectState* found = GetNoteStore().FindSelectState(&database());
+    DrawingNotes* found = GetNoteStore().FindDrawing(&database());
     EXPECT_NE(found, nullptr);
     static NoteSelectState none;
-    return found != nullptr ? *found : none;
+    return found != nullptr ? found->SelectState() : none;
   }
   // A selection in progress: notes only, told already.
   void decideNotesOnly() {

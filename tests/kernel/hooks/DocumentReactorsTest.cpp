@@ -57,8 +57,8 @@ protected:
     StoreTest::TearDown();
   }
 
-  CNoteDatabaseReactor databaseReactor_;
-  NoteDocMagReactor docReactor_{databaseReactor_};
+  CNoteDatabaseReactor databaseReactor_{GetNoteStore()};
+  NoteDocMagReactor docReactor_{databaseReactor_, GetNoteStore()};
 };
 
 TEST_F(DocumentReactorsTest, TheHiddenStateFollowsTheNoteModifiedLast) {

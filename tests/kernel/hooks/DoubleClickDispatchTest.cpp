@@ -136,9 +136,8 @@ protected:
       {"noteType":"QXNoteVideo","localId":"23","content":{"content":[
         {"path":"clip.webm","fileKey":"kclip","coverPath":"cover.png","coverKey":"kp",
          "comment":"the clip"}]}}])");
-    std::vector<NoteRecord> records;
     ASSERT_TRUE(GetNoteStore().ReadNoteFile(
-        records, NoteStore::FromUtf8(notes_ + "note.b"),
+        NoteStore::FromUtf8(notes_ + "note.b"),
         NoteStore::NoteFileOwner{&database(), NoteStore::FromUtf8(notes_)}));
     QImage image(30, 20, QImage::Format_RGB32);
     image.fill(Qt::red);

@@ -4,9 +4,12 @@
 
 #include "FixtureDocumentLock.h"
 
+#include <hooks/CNoteDatabaseReactor.h>
+#include <hooks/NoteDocMagReactor.h>
 #include <hooks/NoteEditorReactor.h>
 
 #include <noteobject/QXNoteLine.h>
+#include <noteobject/QXNotePictrue.h>
 
 #include <bvad/BvApDocManager.h>
 #include <bvad/BvDbBlockTable.h>
@@ -15,6 +18,7 @@
 #include <bvad/BvDbSymbolUtilities.h>
 #include <bvad/BvEdView.h>
 #include <bvad/BvEditor.h>
+#include <bvad/BvHostSettings.h>
 #include <bvad/BvTranscript.h>
 
 #include <drawing/NoteCollection.h>
@@ -26,6 +30,19 @@ namespace {
 
 BvApDocManager& documents() { return *bvDocManagerPtr(); }
 BvDbDatabase* working() { return bvdbHostApplicationServices()->workingDatabase(); }
+
+// The document reactors for the life of a scope: a closing document's state goes with them.
+class DocumentReactorsAttached {
+public:
+  DocumentReactorsAttached() { documents().addReactor(&documentReactor_); }
+  ~DocumentReactorsAttached() { documents().removeReactor(&documentReactor_); }
+  DocumentReactorsAttached(const DocumentReactorsAttached&) = delete;
+  DocumentReactorsAttached& operator=(const DocumentReactorsAttached&) = delete;
+
+private:
+  CNoteDatabaseReactor databaseReactor_{GetNoteStore()};
+  NoteDocMagReactor documentReactor_{databaseReactor_, GetNoteStore()};
+};
 
 class SaveHooksTest : public StoreTest {
 protected:
@@ -82,15 +99,14 @@ protected:
 
   static std::size_t notesInDataFile(const std::string& drawingPath) {
     Json::Value root;
-    if (!NoteStore::ReadDataDocument(NoteStore::DataFilePathFor(NoteStore::FromUtf8(drawingPath)),
-                                     root))
+    if (!ReadDataDocument(DataFilePathFor(NoteStore::FromUtf8(drawingPath)), root))
       return 0;
     return root.size();
   }
 
   BvString commandName_;
   SelectionVerdicts verdicts_;
-  NoteEditorReactor reactor_{commandName_, verdicts_};
+  NoteEditorReactor reactor_{commandName_, verdicts_, GetNoteStore()};
 };
 
 TEST_F(SaveHooksTest, TheDrawingFileIsWrittenWithoutNotesAndTheDrawingKeepsThem) {
@@ -111,6 +127,51 @@ TEST_F(SaveHooksTest, TheDrawingFileIsWrittenWithoutNotesAndTheDrawingKeepsThem)
   for (int i = 0; i < idsBefore.length(); ++i)
     EXPECT_EQ(idsAfter[i], idsBefore[i]) << "the same objects, in their order: " << i;
   EXPECT_TRUE(reactor_.heldNotes().empty());
+}
+
+// A save that raises notes of a lower version to the running one asks first, in a box after the
+// merge found the change; Cancel leaves the data file as it was.
+TEST_F(SaveHooksTest, ASaveRaisingNoteVersionsAsksFirst) {
+  addLine(false, L"1");
+  const BvString drawing = NoteStore::FromUtf8(folder_.path() + "plan.dwg");
+  ASSERT_EQ(documents().saveDocumentAs(documents().curDocument(), drawing.c_str()), Bvad::eOk);
+  const std::string dataFile = NoteStore::ToUtf8(DataFilePathFor(drawing));
+  const std::string before = ReadBytes(dataFile);
+  BvHostSettings::instance().setValue("NoteModule/Version", "2");
+  {
+    const FixtureDocumentLock lock;
+    BvDbObjectPointer<QXNoteLine> note(CollectNotes(working())[0], BvDb::kForWrite);
+    ASSERT_TRUE(note);
+    note->SetStartPoint(BvGePoint3d(4, 0, 0));
+  }
+  const ShownMessageBox upgradeWarning{
+      L"현재 도면에 낮은 버전의 주석 내용이 포함되어 있습니다. 저장하면 낮은 버전 주석이 상위 "
+      L"버전 주석이 되어 낮은 버전의 일부 주석을 보고 편집하지 못할 수 있습니다. 주의해서 작업 "
+      L"하십시오!",
+      L"BrevaCAD 알림", BvUiMessageButtons::OkCancel};
+  MessageAnswers answers;
+  answers.answers = {BvUiMessageAnswer::Cancel};
+  ASSERT_EQ(documents().saveDocument(documents().curDocument()), Bvad::eOk);
+  EXPECT_EQ(answers.shown, std::vector<ShownMessageBox>{upgradeWarning});
+  EXPECT_EQ(ReadBytes(dataFile), before);
+}
+
+// A media note written as new without its stored files is named on its own line as the save runs.
+TEST_F(SaveHooksTest, ASavedMediaNoteWithoutStoredFilesIsNamed) {
+  {
+    auto picture = std::make_unique<QXNotePictrue>();
+    picture->SetID(L"5");
+    picture->AddFile(L"/elsewhere/a.png", L"door");
+    const FixtureDocumentLock lock;
+    BvDbObjectPointer<BvDbBlockTableRecord> block(space(false), BvDb::kForWrite);
+    ASSERT_EQ(block->appendBvDbEntity(picture.get()), Bvad::eOk);
+    (void)picture.release()->close();
+  }
+  const BvTranscriptCapture transcript;
+  const BvString drawing = NoteStore::FromUtf8(folder_.path() + "plan.dwg");
+  ASSERT_EQ(documents().saveDocumentAs(documents().curDocument(), drawing.c_str()), Bvad::eOk);
+  EXPECT_EQ(transcript.text(),
+            "\n주석 5의 미디어 파일 정보를 찾지 못해 파일 목록 없이 저장했습니다.");
 }
 
 TEST_F(SaveHooksTest, InA3DViewNotesStayInTheDrawingFile) {
@@ -151,6 +212,7 @@ TEST_F(SaveHooksTest, ClosingWritesTheDataFileOfTitledDrawingsOnlyAndForgetsThei
     bool savesOnClose;
   };
   const Case cases[] = {{"plan.dwg", true}, {"template.dwt", false}, {"", false}};
+  const DocumentReactorsAttached documentReactors;
   constexpr char kPicture[] =
       R"([{"noteType":"QXNotePicture","localId":"5","content":{"content":[{"path":"a.png","fileKey":"k"}]}}])";
   for (const Case& c : cases) {
@@ -165,19 +227,16 @@ TEST_F(SaveHooksTest, ClosingWritesTheDataFileOfTitledDrawingsOnlyAndForgetsThei
           documents().saveDocumentAs(documents().curDocument(), NoteStore::FromUtf8(path).c_str()),
           Bvad::eOk);
       bvedEditor()->addReactor(&reactor_);
-      WriteEncodedFile(NoteStore::ToUtf8(NoteStore::DataFilePathFor(NoteStore::FromUtf8(path))),
-                       kPicture);
-      std::vector<NoteRecord> records;
-      ASSERT_TRUE(GetNoteStore().ReadNoteFile(records, {}));
-      ASSERT_EQ(GetNoteStore().GetMediaRecords(database).size(), 1u);
+      WriteEncodedFile(NoteStore::ToUtf8(DataFilePathFor(NoteStore::FromUtf8(path))), kPicture);
+      ASSERT_TRUE(GetNoteStore().ReadNoteFile({}));
+      ASSERT_EQ(GetNoteStore().DrawingOf(database).MediaRecords().size(), 1u);
     }
     ASSERT_EQ(documents().closeDocument(documents().curDocument()), Bvad::eOk);
-    EXPECT_TRUE(GetNoteStore().GetMediaRecords(database).empty()) << c.name;
+    EXPECT_EQ(GetNoteStore().FindDrawing(database), nullptr) << c.name;
     if (*c.name != '\0') {
       // A save adds the line; the picture, which the drawing never held, stays.
       Json::Value root;
-      ASSERT_TRUE(
-          NoteStore::ReadDataDocument(NoteStore::DataFilePathFor(NoteStore::FromUtf8(path)), root));
+      ASSERT_TRUE(ReadDataDocument(DataFilePathFor(NoteStore::FromUtf8(path)), root));
       ASSERT_EQ(root.size(), c.savesOnClose ? 2u : 1u) << c.name;
       EXPECT_EQ(root[0u]["localId"].asString(), "5") << c.name;
       EXPECT_FALSE(root[0u].isMember("state")) << "left as it was: " << c.name;
@@ -189,7 +248,7 @@ TEST_F(SaveHooksTest, ClosingWritesTheDataFileOfTitledDrawingsOnlyAndForgetsThei
 }
 
 // A closing drawing that is not the working one saves its own notes into its own data file.
-TEST_F(SaveHooksTest, CloseNotificationSavesTheClosingDrawingAndRestoresTheSaveSource) {
+TEST_F(SaveHooksTest, CloseNotificationSavesTheClosingDrawing) {
   BvDbDatabase closing;
   const std::string path = folder_.path() + "closing.dwg";
   {
@@ -203,13 +262,9 @@ TEST_F(SaveHooksTest, CloseNotificationSavesTheClosingDrawingAndRestoresTheSaveS
   ASSERT_EQ(closing.saveAs(NoteStore::FromUtf8(path).c_str()), Bvad::eOk);
   addLine(false, L"1");  // a note of the working drawing that must not go there
 
-  BvDbDatabase marker;
-  GetNoteStore().SetSaveSource(&marker);
   reactor_.beginDocClose(&closing);
-  EXPECT_EQ(GetNoteStore().SetSaveSource(nullptr), &marker);
   Json::Value root;
-  ASSERT_TRUE(
-      NoteStore::ReadDataDocument(NoteStore::DataFilePathFor(NoteStore::FromUtf8(path)), root));
+  ASSERT_TRUE(ReadDataDocument(DataFilePathFor(NoteStore::FromUtf8(path)), root));
   ASSERT_EQ(root.size(), 1u);
   EXPECT_EQ(root[0u]["localId"].asString(), "42");
 }

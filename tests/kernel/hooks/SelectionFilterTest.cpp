@@ -54,12 +54,13 @@ TEST_F(SelectionFilterTest, ADrawingWithoutAStateGetsAFreshOneAtItsFirstPick) {
   const BvDbObjectId note = AppendEntity(ModelSpaceOf(database()), new QXNoteLine());
   const BvDbObjectId circle =
       AppendEntity(ModelSpaceOf(database()), new BvDbCircle({5, 5, 0}, 1.0));
-  GetNoteStore().DropSelectState(&database());
+  GetNoteStore().DropDrawing(&database());
   const ScriptedDialogs answers;  // the tip is answered OK
   const BvTranscriptCapture transcript;
   pick(note);
-  const NoteSelectState* state = GetNoteStore().FindSelectState(&database());
-  ASSERT_NE(state, nullptr);
+  DrawingNotes* drawing = GetNoteStore().FindDrawing(&database());
+  ASSERT_NE(drawing, nullptr);
+  const NoteSelectState* state = &drawing->SelectState();
   EXPECT_EQ(state->mode, NoteSelectState::kNotesOnly);
   EXPECT_FALSE(state->fresh);
   pick(circle);

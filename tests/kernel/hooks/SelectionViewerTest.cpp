@@ -8,6 +8,7 @@
 #include <noteobject/QXNoteText.h>
 
 #include <store/NoteStore.h>
+#include <store/save/NoteSave.h>
 
 #include <bvad/BvDbCircle.h>
 #include <bvad/BvDbHostApplicationServices.h>
@@ -87,21 +88,22 @@ protected:
       ASSERT_EQ(database.saveAs(drawing_.wstring().c_str()), Bvad::eOk);
       BvHostSettings::instance().useFile(viewer_.settingsFile().string());
       bvdbHostApplicationServices()->setWorkingDatabase(&database);
-      const bool saved = NoteStore().SaveNotes(drawing_.wstring()).written();
+      NoteStore store;
+      const bool saved = SaveNotes(store, WorkingDatabase(), drawing_.wstring()).written();
       bvdbHostApplicationServices()->setWorkingDatabase(nullptr);
       ASSERT_TRUE(saved);
     }
     // A picture note comes with a file key, which only the data file gives it.
-    const BvString dataFile = NoteStore::DataFilePathFor(drawing_.wstring());
+    const BvString dataFile = DataFilePathFor(drawing_.wstring());
     Json::Value notes;
-    ASSERT_TRUE(NoteStore::ReadDataDocument(dataFile, notes));
+    ASSERT_TRUE(ReadDataDocument(dataFile, notes));
     Json::Value picture;
     ASSERT_TRUE(Json::Reader().parse(
         R"({"noteType":"QXNotePicture","localId":"4","state":0,"content":{"position":"5,5,0",)"
         R"("layoutname":"Model","content":[{"path":"a.png","comment":"photo","fileKey":"k1"}]}})",
         picture));
     notes.append(picture);
-    ASSERT_TRUE(NoteStore::WriteDataDocument(dataFile, notes));
+    ASSERT_TRUE(WriteDataDocument(dataFile, notes));
     // The notes get their handles as the viewer loads them: ask it once.
     for (const Json::Value& object : DumpedObjects(viewer_.run("@dump\n", drawing_))) {
       if (!object.isMember("block"))

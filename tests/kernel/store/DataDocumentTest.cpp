@@ -21,7 +21,7 @@ protected:
   // The JSON text a data file holds, or "<unreadable>".
   std::string readText(const std::string& path) const {
     Json::Value root;
-    if (!NoteStore::ReadDataDocument(wide(path), root))
+    if (!ReadDataDocument(wide(path), root))
       return "<unreadable>";
     return Json::FastWriter().write(root);
   }
@@ -56,19 +56,17 @@ TEST_F(DataDocumentTest, EncodedAndLegacyForms) {
 TEST_F(DataDocumentTest, UnreadableFiles) {
   std::string text;
   WriteBytes(notePath("note.b"), "12345");
-  EXPECT_EQ(NoteStore::ReadDataText(wide(notePath("note.b")), text), DataReadStatus::kTooShort);
+  EXPECT_EQ(ReadDataText(wide(notePath("note.b")), text), DataReadStatus::kTooShort);
   WriteBytes(notePath("note.b"), "12345678");
-  EXPECT_EQ(NoteStore::ReadDataText(wide(notePath("note.b")), text), DataReadStatus::kUndecodable);
+  EXPECT_EQ(ReadDataText(wide(notePath("note.b")), text), DataReadStatus::kUndecodable);
   WriteBytes(notePath("note.b"), "");
-  EXPECT_EQ(NoteStore::ReadDataText(wide(notePath("note.b")), text), DataReadStatus::kTooShort);
-  EXPECT_EQ(NoteStore::ReadDataText(wide(notePath("missing.b")), text),
-            DataReadStatus::kCannotOpen);
-  EXPECT_EQ(NoteStore::ReadDataText(wide(folder_.path()), text), DataReadStatus::kCannotOpen);
+  EXPECT_EQ(ReadDataText(wide(notePath("note.b")), text), DataReadStatus::kTooShort);
+  EXPECT_EQ(ReadDataText(wide(notePath("missing.b")), text), DataReadStatus::kCannotOpen);
+  EXPECT_EQ(ReadDataText(wide(folder_.path()), text), DataReadStatus::kCannotOpen);
 
   WriteEncodedFile(notePath("note.b"), "[]\n");
   CQxGlSystem::instance()->setViewerServiceEnabled(false);
-  EXPECT_EQ(NoteStore::ReadDataText(wide(notePath("note.b")), text),
-            DataReadStatus::kNoNoteService);
+  EXPECT_EQ(ReadDataText(wide(notePath("note.b")), text), DataReadStatus::kNoNoteService);
 }
 
 // Text after the root would be dropped unseen, and lost at the next save.
@@ -89,7 +87,7 @@ TEST_F(DataDocumentTest, ParseAcceptsOnlyAnArrayOfObjectsFollowedByBlanks) {
   };
   for (const auto& [text, status] : cases) {
     Json::Value parsed = "unchanged";
-    EXPECT_EQ(NoteStore::ParseDataDocument(text, parsed), status) << text.substr(0, 20);
+    EXPECT_EQ(ParseDataDocument(text, parsed), status) << text.substr(0, 20);
     if (status != DataReadStatus::kOk) {
       EXPECT_EQ(parsed, Json::Value("unchanged"));
     }
@@ -102,7 +100,7 @@ TEST_F(DataDocumentTest, EveryBodyByteReachesTheDecoder) {
   std::filesystem::create_directories(folder_.path() + "notes");
   Json::Value root = document("[{\"localId\":\"" + std::string(2000, 'x') + "\"}]");
   for (int attempt = 0; attempt < 50; ++attempt) {
-    ASSERT_TRUE(NoteStore::WriteDataDocument(wide(notePath("note.b")), root));
+    ASSERT_TRUE(WriteDataDocument(wide(notePath("note.b")), root));
     const std::string body = ReadBytes(notePath("note.b")).substr(8);
     if (body.find_first_not_of(needed) == std::string::npos)
       continue;
@@ -121,37 +119,36 @@ TEST_F(DataDocumentTest, WriteDeletesOnlyTheLegacyFileBesideIt) {
   const std::string outer = folder_.path() + "note.b.d/";
   WriteBytes(outer + "note.a", "[]");
   WriteBytes(outer + "inner/note.a", "[]");
-  ASSERT_TRUE(NoteStore::WriteDataDocument(wide(outer + "inner/note.b"), document("[{}]")));
+  ASSERT_TRUE(WriteDataDocument(wide(outer + "inner/note.b"), document("[{}]")));
   EXPECT_FALSE(FileExists(outer + "inner/note.a"));
   EXPECT_TRUE(FileExists(outer + "note.a")) << "a folder named like the data file is no data file";
   EXPECT_EQ(readText(outer + "inner/note.b"), "[{}]\n");
   WriteBytes(outer + "inner/note.a", "[]");
-  ASSERT_TRUE(NoteStore::WriteDataDocument(wide(outer + "inner/export.b"), document("[]")));
+  ASSERT_TRUE(WriteDataDocument(wide(outer + "inner/export.b"), document("[]")));
   EXPECT_TRUE(FileExists(outer + "inner/note.a"));
 }
 
 TEST_F(DataDocumentTest, WriteFailsWithoutServiceOrFolder) {
   WriteBytes(notePath("note.a"), "[]");
   CQxGlSystem::instance()->setViewerServiceEnabled(false);
-  EXPECT_FALSE(NoteStore::WriteDataDocument(wide(notePath("note.b")), document("[]")));
+  EXPECT_FALSE(WriteDataDocument(wide(notePath("note.b")), document("[]")));
   EXPECT_FALSE(FileExists(notePath("note.b")));
   EXPECT_TRUE(FileExists(notePath("note.a")));
   CQxGlSystem::instance()->setViewerServiceEnabled(true);
-  EXPECT_FALSE(
-      NoteStore::WriteDataDocument(wide(folder_.path() + "absent/note.b"), document("[]")));
+  EXPECT_FALSE(WriteDataDocument(wide(folder_.path() + "absent/note.b"), document("[]")));
 }
 
 TEST_F(DataDocumentTest, AFailureBeforeTheRenameKeepsTheOldFileWhole) {
   const std::string path = notePath("note.b");
   WriteBytes(notePath("note.a"), "[]");
-  ASSERT_TRUE(NoteStore::WriteDataDocument(wide(path), document("[{\"localId\":\"old\"}]")));
+  ASSERT_TRUE(WriteDataDocument(wide(path), document("[{\"localId\":\"old\"}]")));
   WriteBytes(notePath("note.a"), "[]");
   const FileWriteStep steps[] = {FileWriteStep::kCreateTemporary, FileWriteStep::kWrite,
                                  FileWriteStep::kSyncFile, FileWriteStep::kClose,
                                  FileWriteStep::kRename};
   for (const FileWriteStep step : steps) {
     SetFileWriteFailureForTesting(step);
-    EXPECT_FALSE(NoteStore::WriteDataDocument(wide(path), document("[{\"localId\":\"new\"}]")));
+    EXPECT_FALSE(WriteDataDocument(wide(path), document("[{\"localId\":\"new\"}]")));
     EXPECT_EQ(readText(path), "[{\"localId\":\"old\"}]\n") << "step " << int(step);
     EXPECT_TRUE(FileExists(notePath("note.a"))) << "the legacy file outlives a failed write";
     std::size_t files = 0;
@@ -165,7 +162,7 @@ TEST_F(DataDocumentTest, TheRenameIsTheCommitAndTheFolderSyncIsBestEffort) {
   const std::string path = notePath("note.b");
   WriteBytes(notePath("note.a"), "[]");
   SetFileWriteFailureForTesting(FileWriteStep::kSyncFolder);
-  EXPECT_TRUE(NoteStore::WriteDataDocument(wide(path), document("[{\"localId\":\"new\"}]")));
+  EXPECT_TRUE(WriteDataDocument(wide(path), document("[{\"localId\":\"new\"}]")));
   SetFileWriteFailureForTesting(std::nullopt);
   EXPECT_EQ(readText(path), "[{\"localId\":\"new\"}]\n");
   EXPECT_FALSE(FileExists(notePath("note.a"))) << "a written note.b replaces the legacy file";

@@ -1,9 +1,11 @@
 // Making a media note's files local: which files are fetched, with which of the host's
-// downloads, and the one message that sums a failed note up.
+// downloads, and the outcome that sums a failed note up.
 #include "LoopbackHttpServer.h"
 #include "StoreTestSupport.h"
 
+#include <host/DownloadTexts.h>
 #include <store/NoteStore.h>
+#include <store/media/NoteMediaFetch.h>
 
 #include <bvad/BvHostSettings.h>
 #include <bvad/BvTranscript.h>
@@ -33,19 +35,22 @@ protected:
     StoreTest::SetUp();
     BvHostSettings::instance().setValue("NoteService/MediaUrl", server_.baseUrl());
     WriteEncodedFile(noteFolder_ + "note.b", kMediaNotes);
-    std::vector<NoteRecord> records;
     ASSERT_TRUE(store_.ReadNoteFile(
-        records, NoteStore::FromUtf8(noteFolder_ + "note.b"),
+        NoteStore::FromUtf8(noteFolder_ + "note.b"),
         NoteStore::NoteFileOwner{NoteStore::curDatabase(), NoteStore::FromUtf8(noteFolder_)}));
     for (const char* key : {"ka", "kb", "kc", "kmemo", "kcover1", "kcover2"})
       server_.serve(std::string("/") + key, LoopbackResponse::ofBody(key));
   }
 
-  // FetchNoteMedia's answer and what it printed.
-  std::pair<bool, std::string> fetch(const wchar_t* noteId) {
+  // FetchNoteMedia's answer; it prints nothing (and the fixture fails on any message box).
+  MediaFetchOutcome fetch(const wchar_t* noteId) {
     const BvTranscriptCapture capture;
-    const bool fetched = store_.FetchNoteMedia(noteId);
-    return {fetched, capture.text()};
+    const MediaFetchOutcome outcome = FetchNoteMedia(store_, noteId);
+    EXPECT_EQ(capture.text(), "");
+    return outcome;
+  }
+  static std::wstring failureText(const MediaFetchOutcome& outcome) {
+    return media_texts::DownloadFailureText(outcome.keyMissing, outcome.pathMissing);
   }
   std::string local(const std::string& name) const { return noteFolder_ + name; }
 
@@ -57,24 +62,24 @@ protected:
 TEST_F(FetchNoteMediaTest, OnlyMissingFilesAreFetched) {
   WriteBytes(local("a.png"), "on disk");
   WriteBytes(local("b.png"), "on disk");
-  EXPECT_EQ(fetch(L"10"), std::make_pair(true, std::string()));
+  EXPECT_TRUE(fetch(L"10"));
   EXPECT_EQ(server_.requests(), std::vector<std::string>{"/kc"});
   EXPECT_EQ(ReadBytes(local("c.png")), "kc");
   EXPECT_EQ(ReadBytes(local("a.png")), "on disk");
 
-  EXPECT_EQ(fetch(L"10"), std::make_pair(true, std::string()));
+  EXPECT_TRUE(fetch(L"10"));
   EXPECT_EQ(server_.requests().size(), 1u) << "all files on disk: no download";
 }
 
 TEST_F(FetchNoteMediaTest, AVoiceNoteFetchesItsWavFileAsARecording) {
   server_.serve("/kmemo", LoopbackResponse::ofBody(std::string("RIFF\x24\0\0\0WAVEfmt ", 16)));
-  EXPECT_TRUE(fetch(L"11").first);
+  EXPECT_TRUE(fetch(L"11"));
   EXPECT_TRUE(FileExists(local("memo.wav")));
   EXPECT_FALSE(FileExists(local("memo.m4a")));
 }
 
 TEST_F(FetchNoteMediaTest, AVideoNoteFetchesItsCoversOnly) {
-  EXPECT_TRUE(fetch(L"12").first);
+  EXPECT_TRUE(fetch(L"12"));
   EXPECT_EQ(server_.requests(), (std::vector<std::string>{"/kcover1", "/kcover2"}));
   EXPECT_TRUE(FileExists(local("one.png")));
   EXPECT_FALSE(FileExists(local("one.webm")));
@@ -82,45 +87,33 @@ TEST_F(FetchNoteMediaTest, AVideoNoteFetchesItsCoversOnly) {
 
 TEST_F(FetchNoteMediaTest, NotesOutsideTheMediaCacheAreNotFetched) {
   for (const wchar_t* id : {L"14", L"99", L""})
-    EXPECT_EQ(fetch(id), std::make_pair(false, std::string()));
+    EXPECT_EQ(fetch(id).kind, MediaFetchOutcome::Kind::kNotCached);
   EXPECT_TRUE(server_.requests().empty());
 }
 
-TEST_F(FetchNoteMediaTest, EveryMissingFileIsTriedAndOneMessageSumsTheNoteUp) {
-  MessageAnswers answers;
-  const auto [fetched, printed] = fetch(L"13");
-  EXPECT_FALSE(fetched);
+TEST_F(FetchNoteMediaTest, EveryMissingFileIsTriedAndTheOutcomeSumsTheNoteUp) {
+  const MediaFetchOutcome pathless = fetch(L"13");
+  EXPECT_TRUE(pathless.failed());
   EXPECT_EQ(server_.requests(), std::vector<std::string>{"/kgone"});
-  EXPECT_EQ(printed,
-            "[message BrevaCAD 알림] 데이터 파일 다운로드 실패：로컬 경로가 비어 있습니다.\n"
-            "[message BrevaCAD 알림] no answer waiting: OK\n"
-            "[message BrevaCAD 알림] -> OK\n");
-  EXPECT_EQ(answers.shown,
-            (std::vector<ShownMessageBox>{{L"데이터 파일 다운로드 실패：로컬 경로가 비어 있습니다.",
-                                           L"BrevaCAD 알림", BvUiMessageButtons::Ok}}));
-  answers.shown.clear();
+  EXPECT_EQ(failureText(pathless), L"데이터 파일 다운로드 실패：로컬 경로가 비어 있습니다.");
 
   WriteBytes(local("c.png"), "on disk");
   server_.serve("/ka", LoopbackResponse::ofKind(LoopbackResponse::Kind::Drop, "half a picture"));
   server_.serve("/kb", LoopbackResponse::ofKind(LoopbackResponse::Kind::NotFound));
-  const auto [failed, message] = fetch(L"10");
-  EXPECT_FALSE(failed);
-  EXPECT_EQ(message.substr(0, message.find('\n')),
-            "[message BrevaCAD 알림] 데이터 파일 다운로드 실패");
+  const MediaFetchOutcome failed = fetch(L"10");
+  EXPECT_TRUE(failed.failed());
+  EXPECT_EQ(failureText(failed), L"데이터 파일 다운로드 실패");
   EXPECT_FALSE(FileExists(local("a.png")));
   EXPECT_FALSE(FileExists(local("b.png")));
-  ASSERT_EQ(answers.shown.size(), 1u) << "one message for the note";
-  EXPECT_EQ(answers.shown[0].title, L"BrevaCAD 알림");
-  EXPECT_EQ(answers.shown[0].buttons, BvUiMessageButtons::Ok);
 
   server_.serve("/ka", LoopbackResponse::ofBody("ka"));
   server_.serve("/kb", LoopbackResponse::ofBody("kb"));
-  EXPECT_TRUE(fetch(L"10").first) << "the next double-click tries again";
+  EXPECT_TRUE(fetch(L"10")) << "the next double-click tries again";
 }
 
 TEST_F(FetchNoteMediaTest, WithoutTheNoteServiceMissingFilesStayMissing) {
   CQxGlSystem::instance()->setViewerServiceEnabled(false);
-  EXPECT_EQ(fetch(L"10"), std::make_pair(true, std::string()));
+  EXPECT_TRUE(fetch(L"10"));
   EXPECT_TRUE(server_.requests().empty());
   EXPECT_FALSE(FileExists(local("a.png")));
 }

@@ -65,7 +65,7 @@ TEST_F(LoadNotesTest, NotesOfALayoutAreAppendedWithThatLayoutCurrentAndModelCome
                     lineElement("2", handleOf(layoutSpace()), "Layout1") + "]");
   AppendWatcher watcher;
   database_->addReactor(&watcher);
-  ASSERT_TRUE(store_.LoadNotes({}));
+  ASSERT_TRUE(LoadNotes(store_, {}));
   database_->removeReactor(&watcher);
   EXPECT_EQ(watcher.layouts, (std::vector<BvString>{L"Model", L"Layout1"}));
   EXPECT_EQ(noteOwners(), (std::vector<BvDbObjectId>{modelSpace(), layoutSpace()}));
@@ -79,7 +79,7 @@ TEST_F(LoadNotesTest, NoLayoutSwitchWhileALayoutIsCurrent) {
   ASSERT_EQ(layouts().setCurrentLayout(L"Layout1"), Bvad::eOk);
   AppendWatcher watcher;
   database_->addReactor(&watcher);
-  ASSERT_TRUE(store_.LoadNotes({}));
+  ASSERT_TRUE(LoadNotes(store_, {}));
   database_->removeReactor(&watcher);
   EXPECT_EQ(watcher.layouts, (std::vector<BvString>{L"Layout1", L"Layout1"}));
   EXPECT_EQ(noteOwners(), (std::vector<BvDbObjectId>{modelSpace(), layoutSpace()}));
@@ -100,7 +100,7 @@ TEST_F(LoadNotesTest, PlacementOrderFollowsTheDrawingsVersion) {
   for (const Case& c : cases) {
     database_->setOriginalFileVersion(c.version);
     writeDataDocument(disagreeing);
-    ASSERT_TRUE(store_.LoadNotes({}));
+    ASSERT_TRUE(LoadNotes(store_, {}));
     EXPECT_EQ(noteOwners(),
               std::vector<BvDbObjectId>{c.byLayoutName ? layoutSpace() : modelSpace()})
         << c.version;
@@ -110,12 +110,12 @@ TEST_F(LoadNotesTest, PlacementOrderFollowsTheDrawingsVersion) {
 TEST_F(LoadNotesTest, AGoneBlockFallsBackToTheLayoutNameOrDropsTheNote) {
   writeDataDocument("[" + lineElement("1", "FFFFF", "LAYOUT1") + "," +
                     lineElement("2", "FFFFF", "Nowhere") + "," + lineElement("3", "", "") + "]");
-  ASSERT_TRUE(store_.LoadNotes({}));
+  ASSERT_TRUE(LoadNotes(store_, {}));
   EXPECT_EQ(noteOwners(), std::vector<BvDbObjectId>{layoutSpace()});
   EXPECT_EQ(bvdbOpenObjectCount(), 0u);
   // The dropped notes are still the file's: a save keeps their elements as they are.
   const Json::Value before = dataDocument();
-  EXPECT_FALSE(store_.SaveNotes({})) << "nothing changed";
+  EXPECT_FALSE(SaveNotes(store_, WorkingDatabase(), {})) << "nothing changed";
   EXPECT_EQ(dataDocument(), before);
 }
 
@@ -123,7 +123,7 @@ TEST_F(LoadNotesTest, DeletedRecordsAndUnknownTypesNeverBecomeNotes) {
   writeDataDocument(R"([{"noteType":"QXNoteLine","localId":"1","state":3},{"localId":"2"},)"
                     R"({"noteType":"QXNoteFoo","localId":"3"},)" +
                     lineElement("4", handleOf(modelSpace()), "Model") + "]");
-  ASSERT_TRUE(store_.LoadNotes({}));
+  ASSERT_TRUE(LoadNotes(store_, {}));
   const std::vector<NoteRecord> records = drawingRecords();
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].localId, L"4");
@@ -134,16 +134,18 @@ TEST_F(LoadNotesTest, NewerVersionFlagIsSetAndCleared) {
   writeDataDocument(
       R"([{"noteType":"QXNoteLine","localId":"1","noteVersion":2,"content":{"spacename":")" +
       handle + R"("}}])");
-  ASSERT_TRUE(store_.LoadNotes({}));
-  EXPECT_TRUE(store_.NewerVersionFound());
+  LoadOutcome outcome = LoadNotes(store_, {});
+  ASSERT_TRUE(outcome);
+  EXPECT_TRUE(outcome.newerVersionFound);
   writeDataDocument("[" + lineElement("1", handle, "Model") + "]");
-  ASSERT_TRUE(store_.LoadNotes({}));
-  EXPECT_FALSE(store_.NewerVersionFound());
+  outcome = LoadNotes(store_, {});
+  ASSERT_TRUE(outcome);
+  EXPECT_FALSE(outcome.newerVersionFound);
 }
 
 TEST_F(LoadNotesTest, AMissingDataFileLeavesTheDrawingWithoutNotes) {
   addNote(modelSpace(), L"5", std::make_unique<QXNoteLine>());
-  EXPECT_FALSE(store_.LoadNotes({}));
+  EXPECT_FALSE(LoadNotes(store_, {}));
   EXPECT_TRUE(drawingRecords().empty());
 }
 
@@ -158,7 +160,7 @@ TEST_F(LoadNotesTest, FileOnlyValuesAreReplacedOnTheWayIn) {
                     R"(","rotation":1.2,"ptstart":"5,6,0"}},)"
                     R"({"noteType":"QXNoteVoice","localId":"3","content":{"spacename":")" +
                     handle + R"(","content":[{"second":12.9,"path":"v.amr","fileKey":"k"}]}}])");
-  ASSERT_TRUE(store_.LoadNotes({}));
+  ASSERT_TRUE(LoadNotes(store_, {}));
   BvEdView::current().setUcs(BvGePoint3d(), 0.0);
   const std::vector<NoteRecord> records = drawingRecords();
   ASSERT_EQ(records.size(), 3u);
@@ -166,7 +168,7 @@ TEST_F(LoadNotesTest, FileOnlyValuesAreReplacedOnTheWayIn) {
   EXPECT_DOUBLE_EQ(records[1].rotation, 0.5) << "UcsToWcs(0.0), whatever the file says";
   EXPECT_EQ(records[1].ptstart, BvGePoint3d(5, 6, 0));
   EXPECT_EQ(records[2].media().seconds[0], 12.0);
-  EXPECT_EQ(records[2].media().localPaths[0], NoteStore::GetNoteFolder() + L"v.wav");
+  EXPECT_EQ(records[2].media().localPaths[0], GetNoteFolder() + L"v.wav");
 }
 
 // The linetype of each note follows its own record, however many notes share a name.
@@ -181,7 +183,7 @@ TEST_F(LoadNotesTest, EveryNoteTakesTheLinetypeItsRecordNames) {
                 R"(","content":{"layoutname":"Model","linetype":")" + name + R"("}})";
   }
   writeDataDocument("[" + elements + "]");
-  ASSERT_TRUE(store_.LoadNotes({}));
+  ASSERT_TRUE(LoadNotes(store_, {}));
   const std::vector<NoteRecord> records = drawingRecords();
   ASSERT_EQ(records.size(), 7u);
   const BvString unnamed = records[6].style.linetype;
@@ -227,8 +229,8 @@ TEST_F(LoadNotesTest, DrawnNotesRoundTripThroughTheDataFile) {
   addNote(layoutSpace(), L"4", styled(std::move(text)));
   const std::vector<NoteRecord> before = drawingRecords();
 
-  ASSERT_TRUE(store_.SaveNotes({}));
-  ASSERT_TRUE(store_.LoadNotes({}));
+  ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), {}));
+  ASSERT_TRUE(LoadNotes(store_, {}));
   const std::vector<NoteRecord> after = drawingRecords();
   ASSERT_EQ(after.size(), before.size());
   for (std::size_t i = 0; i < before.size(); ++i) {
@@ -236,7 +238,8 @@ TEST_F(LoadNotesTest, DrawnNotesRoundTripThroughTheDataFile) {
     EXPECT_EQ(after[i].userId, 99);
     EXPECT_EQ(after[i].spacename, before[i].spacename);
   }
-  EXPECT_FALSE(store_.SaveNotes({})) << "a load followed by a save changes nothing";
+  EXPECT_FALSE(SaveNotes(store_, WorkingDatabase(), {}))
+      << "a load followed by a save changes nothing";
 }
 
 }  // namespace

@@ -82,12 +82,13 @@ TEST_F(LocaleTest, DataFileRoundTripUnderBothLocales) {
   root.append(element);
   const BvString path = folder_.widePath() + L"f/note.b";
   std::filesystem::create_directories(folder_.path() + "f");
-  ASSERT_TRUE(NoteStore::WriteDataDocument(path, root));
+  ASSERT_TRUE(WriteDataDocument(path, root));
 
   NoteStore store;
-  std::vector<NoteRecord> records;
-  ASSERT_TRUE(store.ReadNoteFile(
-      records, path, NoteStore::NoteFileOwner{NoteStore::curDatabase(), folder_.widePath()}));
+  const ReadOutcome read = store.ReadNoteFile(
+      path, NoteStore::NoteFileOwner{NoteStore::curDatabase(), folder_.widePath()});
+  ASSERT_TRUE(read);
+  const std::vector<NoteRecord>& records = read.notes.records;
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].style.lineWeight, 0.35);
   EXPECT_EQ(records[0].ptend, BvGePoint3d(1.25, 2.5, 0));

@@ -27,18 +27,20 @@ constexpr char kMixedFile[] = R"([
 ])";
 
 TEST_F(NoteFileReaderTest, KeepsKnownAndUntypedRecordsAndCachesMedia) {
-  std::vector<NoteRecord> records(3);
-  ASSERT_TRUE(store_.ReadNoteFile(records, writeFile(kMixedFile),
-                                  NoteStore::NoteFileOwner{NoteStore::curDatabase(), noteFolder_}));
+  const ReadOutcome read = store_.ReadNoteFile(
+      writeFile(kMixedFile), NoteStore::NoteFileOwner{NoteStore::curDatabase(), noteFolder_});
+  ASSERT_TRUE(read);
+  const std::vector<NoteRecord>& records = read.notes.records;
   ASSERT_EQ(records.size(), 4u);
   EXPECT_EQ(records[0].localId, L"3");
   EXPECT_EQ(records[1].noteType, NoteTypeNone);
   EXPECT_EQ(records[2].localId, L"1044");
   EXPECT_EQ(records[2].media().localPaths[0], L"/drawings/abc/p.png");
   EXPECT_EQ(records[3].media().localPaths[0], L"/drawings/abc/v.wav");
-  EXPECT_EQ(store_.HighestNoteId(), 1044) << "skipped elements still count";
+  EXPECT_EQ(read.notes.highestId, 1044) << "skipped elements still count";
+  EXPECT_EQ(store_.HighestNoteId(), 1044) << "the store keeps the highest ID read";
 
-  const std::vector<NoteRecord> media = store_.GetMediaRecords(NoteStore::curDatabase());
+  const std::vector<NoteRecord> media = store_.DrawingOf(NoteStore::curDatabase()).MediaRecords();
   ASSERT_EQ(media.size(), 2u);
   EXPECT_EQ(media[0].localId, L"1044");
   EXPECT_EQ(media[1].localId, L"7");
@@ -47,38 +49,34 @@ TEST_F(NoteFileReaderTest, KeepsKnownAndUntypedRecordsAndCachesMedia) {
 // An element with a member of the wrong type is left out and raises no note ID; the others
 // are read.
 TEST_F(NoteFileReaderTest, ElementsWithAWrongMemberTypeAreSkippedAndCounted) {
-  std::vector<NoteRecord> records;
-  std::vector<Json::ArrayIndex> unreadable;
-  ASSERT_TRUE(store_.ReadNoteFile(
-      records,
+  const ReadOutcome read = store_.ReadNoteFile(
       writeFile(R"([{"noteType":"QXNoteLine","localId":"5000","content":{"ptstart":1}},)"
                 R"({"noteType":"QXNoteLine","localId":"3"},)"
                 R"({"noteType":"QXNoteLine","localId":"6000","userId":"7"}])"),
-      NoteStore::NoteFileOwner{NoteStore::curDatabase(), noteFolder_}, nullptr, &unreadable));
-  ASSERT_EQ(records.size(), 1u);
-  EXPECT_EQ(records[0].localId, L"3");
-  EXPECT_EQ(unreadable, (std::vector<Json::ArrayIndex>{0, 2}));
+      NoteStore::NoteFileOwner{NoteStore::curDatabase(), noteFolder_});
+  ASSERT_TRUE(read);
+  ASSERT_EQ(read.notes.records.size(), 1u);
+  EXPECT_EQ(read.notes.records[0].localId, L"3");
+  EXPECT_EQ(read.notes.unreadable, (std::vector<Json::ArrayIndex>{0, 2}));
   EXPECT_EQ(store_.HighestNoteId(), 3);
 }
 
-// Each drawing's media records are its own: forgetting one drawing's leaves the others'.
-TEST_F(NoteFileReaderTest, ForgettingMediaRecordsDropsOnlyThatDrawings) {
+// Each drawing's media records are its own: dropping one drawing leaves the others'.
+TEST_F(NoteFileReaderTest, DroppingADrawingDropsOnlyItsMediaRecords) {
   BvDbDatabase* const drawings[] = {reinterpret_cast<BvDbDatabase*>(16),
                                     reinterpret_cast<BvDbDatabase*>(32)};
-  std::vector<NoteRecord> records;
   for (BvDbDatabase* drawing : drawings)
-    ASSERT_TRUE(store_.ReadNoteFile(records, writeFile(kMixedFile),
-                                    NoteStore::NoteFileOwner{drawing, noteFolder_}));
-  store_.ForgetMediaRecords(reinterpret_cast<BvDbDatabase*>(48));  // none cached
-  EXPECT_EQ(store_.GetMediaRecords(drawings[0]).size(), 2u);
-  store_.ForgetMediaRecords(drawings[0]);
-  EXPECT_TRUE(store_.GetMediaRecords(drawings[0]).empty());
-  EXPECT_EQ(store_.GetMediaRecords(drawings[1]).size(), 2u);
+    ASSERT_TRUE(
+        store_.ReadNoteFile(writeFile(kMixedFile), NoteStore::NoteFileOwner{drawing, noteFolder_}));
+  store_.DropDrawing(reinterpret_cast<BvDbDatabase*>(48));  // none kept
+  EXPECT_EQ(store_.DrawingOf(drawings[0]).MediaRecords().size(), 2u);
+  store_.DropDrawing(drawings[0]);
+  EXPECT_EQ(store_.FindDrawing(drawings[0]), nullptr);
+  EXPECT_EQ(store_.DrawingOf(drawings[1]).MediaRecords().size(), 2u);
 }
 
 TEST_F(NoteFileReaderTest, AFailedReadChangesNothing) {
-  std::vector<NoteRecord> records;
-  ASSERT_TRUE(store_.ReadNoteFile(records, writeFile(kMixedFile),
+  ASSERT_TRUE(store_.ReadNoteFile(writeFile(kMixedFile),
                                   NoteStore::NoteFileOwner{NoteStore::curDatabase(), noteFolder_}));
   const char* badFiles[] = {
       R"({"localId":"5000"})",
@@ -86,17 +84,19 @@ TEST_F(NoteFileReaderTest, AFailedReadChangesNothing) {
       "not json",
   };
   for (const char* bad : badFiles) {
-    EXPECT_FALSE(store_.ReadNoteFile(
-        records, writeFile(bad), NoteStore::NoteFileOwner{NoteStore::curDatabase(), noteFolder_}))
-        << bad;
-    EXPECT_EQ(records.size(), 4u) << bad;
-    EXPECT_EQ(store_.GetMediaRecords(NoteStore::curDatabase()).size(), 2u) << bad;
+    const ReadOutcome read = store_.ReadNoteFile(
+        writeFile(bad), NoteStore::NoteFileOwner{NoteStore::curDatabase(), noteFolder_});
+    EXPECT_FALSE(read) << bad;
+    EXPECT_TRUE(read.notes.records.empty()) << bad;
+    EXPECT_TRUE(read.document.isNull()) << bad;
+    EXPECT_EQ(store_.DrawingOf(NoteStore::curDatabase()).MediaRecords().size(), 2u) << bad;
     EXPECT_EQ(store_.HighestNoteId(), 1044) << bad;
   }
-  EXPECT_FALSE(
-      store_.ReadNoteFile(records, noteFolder_ + L"missing/note.b",
-                          NoteStore::NoteFileOwner{NoteStore::curDatabase(), noteFolder_}));
-  EXPECT_EQ(records.size(), 4u);
+  const ReadOutcome missing =
+      store_.ReadNoteFile(noteFolder_ + L"missing/note.b",
+                          NoteStore::NoteFileOwner{NoteStore::curDatabase(), noteFolder_});
+  EXPECT_EQ(missing.status, DataReadStatus::kCannotOpen);
+  EXPECT_EQ(store_.DrawingOf(NoteStore::curDatabase()).MediaRecords().size(), 2u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "StoreTestSupport.h"
 
 #include <store/NoteStore.h>
+#include <store/save/NoteSave.h>
 
 #include <bvad/QxGlSystem.h>
 
@@ -40,7 +41,7 @@ protected:
   // The document of the encoded file at path.
   static Json::Value writtenDocument(const std::string& path) {
     Json::Value root;
-    EXPECT_TRUE(NoteStore::ReadDataDocument(NoteStore::FromUtf8(path), root)) << path;
+    EXPECT_TRUE(ReadDataDocument(NoteStore::FromUtf8(path), root)) << path;
     return root;
   }
 
@@ -67,8 +68,8 @@ std::string lineElement(const char* extra, const char* state, const char* x) {
 }
 
 TEST_F(NoteFileWriterTest, FirstWriteCreatesTheFolderAndAddsEveryNote) {
-  ASSERT_TRUE(store_.WriteNoteFile(
-      {lineRecord(L"5", NoteStateUnchanged, 1), lineRecord(L"6", NoteStateUnchanged, 2)},
+  ASSERT_TRUE(WriteNoteFile(
+      store_, {lineRecord(L"5", NoteStateUnchanged, 1), lineRecord(L"6", NoteStateUnchanged, 2)},
       wideNotePath()));
   EXPECT_EQ(writtenDocument(notePath()),
             parse("[" + lineElement(R"("localId":"5",)", "1", "1") + "," +
@@ -96,7 +97,7 @@ TEST_F(NoteFileWriterTest, ElementPassKeepsWhatItDoesNotWrite) {
       lineRecord(L"2", NoteStateDeleted),  // its element has no type: never met, never written
       lineRecord(L"12", NoteStateAdded, 4),
   };
-  ASSERT_TRUE(store_.WriteNoteFile(records, wideNotePath()));
+  ASSERT_TRUE(WriteNoteFile(store_, records, wideNotePath()));
 
   const std::string modified =
       R"({"content":{"layoutname":"Model","linecolor":0,"linetype":"Continuous","lineweight":4.0,)"
@@ -119,12 +120,13 @@ TEST_F(NoteFileWriterTest, ElementPassKeepsWhatItDoesNotWrite) {
 TEST_F(NoteFileWriterTest, AnElementWithoutTypeDoesNotGrowTheFileAtEverySave) {
   WriteEncodedFile(notePath(), R"([{"localId":"2"},{"noteType":"QXNoteLine","localId":"3"}])");
   for (int save = 0; save < 3; ++save) {
-    std::vector<NoteRecord> records;
-    ASSERT_TRUE(store_.ReadNoteFile(records, wideNotePath(),
-                                    NoteStore::NoteFileOwner{NoteStore::curDatabase(), L"/n/"}));
+    ReadOutcome read = store_.ReadNoteFile(
+        wideNotePath(), NoteStore::NoteFileOwner{NoteStore::curDatabase(), L"/n/"});
+    ASSERT_TRUE(read);
+    std::vector<NoteRecord>& records = read.notes.records;
     for (NoteRecord& record : records)
       record.state = NoteStateDeleted;  // no note of the drawing has either ID
-    ASSERT_TRUE(store_.WriteNoteFile(records, wideNotePath()));
+    ASSERT_TRUE(WriteNoteFile(store_, records, wideNotePath()));
   }
   EXPECT_EQ(writtenDocument(notePath()), parse(R"([{"localId":"2","noteType":null}])"));
 }
@@ -133,7 +135,7 @@ TEST_F(NoteFileWriterTest, AnElementWithoutTypeDoesNotGrowTheFileAtEverySave) {
 TEST_F(NoteFileWriterTest, ElementsWithAWrongMemberTypeAreKeptUntouched) {
   const std::string kept = R"([{"noteType":5,"localId":"3"},{"noteType":"QXNoteLine","id":"7"}])";
   WriteEncodedFile(notePath(), kept);
-  ASSERT_TRUE(store_.WriteNoteFile({lineRecord(L"5", NoteStateUnchanged)}, wideNotePath()));
+  ASSERT_TRUE(WriteNoteFile(store_, {lineRecord(L"5", NoteStateUnchanged)}, wideNotePath()));
   Json::Value expected = parse(kept);
   expected.append(parse(lineElement(R"("localId":"5",)", "1", "0")));
   EXPECT_EQ(writtenDocument(notePath()), expected);
@@ -154,7 +156,7 @@ TEST_F(NoteFileWriterTest, UnreadableFileIsKeptBeforeItIsReplaced) {
     else
       WriteEncodedFile(notePath(), content);
     const std::string before = ReadBytes(notePath());
-    ASSERT_TRUE(store_.WriteNoteFile({lineRecord(L"5", NoteStateUnchanged)}, wideNotePath()))
+    ASSERT_TRUE(WriteNoteFile(store_, {lineRecord(L"5", NoteStateUnchanged)}, wideNotePath()))
         << content;
     const std::vector<std::string> copies = unreadableCopies();
     ASSERT_EQ(copies.size(), 1u) << content;
@@ -164,14 +166,14 @@ TEST_F(NoteFileWriterTest, UnreadableFileIsKeptBeforeItIsReplaced) {
   }
   // A second replacement keeps a second copy; none is overwritten.
   WriteBytes(notePath(), "garbage again");
-  ASSERT_TRUE(store_.WriteNoteFile({lineRecord(L"5", NoteStateUnchanged)}, wideNotePath()));
+  ASSERT_TRUE(WriteNoteFile(store_, {lineRecord(L"5", NoteStateUnchanged)}, wideNotePath()));
   EXPECT_EQ(unreadableCopies().size(), 2u);
 }
 
 TEST_F(NoteFileWriterTest, LegacyFileBesideAMissingEncodedFileIsMerged) {
   WriteBytes(folder_.path() + "abc/note.a",
              R"([{"noteType":"QXNoteLine","id":1044,"other":"kept"},{"noteType":"QXNoteFoo"}])");
-  ASSERT_TRUE(store_.WriteNoteFile({lineRecord(L"1044", NoteStateUnchanged)}, wideNotePath()));
+  ASSERT_TRUE(WriteNoteFile(store_, {lineRecord(L"1044", NoteStateUnchanged)}, wideNotePath()));
   EXPECT_EQ(
       writtenDocument(notePath()),
       parse(R"([{"noteType":"QXNoteLine","id":1044,"other":"kept"},{"noteType":"QXNoteFoo"}])"));
@@ -181,7 +183,7 @@ TEST_F(NoteFileWriterTest, LegacyFileBesideAMissingEncodedFileIsMerged) {
 TEST_F(NoteFileWriterTest, WithoutTheNoteServiceNothingChanges) {
   WriteBytes(notePath(), "garbage");
   CQxGlSystem::instance()->setViewerServiceEnabled(false);
-  EXPECT_FALSE(store_.WriteNoteFile({lineRecord(L"5", NoteStateUnchanged)}, wideNotePath()));
+  EXPECT_FALSE(WriteNoteFile(store_, {lineRecord(L"5", NoteStateUnchanged)}, wideNotePath()));
   CQxGlSystem::instance()->setViewerServiceEnabled(true);
   EXPECT_EQ(ReadBytes(notePath()), "garbage");
   EXPECT_TRUE(unreadableCopies().empty());

@@ -18,22 +18,23 @@ Json::Value parse(const std::string& text) {
 class RecordFromJsonTest : public ::testing::Test {
 protected:
   // The record read from text; fails the test when the element is malformed.
-  std::optional<NoteRecord> read(const std::string& text) {
-    std::optional<NoteRecord> record;
-    EXPECT_TRUE(store_.RecordFromJson(parse(text), kNoteFolder, record)) << text;
-    return record;
+  static NoteStore::ElementRead readElement(const std::string& text) {
+    NoteStore::ElementRead element = NoteStore::RecordFromJson(parse(text), kNoteFolder);
+    EXPECT_TRUE(element.readable) << text;
+    return element;
   }
-  bool isMalformed(const std::string& text) {
-    std::optional<NoteRecord> record;
-    return !store_.RecordFromJson(parse(text), kNoteFolder, record);
+  static std::optional<NoteRecord> read(const std::string& text) {
+    return std::move(readElement(text).record);
   }
-
-  NoteStore store_;
+  static bool isMalformed(const std::string& text) {
+    return !NoteStore::RecordFromJson(parse(text), kNoteFolder).readable;
+  }
 };
 
 TEST_F(RecordFromJsonTest, LineWithDefaults) {
-  const auto record = read(R"({"noteType":"QXNoteLine","localId":"12",
+  const NoteStore::ElementRead element = readElement(R"({"noteType":"QXNoteLine","localId":"12",
       "content":{"ptstart":"1,2,3","ptend":"4,5","spacename":"70","layoutname":"Model"}})");
+  const std::optional<NoteRecord>& record = element.record;
   ASSERT_TRUE(record);
   EXPECT_EQ(record->noteType, NoteTypeLine);
   EXPECT_EQ(record->localId, L"12");
@@ -46,7 +47,7 @@ TEST_F(RecordFromJsonTest, LineWithDefaults) {
   EXPECT_EQ(record->state, NoteStateUnchanged);
   EXPECT_EQ(record->noteVersion, 1);
   EXPECT_EQ(record->arrowsize, 22.5);
-  EXPECT_EQ(store_.HighestNoteId(), 12);
+  EXPECT_EQ(element.highestId, 12);
 }
 
 struct IdentityCase {
@@ -74,20 +75,18 @@ TEST(RecordIdentityTest, NumericIdOfOneOrMoreElseLocalId) {
       {R"({})", L"", 0},
   };
   for (const IdentityCase& c : cases) {
-    NoteStore store;
-    std::optional<NoteRecord> record;
-    ASSERT_TRUE(store.RecordFromJson(parse(c.element), kNoteFolder, record)) << c.element;
-    ASSERT_TRUE(record) << c.element;
-    EXPECT_EQ(record->localId, c.id) << c.element;
-    EXPECT_EQ(store.HighestNoteId(), c.highestId) << c.element;
+    const NoteStore::ElementRead element = NoteStore::RecordFromJson(parse(c.element), kNoteFolder);
+    ASSERT_TRUE(element.readable) << c.element;
+    ASSERT_TRUE(element.record) << c.element;
+    EXPECT_EQ(element.record->localId, c.id) << c.element;
+    EXPECT_EQ(element.highestId, c.highestId) << c.element;
   }
 }
 
 TEST(RecordIdentityTest, HighestIdIsNeverLowered) {
   NoteStore store;
-  std::optional<NoteRecord> record;
-  ASSERT_TRUE(store.RecordFromJson(parse(R"({"localId":"40"})"), kNoteFolder, record));
-  ASSERT_TRUE(store.RecordFromJson(parse(R"({"id":7})"), kNoteFolder, record));
+  for (const char* element : {R"({"localId":"40"})", R"({"id":7})"})
+    store.RaiseHighestNoteId(NoteStore::RecordFromJson(parse(element), kNoteFolder).highestId);
   EXPECT_EQ(store.HighestNoteId(), 40);
 }
 

@@ -28,11 +28,6 @@
 
 namespace {
 
-const ShownMessageBox kUpgradeWarning{
-    L"현재 도면에 낮은 버전의 주석 내용이 포함되어 있습니다. 저장하면 낮은 버전 주석이 상위 버전 "
-    L"주석이 되어 낮은 버전의 일부 주석을 보고 편집하지 못할 수 있습니다. 주의해서 작업 하십시오!",
-    L"BrevaCAD 알림", BvUiMessageButtons::OkCancel};
-
 std::unique_ptr<QXNoteBase> line(double x) {
   auto note = std::make_unique<QXNoteLine>();
   note->SetStartPoint(BvGePoint3d(x, 0, 0));
@@ -64,7 +59,7 @@ TEST_F(SaveNotesTest, FirstSaveAddsEveryNoteAndASecondSaveWritesNothing) {
   rect->SetPoint(BvGePoint3d(0, 0, 0), BvGePoint3d(5, 5, 0));
   addNote(layoutSpace(), L"6", std::move(rect));
 
-  ASSERT_TRUE(store_.SaveNotes({}));
+  ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), {}));
   const Json::Value root = dataDocument();
   ASSERT_EQ(root.size(), 2u);
   EXPECT_EQ(root[0u]["localId"].asString(), "5");
@@ -76,12 +71,12 @@ TEST_F(SaveNotesTest, FirstSaveAddsEveryNoteAndASecondSaveWritesNothing) {
             NoteStore::ToUtf8(layoutSpace().handle().toString()));
 
   const std::string written = ReadBytes(dataFile());
-  EXPECT_FALSE(store_.SaveNotes({})) << "nothing changed";
+  EXPECT_FALSE(SaveNotes(store_, WorkingDatabase(), {})) << "nothing changed";
   EXPECT_EQ(ReadBytes(dataFile()), written);
 }
 
 TEST_F(SaveNotesTest, NoNotesAndNoFileWritesNothing) {
-  EXPECT_FALSE(store_.SaveNotes({}));
+  EXPECT_FALSE(SaveNotes(store_, WorkingDatabase(), {}));
   EXPECT_FALSE(FileExists(dataFile()));
 }
 
@@ -96,7 +91,7 @@ TEST_F(SaveNotesTest, MovedDeletedAndAddedNotesKeepWhatTheModuleDoesNotWrite) {
   addNote(modelSpace(), L"7", line(70));
   const BvDbObjectId withLocalId = addNote(modelSpace(), L"6", line(60));
   const BvDbObjectId withNumericId = addNote(modelSpace(), L"77", line(77));
-  ASSERT_TRUE(store_.SaveNotes({}));
+  ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), {}));
   Json::Value root = dataDocument();
   // Another program numbered two notes and added members; it turned one element into one
   // without a type and added a foreign element and a note of its own.
@@ -114,7 +109,7 @@ TEST_F(SaveNotesTest, MovedDeletedAndAddedNotesKeepWhatTheModuleDoesNotWrite) {
   eraseNote(withLocalId);
   eraseNote(withNumericId);
   addNote(layoutSpace(), L"8", line(80));
-  ASSERT_TRUE(store_.SaveNotes({}));
+  ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), {}));
   root = dataDocument();
   ASSERT_EQ(root.size(), 7u);
   EXPECT_EQ(root[0u]["id"].asInt(), 1044);
@@ -142,14 +137,14 @@ TEST_F(SaveNotesTest, MovedDeletedAndAddedNotesKeepWhatTheModuleDoesNotWrite) {
 
   // The deleted marker is marked again, so every later save rewrites the file; it never
   // comes back as an added note.
-  ASSERT_TRUE(store_.SaveNotes({}));
+  ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), {}));
   EXPECT_EQ(dataDocument().size(), 7u);
 }
 
 TEST_F(SaveNotesTest, DuplicateIdsInDrawingAndFile) {
   addNote(modelSpace(), L"5", line(1));
   const BvDbObjectId second = addNote(modelSpace(), L"5", line(2));
-  ASSERT_TRUE(store_.SaveNotes({}));
+  ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), {}));
   Json::Value root = dataDocument();
   ASSERT_EQ(root.size(), 2u);
   EXPECT_EQ(root[1u]["localId"].asString(), "5");
@@ -159,9 +154,9 @@ TEST_F(SaveNotesTest, DuplicateIdsInDrawingAndFile) {
   root.append(root[0u]);
   root[2u]["program"] = "other";
   WriteEncodedFile(dataFile(), Json::FastWriter().write(root));
-  EXPECT_FALSE(store_.SaveNotes({})) << "nothing the drawing changed";
+  EXPECT_FALSE(SaveNotes(store_, WorkingDatabase(), {})) << "nothing the drawing changed";
   moveLine(second, 3);
-  ASSERT_TRUE(store_.SaveNotes({}));
+  ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), {}));
   root = dataDocument();
   ASSERT_EQ(root.size(), 3u);
   EXPECT_EQ(root[0u]["content"]["ptstart"].asString(), "1.0000,0.0000,0.0000");
@@ -172,35 +167,36 @@ TEST_F(SaveNotesTest, DuplicateIdsInDrawingAndFile) {
 
 TEST_F(SaveNotesTest, VersionWarningAnsweredBothWays) {
   const BvDbObjectId note = addNote(modelSpace(), L"5", line(1));
-  ASSERT_TRUE(store_.SaveNotes({}));
+  ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), {}));
   BvHostSettings::instance().setValue("NoteModule/Version", "2");
   moveLine(note, 4);
   const std::string before = ReadBytes(dataFile());
-  {
-    MessageAnswers answers;
-    answers.answers = {BvUiMessageAnswer::Cancel};
-    EXPECT_FALSE(store_.SaveNotes({}));
-    EXPECT_EQ(answers.shown, std::vector<ShownMessageBox>{kUpgradeWarning});
-    EXPECT_EQ(ReadBytes(dataFile()), before);
-  }
-  MessageAnswers answers;
-  answers.answers = {BvUiMessageAnswer::Ok};
-  ASSERT_TRUE(store_.SaveNotes({}));
-  EXPECT_EQ(answers.shown, std::vector<ShownMessageBox>{kUpgradeWarning});
+  int asked = 0;
+  const auto answering = [&asked](bool answer) {
+    return SaveOptions{.confirmUpgrade = [&asked, answer] { return ++asked, answer; }};
+  };
+  EXPECT_FALSE(SaveNotes(store_, WorkingDatabase(), {}, answering(false)));
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(ReadBytes(dataFile()), before);
+  EXPECT_FALSE(SaveNotes(store_, WorkingDatabase(), {})) << "no question: cancelled";
+  EXPECT_EQ(ReadBytes(dataFile()), before);
+  ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), {}, answering(true)));
+  EXPECT_EQ(asked, 2);
   EXPECT_EQ(dataDocument()[0u]["noteVersion"].asInt(), 2);
   EXPECT_EQ(dataDocument()[0u]["content"]["ptstart"].asString(), "4.0000,0.0000,0.0000");
 }
 
 TEST_F(SaveNotesTest, ANoteOfANewerVersionKeepsTheFilesValues) {
   const BvDbObjectId note = addNote(modelSpace(), L"5", line(1));
-  ASSERT_TRUE(store_.SaveNotes({}));
+  ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), {}));
   Json::Value root = dataDocument();
   root[0u]["noteVersion"] = 3;
   WriteEncodedFile(dataFile(), Json::FastWriter().write(root));
   moveLine(note, 9);
-  MessageAnswers answers;
-  ASSERT_TRUE(store_.SaveNotes({}));
-  EXPECT_EQ(answers.asked, 0) << "no warning for a note the file has in a newer version";
+  int asked = 0;
+  ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), {},
+                        SaveOptions{.confirmUpgrade = [&asked] { return ++asked, true; }}));
+  EXPECT_EQ(asked, 0) << "no warning for a note the file has in a newer version";
   root = dataDocument();
   EXPECT_EQ(root[0u]["state"].asInt(), 1) << "an added note stays added";
   EXPECT_EQ(root[0u]["noteVersion"].asInt(), 3);
@@ -213,9 +209,9 @@ TEST_F(SaveNotesTest, AnArrowWithItsOwnHeadSizeIsWrittenOnce) {
   auto arrow = std::make_unique<QXNoteArrow>();
   arrow->SetArrowSize(30.0);
   addNote(modelSpace(), L"5", std::move(arrow));
-  ASSERT_TRUE(store_.SaveNotes({}));
+  ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), {}));
   const std::string written = ReadBytes(dataFile());
-  EXPECT_FALSE(store_.SaveNotes({}));
+  EXPECT_FALSE(SaveNotes(store_, WorkingDatabase(), {}));
   EXPECT_EQ(ReadBytes(dataFile()), written);
   EXPECT_EQ(dataDocument()[0u]["state"].asInt(), 1);
 }
@@ -224,8 +220,8 @@ TEST_F(SaveNotesTest, PictureCommentsDoNotCountButItsPositionDoes) {
   writeDataDocument(
       R"([{"noteType":"QXNotePicture","localId":"5","state":0,"content":{"position":"1,1,0","layoutname":"Model",)"
       R"("content":[{"path":"a.png","comment":"old","fileKey":"k1"}]}}])");
-  ASSERT_TRUE(store_.LoadNotes({}));
-  EXPECT_FALSE(store_.SaveNotes({}));
+  ASSERT_TRUE(LoadNotes(store_, {}));
+  EXPECT_FALSE(SaveNotes(store_, WorkingDatabase(), {}));
   BvDbObjectId picture;
   {
     BvDbObjectPointer<BvDbBlockTableRecord> model(modelSpace(), BvDb::kForRead);
@@ -238,12 +234,12 @@ TEST_F(SaveNotesTest, PictureCommentsDoNotCountButItsPositionDoes) {
     ASSERT_TRUE(note);
     note->AddFile(L"/elsewhere/b.png", L"a new comment");  // not compared
   }
-  EXPECT_FALSE(store_.SaveNotes({}));
+  EXPECT_FALSE(SaveNotes(store_, WorkingDatabase(), {}));
   {
     BvDbObjectPointer<QXNotePictrue> note(picture, BvDb::kForWrite);
     note->SetPosition(BvGePoint3d(2, 2, 0));
   }
-  ASSERT_TRUE(store_.SaveNotes({}));
+  ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), {}));
   const Json::Value root = dataDocument();
   EXPECT_EQ(root[0u]["state"].asInt(), 2);
   EXPECT_EQ(root[0u]["content"]["position"].asString(), "2.0000,2.0000,0.0000");
@@ -256,10 +252,9 @@ TEST_F(SaveNotesTest, SaveUnderANewNameWritesTheNewNamesFileOnly) {
   writeDataDocument(R"([{"noteType":"QXNoteLine","id":1044,"state":3}])");
   const std::string newDrawing = folder_.path() + "other/copy.dwg";
   std::filesystem::create_directories(folder_.path() + "other");
-  ASSERT_TRUE(store_.SaveNotes(NoteStore::FromUtf8(newDrawing)));
+  ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), NoteStore::FromUtf8(newDrawing)));
   Json::Value root;
-  ASSERT_TRUE(NoteStore::ReadDataDocument(
-      NoteStore::DataFilePathFor(NoteStore::FromUtf8(newDrawing)), root));
+  ASSERT_TRUE(ReadDataDocument(DataFilePathFor(NoteStore::FromUtf8(newDrawing)), root));
   ASSERT_EQ(root.size(), 1u);
   EXPECT_EQ(root[0u]["localId"].asString(), "5");
   EXPECT_EQ(root[0u]["state"].asInt(), 1);
@@ -272,11 +267,11 @@ TEST_F(SaveNotesTest, ANamedDrawingsLegacyFileIsMergedAndThenRemoved) {
   WriteBytes(legacy, R"([{"noteType":"QXNoteLine","id":1044,"program":"kept","state":0,)"
                      R"("content":{"layoutname":"Model"}},)"
                      R"({"noteType":"QXNoteFoo","localId":"3"}])");
-  ASSERT_TRUE(store_.LoadNotes({}));
+  ASSERT_TRUE(LoadNotes(store_, {}));
   const BvArray<BvDbObjectId> loaded = CollectNotes(database_.get());
   ASSERT_EQ(loaded.length(), 1);
   moveLine(loaded[0], 1);
-  ASSERT_TRUE(store_.SaveNotes(NoteStore::FromUtf8(drawingPath_)));
+  ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), NoteStore::FromUtf8(drawingPath_)));
   const Json::Value root = dataDocument();
   ASSERT_EQ(root.size(), 2u);
   EXPECT_EQ(root[0u]["id"].asInt(), 1044);
@@ -292,7 +287,7 @@ TEST_F(SaveNotesTest, AFileTheReaderRefusesIsKeptAndReplaced) {
       R"({"noteType":"QXNoteLine","localId":"9"})";  // an object, not an array of them
   writeDataDocument(refused);
   const std::string before = ReadBytes(dataFile());
-  ASSERT_TRUE(store_.SaveNotes({}));
+  ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), {}));
   ASSERT_EQ(dataDocument().size(), 1u);
   EXPECT_EQ(dataDocument()[0u]["localId"].asString(), "5");
   int copies = 0;
@@ -306,28 +301,27 @@ TEST_F(SaveNotesTest, AFileTheReaderRefusesIsKeptAndReplaced) {
   EXPECT_EQ(copies, 1);
 }
 
-// A save for another drawing than the current one files its media records under that drawing.
-TEST_F(SaveNotesTest, SaveSourceGetsTheMediaRecordsOfItsOwnFile) {
+// The save of a closing drawing that is not the current one files its media records under that
+// drawing.
+TEST_F(SaveNotesTest, AClosingDrawingGetsTheMediaRecordsOfItsOwnFile) {
   BvDbDatabase other;
   const std::string otherPath = folder_.path() + "other.dwg";
   ASSERT_EQ(other.saveAs(NoteStore::FromUtf8(otherPath).c_str()), Bvad::eOk);
-  const BvString otherFile = NoteStore::DataFilePathFor(NoteStore::FromUtf8(otherPath));
+  const BvString otherFile = DataFilePathFor(NoteStore::FromUtf8(otherPath));
   WriteEncodedFile(
       NoteStore::ToUtf8(otherFile),
       R"([{"noteType":"QXNotePicture","localId":"5","content":{"content":[{"path":"a.png","fileKey":"k"}]}}])");
   writeDataDocument(
       R"([{"noteType":"QXNotePicture","localId":"6","content":{"content":[{"path":"b.png","fileKey":"k"}]}}])");
-  std::vector<NoteRecord> records;
-  ASSERT_TRUE(store_.ReadNoteFile(records, {}));
+  ASSERT_TRUE(store_.ReadNoteFile({}));
 
-  BvDbDatabase* previous = store_.SetSaveSource(&other);
-  (void)store_.SaveNotes(NoteStore::FromUtf8(otherPath));
-  store_.SetSaveSource(previous);
+  (void)SaveNotes(store_, &other, NoteStore::FromUtf8(otherPath),
+                  SaveOptions{.closing = true, .confirmUpgrade = {}});
 
-  const std::vector<NoteRecord> otherMedia = store_.GetMediaRecords(&other);
+  const std::vector<NoteRecord> otherMedia = store_.DrawingOf(&other).MediaRecords();
   ASSERT_EQ(otherMedia.size(), 1u);
   EXPECT_EQ(otherMedia[0].media().localPaths[0], FolderOfPath(otherFile) + L"a.png");
-  const std::vector<NoteRecord> currentMedia = store_.GetMediaRecords(database_.get());
+  const std::vector<NoteRecord> currentMedia = store_.DrawingOf(database_.get()).MediaRecords();
   ASSERT_EQ(currentMedia.size(), 1u);
   EXPECT_EQ(currentMedia[0].localId, L"6");
 }
@@ -358,7 +352,7 @@ TEST_F(SaveNotesTest, ASaveMergesTheDrawingsChangesWithTheFilesSinceTheLastSave)
   std::vector<BvDbObjectId> notes;
   for (const MergeCase& c : cases)
     notes.push_back(addNote(modelSpace(), c.id, line(10)));
-  ASSERT_TRUE(store_.SaveNotes({}));
+  ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), {}));
 
   Json::Value root = dataDocument();
   Json::Value changed(Json::arrayValue);
@@ -380,7 +374,7 @@ TEST_F(SaveNotesTest, ASaveMergesTheDrawingsChangesWithTheFilesSinceTheLastSave)
       eraseNote(notes[i]);
   }
 
-  ASSERT_TRUE(store_.SaveNotes({}));
+  ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), {}));
   root = dataDocument();
   for (const MergeCase& c : cases) {
     const Json::Value* element = findElement(root, "localId", NoteStore::ToUtf8(c.id).c_str());
@@ -395,7 +389,7 @@ TEST_F(SaveNotesTest, ASaveMergesTheDrawingsChangesWithTheFilesSinceTheLastSave)
   const Json::Value* added = findElement(root, "localId", "50");
   ASSERT_NE(added, nullptr) << "another program's note stays";
   EXPECT_EQ((*added)["content"]["ptstart"].asString(), "40,0,0");
-  EXPECT_FALSE(store_.SaveNotes({})) << "a second save finds nothing to write";
+  EXPECT_FALSE(SaveNotes(store_, WorkingDatabase(), {})) << "a second save finds nothing to write";
 }
 
 // Another program created a note with the ID the drawing gave its own new note.
@@ -404,15 +398,16 @@ TEST_F(SaveNotesTest, ASaveMergesTheDrawingsChangesWithTheFilesSinceTheLastSave)
 TEST_F(SaveNotesTest, ASaveThatWroteIsWhatTheNextSaveMergesAgainst) {
   const BvDbObjectId moved = addNote(modelSpace(), L"1", line(10));
   addNote(modelSpace(), L"2", line(10));
-  ASSERT_TRUE(store_.SaveNotes({}));
+  ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), {}));
   moveLine(moved, 20);
-  ASSERT_TRUE(store_.SaveNotes({}));
+  ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), {}));
 
   Json::Value root = dataDocument();
   root[0u]["content"]["ptstart"] = "30.0000,0.0000,0.0000";
   root[1u]["content"]["ptstart"] = "40.0000,0.0000,0.0000";
   WriteEncodedFile(dataFile(), Json::FastWriter().write(root));
-  EXPECT_FALSE(store_.SaveNotes({})) << "nothing the drawing changed since it wrote";
+  EXPECT_FALSE(SaveNotes(store_, WorkingDatabase(), {}))
+      << "nothing the drawing changed since it wrote";
   root = dataDocument();
   EXPECT_EQ(root[0u]["content"]["ptstart"].asString(), "30.0000,0.0000,0.0000");
   EXPECT_EQ(root[1u]["content"]["ptstart"].asString(), "40.0000,0.0000,0.0000");
@@ -423,7 +418,7 @@ TEST_F(SaveNotesTest, ASaveThatWroteIsWhatTheNextSaveMergesAgainst) {
 TEST_F(SaveNotesTest, ACreatedNoteWhoseIdAnotherProgramTookGetsAFreshOne) {
   addNote(modelSpace(), L"1", line(10));
   const BvDbObjectId erased = addNote(modelSpace(), L"5", line(50));
-  ASSERT_TRUE(store_.SaveNotes({}));
+  ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), {}));
   Json::Value root = dataDocument();
   root.append(ParseJson(
       R"({"noteType":"QXNoteLine","localId":"2","state":1,"content":{"ptstart":"40,0,0"}})"));
@@ -432,7 +427,7 @@ TEST_F(SaveNotesTest, ACreatedNoteWhoseIdAnotherProgramTookGetsAFreshOne) {
   eraseNote(erased);
   const BvDbObjectId created = addNote(modelSpace(), L"2", line(20));
 
-  ASSERT_TRUE(store_.SaveNotes({}));
+  ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), {}));
   root = dataDocument();
   ASSERT_EQ(root.size(), 4u) << Json::FastWriter().write(root);
   EXPECT_EQ(root[1u]["content"]["ptstart"].asString(), "40,0,0") << "the other program's note";
@@ -455,9 +450,10 @@ TEST_F(SaveNotesTest, AMediaNoteWithoutStoredFilesIsWrittenAsItIsAndNamed) {
   picture->AddFile(L"/elsewhere/a.png", L"door");
   addNote(modelSpace(), L"5", std::move(picture));
   const BvTranscriptCapture transcript;
-  ASSERT_TRUE(store_.SaveNotes({}));
-  EXPECT_NE(transcript.text().find("주석 5의 미디어 파일 정보를 찾지 못해"), std::string::npos)
-      << transcript.text();
+  const SaveOutcome outcome = SaveNotes(store_, WorkingDatabase(), {});
+  ASSERT_TRUE(outcome);
+  EXPECT_EQ(outcome.mediaWithoutFiles(), std::vector<BvString>{L"5"});
+  EXPECT_EQ(transcript.text(), "") << "the caller prints the line";
   const Json::Value root = dataDocument();
   ASSERT_EQ(root.size(), 1u);
   EXPECT_FALSE(root[0u]["content"].isMember("content"));
@@ -470,7 +466,7 @@ namespace {
 // A process that held the lock and died leaves note.lock behind, and it does not hold up a save.
 TEST_F(SaveNotesTest, ALockFileLeftByADeadProcessDoesNotBlock) {
   addNote(modelSpace(), L"5", line(1));
-  ASSERT_TRUE(store_.SaveNotes({}));
+  ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), {}));
   const std::string lockFile =
       (std::filesystem::path(dataFile()).parent_path() / "note.lock").string();
   ASSERT_TRUE(FileExists(lockFile)) << "made with the folder";
@@ -484,7 +480,7 @@ TEST_F(SaveNotesTest, ALockFileLeftByADeadProcessDoesNotBlock) {
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   addNote(modelSpace(), L"6", line(2));
   const auto start = std::chrono::steady_clock::now();
-  ASSERT_TRUE(store_.SaveNotes({}));
+  ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), {}));
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   EXPECT_EQ(dataDocument().size(), 2u);
 }

@@ -41,7 +41,7 @@ TEST_F(ViewerRoundTripTest, OpeningLoadsTheNotesAndTheCommandsPrintTheirLines) {
   EXPECT_EQ(CountOf(output, kVersionNotice), 0u);
 
   Json::Value root;
-  ASSERT_TRUE(NoteStore::ReadDataDocument(NoteStore::FromUtf8(dataFile()), root));
+  ASSERT_TRUE(ReadDataDocument(NoteStore::FromUtf8(dataFile()), root));
   ASSERT_EQ(root.size(), 2u);
   EXPECT_EQ(root[0u]["state"].asInt(), 2) << "the last note of model space moved";
   EXPECT_EQ(root[0u]["content"]["ptend"].asString(), "8.0000,5.0000,0.0000");
@@ -78,8 +78,7 @@ TEST_F(ViewerRoundTripTest, SavingLeavesTheDrawingFileWithoutNotesAndTheDrawingW
   ASSERT_EQ(saved.readDwgFile(NoteStore::FromUtf8(copy).c_str()), Bvad::eOk);
   EXPECT_EQ(CollectNotes(&saved).length(), 0);
   Json::Value root;
-  ASSERT_TRUE(
-      NoteStore::ReadDataDocument(NoteStore::DataFilePathFor(NoteStore::FromUtf8(copy)), root));
+  ASSERT_TRUE(ReadDataDocument(DataFilePathFor(NoteStore::FromUtf8(copy)), root));
   ASSERT_EQ(root.size(), 2u) << "the new name's data file holds every note as added";
   EXPECT_EQ(root[1u]["state"].asInt(), 1);
 }

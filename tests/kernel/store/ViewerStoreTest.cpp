@@ -111,11 +111,11 @@ void ViewerStoreTest::SetUp() {
 }
 
 std::string ViewerStoreTest::noteFolderOf(const std::string& drawing) {
-  return NoteStore::ToUtf8(FolderOfPath(NoteStore::DataFilePathFor(NoteStore::FromUtf8(drawing))));
+  return NoteStore::ToUtf8(FolderOfPath(DataFilePathFor(NoteStore::FromUtf8(drawing))));
 }
 
 std::string ViewerStoreTest::dataFileOf(const std::string& drawing) {
-  return NoteStore::ToUtf8(NoteStore::DataFilePathFor(NoteStore::FromUtf8(drawing)));
+  return NoteStore::ToUtf8(DataFilePathFor(NoteStore::FromUtf8(drawing)));
 }
 
 void ViewerStoreTest::writeDataFileFor(const std::string& drawing,
@@ -130,7 +130,7 @@ void ViewerStoreTest::writeDataFileFor(const std::string& drawing,
 
 Json::Value ViewerStoreTest::dataDocumentOf(const std::string& drawing) {
   Json::Value root;
-  if (!NoteStore::ReadDataDocument(NoteStore::DataFilePathFor(NoteStore::FromUtf8(drawing)), root))
+  if (!ReadDataDocument(DataFilePathFor(NoteStore::FromUtf8(drawing)), root))
     return Json::Value();
   return root;
 }

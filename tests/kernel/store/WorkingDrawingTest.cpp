@@ -17,7 +17,7 @@ namespace {
 
 constexpr char kDrawingName[] = "도면 plan.dwg";
 // MD5 of the UTF-8 bytes of kDrawingName.
-const BvString kNoteFolderName = NoteStore::NoteFolderName(NoteStore::FromUtf8(kDrawingName));
+const BvString kNoteFolderName = NoteFolderName(NoteStore::FromUtf8(kDrawingName));
 
 // A new drawing made the working database; saved into the test's folder where a test needs a
 // file name.
@@ -75,7 +75,7 @@ TEST_F(WorkingDrawingTest, UntitledDrawingIsNamedInTheCurrentFolder) {
   const std::filesystem::path current = std::filesystem::current_path();
   std::filesystem::current_path(folder_.path());
   const BvString prefix = variable(L"DWGPREFIX").string;
-  const BvString noteFolder = NoteStore::GetNoteFolder();
+  const BvString noteFolder = GetNoteFolder();
   std::filesystem::current_path(current);
   EXPECT_EQ(prefix, NoteStore::FromUtf8(std::filesystem::canonical(folder_.path()).string() + "/"));
   EXPECT_EQ(noteFolder, prefix + L"5f9fd121072eec01b9b5c1475fa1ebd7/");
@@ -97,12 +97,12 @@ TEST_F(WorkingDrawingTest, SpaceVariablesFollowTheLayoutAndTheView) {
 
 TEST_F(TitledDrawingTest, NoteFolderAndDataFilePaths) {
   const BvString folder = NoteStore::FromUtf8(noteFolder());
-  EXPECT_EQ(NoteStore::GetNoteFolder(), folder);
-  EXPECT_EQ(NoteStore::GetDataFilePath(false), folder + L"note.b");
-  EXPECT_EQ(NoteStore::GetDataFilePath(true), folder + L"note.a") << "no note.b exists";
+  EXPECT_EQ(GetNoteFolder(), folder);
+  EXPECT_EQ(GetDataFilePath(false), folder + L"note.b");
+  EXPECT_EQ(GetDataFilePath(true), folder + L"note.a") << "no note.b exists";
   WriteEncodedFile(noteFolder() + "note.b", "[]");
-  EXPECT_EQ(NoteStore::GetDataFilePath(true), folder + L"note.b");
-  EXPECT_EQ(NoteStore::DataFilePathFor(NoteStore::FromUtf8(drawingPath_)), folder + L"note.b");
+  EXPECT_EQ(GetDataFilePath(true), folder + L"note.b");
+  EXPECT_EQ(DataFilePathFor(NoteStore::FromUtf8(drawingPath_)), folder + L"note.b");
 }
 
 constexpr char kLegacyNotes[] =
@@ -112,27 +112,28 @@ constexpr char kEncodedNotes[] = R"([{"noteType":"QXNoteLine","localId":"41"}])"
 TEST_F(TitledDrawingTest, LegacyFileIsReadOnlyForTheCurrentDrawingWithoutEncodedFile) {
   WriteBytes(noteFolder() + "note.a", kLegacyNotes);
   NoteStore store;
-  std::vector<NoteRecord> records;
-  ASSERT_TRUE(store.ReadNoteFile(records, {}));
-  ASSERT_EQ(records.size(), 1u);
-  EXPECT_EQ(records[0].media().localPaths[0], NoteStore::FromUtf8(noteFolder() + "p.png"));
-  ASSERT_EQ(store.GetMediaRecords(&database_).size(), 1u);
+  const ReadOutcome legacy = store.ReadNoteFile({});
+  ASSERT_TRUE(legacy);
+  ASSERT_EQ(legacy.notes.records.size(), 1u);
+  EXPECT_EQ(legacy.notes.records[0].media().localPaths[0],
+            NoteStore::FromUtf8(noteFolder() + "p.png"));
+  ASSERT_EQ(store.DrawingOf(&database_).MediaRecords().size(), 1u);
   EXPECT_EQ(store.HighestNoteId(), 40);
-  EXPECT_FALSE(
-      store.ReadNoteFile(records, NoteStore::DataFilePathFor(NoteStore::FromUtf8(drawingPath_))));
+  EXPECT_FALSE(store.ReadNoteFile(DataFilePathFor(NoteStore::FromUtf8(drawingPath_))));
 
-  store.ForgetMediaRecords(&database_);
-  EXPECT_TRUE(store.GetMediaRecords(&database_).empty());
+  store.DropDrawing(&database_);
+  EXPECT_EQ(store.FindDrawing(&database_), nullptr);
 
   WriteEncodedFile(noteFolder() + "note.b", kEncodedNotes);
-  ASSERT_TRUE(store.ReadNoteFile(records, {}));
-  ASSERT_EQ(records.size(), 1u);
-  EXPECT_EQ(records[0].localId, L"41") << "note.b is read when both exist";
-  EXPECT_TRUE(store.GetMediaRecords(&database_).empty());
+  const ReadOutcome encoded = store.ReadNoteFile({});
+  ASSERT_TRUE(encoded);
+  ASSERT_EQ(encoded.notes.records.size(), 1u);
+  EXPECT_EQ(encoded.notes.records[0].localId, L"41") << "note.b is read when both exist";
+  EXPECT_TRUE(store.DrawingOf(&database_).MediaRecords().empty());
 
   Json::Value root;
-  ASSERT_TRUE(NoteStore::ReadDataDocument(NoteStore::GetDataFilePath(false), root));
-  ASSERT_TRUE(NoteStore::WriteDataDocument(NoteStore::GetDataFilePath(false), root));
+  ASSERT_TRUE(ReadDataDocument(GetDataFilePath(false), root));
+  ASSERT_TRUE(WriteDataDocument(GetDataFilePath(false), root));
   EXPECT_FALSE(FileExists(noteFolder() + "note.a")) << "a write of note.b deletes note.a";
 }
 

@@ -57,12 +57,12 @@ BvDbObjectId NoteDrawingTest::addNote(BvDbObjectId block, const wchar_t* id,
 }
 
 std::string NoteDrawingTest::dataFile() const {
-  return NoteStore::ToUtf8(NoteStore::DataFilePathFor(NoteStore::FromUtf8(drawingPath_)));
+  return NoteStore::ToUtf8(DataFilePathFor(NoteStore::FromUtf8(drawingPath_)));
 }
 
 Json::Value NoteDrawingTest::dataDocument() const {
   Json::Value root;
-  EXPECT_TRUE(NoteStore::ReadDataDocument(NoteStore::FromUtf8(dataFile()), root));
+  EXPECT_TRUE(ReadDataDocument(NoteStore::FromUtf8(dataFile()), root));
   return root;
 }
 

@@ -6,6 +6,8 @@
 #include "StoreTestSupport.h"
 
 #include <store/NoteStore.h>
+#include <store/load/NoteLoad.h>
+#include <store/save/NoteSave.h>
 
 #include <noteobject/QXNoteBase.h>
 

@@ -35,7 +35,7 @@ TEST_F(ViewerRenderTest, RenderOptionDrawsTheDrawingFileWithItsNotes) {
   ASSERT_EQ(database_.saveAs(drawing.wstring().c_str(), &error), Bvad::eOk) << bvToUtf8(error);
   // Opening the drawing loads its notes from its data file: the same two notes.
   BvHostSettings::instance().useFile((folder_.path() / "settings.ini").string());
-  const BvString dataFile = NoteStore::DataFilePathFor(drawing.wstring());
+  const BvString dataFile = DataFilePathFor(drawing.wstring());
   std::filesystem::create_directories(std::filesystem::path(dataFile).parent_path());
   Json::Value notes;
   ASSERT_TRUE(Json::Reader().parse(
@@ -44,7 +44,7 @@ TEST_F(ViewerRenderTest, RenderOptionDrawsTheDrawingFileWithItsNotes) {
       R"({"noteType":"QXNoteVoice","localId":"2","content":{"layoutname":"Model","linecolor":3,"position":"50,70,0",)"
       R"("content":[{"path":"v.wav","fileKey":"k","second":1}]}}])",
       notes));
-  ASSERT_TRUE(NoteStore::WriteDataDocument(dataFile, notes));
+  ASSERT_TRUE(WriteDataDocument(dataFile, notes));
 
   const std::filesystem::path picturePath = folder_.path() / "plan.png";
   std::filesystem::create_directories(folder_.path() / "xdg");

@@ -50,10 +50,10 @@ bool isDataFileName(const BvString& path) {
     fail(path, reason);
     return false;
   }
-  DataReadStatus status = NoteStore::ReadDataText(wide(path), text);
+  DataReadStatus status = ReadDataText(wide(path), text);
   Json::Value root;
   if (status == DataReadStatus::kOk)
-    status = NoteStore::ParseDataDocument(text, root);
+    status = ParseDataDocument(text, root);
   if (status == DataReadStatus::kOk)
     return true;
   fail(path, describe(status));
@@ -79,34 +79,30 @@ int EncodeCommand(const std::string& jsonFile, const std::string& outFile) {
   std::ostringstream text;
   text << input.rdbuf();
   Json::Value root;
-  const DataReadStatus status = NoteStore::ParseDataDocument(text.str(), root);
+  const DataReadStatus status = ParseDataDocument(text.str(), root);
   if (status != DataReadStatus::kOk)
     return fail(jsonFile, describe(status));
-  if (!NoteStore::WriteDataDocument(wide(outFile), root))
+  if (!WriteDataDocument(wide(outFile), root))
     return fail(outFile, "cannot be written (missing folder, or the note service is switched off)");
   return kExitOk;
 }
 
 int PathCommand(const std::string& drawing) {
-  std::cout << NoteStore::ToUtf8(NoteStore::DataFilePathFor(wide(drawing))) << "\n";
+  std::cout << NoteStore::ToUtf8(DataFilePathFor(wide(drawing))) << "\n";
   return kExitOk;
 }
 
 int ListCommand(const std::string& path) {
-  const BvString dataFile =
-      isDataFileName(wide(path)) ? wide(path) : NoteStore::DataFilePathFor(wide(path));
+  const BvString dataFile = isDataFileName(wide(path)) ? wide(path) : DataFilePathFor(wide(path));
   const std::string dataFileText = NoteStore::ToUtf8(dataFile);
   std::string text;
   if (!readChecked(dataFileText, text))
     return kExitFailure;
-  NoteStore store;
-  std::vector<NoteRecord> records;
-  std::vector<Json::ArrayIndex> unreadable;
-  if (!store.ReadNoteFile(
-          records, dataFile,
-          NoteStore::NoteFileOwner{NoteStore::curDatabase(), FolderOfPath(dataFile)}, nullptr,
-          &unreadable))
+  const ReadOutcome read = ReadDataFile(dataFile, FolderOfPath(dataFile));
+  if (!read)
     return fail(dataFileText, "cannot be read");
+  const std::vector<NoteRecord>& records = read.notes.records;
+  const std::vector<Json::ArrayIndex>& unreadable = read.notes.unreadable;
   // The viewer skips such notes too; the listing names them and goes on.
   for (const Json::ArrayIndex index : unreadable)
     std::cerr << "qxnote: " << dataFileText << " element " << index

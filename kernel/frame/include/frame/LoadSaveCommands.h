@@ -2,6 +2,14 @@
 // callbacks through which the host asks for the same.
 #pragma once
 
+#include <store/LoadOutcome.h>
+
+#include <optional>
+
+// Loads the current drawing's notes in a 2D view, with a line before and the lines of its
+// outcome after; none when the view is not 2D (no load runs).
+[[nodiscard]] std::optional<LoadOutcome> ReloadDrawingNotes();
+
 // QXNLOAD: reloads the current drawing's notes from its data file.
 void LoadNotesCommand();
 // QXNSAVE: writes the current drawing's notes to its data file, with a line before and after.

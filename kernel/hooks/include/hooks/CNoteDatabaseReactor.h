@@ -5,8 +5,16 @@
 #include <bvad/BvDbDatabaseReactor.h>
 #include <bvad/BvRxObject.h>
 
+class NoteIdIndex;
+class QXNoteBase;
+
+class NoteStore;
+
 class CNoteDatabaseReactor : public BvDbDatabaseReactor {
 public:
+  // The store that holds each drawing's note ID index.
+  explicit CNoteDatabaseReactor(NoteStore& store) : store_(store) {}
+
   // Notes hidden when the modified note is invisible, shown when it is visible.
   // Also takes a changed ID into the drawing's note ID index.
   void objectModified(const BvDbDatabase* database, const BvDbObject* object) override;
@@ -16,4 +24,11 @@ public:
 
   // The class registered under "CNoteDatabaseReactor", once there is one; null before.
   [[nodiscard]] const BvRxClass* isA() const;
+
+private:
+  // The filled note ID index of the database; null while there is none to keep.
+  [[nodiscard]] NoteIdIndex* filledIndexOf(const BvDbDatabase* database) const;
+  void indexNote(const BvDbDatabase* database, const QXNoteBase& note) const;
+
+  NoteStore& store_;
 };

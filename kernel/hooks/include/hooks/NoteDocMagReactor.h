@@ -5,16 +5,18 @@
 #include <bvad/BvApDocManager.h>
 
 class CNoteDatabaseReactor;
+class NoteStore;
 
 class NoteDocMagReactor : public BvApDocManagerReactor {
 public:
-  // The database reactor it attaches to every new document's database.
-  explicit NoteDocMagReactor(CNoteDatabaseReactor& databaseReactor)
-      : databaseReactor_(databaseReactor) {}
+  // The database reactor it attaches to every new document's database; the store that keeps
+  // each drawing's state.
+  NoteDocMagReactor(CNoteDatabaseReactor& databaseReactor, NoteStore& store)
+      : databaseReactor_(databaseReactor), store_(store) {}
 
-  // Gives the drawing its selection state and attaches the database reactor.
+  // Gives the drawing its state in the store, fresh, and attaches the database reactor.
   void documentCreated(BvApDocument* document) override;
-  // Drops the selection state and detaches the database reactor.
+  // Detaches the database reactor and drops the drawing's state with all it holds.
   void documentToBeDestroyed(BvApDocument* document) override;
 
   // The class registered under "NoteDocMagReactor" once there is one; the host's document
@@ -23,4 +25,5 @@ public:
 
 private:
   CNoteDatabaseReactor& databaseReactor_;
+  NoteStore& store_;
 };

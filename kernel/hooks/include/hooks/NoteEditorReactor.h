@@ -15,13 +15,15 @@
 #include <vector>
 
 class CQxNoteService;
+class NoteStore;
 
 class NoteEditorReactor : public BvEditorReactor {
 public:
   // currentCommandName: the module's name of the command in progress, which this reactor keeps.
   // verdicts: what the selection filter found out about the picks it kept just before.
-  NoteEditorReactor(BvString& currentCommandName, SelectionVerdicts& verdicts)
-      : currentCommandName_(currentCommandName), verdicts_(verdicts) {}
+  // store: where the notes are saved and each drawing's selection state is kept.
+  NoteEditorReactor(BvString& currentCommandName, SelectionVerdicts& verdicts, NoteStore& store)
+      : currentCommandName_(currentCommandName), verdicts_(verdicts), store_(store) {}
   NoteEditorReactor(const NoteEditorReactor&) = delete;
   NoteEditorReactor& operator=(const NoteEditorReactor&) = delete;
 
@@ -33,8 +35,7 @@ public:
   void saveComplete(BvDbDatabase* database, const wchar_t* fileName) override;
   // The same when writing failed, so that the notes are not lost until the next save.
   void saveAborted(BvDbDatabase* database) override;
-  // Writes the closing drawing's notes to its data file (one line says why when that fails) and
-  // forgets its media records.
+  // Writes the closing drawing's notes to its data file (one line says why when that fails).
   void beginDocClose(BvDbDatabase* database) override;
 
   // Keeps the command name; shows hidden notes as a creation command starts; takes media notes
@@ -55,6 +56,8 @@ private:
   void restoreHeldNotes();
   void printNoteSaveFailure();
   static void showHiddenNotes();
+  // The current drawing's selection decides afresh.
+  void resetSelectState();
   // Whether a member leaves the set.
   using MemberRule = std::function<bool(BvDbObjectId id)>;
   // Removes from the set each member whose id the rule picks, examining every member once.
@@ -62,6 +65,7 @@ private:
 
   BvString& currentCommandName_;
   SelectionVerdicts& verdicts_;
+  NoteStore& store_;
   // Set while the pick-first set changes because this reactor changed it.
   bool selfChange_ = false;
   // The notes erased while the drawing file is written, last to first.

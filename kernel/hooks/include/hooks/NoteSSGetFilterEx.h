@@ -13,6 +13,7 @@
 #include <vector>
 
 class BvDbDatabase;
+class NoteStore;
 
 namespace selection_filter_detail {
 class PickKinds;
@@ -23,9 +24,10 @@ class NoteSSGetFilterEx : public BvEdSSGetFilter {
 public:
   // currentCommandName: the module's name of the command in progress, which the filter
   // overwrites with the commands the host runs. verdicts: where the filter leaves what it found
-  // out about the picks it kept, for the editor reactor.
-  NoteSSGetFilterEx(BvString& currentCommandName, SelectionVerdicts& verdicts)
-      : currentCommandName_(currentCommandName), verdicts_(verdicts) {}
+  // out about the picks it kept, for the editor reactor. store: where each drawing's selection
+  // state is kept.
+  NoteSSGetFilterEx(BvString& currentCommandName, SelectionVerdicts& verdicts, NoteStore& store)
+      : currentCommandName_(currentCommandName), verdicts_(verdicts), store_(store) {}
   NoteSSGetFilterEx(const NoteSSGetFilterEx&) = delete;
   NoteSSGetFilterEx& operator=(const NoteSSGetFilterEx&) = delete;
 
@@ -49,6 +51,7 @@ private:
 
   BvString& currentCommandName_;
   SelectionVerdicts& verdicts_;
+  NoteStore& store_;
   std::int16_t mode_ = 0;
   bool notified_ = false;
   bool fresh_ = true;

@@ -2,12 +2,12 @@
 // state that outlives a single command.
 #pragma once
 
-#include <store/NoteIdIndex.h>
+#include <store/DrawingNotes.h>
 #include <store/NotePropertyRecord.h>
-#include <store/NoteSelectState.h>
-#include <store/SaveOutcome.h>
+#include <store/datafile/DataFile.h>
 #include <store/datafile/DataFileStamp.h>
 #include <store/datafile/DataReadStatus.h>
+#include <store/datafile/ReadOutcome.h>
 #include <store/record/NoteRecord.h>
 
 #include <drawing/WorkingDatabase.h>
@@ -61,37 +61,19 @@ public:
   // The largest value a note ID may have, so that the next one still fits.
   static constexpr std::int32_t kHighestUsableNoteId = 2147483646;
 
-  // Reads one note object into record, or leaves record empty when the element is skipped.
-  // Media paths are made local against noteFolder. False when a member has a JSON type the
-  // accessors cannot convert. Raises the highest note ID.
-  [[nodiscard]] bool RecordFromJson(const Json::Value& element, const BvString& noteFolder,
-                                    std::optional<NoteRecord>& record);
+  // One note object as the reader reads it.
+  struct ElementRead {
+    bool readable = true;  // false: a member has a JSON type the accessors cannot convert
+    std::optional<NoteRecord> record;  // none when the element is skipped or unreadable
+    std::int32_t highestId = 0;        // the highest usable note ID it names; 0 for none
+  };
+  // Media paths are made local against noteFolder.
+  [[nodiscard]] static ElementRead RecordFromJson(const Json::Value& element,
+                                                  const BvString& noteFolder);
   // Writes the record's members into object (an object or null), keeping every other member.
   static void RecordToJson(Json::Value& object, const NoteRecord& record);
 
   // --- Data file ---
-
-  // The note folder of the current drawing, ending with the separator.
-  [[nodiscard]] static BvString GetNoteFolder();
-  // The MD5 of the UTF-8 bytes of fileName, in 32 lower-case hexadecimal digits.
-  [[nodiscard]] static BvString NoteFolderName(const BvString& fileName);
-  // The current drawing's "note.b"; its "note.a" instead when allowLegacy and no "note.b" exists.
-  [[nodiscard]] static BvString GetDataFilePath(bool allowLegacy);
-  // The "note.b" of a drawing file, without looking at the disk.
-  [[nodiscard]] static BvString DataFilePathFor(const BvString& drawingPath);
-
-  // The JSON text of a data file: decoded when its name is "note.b" (any letter case). With
-  // stamp, also the version of the file that was read.
-  [[nodiscard]] static DataReadStatus ReadDataText(const BvString& path, std::string& text,
-                                                   DataFileStamp* stamp = nullptr);
-  // Parses a data file's text; the root must be an array of objects. root is changed only on kOk.
-  [[nodiscard]] static DataReadStatus ParseDataDocument(const std::string& text, Json::Value& root);
-  [[nodiscard]] static bool ReadDataDocument(const BvString& path, Json::Value& root,
-                                             DataFileStamp* stamp = nullptr);
-  // Encodes root and replaces the file at path; the old file stays whole until the new one is
-  // complete. Then deletes the "note.a" beside a "note.b". On failure error (when given) says why.
-  [[nodiscard]] static bool WriteDataDocument(const BvString& path, const Json::Value& root,
-                                              std::error_code* error = nullptr);
 
   // The drawing a read of a data file is for: whose media cache it fills and the note folder
   // its media paths are made local against.
@@ -99,168 +81,68 @@ public:
     BvDbDatabase* database = nullptr;
     BvString noteFolder;
   };
-  // The save source's drawing while one is set (a closing document), otherwise the current one.
-  [[nodiscard]] NoteFileOwner ReadingOwner() const;
+  // The current drawing and its note folder.
+  [[nodiscard]] static NoteFileOwner CurrentOwner();
 
-  // Fills records from a data file (empty path: the current drawing's, "note.a" allowed), makes
-  // their media paths local against the owner's note folder (ReadingOwner() when none is given)
-  // and caches its media records for the owner's database; hands back the document read when
-  // document is given. An element with a member of the wrong type is left out of records; its
-  // index goes to unreadable when given; stamp gets the version of the file read. A failed read
-  // changes nothing.
-  [[nodiscard]] bool ReadNoteFile(std::vector<NoteRecord>& records, const BvString& path,
-                                  const std::optional<NoteFileOwner>& owner = std::nullopt,
-                                  Json::Value* document = nullptr,
-                                  std::vector<Json::ArrayIndex>* unreadable = nullptr,
-                                  DataFileStamp* stamp = nullptr);
+  // Reads the data file at path (empty: the current drawing's, "note.a" allowed) for owner
+  // (CurrentOwner() when none is given), and keeps what it found: the media records for the
+  // owner's drawing, the highest note ID. A failed read changes nothing.
+  [[nodiscard]] ReadOutcome ReadNoteFile(const BvString& path,
+                                         const std::optional<NoteFileOwner>& owner = std::nullopt);
+  // The media records of notes read for a drawing, and the note IDs they name.
+  void KeepReadNotes(BvDbDatabase* database, const DocumentRecords& notes);
 
-  // --- Loading ---
+  // --- Notes and records ---
 
-  // Loads the current drawing's notes in a 2D view, with a line before and one after.
-  void ReloadDrawingNotes();
-  // Replaces every note of the working drawing by the notes of the data file (empty path: the
-  // current drawing's). False when the file could not be read: the drawing then has no notes.
-  [[nodiscard]] bool LoadNotes(const BvString& drawingPath);
   // Gives a note that is not in a database the record's properties.
   static void NoteFromRecord(const NoteRecord& record, QXNoteBase* note);
-  // Append the note to the block record the record's handle names, or to the block record of
-  // the layout it names; true when the note became resident.
-  [[nodiscard]] bool AppendByHandle(const NoteRecord& record, QXNoteBase* note);
-  [[nodiscard]] bool AppendByLayoutName(const NoteRecord& record, QXNoteBase* note);
-  // True when the object could be opened for write (and was erased).
-  [[nodiscard]] static bool EraseNote(BvDbObjectId id);
-  // How many elements the last load had to skip because a member had the wrong type.
-  [[nodiscard]] std::size_t SkippedElements() const { return skippedElements; }
-  // Whether the last load created a note that needs a newer note module.
-  [[nodiscard]] bool NewerVersionFound() const { return newerVersionFound; }
-  // Before a drawing's notes are loaded: a load that does not run then leaves no stale flag.
-  void ClearNewerVersionFound() { newerVersionFound = false; }
 
-  // --- Saving ---
-
-  // Brings the data file of a drawing file (empty: the current drawing's) up to date with the
-  // notes of the save source: written, unchanged (nothing had to be written), cancelled (the
-  // version warning), or failed with the reason. Prints nothing.
-  [[nodiscard]] SaveOutcome SaveNotes(const BvString& drawingPath);
-  // The database whose notes a save collects: the save source, or the working database.
-  [[nodiscard]] BvDbDatabase* SavedDatabase() const;
-  // One record per note of the save source (or the working database); true when there is one.
-  // With noteIds, the id of each record's note in the same order.
-  bool CollectRecords(std::vector<NoteRecord>& records,
-                      std::vector<BvDbObjectId>* noteIds = nullptr) const;
   // The record of a note opened for read.
   [[nodiscard]] static NoteRecord RecordFromNote(const QXNoteBase* note);
+  // One record per note of database; true when there is one. With noteIds, the id of each
+  // record's note in the same order.
+  static bool CollectRecords(BvDbDatabase* database, std::vector<NoteRecord>& records,
+                             std::vector<BvDbObjectId>* noteIds = nullptr);
   // Whether a note counts as unchanged between file and drawing.
   [[nodiscard]] static bool RecordsEqual(const NoteRecord& a, const NoteRecord& b);
   // The file record takes the drawing's fields but its user number and state, unless the file's
   // note version is the higher one.
   static void MergeRecord(NoteRecord& fileRecord, const NoteRecord& drawingRecord);
-  // Applies records to the data file at path (empty: the current drawing's) element by element.
-  [[nodiscard]] bool WriteNoteFile(const std::vector<NoteRecord>& records, const BvString& path);
-
-  // --- Media ---
-
-  // Makes the files of the media note with this ID text local (pictures, the recording, the
-  // covers of video clips): each missing file is fetched through the host's note service, and
-  // one message box tells when one could not be. False when the note is not among the current
-  // drawing's cached media records or a file could not be made local.
-  [[nodiscard]] bool FetchNoteMedia(const BvString& noteId);
-
-  // A data file's parsed document as one version of the file holds it.
-  struct KeptDocument {
-    DataFileStamp version;
-    Json::Value root;
-    // The records the reader keeps from root and the indexes of the elements it could not
-    // read, as the load read them; none once a save has used them up.
-    std::optional<std::vector<NoteRecord>> records;
-    std::vector<Json::ArrayIndex> unreadable;
-  };
-  // What a drawing held of a data file's notes when the two last matched: the notes its last
-  // successful load placed, replaced by the notes each successful save wrote. A save merges
-  // three ways against it, so that it deletes only what the drawing dropped and overwrites only
-  // what the drawing changed.
-  struct NoteBaseline {
-    BvString dataFile;  // the "note.b" it belongs to
-    std::vector<NoteRecord> records;
-    // The version of the data file that holds every one of the records, as the load read it or
-    // the save read or wrote it; none when the records may hold more than the file.
-    std::optional<DataFileStamp> file;
-    // The document that load or save read or wrote, so that a save finding the file still at
-    // that version does not read and parse it again; null when none is kept.
-    std::unique_ptr<KeptDocument> document;
-  };
-  void SetBaseline(BvDbDatabase* database, NoteBaseline baseline);
-  // Null when the database has none (no load has run for it).
-  [[nodiscard]] const NoteBaseline* FindBaseline(BvDbDatabase* database) const;
-  void ForgetBaseline(BvDbDatabase* database);
-  // The records of the database's baseline, taken out of it; none when it has none.
-  [[nodiscard]] std::vector<NoteRecord> TakeBaselineRecords(BvDbDatabase* database);
-  // The kept document of the database's baseline when the file at path is still the version it
-  // was kept for; the baseline lets it go either way.
-  [[nodiscard]] std::unique_ptr<KeptDocument> TakeKeptDocument(BvDbDatabase* database,
-                                                               const BvString& path);
 
   // --- Store state ---
 
-  // The database whose notes a save collects (null: the working database); answers the previous.
-  BvDbDatabase* SetSaveSource(BvDbDatabase* database);
-  [[nodiscard]] BvDbDatabase* SaveSource() const { return saveSource; }
-  void ForgetMediaRecords(BvDbDatabase* database);
-  [[nodiscard]] std::vector<NoteRecord> GetMediaRecords(BvDbDatabase* database) const;
   [[nodiscard]] std::int32_t HighestNoteId() const { return highestNoteId; }
+  // The store has met a note ID: the highest grows, never shrinks.
+  void RaiseHighestNoteId(std::int32_t id);
 
-  // The selection state of each drawing: created fresh when missing, found (null when
-  // missing), made fresh again (when present), dropped with everything it holds.
-  NoteSelectState& EnsureSelectState(BvDbDatabase* database);
-  // Null when the database has none.
-  [[nodiscard]] NoteSelectState* FindSelectState(BvDbDatabase* database) const;
-  void ResetSelectState(BvDbDatabase* database);
-  void DropSelectState(BvDbDatabase* database);
+  // --- Open drawings ---
+
+  // The state kept for a drawing, made when missing (a drawing whose document existed before
+  // the module was loaded, or one without a document).
+  [[nodiscard]] DrawingNotes& DrawingOf(BvDbDatabase* database);
+  // Null when the drawing has none.
+  [[nodiscard]] DrawingNotes* FindDrawing(const BvDbDatabase* database) const;
+  // A drawing whose document was just created: its state made fresh, its note IDs followed.
+  void OpenDrawing(BvDbDatabase* database);
+  // The drawing's document is destroyed: its state goes with everything it holds, so that a
+  // later database at the same address starts afresh.
+  void DropDrawing(const BvDbDatabase* database);
+  // The module stops following documents (its unload): no ID index may outlive its drawing.
+  void StopTrackingNoteIds();
 
   // The properties last given to a new note of the type, for the life of the store.
   [[nodiscard]] std::optional<NotePropertyRecord> RememberedProperties(NoteType type) const;
   // Overwrites the type's entry, or adds one.
   void RememberProperties(NoteType type, const NotePropertyRecord& properties);
 
-  // The note ID index of a drawing whose changes the module follows (its database reactor is
-  // attached); null for any other drawing. Tracking starts with an index not yet filled.
-  void TrackNoteIds(const BvDbDatabase* database);
-  void ForgetNoteIds(const BvDbDatabase* database);
-  // Every drawing's index, when the module stops following documents (its unload).
-  void ForgetAllNoteIds() { noteIdIndexes.clear(); }
-  [[nodiscard]] NoteIdIndex* TrackedNoteIds(const BvDbDatabase* database);
-
   // The current drawing's database; null when there is none.
   [[nodiscard]] static BvDbDatabase* curDatabase() { return WorkingDatabase(); }
 
 private:
-  void RaiseHighestNoteId(std::int32_t id);
-  // Reads a data file's document and the records the reader keeps from it, without touching
-  // the media cache, and the indexes of the elements it could not read; false and nothing
-  // changed when the file cannot be read.
-  [[nodiscard]] bool ReadNoteDocument(const BvString& path, const BvString& noteFolder,
-                                      Json::Value& root, std::vector<NoteRecord>& records,
-                                      std::vector<Json::ArrayIndex>& unreadable,
-                                      DataFileStamp* stamp);
-  // The records the reader keeps from a document already read, and the indexes of the elements
-  // it could not read.
-  void ReadDocumentRecords(const Json::Value& root, const BvString& noteFolder,
-                           std::vector<NoteRecord>& records,
-                           std::vector<Json::ArrayIndex>& unreadable);
-  // Caches the media records among records for the owner's database.
-  void CacheMediaRecords(BvDbDatabase* database, const std::vector<NoteRecord>& records);
-
-  std::map<BvDbDatabase*, std::vector<NoteRecord>> mediaRecords;
-  std::map<BvDbDatabase*, NoteBaseline> baselines;
+  std::map<const BvDbDatabase*, std::unique_ptr<DrawingNotes>> drawings;
   std::int32_t highestNoteId = 0;
-  bool modelSpaceCurrent = false;
-  bool newerVersionFound = false;
-  std::size_t skippedElements = 0;
-  BvDbDatabase* saveSource = nullptr;
-  std::map<BvDbDatabase*, std::unique_ptr<NoteSelectState>> selectStates;
   // At most one entry per note type, in the order the types were first remembered.
   std::vector<std::pair<NoteType, NotePropertyRecord>> rememberedProperties;
-  std::map<const BvDbDatabase*, NoteIdIndex> noteIdIndexes;
 };
 
 // The process's one store, created on first use.

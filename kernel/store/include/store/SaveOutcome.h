@@ -4,8 +4,9 @@
 #include <bvad/BvString.h>
 
 #include <system_error>
+#include <vector>
 
-class SaveOutcome {
+class [[nodiscard]] SaveOutcome {
 public:
   enum class Kind {
     kWritten,    // the data file was written
@@ -32,9 +33,20 @@ public:
   // The line that tells the user the notes were not saved, and why.
   [[nodiscard]] BvString FailureLine() const;
 
+  // The IDs of the media notes written as new elements without their stored files (their
+  // records were not among the media records of the file they came from), in writing order.
+  [[nodiscard]] const std::vector<BvString>& mediaWithoutFiles() const {
+    return mediaWithoutFiles_;
+  }
+  [[nodiscard]] SaveOutcome WithMediaWithoutFiles(std::vector<BvString> noteIds) && {
+    mediaWithoutFiles_ = std::move(noteIds);
+    return std::move(*this);
+  }
+
 private:
   explicit SaveOutcome(Kind kind) : kind_(kind) {}
 
   Kind kind_;
   BvString reason_;
+  std::vector<BvString> mediaWithoutFiles_;
 };

@@ -1,4 +1,6 @@
 // Reading and writing a data file as a JSON document, encoded through the host's note service.
+#include <store/datafile/DataFile.h>
+
 #include <store/NoteStore.h>
 #include <store/datafile/AtomicFileWrite.h>
 #include <store/datafile/PathParts.h>
@@ -123,8 +125,7 @@ void deleteLegacyFileBeside(const BvString& path) {
 
 }  // namespace
 
-DataReadStatus NoteStore::ReadDataText(const BvString& path, std::string& text,
-                                       DataFileStamp* stamp) {
+DataReadStatus ReadDataText(const BvString& path, std::string& text, DataFileStamp* stamp) {
   std::string bytes;
   if (!readWholeFile(path, bytes, stamp))
     return DataReadStatus::kCannotOpen;
@@ -135,7 +136,7 @@ DataReadStatus NoteStore::ReadDataText(const BvString& path, std::string& text,
   return decode(bytes, text);
 }
 
-DataReadStatus NoteStore::ParseDataDocument(const std::string& text, Json::Value& root) {
+DataReadStatus ParseDataDocument(const std::string& text, Json::Value& root) {
   // Editors on some systems start a UTF-8 text with a byte order mark; the reader does not.
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   const std::size_t start =
@@ -156,15 +157,14 @@ DataReadStatus NoteStore::ParseDataDocument(const std::string& text, Json::Value
   return DataReadStatus::kOk;
 }
 
-bool NoteStore::ReadDataDocument(const BvString& path, Json::Value& root, DataFileStamp* stamp) {
+bool ReadDataDocument(const BvString& path, Json::Value& root, DataFileStamp* stamp) {
   std::string text;
   if (ReadDataText(path, text, stamp) != DataReadStatus::kOk)
     return false;
   return ParseDataDocument(text, root) == DataReadStatus::kOk;
 }
 
-bool NoteStore::WriteDataDocument(const BvString& path, const Json::Value& root,
-                                  std::error_code* error) {
+bool WriteDataDocument(const BvString& path, const Json::Value& root, std::error_code* error) {
   const auto fail = [error](std::error_code why) {
     if (error != nullptr)
       *error = why;
@@ -180,7 +180,7 @@ bool NoteStore::WriteDataDocument(const BvString& path, const Json::Value& root,
   // The text goes before the file is written, so that a large file is held at most twice at
   // any moment; header and body are written one after the other, without being joined.
   std::string().swap(text);
-  if (!WriteFileAtomically(ToUtf8(path), {header, body}, error))
+  if (!WriteFileAtomically(NoteStore::ToUtf8(path), {header, body}, error))
     return false;
   deleteLegacyFileBeside(path);
   return true;

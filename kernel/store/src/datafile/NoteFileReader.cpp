@@ -1,91 +1,58 @@
-// Reading the records of a data file, shared by loading and saving.
+// Reading the records of a data file, shared by loading, saving and the data-file tool: the
+// stateless read, and the store's read that keeps what it found for a drawing.
+#include <store/datafile/ReadOutcome.h>
+
 #include <store/NoteStore.h>
-#include <store/datafile/PathParts.h>
 
-#include <bvad/BvDbDatabase.h>
+#include <algorithm>
 
-#include <json/value.h>
-
-namespace {
-
-// The note folder of the drawing file of database; the current drawing's when it has none.
-BvString noteFolderOfDrawing(BvDbDatabase* database) {
-  BvString fileName;
-  if (database->getFilename(fileName) != Bvad::eOk || fileName.empty())
-    return NoteStore::GetNoteFolder();
-  return FolderOfPath(NoteStore::DataFilePathFor(fileName));
-}
-
-}  // namespace
-
-NoteStore::NoteFileOwner NoteStore::ReadingOwner() const {
-  // A save for a drawing that is not the current one (a closing document) files the media
-  // records under that drawing and makes them local to its own note folder.
-  if (saveSource != nullptr)
-    return {saveSource, noteFolderOfDrawing(saveSource)};
-  return {curDatabase(), GetNoteFolder()};
-}
-
-bool NoteStore::ReadNoteFile(std::vector<NoteRecord>& records, const BvString& path,
-                             const std::optional<NoteFileOwner>& owner, Json::Value* document,
-                             std::vector<Json::ArrayIndex>* unreadable, DataFileStamp* stamp) {
-  const NoteFileOwner reader = owner ? *owner : ReadingOwner();
-  Json::Value root;
-  std::vector<NoteRecord> read;
-  std::vector<Json::ArrayIndex> skipped;
-  if (!ReadNoteDocument(path.empty() ? GetDataFilePath(true) : path, reader.noteFolder, root, read,
-                        skipped, stamp))
-    return false;
-  CacheMediaRecords(reader.database, read);
-  records = std::move(read);
-  if (document != nullptr)
-    document->swap(root);
-  if (unreadable != nullptr)
-    *unreadable = std::move(skipped);
-  return true;
-}
-
-void NoteStore::CacheMediaRecords(BvDbDatabase* database, const std::vector<NoteRecord>& records) {
-  std::vector<NoteRecord> media;
-  for (const NoteRecord& record : records) {
-    if (IsMediaNoteType(record.noteType))
-      media.push_back(record);
-  }
-  mediaRecords[database] = std::move(media);
-}
-
-bool NoteStore::ReadNoteDocument(const BvString& path, const BvString& noteFolder,
-                                 Json::Value& root, std::vector<NoteRecord>& records,
-                                 std::vector<Json::ArrayIndex>& unreadable, DataFileStamp* stamp) {
-  Json::Value document;
-  DataFileStamp version;
-  if (!ReadDataDocument(path, document, &version))
-    return false;
-  ReadDocumentRecords(document, noteFolder, records, unreadable);
-  root.swap(document);
-  if (stamp != nullptr)
-    *stamp = std::move(version);
-  return true;
-}
-
-void NoteStore::ReadDocumentRecords(const Json::Value& root, const BvString& noteFolder,
-                                    std::vector<NoteRecord>& records,
-                                    std::vector<Json::ArrayIndex>& unreadable) {
-  // An element the accessors cannot read is left out, and raises no note ID: saves keep it
+DocumentRecords ReadDocumentRecords(const Json::Value& root, const BvString& noteFolder) {
+  // An element the accessors cannot read is left out, and names no note ID: saves keep it
   // untouched, as they keep an element of an unknown type.
-  std::vector<NoteRecord> read;
-  read.reserve(root.size());
-  unreadable.clear();
+  DocumentRecords read;
+  read.records.reserve(root.size());
   for (Json::ArrayIndex i = 0; i < root.size(); ++i) {
-    const std::int32_t highestBefore = highestNoteId;
-    std::optional<NoteRecord> record;
-    if (!RecordFromJson(root[i], noteFolder, record)) {
-      highestNoteId = highestBefore;
-      unreadable.push_back(i);
+    NoteStore::ElementRead element = NoteStore::RecordFromJson(root[i], noteFolder);
+    if (!element.readable) {
+      read.unreadable.push_back(i);
       continue;
     }
-    if (record)
-      read.push_back(std::move(*record));
+    read.highestId = std::max(read.highestId, element.highestId);
+    if (element.record)
+      read.records.push_back(std::move(*element.record));
   }
-  records = std::move(read);
+  return read;
+}
+
+ReadOutcome ReadDataFile(const BvString& path, const BvString& noteFolder) {
+  ReadOutcome outcome;
+  std::string text;
+  DataFileStamp stamp;
+  outcome.status = ReadDataText(path, text, &stamp);
+  if (outcome.status != DataReadStatus::kOk)
+    return outcome;
+  outcome.status = ParseDataDocument(text, outcome.document);
+  if (outcome.status != DataReadStatus::kOk)
+    return outcome;
+  std::string().swap(text);
+  outcome.stamp = std::move(stamp);
+  outcome.notes = ReadDocumentRecords(outcome.document, noteFolder);
+  return outcome;
+}
+
+NoteStore::NoteFileOwner NoteStore::CurrentOwner() { return {curDatabase(), GetNoteFolder()}; }
+
+ReadOutcome NoteStore::ReadNoteFile(const BvString& path,
+                                    const std::optional<NoteFileOwner>& owner) {
+  const NoteFileOwner reader = owner ? *owner : CurrentOwner();
+  ReadOutcome outcome =
+      ReadDataFile(path.empty() ? GetDataFilePath(true) : path, reader.noteFolder);
+  if (outcome)
+    KeepReadNotes(reader.database, outcome.notes);
+  return outcome;
+}
+
+void NoteStore::KeepReadNotes(BvDbDatabase* database, const DocumentRecords& notes) {
+  DrawingOf(database).CacheMediaRecords(notes.records);
+  RaiseHighestNoteId(notes.highestId);
 }

@@ -1,5 +1,7 @@
 // Where the data file of a drawing lives: a folder named by the MD5 of the drawing's file
 // name, beside the drawing.
+#include <store/datafile/DataFile.h>
+
 #include <store/NoteStore.h>
 #include <store/datafile/PathParts.h>
 
@@ -34,8 +36,8 @@ bool fileExists(const BvString& path) {
 
 }  // namespace
 
-BvString NoteStore::NoteFolderName(const BvString& fileName) {
-  const std::string bytes = ToUtf8(fileName);
+BvString NoteFolderName(const BvString& fileName) {
+  const std::string bytes = NoteStore::ToUtf8(fileName);
   const std::unique_ptr<EVP_MD, DigestDeleter> md5(EVP_MD_fetch(nullptr, "MD5", nullptr));
   std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
   unsigned int digestSize = 0;
@@ -53,12 +55,12 @@ BvString NoteStore::NoteFolderName(const BvString& fileName) {
   return name;
 }
 
-BvString NoteStore::GetNoteFolder() {
+BvString GetNoteFolder() {
   const BvString folder = stringVariable(L"DWGPREFIX");
   return JoinPath(folder, NoteFolderName(stringVariable(L"DWGNAME"))) + kPathSeparator;
 }
 
-BvString NoteStore::GetDataFilePath(bool allowLegacy) {
+BvString GetDataFilePath(bool allowLegacy) {
   const BvString noteFolder = GetNoteFolder();
   const BvString encoded = noteFolder + store_detail::kEncodedDataFileName;
   if (allowLegacy && !fileExists(encoded))
@@ -66,7 +68,7 @@ BvString NoteStore::GetDataFilePath(bool allowLegacy) {
   return encoded;
 }
 
-BvString NoteStore::DataFilePathFor(const BvString& drawingPath) {
+BvString DataFilePathFor(const BvString& drawingPath) {
   const BvString noteFolder =
       FolderOfPath(drawingPath) + NoteFolderName(FileNameOfPath(drawingPath));
   return noteFolder + kPathSeparator + store_detail::kEncodedDataFileName;

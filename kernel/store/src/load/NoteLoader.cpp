@@ -1,7 +1,9 @@
 // Replacing the notes of the working drawing by the notes of its data file.
+#include <store/load/NoteLoad.h>
+
 #include <store/NoteStore.h>
 
-#include "Texts.h"
+#include "load/NotePlacement.h"
 #include "record/NoteLoadConstants.h"
 #include "record/NoteReadConstants.h"
 
@@ -11,14 +13,11 @@
 #include <notekind/NoteKinds.h>
 #include <noteobject/QXNoteBase.h>
 
-#include <noteobject/NoteViewFunctions.h>
-
 #include <bvad/BvDbDatabase.h>
 #include <bvad/BvDbHostApplicationServices.h>
 #include <bvad/BvDbLayoutManager.h>
 #include <bvad/BvDbOpen.h>
 #include <bvad/BvDbSymbolUtilities.h>
-#include <bvad/BvEdPrintf.h>
 
 #include <memory>
 #include <unordered_set>
@@ -36,55 +35,48 @@ std::unique_ptr<QXNoteBase> newNoteOfType(NoteType type) {
 
 }  // namespace
 
-void NoteStore::ReloadDrawingNotes() {
-  if (Is2DView() == 0)
-    return;
-  bvutPrintf(L"%ls", store_texts::kLoadingNotes);
-  const bool loaded = LoadNotes({});
-  bvutPrintf(L"%ls", loaded ? store_texts::kNotesRefreshed : store_texts::kNotesNotRefreshed);
-  if (loaded && skippedElements > 0)
-    bvutPrintf(store_texts::kSkippedElements, skippedElements);
-}
-
-bool NoteStore::LoadNotes(const BvString& drawingPath) {
+LoadOutcome LoadNotes(NoteStore& store, const BvString& drawingPath) {
   BvDbDatabase* database = WorkingDatabase();
   // Notes on a locked note layer could not be erased, and the file's would come on top of them.
   const NoteLayerUnlock unlocked;
   for (const BvDbObjectId& noteId : CollectNotes(database))
-    (void)EraseNote(noteId);
-  newerVersionFound = false;
+    (void)store_detail::EraseNote(noteId);
+  LoadOutcome outcome;
   // A note that still could not be erased stands for its record: the load does not add it again.
   std::vector<NoteRecord> remaining;
   for (const BvDbObjectId& noteId : CollectNotes(database)) {
     if (const BvDbObjectPointer<QXNoteBase> note(noteId, BvDb::kForRead); note)
-      remaining.push_back(RecordFromNote(note.get()));
+      remaining.push_back(NoteStore::RecordFromNote(note.get()));
   }
 
   // The drawing holds nothing of the file until notes are placed: a save after a failed load
   // then keeps every element of the file.
   const BvString dataFile =
       drawingPath.empty() ? GetDataFilePath(false) : DataFilePathFor(drawingPath);
-  SetBaseline(database, {dataFile, remaining, std::nullopt, nullptr});
-  std::vector<NoteRecord> records;
-  std::vector<Json::ArrayIndex> unreadable;
-  skippedElements = 0;
+  DrawingNotes& drawing = store.DrawingOf(database);
+  drawing.SetBaseline({dataFile, remaining, std::nullopt, nullptr});
+  ReadOutcome read = store.ReadNoteFile(drawingPath.empty() ? BvString() : dataFile);
+  if (!read)
+    return outcome;
   auto kept = std::make_unique<KeptDocument>();
-  if (!ReadNoteFile(records, drawingPath.empty() ? BvString() : dataFile, std::nullopt, &kept->root,
-                    &unreadable, &kept->version))
-    return false;
+  kept->root.swap(read.document);
+  kept->version = std::move(read.stamp);
+  std::vector<NoteRecord> records = std::move(read.notes.records);
+  std::vector<Json::ArrayIndex> unreadable = std::move(read.notes.unreadable);
   // Notes that stayed in the drawing may be missing from the file: then the file does not hold
   // all the baseline does. The document is the file's whichever way.
   NoteBaseline placed{dataFile, remaining, std::nullopt, nullptr};
   if (remaining.empty())
     placed.file = kept->version;
-  skippedElements = unreadable.size();
+  outcome.loaded = true;
+  outcome.skippedElements = unreadable.size();
   if (database == nullptr)
-    return true;
+    return outcome;
   placed.records.reserve(remaining.size() + records.size());
 
   BvDbLayoutManager& layouts = *bvdbHostApplicationServices()->layoutManager();
-  modelSpaceCurrent = layouts.getActiveLayoutBTRId() ==
-                      BvDbSymbolUtilities::servicesPtr106()->blockModelSpaceId(database);
+  const bool modelSpaceCurrent = layouts.getActiveLayoutBTRId() ==
+                                 BvDbSymbolUtilities::servicesPtr106()->blockModelSpaceId(database);
   const BvString startLayout = layouts.findActiveLayout(true);
   const bool byLayoutNameFirst = database->originalFileVersion() < kHandlePlacementVersion;
 
@@ -100,16 +92,19 @@ bool NoteStore::LoadNotes(const BvString& drawingPath) {
     if (!note)
       continue;
     store_detail::NoteFromRecord(record, note.get(), constants);
-    if (byLayoutNameFirst)
-      (void)(AppendByLayoutName(record, note.get()) || AppendByHandle(record, note.get()));
-    else
-      (void)(AppendByHandle(record, note.get()) || AppendByLayoutName(record, note.get()));
+    const auto byHandle = [&] {
+      return store_detail::AppendByHandle(record, note.get(), modelSpaceCurrent);
+    };
+    const auto byLayoutName = [&] {
+      return store_detail::AppendByLayoutName(record, note.get(), modelSpaceCurrent);
+    };
+    (void)(byLayoutNameFirst ? byLayoutName() || byHandle() : byHandle() || byLayoutName());
     if (note->objectId().isNull())
       continue;  // placed nowhere: the note is deleted here
     // Appended notes belong to the database from here on and stay open until closed.
     QXNoteBase* resident = note.release();
     if (resident->GetVersionStatus() == kVersionStatusNeedsNewerModule)
-      newerVersionFound = true;
+      outcome.newerVersionFound = true;
     placed.records.push_back(store_detail::RecordFromNote(resident, placedConstants));
     (void)resident->close();
   }
@@ -118,6 +113,6 @@ bool NoteStore::LoadNotes(const BvString& drawingPath) {
   kept->records = std::move(records);
   kept->unreadable = std::move(unreadable);
   placed.document = std::move(kept);
-  SetBaseline(database, std::move(placed));
-  return true;
+  drawing.SetBaseline(std::move(placed));
+  return outcome;
 }

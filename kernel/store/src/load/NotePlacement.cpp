@@ -1,5 +1,5 @@
 // Putting a loaded note into the block its record names, and erasing the notes a load replaces.
-#include <store/NoteStore.h>
+#include "load/NotePlacement.h"
 
 #include "TextCompare.h"
 
@@ -25,7 +25,9 @@ bool isModelSpace(BvDbObjectId blockId) {
 
 }  // namespace
 
-bool NoteStore::AppendByHandle(const NoteRecord& record, QXNoteBase* note) {
+namespace store_detail {
+
+bool AppendByHandle(const NoteRecord& record, QXNoteBase* note, bool modelSpaceCurrent) {
   BvDbDatabase* database = WorkingDatabase();
   const std::optional<BvDbHandle> handle = BvDbHandle::fromText(record.spacename);
   BvDbObjectId blockId;
@@ -40,7 +42,7 @@ bool NoteStore::AppendByHandle(const NoteRecord& record, QXNoteBase* note) {
   return block->appendBvDbEntity(note) == Bvad::eOk;
 }
 
-bool NoteStore::AppendByLayoutName(const NoteRecord& record, QXNoteBase* note) {
+bool AppendByLayoutName(const NoteRecord& record, QXNoteBase* note, bool modelSpaceCurrent) {
   BvDbDatabase* database = WorkingDatabase();
   if (database == nullptr)
     return false;
@@ -58,7 +60,7 @@ bool NoteStore::AppendByLayoutName(const NoteRecord& record, QXNoteBase* note) {
       continue;
     const BvString layoutName = layout->getName();
     layout.close();
-    if (!store_detail::EqualIgnoringCase(layoutName, record.layoutname))
+    if (!EqualIgnoringCase(layoutName, record.layoutname))
       continue;
     if (modelSpaceCurrent && !isModelSpace(block->objectId()))
       (void)bvdbHostApplicationServices()->layoutManager()->setCurrentLayoutId(layoutId);
@@ -67,10 +69,12 @@ bool NoteStore::AppendByLayoutName(const NoteRecord& record, QXNoteBase* note) {
   return !note->objectId().isNull();
 }
 
-bool NoteStore::EraseNote(BvDbObjectId id) {
+bool EraseNote(BvDbObjectId id) {
   BvDbObjectPointer<BvDbObject> object(id, BvDb::kForWrite);
   if (!object)
     return false;
   (void)object->erase();
   return true;
 }
+
+}  // namespace store_detail

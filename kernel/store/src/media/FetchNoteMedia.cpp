@@ -1,10 +1,9 @@
 // Making a media note's files local before its viewer opens: every missing file is tried, and
-// one message sums the note up.
-#include <host/DownloadTexts.h>
+// the outcome says why one could not be made local.
+#include <store/media/NoteMediaFetch.h>
+
 #include <store/NoteStore.h>
 
-#include <bvad/BvUiFrame.h>
-#include <bvad/BvUiMessageBox.h>
 #include <bvad/QxGlSystem.h>
 
 #include <algorithm>
@@ -35,18 +34,14 @@ bool fileExists(const BvString& path) {
   return !path.empty() && std::filesystem::exists(std::filesystem::path(path), ignored);
 }
 
-struct FetchOutcome {
-  bool ok = true;
-  bool keyMissing = false;
-  bool pathMissing = false;
-};
+constexpr MediaFetchOutcome kNotCached{MediaFetchOutcome::Kind::kNotCached, false, false};
 
 // Steps 3 and 4: each file of the record whose local file is missing.
-FetchOutcome fetchMissingFiles(const NoteRecord& record) {
-  FetchOutcome outcome;
+MediaFetchOutcome fetchMissingFiles(const NoteRecord& record) {
+  MediaFetchOutcome outcome;
   if (record.media().fileKeys.isEmpty()) {
     outcome.keyMissing = true;
-    outcome.ok = false;
+    outcome.kind = MediaFetchOutcome::Kind::kFailed;
     return outcome;
   }
   const std::optional<MediaFiles> files = mediaFilesOf(record);
@@ -60,15 +55,15 @@ FetchOutcome fetchMissingFiles(const NoteRecord& record) {
       continue;
     if (key.empty()) {
       outcome.keyMissing = true;
-      outcome.ok = false;
+      outcome.kind = MediaFetchOutcome::Kind::kFailed;
     } else if (path.empty()) {
       outcome.pathMissing = true;
-      outcome.ok = false;
+      outcome.kind = MediaFetchOutcome::Kind::kFailed;
     } else if (CQxNoteService* service = bvNoteService(); service != nullptr) {
       const bool fetched =
           files->voice ? service->DownloadVoiceFile(key, path) : service->DownloadFile(key, path);
       if (!fetched)
-        outcome.ok = false;
+        outcome.kind = MediaFetchOutcome::Kind::kFailed;
     }
   }
   return outcome;
@@ -76,17 +71,15 @@ FetchOutcome fetchMissingFiles(const NoteRecord& record) {
 
 }  // namespace
 
-bool NoteStore::FetchNoteMedia(const BvString& noteId) {
-  const std::vector<NoteRecord> records = GetMediaRecords(curDatabase());
+MediaFetchOutcome FetchNoteMedia(const NoteStore& store, const BvString& noteId) {
+  const DrawingNotes* drawing = store.FindDrawing(NoteStore::curDatabase());
+  if (drawing == nullptr)
+    return kNotCached;
+  const std::vector<NoteRecord>& records = drawing->MediaRecords();
   const auto record = std::find_if(records.begin(), records.end(),
                                    [&noteId](const NoteRecord& r) { return r.localId == noteId; });
   if (record == records.end())
-    return false;
-  const FetchOutcome outcome = fetchMissingFiles(*record);
-  if (outcome.ok)
-    return true;
-  (void)bvuiMessageBox(kpsw_bvadMainWnd(),
-                       media_texts::DownloadFailureText(outcome.keyMissing, outcome.pathMissing),
-                       media_texts::kNoticeTitle, BvUiMessageButtons::Ok);
-  return false;
+    return kNotCached;
+  // A copy: the fetch runs the host's note service, which may show a progress dialog.
+  return fetchMissingFiles(NoteRecord(*record));
 }

@@ -147,13 +147,9 @@ NoteRecord store_detail::RecordFromNote(const QXNoteBase* note, NoteReadConstant
   }
   return record;
 }
-BvDbDatabase* NoteStore::SavedDatabase() const {
-  return saveSource != nullptr ? saveSource : WorkingDatabase();
-}
-
-bool NoteStore::CollectRecords(std::vector<NoteRecord>& records,
-                               std::vector<BvDbObjectId>* noteIds) const {
-  const BvArray<BvDbObjectId> ids = CollectNotes(SavedDatabase());
+bool NoteStore::CollectRecords(BvDbDatabase* database, std::vector<NoteRecord>& records,
+                               std::vector<BvDbObjectId>* noteIds) {
+  const BvArray<BvDbObjectId> ids = CollectNotes(database);
   records.reserve(records.size() + static_cast<std::size_t>(ids.length()));
   const std::size_t before = records.size();
   store_detail::NoteReadConstants constants;

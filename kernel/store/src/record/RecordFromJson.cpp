@@ -10,6 +10,7 @@
 
 #include <json/value.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -236,9 +237,14 @@ std::optional<NoteStore::NumericId> NoteStore::ReadNumericId(const Json::Value& 
   return numericIdOf(element[NoteJson::kId]);
 }
 
-bool NoteStore::RecordFromJson(const Json::Value& element, const BvString& noteFolder,
-                               std::optional<NoteRecord>& result) {
-  result.reset();
+NoteStore::ElementRead NoteStore::RecordFromJson(const Json::Value& element,
+                                                 const BvString& noteFolder) {
+  ElementRead result;
+  // IDs beyond the usable range are kept in the file but give no number to count on from.
+  const auto meetId = [&result](std::int32_t id) {
+    if (id <= kHighestUsableNoteId)
+      result.highestId = std::max(result.highestId, id);
+  };
   try {
     NoteRecord record;
     const NoteMembers members(element, kNoteMembers);
@@ -246,12 +252,12 @@ bool NoteStore::RecordFromJson(const Json::Value& element, const BvString& noteF
     if (!typeName.isNull()) {
       record.noteType = NoteTypeFromName(typeName.asCString());
       if (record.noteType == NoteTypeNone)
-        return true;
+        return result;
     }
 
     const std::optional<NumericId> numericId = numericIdOf(members[note(NoteJson::kId)]);
     if (numericId)
-      RaiseHighestNoteId(numericId->noteNumber);
+      meetId(numericId->noteNumber);
     if (numericId && numericId->identifying) {
       record.localId = numericId->text;
     } else {
@@ -259,7 +265,7 @@ bool NoteStore::RecordFromJson(const Json::Value& element, const BvString& noteF
       if (!localId.isNull()) {
         const std::string_view text = stringOf(localId);
         record.localId = FromUtf8(text);
-        RaiseHighestNoteId(store_detail::LeadingInt(text));
+        meetId(store_detail::LeadingInt(text));
       }
     }
 
@@ -277,14 +283,14 @@ bool NoteStore::RecordFromJson(const Json::Value& element, const BvString& noteF
     const store_detail::RecordKind* kind = store_detail::FindRecordKind(record.noteType);
     if (kind != nullptr && IsMediaNoteType(record.noteType)) {
       if (!readMediaContent(contentMembers, noteFolder, *kind, record))
-        return true;
+        return result;
     } else {
       readShapeContent(contentMembers,
                        kind != nullptr ? kind->content : store_detail::kTypelessContent, record);
     }
-    result = std::move(record);
-    return true;
+    result.record = std::move(record);
+    return result;
   } catch (const Json::Exception&) {
-    return false;
+    return {false, std::nullopt, 0};
   }
 }

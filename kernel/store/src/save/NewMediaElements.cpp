@@ -5,10 +5,7 @@
 #include <store/datafile/PathParts.h>
 #include <store/record/NoteJsonMembers.h>
 
-#include "Texts.h"
 #include "save/RecordIdIndex.h"
-
-#include <bvad/BvEdPrintf.h>
 
 #include <filesystem>
 
@@ -48,16 +45,17 @@ const T& at(const BvArray<T>& list, int i, const T& fallback) {
 
 }  // namespace
 
-void CompleteNewMediaRecords(std::span<NoteRecord> newRecords,
-                             const std::vector<NoteRecord>& sourceMedia,
-                             const BvString& targetFolder) {
+std::vector<BvString> CompleteNewMediaRecords(std::span<NoteRecord> newRecords,
+                                              const std::vector<NoteRecord>& sourceMedia,
+                                              const BvString& targetFolder) {
+  std::vector<BvString> withoutSource;
   RecordIdIndex sources(sourceMedia);
   for (NoteRecord& record : newRecords) {
     if (!IsMediaNoteType(record.noteType))
       continue;
     const std::optional<std::size_t> source = sources.takeFirst(record.localId);
     if (!source || sourceMedia[*source].noteType != record.noteType) {
-      bvutPrintf(store_texts::kMediaFilesUnknown, record.localId.c_str());
+      withoutSource.push_back(record.localId);
       continue;
     }
     const NoteMediaFiles& sourceFiles = sourceMedia[*source].media();
@@ -65,6 +63,7 @@ void CompleteNewMediaRecords(std::span<NoteRecord> newRecords,
     copyInto(sourceFiles.localPaths, targetFolder);
     copyInto(sourceFiles.coverLocalPaths, targetFolder);
   }
+  return withoutSource;
 }
 
 Json::Value InnerMediaContent(const NoteRecord& record) {

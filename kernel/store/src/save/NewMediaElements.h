@@ -17,10 +17,10 @@ namespace store_detail {
 // written as new elements) takes them from the first record of sourceMedia with its ID (the
 // media records of the drawing the notes came from), and the local files that exist are copied
 // into targetFolder when it has none of that name yet. A media record without a source is left
-// as it is, and a line names it.
-void CompleteNewMediaRecords(std::span<NoteRecord> newRecords,
-                             const std::vector<NoteRecord>& sourceMedia,
-                             const BvString& targetFolder);
+// as it is; the answer holds the IDs of those, in order.
+[[nodiscard]] std::vector<BvString>
+CompleteNewMediaRecords(std::span<NoteRecord> newRecords,
+                        const std::vector<NoteRecord>& sourceMedia, const BvString& targetFolder);
 
 // The inner "content" array of a media record that knows its stored files; null when it knows
 // none (the element then gets no array).

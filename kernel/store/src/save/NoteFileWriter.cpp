@@ -1,4 +1,6 @@
 // Writing records into a data file, element by element into the document that is on disk.
+#include <store/save/NoteSave.h>
+
 #include <store/NoteStore.h>
 #include <store/datafile/PathParts.h>
 
@@ -39,7 +41,7 @@ std::error_code WriteRecords(std::vector<NoteRecord> records, const SaveFilePath
   std::error_code error;
   const auto write = [&](Json::Value& root) {
     std::vector<NoteRecord>().swap(records);
-    if (NoteStore::WriteDataDocument(paths.write, root, &error) && written != nullptr)
+    if (WriteDataDocument(paths.write, root, &error) && written != nullptr)
       written->swap(root);
     return error;
   };
@@ -54,11 +56,11 @@ std::error_code WriteRecords(std::vector<NoteRecord> records, const SaveFilePath
 
 }  // namespace store_detail
 
-bool NoteStore::WriteNoteFile(const std::vector<NoteRecord>& records, const BvString& path) {
+bool WriteNoteFile(NoteStore& store, const std::vector<NoteRecord>& records, const BvString& path) {
   const store_detail::SaveFilePaths paths = store_detail::SaveFilePathsForDataFile(path);
-  Json::Value document;
-  std::vector<NoteRecord> unused;
-  std::vector<Json::ArrayIndex> unreadable;
-  const bool readable = ReadNoteDocument(paths.read, {}, document, unused, unreadable, nullptr);
-  return !store_detail::WriteRecords(records, paths, readable ? &document : nullptr, unreadable);
+  ReadOutcome read = ReadDataFile(paths.read, {});
+  if (read)
+    store.RaiseHighestNoteId(read.notes.highestId);
+  return !store_detail::WriteRecords(records, paths, read ? &read.document : nullptr,
+                                     read.notes.unreadable);
 }

@@ -1,8 +1,10 @@
 // Bringing a drawing's data file up to date with the notes in the drawing.
+#include <store/save/NoteSave.h>
+
 #include <store/NoteStore.h>
 #include <store/datafile/PathParts.h>
+#include <store/save/NoteMerge.h>
 
-#include "Texts.h"
 #include "datafile/DataFileLock.h"
 #include "datafile/SaveErrors.h"
 #include "save/BaselineUpdate.h"
@@ -10,8 +12,7 @@
 #include "save/NewMediaElements.h"
 #include "save/SaveSteps.h"
 
-#include <bvad/BvUiFrame.h>
-#include <bvad/BvUiMessageBox.h>
+#include <bvad/BvDbDatabase.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -19,10 +20,16 @@
 
 namespace {
 
-// Saving raises notes of a lower version to the running one: the user confirms with OK.
-bool confirmVersionUpgrade() {
-  return bvuiMessageBox(kpsw_bvadMainWnd(), store_texts::kUpgradeWarning, store_texts::kNoticeTitle,
-                        BvUiMessageButtons::OkCancel) == IDOK;
+// The drawing a read of the data file is for: a closing drawing files the media records under
+// itself and makes them local to its own note folder (the current drawing's when it has no
+// file name); any other save reads for the current drawing.
+NoteStore::NoteFileOwner readingOwner(BvDbDatabase* database, bool closing) {
+  if (!closing)
+    return NoteStore::CurrentOwner();
+  BvString fileName;
+  if (database->getFilename(fileName) != Bvad::eOk || fileName.empty())
+    return {database, GetNoteFolder()};
+  return {database, FolderOfPath(DataFilePathFor(fileName))};
 }
 
 std::filesystem::path nativePath(const BvString& path) {
@@ -32,8 +39,7 @@ std::filesystem::path nativePath(const BvString& path) {
 // Whether the drawing holds its notes as the baseline has them, in the same order, and the data
 // file a save would read is still the version the baseline was made against. A save would then
 // find nothing to write.
-bool unchangedSinceBaseline(const NoteStore::NoteBaseline* baseline,
-                            const store_detail::SaveFilePaths& paths,
+bool unchangedSinceBaseline(const NoteBaseline* baseline, const store_detail::SaveFilePaths& paths,
                             const std::vector<NoteRecord>& drawingRecords) {
   if (baseline == nullptr || !baseline->file || baseline->dataFile != paths.write ||
       baseline->file->path != paths.read || StampOfFile(paths.read) != baseline->file)
@@ -43,11 +49,11 @@ bool unchangedSinceBaseline(const NoteStore::NoteBaseline* baseline,
 }
 
 // The document a version of the file holds; null when the version is not known.
-std::unique_ptr<NoteStore::KeptDocument> keptDocument(const std::optional<DataFileStamp>& version,
-                                                      Json::Value& document) {
+std::unique_ptr<KeptDocument> keptDocument(const std::optional<DataFileStamp>& version,
+                                           Json::Value& document) {
   if (!version)
     return nullptr;
-  auto kept = std::make_unique<NoteStore::KeptDocument>();
+  auto kept = std::make_unique<KeptDocument>();
   kept->version = *version;
   kept->root.swap(document);
   return kept;
@@ -55,18 +61,18 @@ std::unique_ptr<NoteStore::KeptDocument> keptDocument(const std::optional<DataFi
 
 }  // namespace
 
-SaveOutcome NoteStore::SaveNotes(const BvString& drawingPath) {
-  BvDbDatabase* database = SavedDatabase();
+SaveOutcome SaveNotes(NoteStore& store, BvDbDatabase* database, const BvString& drawingPath,
+                      const SaveOptions& options) {
+  DrawingNotes& drawing = store.DrawingOf(database);
   std::vector<NoteRecord> drawingRecords;
   std::vector<BvDbObjectId> noteIds;
-  CollectRecords(drawingRecords, &noteIds);
+  NoteStore::CollectRecords(database, drawingRecords, &noteIds);
   const store_detail::SaveFilePaths paths = store_detail::SaveFilePathsFor(drawingPath);
   const BvString noteFolder = FolderOfPath(paths.write);
 
-  // A closing drawing (the save source is set) unchanged since its last load or save, whose
-  // data file nobody replaced since, has nothing to save: the file is neither read nor written.
-  if (saveSource != nullptr &&
-      unchangedSinceBaseline(FindBaseline(database), paths, drawingRecords))
+  // A closing drawing unchanged since its last load or save, whose data file nobody replaced
+  // since, has nothing to save: the file is neither read nor written.
+  if (options.closing && unchangedSinceBaseline(drawing.Baseline(), paths, drawingRecords))
     return SaveOutcome::Unchanged();
 
   // Without notes and without a note folder there is no file to bring up to date.
@@ -86,16 +92,16 @@ SaveOutcome NoteStore::SaveNotes(const BvString& drawingPath) {
   auto written = [&](const std::error_code& writeError, store_detail::BaselineUpdate&& update) {
     if (!writeError) {
       const std::optional<DataFileStamp> version = StampOfFile(paths.write);
-      SetBaseline(database, {paths.write, std::move(update).applyTo(TakeBaselineRecords(database)),
-                             version, keptDocument(version, writtenDocument)});
+      drawing.SetBaseline({paths.write, std::move(update).applyTo(drawing.TakeBaselineRecords()),
+                           version, keptDocument(version, writtenDocument)});
     }
     return SaveOutcome::FromWrite(writeError);
   };
 
   // The stored files of the media notes, from the data file the notes came from: the read of
   // the target file below replaces this cache.
-  const NoteFileOwner owner = ReadingOwner();
-  const std::vector<NoteRecord> sourceMedia = GetMediaRecords(owner.database);
+  const NoteStore::NoteFileOwner owner = readingOwner(database, options.closing);
+  const std::vector<NoteRecord> sourceMedia = store.DrawingOf(owner.database).MediaRecords();
 
   std::vector<NoteRecord> fileRecords;
   Json::Value document;
@@ -103,59 +109,70 @@ SaveOutcome NoteStore::SaveNotes(const BvString& drawingPath) {
   DataFileStamp readVersion;
   // The file still at the version this process last read or wrote is what the kept document
   // holds: it is not read again.
-  if (std::unique_ptr<KeptDocument> kept = TakeKeptDocument(database, paths.read)) {
+  if (std::unique_ptr<KeptDocument> kept = drawing.TakeKeptDocument(paths.read)) {
     document.swap(kept->root);
     readVersion = std::move(kept->version);
     if (kept->records) {
       fileRecords = std::move(*kept->records);
       unreadable = std::move(kept->unreadable);
+      store.DrawingOf(owner.database).CacheMediaRecords(fileRecords);
     } else {
-      ReadDocumentRecords(document, owner.noteFolder, fileRecords, unreadable);
+      DocumentRecords read = ReadDocumentRecords(document, owner.noteFolder);
+      store.KeepReadNotes(owner.database, read);
+      fileRecords = std::move(read.records);
+      unreadable = std::move(read.unreadable);
     }
-    CacheMediaRecords(owner.database, fileRecords);
-  } else if (!ReadNoteFile(fileRecords, paths.read, owner, &document, &unreadable, &readVersion)) {
+  } else if (ReadOutcome read = store.ReadNoteFile(paths.read, owner); read) {
+    document.swap(read.document);
+    readVersion = std::move(read.stamp);
+    fileRecords = std::move(read.notes.records);
+    unreadable = std::move(read.notes.unreadable);
+  } else {
     if (drawingRecords.empty())
       return SaveOutcome::Unchanged();
     std::vector<NoteRecord> newRecords = drawingRecords;
-    store_detail::CompleteNewMediaRecords(newRecords, sourceMedia, noteFolder);
-    const NoteBaseline* baseline = FindBaseline(database);
+    std::vector<BvString> withoutFiles =
+        store_detail::CompleteNewMediaRecords(newRecords, sourceMedia, noteFolder);
+    const NoteBaseline* baseline = drawing.Baseline();
     store_detail::BaselineUpdate update(std::move(drawingRecords), baseline != nullptr
                                                                        ? baseline->records
                                                                        : std::vector<NoteRecord>());
     return written(store_detail::WriteRecords(std::move(newRecords), paths, nullptr, {},
                                               store_detail::UnmatchedElements::kMarkDeleted,
                                               &writtenDocument),
-                   std::move(update));
+                   std::move(update))
+        .WithMediaWithoutFiles(std::move(withoutFiles));
   }
 
   // The merge is three-way for the file the drawing last loaded from or saved to, and for a
   // drawing that has loaded none (it holds nothing of the file, so it deletes nothing). A
   // drawing saved under a new name whose data file exists merges with it note by note.
-  const NoteBaseline* baseline = FindBaseline(database);
+  const NoteBaseline* baseline = drawing.Baseline();
   const bool threeWay = baseline == nullptr || baseline->dataFile == paths.write;
   const std::vector<NoteRecord> nothingHeld;
   const std::vector<NoteRecord>& held = baseline != nullptr ? baseline->records : nothingHeld;
   if (threeWay)
-    RaiseHighestNoteId(store_detail::RenameClashingCreatedNotes(drawingRecords, noteIds, held,
-                                                                document, highestNoteId));
+    store.RaiseHighestNoteId(store_detail::RenameClashingCreatedNotes(
+        drawingRecords, noteIds, held, document, store.HighestNoteId()));
   const std::size_t fileRecordCount = fileRecords.size();
-  const store_detail::ComparisonOutcome outcome =
-      store_detail::MarkChanges(fileRecords, drawingRecords, threeWay ? &held : nullptr);
+  const MergeOutcome outcome =
+      MergeNoteRecords(fileRecords, drawingRecords, threeWay ? &held : nullptr);
   if (!outcome.changed) {
     // Nothing to write: the drawing and the file agree as they are.
-    SetBaseline(database, {paths.write, std::move(drawingRecords), readVersion,
-                           keptDocument(readVersion, document)});
+    drawing.SetBaseline(
+        {paths.write, std::move(drawingRecords), readVersion, keptDocument(readVersion, document)});
     return SaveOutcome::Unchanged();
   }
-  if (outcome.upgrade && !confirmVersionUpgrade())
+  if (outcome.upgrade && !(options.confirmUpgrade && options.confirmUpgrade()))
     return SaveOutcome::Cancelled();
-  store_detail::CompleteNewMediaRecords(std::span(fileRecords).subspan(fileRecordCount),
-                                        sourceMedia, noteFolder);
+  std::vector<BvString> withoutFiles = store_detail::CompleteNewMediaRecords(
+      std::span(fileRecords).subspan(fileRecordCount), sourceMedia, noteFolder);
   store_detail::BaselineUpdate update(std::move(drawingRecords), held);
   return written(store_detail::WriteRecords(std::move(fileRecords), paths, &document, unreadable,
                                             threeWay
                                                 ? store_detail::UnmatchedElements::kKeep
                                                 : store_detail::UnmatchedElements::kMarkDeleted,
                                             &writtenDocument),
-                 std::move(update));
+                 std::move(update))
+      .WithMediaWithoutFiles(std::move(withoutFiles));
 }

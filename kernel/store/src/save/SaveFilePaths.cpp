@@ -31,12 +31,12 @@ BvString readPathFor(const BvString& encodedPath) {
 SaveFilePaths SaveFilePathsFor(const BvString& drawingPath) {
   if (drawingPath.empty())
     return SaveFilePathsForDataFile({});
-  return SaveFilePathsForDataFile(NoteStore::DataFilePathFor(drawingPath));
+  return SaveFilePathsForDataFile(DataFilePathFor(drawingPath));
 }
 
 SaveFilePaths SaveFilePathsForDataFile(const BvString& dataFilePath) {
   if (dataFilePath.empty())
-    return {NoteStore::GetDataFilePath(true), NoteStore::GetDataFilePath(false)};
+    return {GetDataFilePath(true), GetDataFilePath(false)};
   return {readPathFor(dataFilePath), dataFilePath};
 }
 

@@ -12,20 +12,6 @@
 
 namespace store_detail {
 
-struct ComparisonOutcome {
-  bool changed = false;  // the file must be written
-  bool upgrade = false;  // a changed note has a higher version in the drawing than in the file
-};
-
-// Marks each file record unchanged, modified or deleted against the drawing's records (matched
-// by ID, first match first) and appends the drawing's records that matched none. Records
-// without a note type match nothing. With a baseline (what the drawing held when it last
-// matched this file) the merge is three-way: a note the drawing did not change keeps the file's
-// values, and only notes the drawing held and dropped are deleted.
-ComparisonOutcome MarkChanges(std::vector<NoteRecord>& fileRecords,
-                              const std::vector<NoteRecord>& drawingRecords,
-                              const std::vector<NoteRecord>* baseline);
-
 // What becomes of a note element that no record matches: one the reader skipped (a media note
 // without usable files), or one the records leave out.
 enum class UnmatchedElements {

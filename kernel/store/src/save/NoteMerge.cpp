@@ -1,12 +1,13 @@
 // Comparing the data file's records with the drawing's, note by note, and against what the
 // drawing held when the two last matched.
 #include <store/NoteStore.h>
+#include <store/save/NoteMerge.h>
 
 #include "save/RecordIdIndex.h"
-#include "save/SaveSteps.h"
 
-namespace store_detail {
 namespace {
+
+using store_detail::RecordIdIndex;
 
 // The records of a baseline, matched by ID in list order; with no baseline every look-up
 // answers that the note is unknown to it.
@@ -31,7 +32,7 @@ private:
 
 // The drawing's note and the file's differ: the drawing's goes into the file record.
 void takeDrawingNote(NoteRecord& fileRecord, const NoteRecord& drawingRecord,
-                     ComparisonOutcome& outcome) {
+                     MergeOutcome& outcome) {
   if (NoteStore::RecordsEqual(fileRecord, drawingRecord))
     return;
   if (drawingRecord.noteVersion > fileRecord.noteVersion)
@@ -44,10 +45,10 @@ void takeDrawingNote(NoteRecord& fileRecord, const NoteRecord& drawingRecord,
 
 }  // namespace
 
-ComparisonOutcome MarkChanges(std::vector<NoteRecord>& fileRecords,
+MergeOutcome MergeNoteRecords(std::vector<NoteRecord>& fileRecords,
                               const std::vector<NoteRecord>& drawingRecords,
                               const std::vector<NoteRecord>* baseline) {
-  ComparisonOutcome outcome;
+  MergeOutcome outcome;
   RecordIdIndex drawingIndex(drawingRecords);
   BaselineMatch held(baseline);
   for (NoteRecord& fileRecord : fileRecords) {
@@ -87,5 +88,3 @@ ComparisonOutcome MarkChanges(std::vector<NoteRecord>& fileRecords,
   }
   return outcome;
 }
-
-}  // namespace store_detail

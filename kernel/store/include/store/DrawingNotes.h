@@ -1,0 +1,60 @@
+// DrawingNotes: what the module keeps for one open drawing, from the creation of its document
+// to its destruction: the baseline of the merge with its kept document, the media records of
+// its data file, its selection state and its note ID index.
+#pragma once
+
+#include <store/NoteBaseline.h>
+#include <store/NoteIdIndex.h>
+#include <store/NoteSelectState.h>
+#include <store/record/NoteRecord.h>
+
+#include <bvad/BvString.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class DrawingNotes {
+public:
+  DrawingNotes() = default;
+  DrawingNotes(const DrawingNotes&) = delete;
+  DrawingNotes& operator=(const DrawingNotes&) = delete;
+
+  // --- Baseline of the merge ---
+
+  void SetBaseline(NoteBaseline baseline) { baseline_ = std::move(baseline); }
+  // Null when no load or save has run for the drawing.
+  [[nodiscard]] const NoteBaseline* Baseline() const { return baseline_ ? &*baseline_ : nullptr; }
+  // The records of the baseline, taken out of it; none when there is none.
+  [[nodiscard]] std::vector<NoteRecord> TakeBaselineRecords();
+  // The kept document of the baseline when the file at path is still the version it was kept
+  // for; the baseline lets it go either way.
+  [[nodiscard]] std::unique_ptr<KeptDocument> TakeKeptDocument(const BvString& path);
+
+  // --- Media records ---
+
+  // Keeps the media records among records, replacing those of an earlier read.
+  void CacheMediaRecords(const std::vector<NoteRecord>& records);
+  // The media records of the data file last read for the drawing.
+  [[nodiscard]] const std::vector<NoteRecord>& MediaRecords() const { return mediaRecords_; }
+
+  // --- Selection state ---
+
+  [[nodiscard]] NoteSelectState& SelectState() { return selectState_; }
+  void ResetSelectState() { selectState_ = NoteSelectState(); }
+
+  // --- Note ID index ---
+
+  // Kept only while the module follows the drawing's changes (its database reactor is
+  // attached); tracking starts with an index not yet filled.
+  void TrackNoteIds() { noteIds_.emplace(); }
+  void StopTrackingNoteIds() { noteIds_.reset(); }
+  // Null while the drawing's note IDs are not followed.
+  [[nodiscard]] NoteIdIndex* TrackedNoteIds() { return noteIds_ ? &*noteIds_ : nullptr; }
+
+private:
+  std::optional<NoteBaseline> baseline_;
+  std::vector<NoteRecord> mediaRecords_;
+  NoteSelectState selectState_;
+  std::optional<NoteIdIndex> noteIds_;
+};

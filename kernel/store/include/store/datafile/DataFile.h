@@ -1,0 +1,34 @@
+// The data file of a drawing, with no state: where it is, and its JSON document read and written.
+#pragma once
+
+#include <store/datafile/DataFileStamp.h>
+#include <store/datafile/DataReadStatus.h>
+
+#include <bvad/BvString.h>
+
+#include <json/value.h>
+
+#include <string>
+#include <system_error>
+
+// The note folder of the current drawing, ending with the separator.
+[[nodiscard]] BvString GetNoteFolder();
+// The MD5 of the UTF-8 bytes of fileName, in 32 lower-case hexadecimal digits.
+[[nodiscard]] BvString NoteFolderName(const BvString& fileName);
+// The current drawing's "note.b"; its "note.a" instead when allowLegacy and no "note.b" exists.
+[[nodiscard]] BvString GetDataFilePath(bool allowLegacy);
+// The "note.b" of a drawing file, without looking at the disk.
+[[nodiscard]] BvString DataFilePathFor(const BvString& drawingPath);
+
+// The JSON text of a data file: decoded when its name is "note.b" (any letter case). With
+// stamp, also the version of the file that was read.
+[[nodiscard]] DataReadStatus ReadDataText(const BvString& path, std::string& text,
+                                          DataFileStamp* stamp = nullptr);
+// Parses a data file's text; the root must be an array of objects. root is changed only on kOk.
+[[nodiscard]] DataReadStatus ParseDataDocument(const std::string& text, Json::Value& root);
+[[nodiscard]] bool ReadDataDocument(const BvString& path, Json::Value& root,
+                                    DataFileStamp* stamp = nullptr);
+// Encodes root and replaces the file at path; the old file stays whole until the new one is
+// complete. Then deletes the "note.a" beside a "note.b". On failure error (when given) says why.
+[[nodiscard]] bool WriteDataDocument(const BvString& path, const Json::Value& root,
+                                     std::error_code* error = nullptr);

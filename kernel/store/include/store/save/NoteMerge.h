@@ -1,0 +1,21 @@
+// The merge of a save: the data file's records against the drawing's, and against what the
+// drawing held when the two last matched. Works on records alone.
+#pragma once
+
+#include <store/record/NoteRecord.h>
+
+#include <vector>
+
+struct [[nodiscard]] MergeOutcome {
+  bool changed = false;  // the file must be written
+  bool upgrade = false;  // a changed note has a higher version in the drawing than in the file
+};
+
+// Marks each file record unchanged, modified or deleted against the drawing's records (matched
+// by ID, first match first) and appends the drawing's records that matched none. Records
+// without a note type match nothing. With a baseline (what the drawing held when it last
+// matched this file) the merge is three-way: a note the drawing did not change keeps the file's
+// values, and only notes the drawing held and dropped are deleted.
+MergeOutcome MergeNoteRecords(std::vector<NoteRecord>& fileRecords,
+                              const std::vector<NoteRecord>& drawingRecords,
+                              const std::vector<NoteRecord>* baseline);
