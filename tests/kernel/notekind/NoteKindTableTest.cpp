@@ -22,24 +22,28 @@ struct ExpectedKind {
   std::string_view jsonName;
   bool media;
   NoteViewer viewer;
+  ViewerFiles viewerFiles;
   int panelCategories;
 };
 
 const ExpectedKind kExpected[] = {
-    {NoteTypeLine, "QXNoteLine", false, NoteViewer::None, kOutline},
-    {NoteTypeArrow, "QXNoteArrow", false, NoteViewer::None, kOutline},
-    {NoteTypeRect, "QXNoteRect", false, NoteViewer::None, kOutline | Panel::kBackground},
-    {NoteTypeEllipse, "QXNoteEllipse", false, NoteViewer::None, kOutline | Panel::kBackground},
-    {NoteTypeHandDrawLine, "QXNoteHandDrawLine", false, NoteViewer::None, kOutline},
-    {NoteTypeCloudLine, "QXNoteCloudLine", false, NoteViewer::None,
+    {NoteTypeLine, "QXNoteLine", false, NoteViewer::None, ViewerFiles::None, kOutline},
+    {NoteTypeArrow, "QXNoteArrow", false, NoteViewer::None, ViewerFiles::None, kOutline},
+    {NoteTypeRect, "QXNoteRect", false, NoteViewer::None, ViewerFiles::None,
+     kOutline | Panel::kBackground},
+    {NoteTypeEllipse, "QXNoteEllipse", false, NoteViewer::None, ViewerFiles::None,
+     kOutline | Panel::kBackground},
+    {NoteTypeHandDrawLine, "QXNoteHandDrawLine", false, NoteViewer::None, ViewerFiles::None,
+     kOutline},
+    {NoteTypeCloudLine, "QXNoteCloudLine", false, NoteViewer::None, ViewerFiles::None,
      Panel::kLineWeight | Panel::kColor},
-    {NoteTypeText, "QXNoteText", false, NoteViewer::TextEdit,
+    {NoteTypeText, "QXNoteText", false, NoteViewer::TextEdit, ViewerFiles::None,
      Panel::kBackground | Panel::kTextColor},
-    {NoteTypeLeader, "QXNoteLeader", false, NoteViewer::TextEdit,
+    {NoteTypeLeader, "QXNoteLeader", false, NoteViewer::TextEdit, ViewerFiles::None,
      Panel::kLineWeight | Panel::kColor | Panel::kBackground | Panel::kTextColor},
-    {NoteTypePicture, "QXNotePicture", true, NoteViewer::Picture, 0},
-    {NoteTypeVoice, "QXNoteVoice", true, NoteViewer::Voice, 0},
-    {NoteTypeVideo, "QXNoteVideo", true, NoteViewer::Video, 0},
+    {NoteTypePicture, "QXNotePicture", true, NoteViewer::Picture, ViewerFiles::Files, 0},
+    {NoteTypeVoice, "QXNoteVoice", true, NoteViewer::Voice, ViewerFiles::Recordings, 0},
+    {NoteTypeVideo, "QXNoteVideo", true, NoteViewer::Video, ViewerFiles::Covers, 0},
 };
 
 TEST(NoteKindTableTest, EveryTypeHasOneRowWithItsNameMediaFlagViewerAndPanel) {
@@ -56,6 +60,7 @@ TEST(NoteKindTableTest, EveryTypeHasOneRowWithItsNameMediaFlagViewerAndPanel) {
     EXPECT_EQ(kind->media, expected.media);
     EXPECT_EQ(IsMediaNoteType(expected.type), expected.media);
     EXPECT_EQ(kind->viewer, expected.viewer);
+    EXPECT_EQ(kind->viewerFiles, expected.viewerFiles);
     EXPECT_EQ(kind->panelCategories, expected.panelCategories);
   }
 }

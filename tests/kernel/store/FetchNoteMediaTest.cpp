@@ -78,6 +78,13 @@ TEST_F(FetchNoteMediaTest, AVoiceNoteFetchesItsWavFileAsARecording) {
   EXPECT_FALSE(FileExists(local("memo.m4a")));
 }
 
+// Fetched as a recording, bytes that are none are not kept: the host converts what it fetches.
+TEST_F(FetchNoteMediaTest, AVoiceNoteFailsOnBytesThatAreNoRecording) {
+  server_.serve("/kmemo", LoopbackResponse::ofBody("no sound at all"));
+  EXPECT_TRUE(fetch(L"11").failed());
+  EXPECT_FALSE(FileExists(local("memo.wav")));
+}
+
 TEST_F(FetchNoteMediaTest, AVideoNoteFetchesItsCoversOnly) {
   EXPECT_TRUE(fetch(L"12"));
   EXPECT_EQ(server_.requests(), (std::vector<std::string>{"/kcover1", "/kcover2"}));

@@ -1,7 +1,8 @@
 // The kinds of note in one table: a row per note type with what the module's rooms need to
 // know about it (its data-file name, its note class, how to make a new note of it, the panel
-// categories a new note of it shows, whether it carries media files and which viewer a
-// double-click on it opens). Every choice that depends on the kind of a note looks it up here.
+// categories a new note of it shows, whether it carries media files, which viewer a double-click
+// on it opens and which of its files that viewer needs on this machine). Every choice that
+// depends on the kind of a note looks it up here.
 #pragma once
 
 #include <notekind/NoteType.h>
@@ -22,6 +23,14 @@ enum class NoteViewer {
   Video,
 };
 
+// Which of a note's stored files its viewer needs on this machine, made local before it opens.
+enum class ViewerFiles {
+  None,
+  Files,       // the note's files, fetched as they are stored
+  Recordings,  // the note's files, fetched as recordings the player plays (the host converts)
+  Covers,      // the covers of the note's clips; the viewer fetches a clip as it plays it
+};
+
 struct NoteKind {
   NoteType type;
   std::string_view jsonName;  // the "noteType" of the data file
@@ -31,6 +40,7 @@ struct NoteKind {
   int panelCategories;
   bool media;
   NoteViewer viewer;
+  ViewerFiles viewerFiles;
 };
 
 // The rows in the class test order: each class before the classes it derives from, so that the

@@ -2,6 +2,7 @@
 // the outcome says why one could not be made local.
 #include <store/media/NoteMediaFetch.h>
 
+#include <notekind/NoteKinds.h>
 #include <store/NoteStore.h>
 
 #include <bvad/QxGlSystem.h>
@@ -12,21 +13,24 @@
 
 namespace {
 
-// Where a media type keeps the files FetchNoteMedia makes local, and how the host fetches them.
+// The lists of a record that hold the files its viewer needs local, and how the host fetches
+// them; none for a kind whose viewer needs no file.
 struct MediaFiles {
   const BvArray<BvString>& localPaths;
   const BvArray<BvString>& keys;
-  bool voice;
+  bool recordings;
 };
 
 std::optional<MediaFiles> mediaFilesOf(const NoteRecord& record) {
+  const NoteKind* kind = FindNoteKind(record.noteType);
   const NoteMediaFiles& media = record.media();
-  switch (record.noteType) {
-    case NoteTypePicture: return MediaFiles{media.localPaths, media.fileKeys, false};
-    case NoteTypeVoice: return MediaFiles{media.localPaths, media.fileKeys, true};
-    case NoteTypeVideo: return MediaFiles{media.coverLocalPaths, media.coverKeys, false};
-    default: return std::nullopt;
+  switch (kind != nullptr ? kind->viewerFiles : ViewerFiles::None) {
+    case ViewerFiles::Files: return MediaFiles{media.localPaths, media.fileKeys, false};
+    case ViewerFiles::Recordings: return MediaFiles{media.localPaths, media.fileKeys, true};
+    case ViewerFiles::Covers: return MediaFiles{media.coverLocalPaths, media.coverKeys, false};
+    case ViewerFiles::None: break;
   }
+  return std::nullopt;
 }
 
 bool fileExists(const BvString& path) {
@@ -60,8 +64,8 @@ MediaFetchOutcome fetchMissingFiles(const NoteRecord& record) {
       outcome.pathMissing = true;
       outcome.kind = MediaFetchOutcome::Kind::kFailed;
     } else if (CQxNoteService* service = bvNoteService(); service != nullptr) {
-      const bool fetched =
-          files->voice ? service->DownloadVoiceFile(key, path) : service->DownloadFile(key, path);
+      const bool fetched = files->recordings ? service->DownloadVoiceFile(key, path)
+                                             : service->DownloadFile(key, path);
       if (!fetched)
         outcome.kind = MediaFetchOutcome::Kind::kFailed;
     }
