@@ -1,7 +1,7 @@
 // Every note class maps to its own type in both directions: a note saved takes the type of its
 // own class (never that of a class it derives from), and a record loaded makes a note of its
-// type that gives the same record back. A media note keeps its marker colour where the data
-// file has always kept it.
+// type that gives the same record back. Each type carries its groups of data-file members. A
+// media note keeps its marker colour where the data file has always kept it.
 #include "LoadSaveTestSupport.h"
 
 #include <noteobject/QXNoteArrow.h>
@@ -14,8 +14,10 @@
 #include <noteobject/QXNoteVoice.h>
 
 #include <notekind/NoteKinds.h>
+#include <store/record/NoteContent.h>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -59,6 +61,32 @@ TEST_F(NoteKindTest, EachClassSavesAsItsOwnTypeAndLoadsBackAsItsClass) {
     EXPECT_EQ(again.noteType, record.noteType);
     EXPECT_TRUE(NoteStore::RecordsEqual(record, again));
   }
+}
+
+// The groups of data-file members each type carries, which the record is read and written by
+// and the data-file tool sums it up by; a record of no known type carries the stroke only.
+TEST(NoteContentTest, EachTypeCarriesItsGroupsAndAnUnknownTypeTheStroke) {
+  constexpr unsigned kTwoPoints = kStrokeMembers | kEndPointMembers;
+  constexpr unsigned kShape = kTwoPoints | kBackgroundMembers | kRotationMember;
+  constexpr unsigned kPointList = kStrokeMembers | kPointListMembers;
+  constexpr unsigned kLabel = kStrokeMembers | kBackgroundMembers | kTextMembers;
+  const std::pair<NoteType, unsigned> expected[] = {
+      {NoteTypeLine, kTwoPoints},
+      {NoteTypeArrow, kTwoPoints},
+      {NoteTypeRect, kShape},
+      {NoteTypeEllipse, kShape},
+      {NoteTypeHandDrawLine, kPointList},
+      {NoteTypeCloudLine, kPointList},
+      {NoteTypeText, kLabel | kRotationMember},
+      {NoteTypeLeader, kLabel | kEndPointMembers},
+      {NoteTypePicture, kMediaContent},
+      {NoteTypeVoice, kMediaContent},
+      {NoteTypeVideo, kMediaContent},
+      {NoteTypeNone, kStrokeMembers},
+      {NoteType(kNoteTypeCount), kStrokeMembers},
+  };
+  for (const auto& [type, content] : expected)
+    EXPECT_EQ(NoteContentOf(type), content) << type;
 }
 
 // The marker colour is the note's background colour: the file's "linecolor" carries it, the

@@ -110,7 +110,6 @@ void readPointList(const Json::Value& member, BvArray<BvGePoint3d>& points) {
 
 // The styles of the drawn notes and of records without a type: the members their kind carries.
 void readShapeContent(const ContentMembers& members, unsigned kinds, NoteRecord& record) {
-  using namespace store_detail;
   readDouble(members[content(NoteJson::kLineweight)], record.style.lineWeight);
   readString(members[content(NoteJson::kLinetype)], record.style.linetype);
   readColor(members[content(NoteJson::kLinecolor)], record.style.color);
@@ -285,8 +284,7 @@ NoteStore::ElementRead NoteStore::RecordFromJson(const Json::Value& element,
       if (!readMediaContent(contentMembers, noteFolder, *kind, record))
         return result;
     } else {
-      readShapeContent(contentMembers,
-                       kind != nullptr ? kind->content : store_detail::kTypelessContent, record);
+      readShapeContent(contentMembers, NoteContentOf(record.noteType), record);
     }
     result.record = std::move(record);
     return result;

@@ -11,22 +11,30 @@ namespace {
 constexpr unsigned kShape =
     kStrokeMembers | kBackgroundMembers | kEndPointMembers | kRotationMember;
 constexpr unsigned kStroke = kStrokeMembers | kPointListMembers;
+constexpr unsigned kNoFiles = 0;
 
 // clang-format off
 constexpr std::array<RecordKind, kNoteTypeCount> kRecordKinds = {{
-  {NoteTypeLine, kStrokeMembers | kEndPointMembers, ApplyLine, ReadLine, SameLine, nullptr},
-  {NoteTypeArrow, kStrokeMembers | kEndPointMembers, ApplyArrow, ReadArrow, SameArrow, nullptr},
-  {NoteTypeRect, kShape, ApplyRect, ReadRect, SameRect, nullptr},
-  {NoteTypeEllipse, kShape, ApplyRect, ReadRect, SameRect, nullptr},
-  {NoteTypeHandDrawLine, kStroke, ApplyHandDraw, ReadHandDraw, SameHandDraw, nullptr},
-  {NoteTypeCloudLine, kStroke, ApplyHandDraw, ReadHandDraw, SameHandDraw, nullptr},
+  {NoteTypeLine, kStrokeMembers | kEndPointMembers, ApplyLine, ReadLine, SameLine,
+   nullptr, kNoFiles, false},
+  {NoteTypeArrow, kStrokeMembers | kEndPointMembers, ApplyArrow, ReadArrow, SameArrow,
+   nullptr, kNoFiles, false},
+  {NoteTypeRect, kShape, ApplyRect, ReadRect, SameRect, nullptr, kNoFiles, false},
+  {NoteTypeEllipse, kShape, ApplyRect, ReadRect, SameRect, nullptr, kNoFiles, false},
+  {NoteTypeHandDrawLine, kStroke, ApplyHandDraw, ReadHandDraw, SameHandDraw,
+   nullptr, kNoFiles, false},
+  {NoteTypeCloudLine, kStroke, ApplyHandDraw, ReadHandDraw, SameHandDraw,
+   nullptr, kNoFiles, false},
   {NoteTypeText, kStrokeMembers | kBackgroundMembers | kRotationMember | kTextMembers,
-   ApplyText, ReadText, SameText, nullptr},
+   ApplyText, ReadText, SameText, nullptr, kNoFiles, false},
   {NoteTypeLeader, kStrokeMembers | kBackgroundMembers | kEndPointMembers | kTextMembers,
-   ApplyLeader, ReadLeader, SameLeader, nullptr},
-  {NoteTypePicture, kMediaContent, ApplyPicture, ReadPicture, SameMedia, ReadPictureFiles},
-  {NoteTypeVoice, kMediaContent, ApplyVoice, ReadVoice, SameMedia, ReadVoiceFiles},
-  {NoteTypeVideo, kMediaContent, ApplyVideo, ReadVideo, SameMedia, ReadVideoFiles},
+   ApplyLeader, ReadLeader, SameLeader, nullptr, kNoFiles, false},
+  {NoteTypePicture, kMediaContent, ApplyPicture, ReadPicture, SameMedia, ReadPictureFiles,
+   kCommentMember, false},
+  {NoteTypeVoice, kMediaContent, ApplyVoice, ReadVoice, SameMedia, ReadVoiceFiles,
+   kSecondMember, true},
+  {NoteTypeVideo, kMediaContent, ApplyVideo, ReadVideo, SameMedia, ReadVideoFiles,
+   kCommentMember | kCoverMembers | kSecondMember, false},
 }};
 // clang-format on
 
@@ -48,3 +56,8 @@ const RecordKind* FindRecordKind(NoteType type) {
 }
 
 }  // namespace store_detail
+
+unsigned NoteContentOf(NoteType type) {
+  const store_detail::RecordKind* kind = store_detail::FindRecordKind(type);
+  return kind != nullptr ? kind->content : kTypelessContent;
+}

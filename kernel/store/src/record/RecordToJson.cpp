@@ -1,8 +1,7 @@
 // Writing a NoteRecord into a note object of the data file, keeping the members it does not write.
 #include <store/NoteStore.h>
+#include <store/record/NoteContent.h>
 #include <store/record/NoteJsonMembers.h>
-
-#include "record/RecordKinds.h"
 
 #include <json/value.h>
 
@@ -19,9 +18,7 @@ Json::Value pointValue(const BvGePoint3d& point) {
 Json::Value colorValue(ColorIndex color) { return Json::Value(static_cast<Json::UInt>(color)); }
 
 void writeContent(Json::Value& content, const NoteRecord& record) {
-  using namespace store_detail;
-  const RecordKind* kind = FindRecordKind(record.noteType);
-  const unsigned members = kind != nullptr ? kind->content : kTypelessContent;
+  const unsigned members = NoteContentOf(record.noteType);
   content[NoteJson::kSpacename] = utf8Value(record.spacename);
   content[NoteJson::kLayoutname] = utf8Value(record.layoutname);
   if (members & kStrokeMembers) {

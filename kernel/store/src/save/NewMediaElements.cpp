@@ -5,6 +5,7 @@
 #include <store/datafile/PathParts.h>
 #include <store/record/NoteJsonMembers.h>
 
+#include "record/RecordKinds.h"
 #include "save/RecordIdIndex.h"
 
 #include <filesystem>
@@ -68,26 +69,25 @@ std::vector<BvString> CompleteNewMediaRecords(std::span<NoteRecord> newRecords,
 
 Json::Value InnerMediaContent(const NoteRecord& record) {
   const NoteMediaFiles& media = record.media();
-  if (!IsMediaNoteType(record.noteType) || media.fileKeys.isEmpty())
+  const RecordKind* kind = FindRecordKind(record.noteType);
+  if (kind == nullptr || !IsMediaNoteType(record.noteType) || media.fileKeys.isEmpty())
     return Json::Value();
   const BvString none;
   const double noSeconds = 0.0;
+  const int count = kind->oneFile ? 1 : media.fileKeys.length();
   Json::Value files(Json::arrayValue);
-  for (int i = 0; i < media.fileKeys.length(); ++i) {
+  for (int i = 0; i < count; ++i) {
     Json::Value file(Json::objectValue);
     file[NoteJson::kPath] = NoteStore::ToUtf8(at(media.paths, i, none));
     file[NoteJson::kFileKey] = NoteStore::ToUtf8(media.fileKeys[i]);
-    if (record.noteType == NoteTypeVoice) {
-      file[NoteJson::kSecond] = at(media.seconds, i, noSeconds);
-      files.append(file);
-      break;  // a voice note has one file
-    }
-    file[NoteJson::kComment] = NoteStore::ToUtf8(at(media.comments, i, none));
-    if (record.noteType == NoteTypeVideo) {
+    if (kind->fileMembers & kCommentMember)
+      file[NoteJson::kComment] = NoteStore::ToUtf8(at(media.comments, i, none));
+    if (kind->fileMembers & kCoverMembers) {
       file[NoteJson::kCoverPath] = NoteStore::ToUtf8(at(media.coverPaths, i, none));
       file[NoteJson::kCoverKey] = NoteStore::ToUtf8(at(media.coverKeys, i, none));
-      file[NoteJson::kSecond] = at(media.seconds, i, noSeconds);
     }
+    if (kind->fileMembers & kSecondMember)
+      file[NoteJson::kSecond] = at(media.seconds, i, noSeconds);
     files.append(file);
   }
   return files;
