@@ -98,6 +98,41 @@ TEST_F(QxnoteToolTest, EncodeDecodeAndListADrawing) {
   EXPECT_EQ(run("list '" + dataFile + "'").out, expectedList);
 }
 
+// Each kind is summed up by what it carries: its end points, its point list, its text with the
+// point a leader points to, or its position and files.
+TEST_F(QxnoteToolTest, ListSumsEachKindUpByWhatItCarries) {
+  writeFile(
+      path("kinds/note.a"),
+      R"([{"localId":"1","noteType":"QXNoteArrow","content":{"ptstart":"0,0","ptend":"1,1"}},)"
+      R"({"localId":"2","noteType":"QXNoteRect","content":{"ptstart":"1,2","ptend":"3,4"}},)"
+      R"({"localId":"3","noteType":"QXNoteEllipse","content":{"ptend":"-1,0.5"}},)"
+      R"({"localId":"4","noteType":"QXNoteHandDrawLine",)"
+      R"("content":{"ptlist":["0,0","1,1","2,0"],"closed":1}},)"
+      R"({"localId":"5","noteType":"QXNoteCloudLine","content":{"ptlist":["0,0","1,1"]}},)"
+      R"({"localId":"6","noteType":"QXNoteText",)"
+      R"("content":{"text":"first line\nsecond","textposition":"5,6","ptstart":"9,9"}},)"
+      R"({"localId":"7","noteType":"QXNoteLeader","content":{"text":)"
+      R"("a leader text that runs on well past forty characters","textposition":"1,1",)"
+      R"("ptstart":"2,2","ptend":"3,3"}},)"
+      R"({"localId":"8","noteType":"QXNotePicture","content":{"position":"3,3","content":[)"
+      R"({"path":"a.png","fileKey":"ka"},{"path":"b.png","fileKey":"kb"}]}},)"
+      R"({"localId":"9","noteType":"QXNoteVideo","content":{"content":[)"
+      R"({"path":"v.webm","fileKey":"kv","coverPath":"c.png","coverKey":"kc"}]}}])");
+  const RunResult listed = run("list '" + path("kinds/note.a") + "'");
+  EXPECT_EQ(listed.status, 0) << listed.err;
+  EXPECT_EQ(listed.out,
+            "1\tQXNoteArrow\t0\t\t\t(0.0000,0.0000,0.0000) (1.0000,1.0000,0.0000)\n"
+            "2\tQXNoteRect\t0\t\t\t(1.0000,2.0000,0.0000) (3.0000,4.0000,0.0000)\n"
+            "3\tQXNoteEllipse\t0\t\t\t(0.0000,0.0000,0.0000) (-1.0000,0.5000,0.0000)\n"
+            "4\tQXNoteHandDrawLine\t0\t\t\t3 point(s), closed\n"
+            "5\tQXNoteCloudLine\t0\t\t\t2 point(s)\n"
+            "6\tQXNoteText\t0\t\t\t\"first line\" at (5.0000,6.0000,0.0000)\n"
+            "7\tQXNoteLeader\t0\t\t\t\"a leader text that runs on well past for\u2026\" at "
+            "(1.0000,1.0000,0.0000) to (2.0000,2.0000,0.0000)\n"
+            "8\tQXNotePicture\t0\t\t\t(3.0000,3.0000,0.0000) 2 file(s): a.png, b.png\n"
+            "9\tQXNoteVideo\t0\t\t\t(0.0000,0.0000,0.0000) 1 file(s): v.webm\n");
+}
+
 TEST_F(QxnoteToolTest, ListAndDecodeALegacyFile) {
   writeFile(path("d/NOTE.A"), kNotes);
   const RunResult decoded = run("decode '" + path("d/NOTE.A") + "'");

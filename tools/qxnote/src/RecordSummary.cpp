@@ -2,6 +2,7 @@
 #include "RecordSummary.h"
 
 #include <store/NoteStore.h>
+#include <store/record/NoteContent.h>
 
 namespace {
 
@@ -37,24 +38,20 @@ std::string fileList(const NoteRecord& record) {
 
 }  // namespace
 
+// What the summary shows follows from the members the record's kind carries in the data file.
 std::string RecordSummary(const NoteRecord& record) {
-  switch (record.noteType) {
-    case NoteTypeLine:
-    case NoteTypeArrow:
-    case NoteTypeRect:
-    case NoteTypeEllipse: return pointText(record.ptstart) + " " + pointText(record.ptend);
-    case NoteTypeHandDrawLine:
-    case NoteTypeCloudLine:
-      return std::to_string(record.ptlist.length()) + " point(s)" +
-             (record.closed ? ", closed" : "");
-    case NoteTypeText: return firstLine(record.text) + " at " + pointText(record.textposition);
-    case NoteTypeLeader:
-      return firstLine(record.text) + " at " + pointText(record.textposition) + " to " +
-             pointText(record.ptstart);
-    case NoteTypePicture:
-    case NoteTypeVoice:
-    case NoteTypeVideo: return pointText(record.ptstart) + " " + fileList(record);
-    case NoteTypeNone: break;
+  const unsigned content = NoteContentOf(record.noteType);
+  if (content & kTextMembers) {
+    std::string summary = firstLine(record.text) + " at " + pointText(record.textposition);
+    if (content & kEndPointMembers)
+      summary += " to " + pointText(record.ptstart);  // the point a leader points to
+    return summary;
   }
+  if (content & kEndPointMembers)
+    return pointText(record.ptstart) + " " + pointText(record.ptend);
+  if (content & kPointListMembers)
+    return std::to_string(record.ptlist.length()) + " point(s)" + (record.closed ? ", closed" : "");
+  if (IsMediaNoteType(record.noteType))
+    return pointText(record.ptstart) + " " + fileList(record);
   return {};
 }
