@@ -7,7 +7,9 @@
 #include <noteobject/QXNoteLine.h>
 #include <noteobject/QXNoteText.h>
 
+#include <drawing/WorkingDatabase.h>
 #include <store/NoteStore.h>
+#include <store/datafile/DataFile.h>
 #include <store/save/NoteSave.h>
 
 #include <bvad/BvDbCircle.h>

@@ -1,8 +1,9 @@
 // Reading and writing data files: the two forms, which one is read, and safe replacement.
 #include "StoreTestSupport.h"
 
-#include <store/NoteStore.h>
 #include <store/datafile/AtomicFileWrite.h>
+#include <store/datafile/DataFile.h>
+#include <store/record/TextEncoding.h>
 
 #include <bvad/QxGlSystem.h>
 
@@ -16,7 +17,7 @@ namespace {
 class DataDocumentTest : public StoreTest {
 protected:
   std::string notePath(const std::string& name) const { return folder_.path() + "notes/" + name; }
-  BvString wide(const std::string& path) const { return NoteStore::FromUtf8(path); }
+  BvString wide(const std::string& path) const { return FromUtf8(path); }
 
   // The JSON text a data file holds, or "<unreadable>".
   std::string readText(const std::string& path) const {

@@ -1,9 +1,9 @@
 // Reading and writing a data file as a JSON document, encoded through the host's note service.
 #include <store/datafile/DataFile.h>
 
-#include <store/NoteStore.h>
 #include <store/datafile/AtomicFileWrite.h>
 #include <store/datafile/PathParts.h>
+#include <store/record/TextEncoding.h>
 
 #include "TextCompare.h"
 #include "datafile/ClassicLocaleScope.h"
@@ -37,7 +37,7 @@ bool isEncodedPath(const BvString& path) {
 
 // With stamp, also the version of the file that was read.
 bool readWholeFile(const BvString& path, std::string& bytes, DataFileStamp* stamp) {
-  const int fd = open(NoteStore::ToUtf8(path).c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = open(ToUtf8(path).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0)
     return false;
   std::string content;
@@ -120,7 +120,7 @@ void deleteLegacyFileBeside(const BvString& path) {
   if (!EqualIgnoringCase(FileNameOfPath(path), store_detail::kEncodedDataFileName))
     return;
   const BvString legacy = FolderOfPath(path) + store_detail::kLegacyDataFileName;
-  unlink(NoteStore::ToUtf8(legacy).c_str());
+  unlink(ToUtf8(legacy).c_str());
 }
 
 }  // namespace
@@ -180,7 +180,7 @@ bool WriteDataDocument(const BvString& path, const Json::Value& root, std::error
   // The text goes before the file is written, so that a large file is held at most twice at
   // any moment; header and body are written one after the other, without being joined.
   std::string().swap(text);
-  if (!WriteFileAtomically(NoteStore::ToUtf8(path), {header, body}, error))
+  if (!WriteFileAtomically(ToUtf8(path), {header, body}, error))
     return false;
   deleteLegacyFileBeside(path);
   return true;

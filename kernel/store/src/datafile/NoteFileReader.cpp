@@ -3,6 +3,8 @@
 #include <store/datafile/ReadOutcome.h>
 
 #include <store/NoteStore.h>
+#include <store/datafile/DataFile.h>
+#include <store/record/RecordJson.h>
 
 #include <algorithm>
 
@@ -12,7 +14,7 @@ DocumentRecords ReadDocumentRecords(const Json::Value& root, const BvString& not
   DocumentRecords read;
   read.records.reserve(root.size());
   for (Json::ArrayIndex i = 0; i < root.size(); ++i) {
-    NoteStore::ElementRead element = NoteStore::RecordFromJson(root[i], noteFolder);
+    NoteElementRead element = RecordFromJson(root[i], noteFolder);
     if (!element.readable) {
       read.unreadable.push_back(i);
       continue;
@@ -40,11 +42,9 @@ ReadOutcome ReadDataFile(const BvString& path, const BvString& noteFolder) {
   return outcome;
 }
 
-NoteStore::NoteFileOwner NoteStore::CurrentOwner() { return {curDatabase(), GetNoteFolder()}; }
-
 ReadOutcome NoteStore::ReadNoteFile(const BvString& path,
                                     const std::optional<NoteFileOwner>& owner) {
-  const NoteFileOwner reader = owner ? *owner : CurrentOwner();
+  const NoteFileOwner reader = owner ? *owner : CurrentNoteFileOwner();
   ReadOutcome outcome =
       ReadDataFile(path.empty() ? GetDataFilePath(true) : path, reader.noteFolder);
   if (outcome)

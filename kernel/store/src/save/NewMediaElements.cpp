@@ -1,9 +1,9 @@
 // What a media note written as a new element takes from the data file it came from.
 #include "save/NewMediaElements.h"
 
-#include <store/NoteStore.h>
 #include <store/datafile/PathParts.h>
 #include <store/record/NoteJsonMembers.h>
+#include <store/record/TextEncoding.h>
 
 #include "save/RecordIdIndex.h"
 
@@ -19,8 +19,8 @@ void copyInto(const BvArray<BvString>& localPaths, const BvString& folder) {
     const BvString& source = localPaths[i];
     if (source.empty())
       continue;
-    const std::filesystem::path from(NoteStore::ToUtf8(source));
-    const std::filesystem::path to(NoteStore::ToUtf8(JoinPath(folder, FileNameOfPath(source))));
+    const std::filesystem::path from(ToUtf8(source));
+    const std::filesystem::path to(ToUtf8(JoinPath(folder, FileNameOfPath(source))));
     std::error_code error;
     if (from == to || !std::filesystem::is_regular_file(from, error) ||
         std::filesystem::exists(to, error))
@@ -75,17 +75,17 @@ Json::Value InnerMediaContent(const NoteRecord& record) {
   Json::Value files(Json::arrayValue);
   for (int i = 0; i < media.fileKeys.length(); ++i) {
     Json::Value file(Json::objectValue);
-    file[NoteJson::kPath] = NoteStore::ToUtf8(at(media.paths, i, none));
-    file[NoteJson::kFileKey] = NoteStore::ToUtf8(media.fileKeys[i]);
+    file[NoteJson::kPath] = ToUtf8(at(media.paths, i, none));
+    file[NoteJson::kFileKey] = ToUtf8(media.fileKeys[i]);
     if (record.noteType == NoteTypeVoice) {
       file[NoteJson::kSecond] = at(media.seconds, i, noSeconds);
       files.append(file);
       break;  // a voice note has one file
     }
-    file[NoteJson::kComment] = NoteStore::ToUtf8(at(media.comments, i, none));
+    file[NoteJson::kComment] = ToUtf8(at(media.comments, i, none));
     if (record.noteType == NoteTypeVideo) {
-      file[NoteJson::kCoverPath] = NoteStore::ToUtf8(at(media.coverPaths, i, none));
-      file[NoteJson::kCoverKey] = NoteStore::ToUtf8(at(media.coverKeys, i, none));
+      file[NoteJson::kCoverPath] = ToUtf8(at(media.coverPaths, i, none));
+      file[NoteJson::kCoverKey] = ToUtf8(at(media.coverKeys, i, none));
       file[NoteJson::kSecond] = at(media.seconds, i, noSeconds);
     }
     files.append(file);

@@ -2,7 +2,9 @@
 #include <store/save/NoteSave.h>
 
 #include <store/NoteStore.h>
+#include <store/datafile/DataFile.h>
 #include <store/datafile/PathParts.h>
+#include <store/record/TextEncoding.h>
 
 #include "datafile/SaveErrors.h"
 #include "datafile/UnreadableFile.h"
@@ -19,14 +21,13 @@ namespace {
 bool fileExists(const BvString& path) {
   std::error_code error;
   return std::filesystem::exists(
-      std::filesystem::symlink_status(std::filesystem::path(NoteStore::ToUtf8(path)), error));
+      std::filesystem::symlink_status(std::filesystem::path(ToUtf8(path)), error));
 }
 
 // One folder level: the note folder beside the drawing. It may exist already.
 void createFolderOf(const BvString& path) {
   std::error_code error;
-  std::filesystem::create_directory(std::filesystem::path(NoteStore::ToUtf8(FolderOfPath(path))),
-                                    error);
+  std::filesystem::create_directory(std::filesystem::path(ToUtf8(FolderOfPath(path))), error);
 }
 
 }  // namespace
