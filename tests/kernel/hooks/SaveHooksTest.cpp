@@ -101,10 +101,8 @@ protected:
   }
 
   static std::size_t notesInDataFile(const std::string& drawingPath) {
-    Json::Value root;
-    if (!ReadDataDocument(DataFilePathFor(FromUtf8(drawingPath)), root))
-      return 0;
-    return root.size();
+    // A file that cannot be read gives a null document, of no notes.
+    return ReadDataDocument(DataFilePathFor(FromUtf8(drawingPath))).document.size();
   }
 
   BvString commandName_;
@@ -234,8 +232,9 @@ TEST_F(SaveHooksTest, ClosingWritesTheDataFileOfTitledDrawingsOnlyAndForgetsThei
     EXPECT_EQ(GetNoteStore().FindDrawing(database), nullptr) << c.name;
     if (*c.name != '\0') {
       // A save adds the line; the picture, which the drawing never held, stays.
-      Json::Value root;
-      ASSERT_TRUE(ReadDataDocument(DataFilePathFor(FromUtf8(path)), root));
+      DocumentReadOutcome read = ReadDataDocument(DataFilePathFor(FromUtf8(path)));
+      ASSERT_TRUE(read);
+      Json::Value root = std::move(read.document);
       ASSERT_EQ(root.size(), c.savesOnClose ? 2u : 1u) << c.name;
       EXPECT_EQ(root[0u]["localId"].asString(), "5") << c.name;
       EXPECT_FALSE(root[0u].isMember("state")) << "left as it was: " << c.name;
@@ -262,8 +261,9 @@ TEST_F(SaveHooksTest, CloseNotificationSavesTheClosingDrawing) {
   addLine(false, L"1");  // a note of the working drawing that must not go there
 
   reactor_.beginDocClose(&closing);
-  Json::Value root;
-  ASSERT_TRUE(ReadDataDocument(DataFilePathFor(FromUtf8(path)), root));
+  DocumentReadOutcome read = ReadDataDocument(DataFilePathFor(FromUtf8(path)));
+  ASSERT_TRUE(read);
+  Json::Value root = std::move(read.document);
   ASSERT_EQ(root.size(), 1u);
   EXPECT_EQ(root[0u]["localId"].asString(), "42");
 }

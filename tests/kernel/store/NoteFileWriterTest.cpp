@@ -45,9 +45,9 @@ protected:
 
   // The document of the encoded file at path.
   static Json::Value writtenDocument(const std::string& path) {
-    Json::Value root;
-    EXPECT_TRUE(ReadDataDocument(FromUtf8(path), root)) << path;
-    return root;
+    DocumentReadOutcome read = ReadDataDocument(FromUtf8(path));
+    EXPECT_TRUE(read) << path;
+    return std::move(read.document);
   }
 
   std::vector<std::string> unreadableCopies() const {

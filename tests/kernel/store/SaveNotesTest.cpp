@@ -256,8 +256,9 @@ TEST_F(SaveNotesTest, SaveUnderANewNameWritesTheNewNamesFileOnly) {
   const std::string newDrawing = folder_.path() + "other/copy.dwg";
   std::filesystem::create_directories(folder_.path() + "other");
   ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), FromUtf8(newDrawing)));
-  Json::Value root;
-  ASSERT_TRUE(ReadDataDocument(DataFilePathFor(FromUtf8(newDrawing)), root));
+  DocumentReadOutcome read = ReadDataDocument(DataFilePathFor(FromUtf8(newDrawing)));
+  ASSERT_TRUE(read);
+  Json::Value root = std::move(read.document);
   ASSERT_EQ(root.size(), 1u);
   EXPECT_EQ(root[0u]["localId"].asString(), "5");
   EXPECT_EQ(root[0u]["state"].asInt(), 1);

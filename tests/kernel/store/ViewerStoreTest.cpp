@@ -130,8 +130,6 @@ void ViewerStoreTest::writeDataFileFor(const std::string& drawing,
 }
 
 Json::Value ViewerStoreTest::dataDocumentOf(const std::string& drawing) {
-  Json::Value root;
-  if (!ReadDataDocument(DataFilePathFor(FromUtf8(drawing)), root))
-    return Json::Value();
-  return root;
+  // A file that cannot be read gives a null document.
+  return ReadDataDocument(DataFilePathFor(FromUtf8(drawing))).document;
 }

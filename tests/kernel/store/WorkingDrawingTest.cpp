@@ -130,8 +130,9 @@ TEST_F(TitledDrawingTest, LegacyFileIsReadOnlyForTheCurrentDrawingWithoutEncoded
   EXPECT_EQ(encoded.notes.records[0].localId, L"41") << "note.b is read when both exist";
   EXPECT_TRUE(store.DrawingOf(&database_).MediaRecords().empty());
 
-  Json::Value root;
-  ASSERT_TRUE(ReadDataDocument(GetDataFilePath(false), root));
+  DocumentReadOutcome read = ReadDataDocument(GetDataFilePath(false));
+  ASSERT_TRUE(read);
+  Json::Value root = std::move(read.document);
   ASSERT_TRUE(WriteDataDocument(GetDataFilePath(false), root));
   EXPECT_FALSE(FileExists(noteFolder() + "note.a")) << "a write of note.b deletes note.a";
 }

@@ -65,9 +65,9 @@ std::string NoteDrawingTest::dataFile() const {
 }
 
 Json::Value NoteDrawingTest::dataDocument() const {
-  Json::Value root;
-  EXPECT_TRUE(ReadDataDocument(FromUtf8(dataFile()), root));
-  return root;
+  DocumentReadOutcome read = ReadDataDocument(FromUtf8(dataFile()));
+  EXPECT_TRUE(read);
+  return std::move(read.document);
 }
 
 void NoteDrawingTest::writeDataDocument(const std::string& jsonText) const {

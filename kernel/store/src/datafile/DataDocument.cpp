@@ -157,31 +157,33 @@ DataReadStatus ParseDataDocument(const std::string& text, Json::Value& root) {
   return DataReadStatus::kOk;
 }
 
-bool ReadDataDocument(const BvString& path, Json::Value& root, DataFileStamp* stamp) {
+DocumentReadOutcome ReadDataDocument(const BvString& path) {
+  DocumentReadOutcome outcome;
   std::string text;
-  if (ReadDataText(path, text, stamp) != DataReadStatus::kOk)
-    return false;
-  return ParseDataDocument(text, root) == DataReadStatus::kOk;
+  DataFileStamp stamp;
+  outcome.status = ReadDataText(path, text, &stamp);
+  if (outcome.status != DataReadStatus::kOk)
+    return outcome;
+  outcome.status = ParseDataDocument(text, outcome.document);
+  if (outcome.status == DataReadStatus::kOk)
+    outcome.stamp = std::move(stamp);
+  return outcome;
 }
 
-bool WriteDataDocument(const BvString& path, const Json::Value& root, std::error_code* error) {
-  const auto fail = [error](std::error_code why) {
-    if (error != nullptr)
-      *error = why;
-    return false;
-  };
+DocumentWriteOutcome WriteDataDocument(const BvString& path, const Json::Value& root) {
   std::string text = Json::FastWriter().write(root);
   const CQxNoteService* service = bvNoteService();
   if (service == nullptr)
-    return fail(store_detail::SaveError::kNoNoteService);
+    return {store_detail::SaveError::kNoNoteService};
   std::string header, key, body;
   if (!service->NewHeaderAndKey(header, key) || !service->EncodeBody(text, key, body))
-    return fail(store_detail::SaveError::kEncodingFailed);
+    return {store_detail::SaveError::kEncodingFailed};
   // The text goes before the file is written, so that a large file is held at most twice at
   // any moment; header and body are written one after the other, without being joined.
   std::string().swap(text);
-  if (!WriteFileAtomically(ToUtf8(path), {header, body}, error))
-    return false;
+  DocumentWriteOutcome outcome;
+  if (!WriteFileAtomically(ToUtf8(path), {header, body}, &outcome.error))
+    return outcome;
   deleteLegacyFileBeside(path);
-  return true;
+  return outcome;
 }

@@ -27,17 +27,13 @@ DocumentRecords ReadDocumentRecords(const Json::Value& root, const BvString& not
 }
 
 ReadOutcome ReadDataFile(const BvString& path, const BvString& noteFolder) {
+  DocumentReadOutcome read = ReadDataDocument(path);
   ReadOutcome outcome;
-  std::string text;
-  DataFileStamp stamp;
-  outcome.status = ReadDataText(path, text, &stamp);
-  if (outcome.status != DataReadStatus::kOk)
+  outcome.status = read.status;
+  if (!read)
     return outcome;
-  outcome.status = ParseDataDocument(text, outcome.document);
-  if (outcome.status != DataReadStatus::kOk)
-    return outcome;
-  std::string().swap(text);
-  outcome.stamp = std::move(stamp);
+  outcome.document = std::move(read.document);
+  outcome.stamp = std::move(read.stamp);
   outcome.notes = ReadDocumentRecords(outcome.document, noteFolder);
   return outcome;
 }

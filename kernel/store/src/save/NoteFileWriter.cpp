@@ -39,16 +39,17 @@ std::error_code WriteRecords(std::vector<NoteRecord> records, const SaveFilePath
   if (bvNoteService() == nullptr)
     return SaveError::kNoNoteService;
   createFolderOf(paths.read);
-  std::error_code error;
   const auto write = [&](Json::Value& root) {
     std::vector<NoteRecord>().swap(records);
-    if (WriteDataDocument(paths.write, root, &error) && written != nullptr)
+    const DocumentWriteOutcome outcome = WriteDataDocument(paths.write, root);
+    if (outcome && written != nullptr)
       written->swap(root);
-    return error;
+    return outcome.error;
   };
   if (document != nullptr && ApplyRecordsToDocument(*document, records, unreadable, unmatched))
     return write(*document);
   // What cannot be read is replaced only after it is kept aside.
+  std::error_code error;
   if (fileExists(paths.read) && !KeepUnreadableFile(paths.read, error))
     return error;
   Json::Value fresh = NewDocumentFromRecords(records);
