@@ -1,6 +1,9 @@
 #include "BenchDrawing.h"
 
+#include <drawing/WorkingDatabase.h>
 #include <store/NoteStore.h>
+#include <store/datafile/DataFile.h>
+#include <store/record/TextEncoding.h>
 #include <store/save/NoteSave.h>
 
 #include <noteobject/QXNoteArrow.h>
@@ -96,7 +99,7 @@ BenchDrawing MakeBenchDrawing(const std::string& folder, int count) {
   require(bvdbHostApplicationServices()->layoutManager()->createLayout(kBenchSecondLayout, layoutId,
                                                                        secondLayout) == Bvad::eOk);
   // The drawing file is written before the notes exist, so it holds the layouts only.
-  require(database->saveAs(NoteStore::FromUtf8(drawing.drawingFile).c_str()) == Bvad::eOk);
+  require(database->saveAs(FromUtf8(drawing.drawingFile).c_str()) == Bvad::eOk);
   const BvDbObjectId blocks[] = {BvDbSymbolUtilities::servicesPtr106()->blockModelSpaceId(database),
                                  BvDbSymbolUtilities::servicesPtr106()->blockPaperSpaceId(database),
                                  secondLayout};
@@ -113,6 +116,6 @@ BenchDrawing MakeBenchDrawing(const std::string& folder, int count) {
   }
   drawing.store = std::make_unique<NoteStore>();
   require(SaveNotes(*drawing.store, WorkingDatabase(), {}).written());
-  drawing.dataFile = NoteStore::ToUtf8(GetDataFilePath(false));
+  drawing.dataFile = ToUtf8(GetDataFilePath(false));
   return drawing;
 }

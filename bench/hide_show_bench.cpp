@@ -8,7 +8,7 @@
 
 #include <drawing/NoteCollection.h>
 #include <frame/ModuleEntryPoint.h>
-#include <store/NoteStore.h>
+#include <store/record/TextEncoding.h>
 
 #include <noteobject/QXNoteBase.h>
 
@@ -70,8 +70,8 @@ int main(int argc, char** argv) {
   // send a loaded module: 1 once, 3 for the opened drawing (which loads its notes).
   static int appId = 0;
   if (ModuleEntryPoint(BvRx::kInitAppMsg, &appId) != 0 ||
-      bvDocManagerPtr()->openDocument(NoteStore::FromUtf8(drawingFile).c_str(), false,
-                                      &g_document) != Bvad::eOk ||
+      bvDocManagerPtr()->openDocument(FromUtf8(drawingFile).c_str(), false, &g_document) !=
+          Bvad::eOk ||
       SendDrawingMessage(g_document, BvRx::kLoadDwgMsg, &appId) != 0)
     return 1;
 

@@ -6,8 +6,11 @@
 #include "RecordingReporter.h"
 
 #include <drawing/NoteCollection.h>
+#include <drawing/WorkingDatabase.h>
 #include <store/NoteStore.h>
+#include <store/datafile/DataFile.h>
 #include <store/load/NoteLoad.h>
+#include <store/record/TextEncoding.h>
 #include <store/save/NoteSave.h>
 
 #include <noteobject/QXNoteBase.h>
@@ -62,8 +65,7 @@ SavedDrawing& drawingOf(int count) {
   for (size_t index = 0; index < saved.drawing.notes.size(); index += kChangedEvery)
     saved.changedNotes.push_back(saved.drawing.notes[index]);
   saved.firstSaveBytes = ReadWholeFile(saved.drawing.dataFile);
-  if (ReadDataText(NoteStore::FromUtf8(saved.drawing.dataFile), saved.jsonText) !=
-      DataReadStatus::kOk)
+  if (ReadDataText(FromUtf8(saved.drawing.dataFile), saved.jsonText) != DataReadStatus::kOk)
     std::abort();
   return saved;
 }
@@ -99,7 +101,7 @@ void BM_SaveChanged(benchmark::State& state) {
 void BM_LoadNotes(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   SavedDrawing& saved = drawingOf(count);
-  const BvString fileName = NoteStore::FromUtf8(saved.drawing.drawingFile);
+  const BvString fileName = FromUtf8(saved.drawing.drawingFile);
   NoteStore store;
   for (auto _ : state) {
     state.PauseTiming();

@@ -5,8 +5,14 @@
 #include "BenchFiles.h"
 #include "RecordingReporter.h"
 
+#include <drawing/WorkingDatabase.h>
+#include <notekind/NoteTypeNames.h>
 #include <store/NoteStore.h>
+#include <store/datafile/DataFile.h>
+#include <store/datafile/NoteFileOwner.h>
 #include <store/load/NoteLoad.h>
+#include <store/record/PointText.h>
+#include <store/record/TextEncoding.h>
 #include <store/save/NoteSave.h>
 
 #include <noteobject/QXNoteBase.h>
@@ -39,14 +45,12 @@ std::string g_jsonText;
 std::string g_dataFileBytes;
 
 std::string drawingPath() { return g_folder + "/plan.dwg"; }
-std::string dataFilePath() {
-  return NoteStore::ToUtf8(DataFilePathFor(NoteStore::FromUtf8(drawingPath())));
-}
+std::string dataFilePath() { return ToUtf8(DataFilePathFor(FromUtf8(drawingPath()))); }
 
 // A closed cloud in model space whose vertices walk along a wave.
 Json::Value makeDocument() {
   Json::Value note;
-  note["noteType"] = std::string(NoteStore::NoteTypeName(NoteTypeCloudLine));
+  note["noteType"] = std::string(NoteTypeName(NoteTypeCloudLine));
   note["localId"] = "1";
   note["userId"] = 1000;
   note["state"] = 1;
@@ -60,7 +64,7 @@ Json::Value makeDocument() {
   content["closed"] = 1;
   Json::Value& points = content["ptlist"];
   for (int i = 0; i < kPointCount; ++i)
-    points.append(NoteStore::FormatPoint({i * 0.25, (i % 40) * 0.5, 0}));
+    points.append(FormatPoint({i * 0.25, (i % 40) * 0.5, 0}));
   Json::Value root(Json::arrayValue);
   root.append(note);
   return root;
@@ -69,7 +73,7 @@ Json::Value makeDocument() {
 void writeDataFile() {
   std::filesystem::create_directories(std::filesystem::path(dataFilePath()).parent_path());
   const Json::Value root = makeDocument();
-  if (!WriteDataDocument(NoteStore::FromUtf8(dataFilePath()), root)) {
+  if (!WriteDataDocument(FromUtf8(dataFilePath()), root)) {
     std::cerr << "cannot write the data file\n";
     std::exit(1);
   }
@@ -78,8 +82,8 @@ void writeDataFile() {
 }
 
 void BM_ReadNoteFile(benchmark::State& state) {
-  const BvString path = NoteStore::FromUtf8(dataFilePath());
-  const NoteStore::NoteFileOwner owner{nullptr, NoteStore::FromUtf8(g_folder + "/")};
+  const BvString path = FromUtf8(dataFilePath());
+  const NoteFileOwner owner{nullptr, FromUtf8(g_folder + "/")};
   for (auto _ : state) {
     NoteStore store;
     const ReadOutcome read = store.ReadNoteFile(path, owner);
@@ -111,7 +115,7 @@ void BM_JsonCppWrite(benchmark::State& state) {
 
 // Opens the drawing afresh (its file holds no notes), loads the cloud, moves it and saves.
 void BM_OpenMoveSave(benchmark::State& state) {
-  const BvString fileName = NoteStore::FromUtf8(drawingPath());
+  const BvString fileName = FromUtf8(drawingPath());
   const BvGeMatrix3d shift = BvGeMatrix3d::translation(BvGeVector3d(2.0, 0, 0));
   for (auto _ : state) {
     state.PauseTiming();

@@ -2,7 +2,8 @@
 // data file, and FOLDER/plan.json, the data file's JSON text, for the bare JsonCpp run.
 #include "BenchDrawing.h"
 
-#include <store/NoteStore.h>
+#include <store/datafile/DataFile.h>
+#include <store/record/TextEncoding.h>
 
 #include <bvad/BvDbHostApplicationServices.h>
 #include <bvad/BvHostSettings.h>
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
   BvHostSettings::instance().useFile(folder + "/settings.ini");
   const BenchDrawing drawing = MakeBenchDrawing(folder, count);
   std::string jsonText;
-  if (ReadDataText(NoteStore::FromUtf8(drawing.dataFile), jsonText) != DataReadStatus::kOk) {
+  if (ReadDataText(FromUtf8(drawing.dataFile), jsonText) != DataReadStatus::kOk) {
     std::fprintf(stderr, "make_bench_drawing: cannot read back %s\n", drawing.dataFile.c_str());
     return 1;
   }

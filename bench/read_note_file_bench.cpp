@@ -4,7 +4,13 @@
 #include "BenchFiles.h"
 #include "RecordingReporter.h"
 
+#include <drawing/WorkingDatabase.h>
+#include <notekind/NoteTypeNames.h>
 #include <store/NoteStore.h>
+#include <store/datafile/DataFile.h>
+#include <store/datafile/NoteFileOwner.h>
+#include <store/record/PointText.h>
+#include <store/record/TextEncoding.h>
 
 #include <bvad/BvHostSettings.h>
 
@@ -40,13 +46,13 @@ std::string numbered(const char* prefix, int number) {
   return text;
 }
 
-std::string point(double x, double y) { return NoteStore::FormatPoint({x, y, 0}); }
+std::string point(double x, double y) { return FormatPoint({x, y, 0}); }
 
 // One note of each kind in turn, with the members a real drawing's notes have.
 Json::Value makeNote(int index) {
   Json::Value note;
   const auto type = static_cast<NoteType>(index % kNoteTypeCount);
-  note["noteType"] = std::string(NoteStore::NoteTypeName(type));
+  note["noteType"] = std::string(NoteTypeName(type));
   note["localId"] = std::to_string(index + 1);
   note["userId"] = 1000 + index;
   note["state"] = 1;
@@ -100,7 +106,7 @@ void writeDataFiles() {
     Json::Value root(Json::arrayValue);
     for (int i = 0; i < count; ++i)
       root.append(makeNote(i));
-    if (!WriteDataDocument(NoteStore::FromUtf8(encodedPath(count)), root)) {
+    if (!WriteDataDocument(FromUtf8(encodedPath(count)), root)) {
       std::cerr << "cannot write the data file\n";
       std::exit(1);
     }
@@ -110,12 +116,11 @@ void writeDataFiles() {
 
 void BM_ReadNoteFile(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  const BvString path = NoteStore::FromUtf8(encodedPath(count));
-  const BvString noteFolder = NoteStore::FromUtf8(g_folder + "/");
+  const BvString path = FromUtf8(encodedPath(count));
+  const BvString noteFolder = FromUtf8(g_folder + "/");
   for (auto _ : state) {
     NoteStore store;
-    const ReadOutcome read =
-        store.ReadNoteFile(path, NoteStore::NoteFileOwner{NoteStore::curDatabase(), noteFolder});
+    const ReadOutcome read = store.ReadNoteFile(path, NoteFileOwner{WorkingDatabase(), noteFolder});
     if (!read)
       state.SkipWithError("ReadNoteFile failed");
     benchmark::DoNotOptimize(read.notes.records.data());
@@ -150,8 +155,8 @@ long peakResidentKilobytes() {
 int measureInThisProcess(const std::string& kind, int count) {
   if (kind == "read_note_file") {
     NoteStore store;
-    if (!store.ReadNoteFile(NoteStore::FromUtf8(encodedPath(count)),
-                            NoteStore::NoteFileOwner{nullptr, NoteStore::FromUtf8(g_folder + "/")}))
+    if (!store.ReadNoteFile(FromUtf8(encodedPath(count)),
+                            NoteFileOwner{nullptr, FromUtf8(g_folder + "/")}))
       return 1;
   } else {
     const std::string text = ReadWholeFile(plainPath(count));

@@ -3,6 +3,8 @@
 #include "FuzzSupport.h"
 
 #include <store/NoteStore.h>
+#include <store/datafile/NoteFileOwner.h>
+#include <store/record/TextEncoding.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -11,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string path =
       fuzz::WriteScratchFile("note.a", std::string(reinterpret_cast<const char*>(data), size));
   NoteStore store;
-  const NoteStore::NoteFileOwner owner{nullptr, NoteStore::FromUtf8(fuzz::ScratchFolder())};
-  const ReadOutcome read = store.ReadNoteFile(NoteStore::FromUtf8(path), owner);
+  const NoteFileOwner owner{nullptr, FromUtf8(fuzz::ScratchFolder())};
+  const ReadOutcome read = store.ReadNoteFile(FromUtf8(path), owner);
   if (read)
     return 0;
   FUZZ_CHECK(read.notes.records.empty() && read.document.isNull(),

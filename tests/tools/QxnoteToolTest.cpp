@@ -1,5 +1,4 @@
 // The qxnote tool on good and bad data files, run as its own process.
-#include <store/NoteStore.h>
 
 #include <bvad/BvHostSettings.h>
 

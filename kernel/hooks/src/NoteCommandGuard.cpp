@@ -10,6 +10,7 @@
 #include <drawing/DocumentWriteLock.h>
 #include <drawing/NoteCollection.h>
 #include <drawing/NoteVisibility.h>
+#include <drawing/WorkingDatabase.h>
 #include <host/ModuleFault.h>
 
 #include <noteobject/QXNoteBase.h>
@@ -106,7 +107,7 @@ void NoteEditorReactor::commandWillStart(const wchar_t* commandName) {
 
 // A drawing without state has nothing to reset.
 void NoteEditorReactor::resetSelectState() {
-  if (DrawingNotes* drawing = store_.FindDrawing(NoteStore::curDatabase()); drawing != nullptr)
+  if (DrawingNotes* drawing = store_.FindDrawing(WorkingDatabase()); drawing != nullptr)
     drawing->ResetSelectState();
 }
 
@@ -125,7 +126,7 @@ void NoteEditorReactor::commandCancelled(const wchar_t* /*commandName*/) {
 
 void NoteEditorReactor::pickfirstModified() {
   // The filter's verdicts serve this notification only, whatever it does.
-  SelectionVerdicts::Cursor verdicts = verdicts_.Take(NoteStore::curDatabase());
+  SelectionVerdicts::Cursor verdicts = verdicts_.Take(WorkingDatabase());
   if (selfChange_) {
     selfChange_ = false;
     return;

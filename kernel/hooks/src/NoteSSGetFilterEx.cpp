@@ -10,6 +10,7 @@
 #include <store/NoteStore.h>
 
 #include <dialogs/DlgSeletEnt.h>
+#include <drawing/WorkingDatabase.h>
 #include <host/ModuleFault.h>
 #include <host/ModuleResourceScope.h>
 
@@ -93,7 +94,7 @@ void NoteSSGetFilterEx::ssgetAddFilter(int /*ssgetFlags*/, BvEdSelectionSetServi
 
 void NoteSSGetFilterEx::filter(BvEdSelectionSetService& service,
                                const BvArray<BvDbObjectId>& added) {
-  BvDbDatabase* database = NoteStore::curDatabase();
+  BvDbDatabase* database = WorkingDatabase();
   if (database == nullptr)
     return;
   // A drawing whose document existed before the module was loaded has no state yet: it gets a

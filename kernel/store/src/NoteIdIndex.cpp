@@ -1,6 +1,6 @@
 // The per-drawing multiset of note ID values.
 #include <store/NoteIdIndex.h>
-#include <store/NoteStore.h>
+#include <store/record/UsableNoteId.h>
 
 #include "record/LeadingNumber.h"
 
@@ -14,7 +14,7 @@ std::int32_t NoteIdValue(const BvString& id) {
                  [](wchar_t c) { return c >= 0 && c < 0x80 ? static_cast<char>(c) : '?'; });
   // A value beyond the usable range counts as none, so that the next ID still fits.
   const std::int32_t value = store_detail::LeadingInt(narrow);
-  return value <= NoteStore::kHighestUsableNoteId ? value : 0;
+  return value <= kHighestUsableNoteId ? value : 0;
 }
 
 void NoteIdIndex::Set(BvDbObjectId note, std::int32_t value) {

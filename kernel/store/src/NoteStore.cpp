@@ -1,5 +1,6 @@
 // The store object's own small operations and its accessor.
 #include <store/NoteStore.h>
+#include <store/record/UsableNoteId.h>
 
 #include <algorithm>
 

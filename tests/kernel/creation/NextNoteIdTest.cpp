@@ -6,6 +6,7 @@
 #include <creation/NextNoteId.h>
 #include <frame/ModuleEntryPoint.h>
 #include <store/NoteStore.h>
+#include <store/record/RecordJson.h>
 
 #include <noteobject/QXNoteLine.h>
 #include <noteobject/QXNoteText.h>
@@ -46,7 +47,7 @@ void loadNoteIdIntoStore(int id) {
   element["id"] = id;
   element["state"] = 0;
   element["content"] = Json::Value(Json::objectValue);
-  const NoteStore::ElementRead read = NoteStore::RecordFromJson(element, L"/tmp/");
+  const NoteElementRead read = RecordFromJson(element, L"/tmp/");
   ASSERT_TRUE(read.record);
   GetNoteStore().RaiseHighestNoteId(read.highestId);
   ASSERT_EQ(GetNoteStore().HighestNoteId(), id);

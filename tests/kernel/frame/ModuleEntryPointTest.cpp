@@ -11,7 +11,7 @@
 #include <hooks/NoteEditorReactor.h>
 #include <hooks/NoteSSGetFilterEx.h>
 #include <host/ModuleResourceScope.h>
-#include <store/NoteStore.h>
+#include <store/datafile/DataFile.h>
 
 #include <noteobject/QXNoteLine.h>
 

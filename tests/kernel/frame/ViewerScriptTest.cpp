@@ -8,6 +8,7 @@
 #include <noteobject/QXNoteLine.h>
 #include <noteobject/QXNoteText.h>
 
+#include <drawing/WorkingDatabase.h>
 #include <store/NoteStore.h>
 #include <store/save/NoteSave.h>
 

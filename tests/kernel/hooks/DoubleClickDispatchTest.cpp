@@ -6,6 +6,8 @@
 #include <frame/ModuleEntryPoint.h>
 #include <frame/ModuleGlobals.h>
 #include <store/NoteStore.h>
+#include <store/datafile/NoteFileOwner.h>
+#include <store/record/TextEncoding.h>
 
 #include <noteobject/QXNoteCloudLine.h>
 #include <noteobject/QXNoteLeader.h>
@@ -136,9 +138,8 @@ protected:
       {"noteType":"QXNoteVideo","localId":"23","content":{"content":[
         {"path":"clip.webm","fileKey":"kclip","coverPath":"cover.png","coverKey":"kp",
          "comment":"the clip"}]}}])");
-    ASSERT_TRUE(GetNoteStore().ReadNoteFile(
-        NoteStore::FromUtf8(notes_ + "note.b"),
-        NoteStore::NoteFileOwner{&database(), NoteStore::FromUtf8(notes_)}));
+    ASSERT_TRUE(GetNoteStore().ReadNoteFile(FromUtf8(notes_ + "note.b"),
+                                            NoteFileOwner{&database(), FromUtf8(notes_)}));
     QImage image(30, 20, QImage::Format_RGB32);
     image.fill(Qt::red);
     ASSERT_TRUE(image.save(QString::fromStdString(source_ + "kp"), "PNG"));
@@ -154,8 +155,8 @@ protected:
   }
 
   BvDbObjectId addPicture(QXNotePictrue* note, const char* id, const char* file) {
-    note->SetID(NoteStore::FromUtf8(id));
-    note->AddFile(NoteStore::FromUtf8(notes_ + file), L"");
+    note->SetID(FromUtf8(id));
+    note->AddFile(FromUtf8(notes_ + file), L"");
     return AppendEntity(ModelSpaceOf(database()), note);
   }
 
@@ -205,8 +206,8 @@ TEST_F(MediaDoubleClickTest, AVoiceNoteIsPlayedNeverShownAsPictures) {
 TEST_F(MediaDoubleClickTest, AVideoNoteGetsItsCoversThenItsViewer) {
   auto* video = new QXNoteVideo();
   video->SetID(L"23");
-  video->AddFile(NoteStore::FromUtf8(notes_ + "clip.webm"), L"kclip", L"the clip");
-  video->AddCoverFile(NoteStore::FromUtf8(notes_ + "cover.png"));
+  video->AddFile(FromUtf8(notes_ + "clip.webm"), L"kclip", L"the clip");
+  video->AddCoverFile(FromUtf8(notes_ + "cover.png"));
   const BvDbObjectId id = AppendEntity(ModelSpaceOf(database()), video);
   const std::string printed = doubleClick(id, {"state", "key esc"});
   EXPECT_TRUE(std::filesystem::exists(notes_ + "cover.png"));

@@ -2,6 +2,9 @@
 // drawing file is written without them, and they are back afterwards.
 #include "LoadSaveTestSupport.h"
 
+#include <store/datafile/DataFile.h>
+#include <store/record/TextEncoding.h>
+
 #include "FixtureDocumentLock.h"
 
 #include <hooks/CNoteDatabaseReactor.h>
@@ -93,15 +96,13 @@ protected:
   // The notes kept in a drawing file.
   static std::size_t notesInDrawingFile(const std::string& path) {
     BvDbDatabase read(false);
-    EXPECT_EQ(read.readDwgFile(NoteStore::FromUtf8(path).c_str()), Bvad::eOk);
+    EXPECT_EQ(read.readDwgFile(FromUtf8(path).c_str()), Bvad::eOk);
     return static_cast<std::size_t>(CollectNotes(&read).length());
   }
 
   static std::size_t notesInDataFile(const std::string& drawingPath) {
-    Json::Value root;
-    if (!ReadDataDocument(DataFilePathFor(NoteStore::FromUtf8(drawingPath)), root))
-      return 0;
-    return root.size();
+    // A file that cannot be read gives a null document, of no notes.
+    return ReadDataDocument(DataFilePathFor(FromUtf8(drawingPath))).document.size();
   }
 
   BvString commandName_;
@@ -116,9 +117,8 @@ TEST_F(SaveHooksTest, TheDrawingFileIsWrittenWithoutNotesAndTheDrawingKeepsThem)
   const auto before = notesOf(working());
   const BvArray<BvDbObjectId> idsBefore = CollectNotes(working());
   const std::string path = folder_.path() + "plan.dwg";
-  ASSERT_EQ(
-      documents().saveDocumentAs(documents().curDocument(), NoteStore::FromUtf8(path).c_str()),
-      Bvad::eOk);
+  ASSERT_EQ(documents().saveDocumentAs(documents().curDocument(), FromUtf8(path).c_str()),
+            Bvad::eOk);
   EXPECT_EQ(notesInDataFile(path), 3u);
   EXPECT_EQ(notesInDrawingFile(path), 0u);
   EXPECT_EQ(notesOf(working()), before) << "the same IDs in the same blocks";
@@ -133,9 +133,9 @@ TEST_F(SaveHooksTest, TheDrawingFileIsWrittenWithoutNotesAndTheDrawingKeepsThem)
 // merge found the change; Cancel leaves the data file as it was.
 TEST_F(SaveHooksTest, ASaveRaisingNoteVersionsAsksFirst) {
   addLine(false, L"1");
-  const BvString drawing = NoteStore::FromUtf8(folder_.path() + "plan.dwg");
+  const BvString drawing = FromUtf8(folder_.path() + "plan.dwg");
   ASSERT_EQ(documents().saveDocumentAs(documents().curDocument(), drawing.c_str()), Bvad::eOk);
-  const std::string dataFile = NoteStore::ToUtf8(DataFilePathFor(drawing));
+  const std::string dataFile = ToUtf8(DataFilePathFor(drawing));
   const std::string before = ReadBytes(dataFile);
   BvHostSettings::instance().setValue("NoteModule/Version", "2");
   {
@@ -168,7 +168,7 @@ TEST_F(SaveHooksTest, ASavedMediaNoteWithoutStoredFilesIsNamed) {
     (void)picture.release()->close();
   }
   const BvTranscriptCapture transcript;
-  const BvString drawing = NoteStore::FromUtf8(folder_.path() + "plan.dwg");
+  const BvString drawing = FromUtf8(folder_.path() + "plan.dwg");
   ASSERT_EQ(documents().saveDocumentAs(documents().curDocument(), drawing.c_str()), Bvad::eOk);
   EXPECT_EQ(transcript.text(),
             "\n주석 5의 미디어 파일 정보를 찾지 못해 파일 목록 없이 저장했습니다.");
@@ -178,9 +178,8 @@ TEST_F(SaveHooksTest, InA3DViewNotesStayInTheDrawingFile) {
   addLine(false, L"1");
   BvEdView::current().set2D(false);
   const std::string path = folder_.path() + "plan.dwg";
-  ASSERT_EQ(
-      documents().saveDocumentAs(documents().curDocument(), NoteStore::FromUtf8(path).c_str()),
-      Bvad::eOk);
+  ASSERT_EQ(documents().saveDocumentAs(documents().curDocument(), FromUtf8(path).c_str()),
+            Bvad::eOk);
   EXPECT_EQ(notesInDataFile(path), 0u);
   EXPECT_EQ(notesInDrawingFile(path), 1u);
 }
@@ -191,9 +190,8 @@ TEST_F(SaveHooksTest, AnAbortedSaveGivesTheNotesBack) {
   const auto before = notesOf(working());
   const std::string path = folder_.path() + "missing/folder/plan.dwg";
   const BvTranscriptCapture quiet;
-  EXPECT_NE(
-      documents().saveDocumentAs(documents().curDocument(), NoteStore::FromUtf8(path).c_str()),
-      Bvad::eOk);
+  EXPECT_NE(documents().saveDocumentAs(documents().curDocument(), FromUtf8(path).c_str()),
+            Bvad::eOk);
   EXPECT_EQ(notesOf(working()), before);
   EXPECT_TRUE(reactor_.heldNotes().empty());
 }
@@ -201,7 +199,7 @@ TEST_F(SaveHooksTest, AnAbortedSaveGivesTheNotesBack) {
 TEST_F(SaveHooksTest, ASaveOfAnotherDatabaseIsNotTouched) {
   addLine(false, L"1");
   BvDbDatabase other;
-  reactor_.beginSave(&other, NoteStore::FromUtf8(folder_.path() + "other.dwg").c_str());
+  reactor_.beginSave(&other, FromUtf8(folder_.path() + "other.dwg").c_str());
   EXPECT_TRUE(reactor_.heldNotes().empty());
   EXPECT_EQ(notesOf(working()).size(), 1u);
 }
@@ -223,11 +221,10 @@ TEST_F(SaveHooksTest, ClosingWritesTheDataFileOfTitledDrawingsOnlyAndForgetsThei
     BvDbDatabase* database = working();
     if (*c.name != '\0') {
       bvedEditor()->removeReactor(&reactor_);  // a plain save, so that the line stays unsaved
-      ASSERT_EQ(
-          documents().saveDocumentAs(documents().curDocument(), NoteStore::FromUtf8(path).c_str()),
-          Bvad::eOk);
+      ASSERT_EQ(documents().saveDocumentAs(documents().curDocument(), FromUtf8(path).c_str()),
+                Bvad::eOk);
       bvedEditor()->addReactor(&reactor_);
-      WriteEncodedFile(NoteStore::ToUtf8(DataFilePathFor(NoteStore::FromUtf8(path))), kPicture);
+      WriteEncodedFile(ToUtf8(DataFilePathFor(FromUtf8(path))), kPicture);
       ASSERT_TRUE(GetNoteStore().ReadNoteFile({}));
       ASSERT_EQ(GetNoteStore().DrawingOf(database).MediaRecords().size(), 1u);
     }
@@ -235,8 +232,9 @@ TEST_F(SaveHooksTest, ClosingWritesTheDataFileOfTitledDrawingsOnlyAndForgetsThei
     EXPECT_EQ(GetNoteStore().FindDrawing(database), nullptr) << c.name;
     if (*c.name != '\0') {
       // A save adds the line; the picture, which the drawing never held, stays.
-      Json::Value root;
-      ASSERT_TRUE(ReadDataDocument(DataFilePathFor(NoteStore::FromUtf8(path)), root));
+      DocumentReadOutcome read = ReadDataDocument(DataFilePathFor(FromUtf8(path)));
+      ASSERT_TRUE(read);
+      Json::Value root = std::move(read.document);
       ASSERT_EQ(root.size(), c.savesOnClose ? 2u : 1u) << c.name;
       EXPECT_EQ(root[0u]["localId"].asString(), "5") << c.name;
       EXPECT_FALSE(root[0u].isMember("state")) << "left as it was: " << c.name;
@@ -259,12 +257,13 @@ TEST_F(SaveHooksTest, CloseNotificationSavesTheClosingDrawing) {
     ASSERT_EQ(block->appendBvDbEntity(note.get()), Bvad::eOk);
     (void)note.release()->close();
   }
-  ASSERT_EQ(closing.saveAs(NoteStore::FromUtf8(path).c_str()), Bvad::eOk);
+  ASSERT_EQ(closing.saveAs(FromUtf8(path).c_str()), Bvad::eOk);
   addLine(false, L"1");  // a note of the working drawing that must not go there
 
   reactor_.beginDocClose(&closing);
-  Json::Value root;
-  ASSERT_TRUE(ReadDataDocument(DataFilePathFor(NoteStore::FromUtf8(path)), root));
+  DocumentReadOutcome read = ReadDataDocument(DataFilePathFor(FromUtf8(path)));
+  ASSERT_TRUE(read);
+  Json::Value root = std::move(read.document);
   ASSERT_EQ(root.size(), 1u);
   EXPECT_EQ(root[0u]["localId"].asString(), "42");
 }

@@ -7,7 +7,9 @@
 #include <noteobject/QXNoteLine.h>
 #include <noteobject/QXNoteText.h>
 
+#include <drawing/WorkingDatabase.h>
 #include <store/NoteStore.h>
+#include <store/datafile/DataFile.h>
 #include <store/save/NoteSave.h>
 
 #include <bvad/BvDbCircle.h>
@@ -95,8 +97,9 @@ protected:
     }
     // A picture note comes with a file key, which only the data file gives it.
     const BvString dataFile = DataFilePathFor(drawing_.wstring());
-    Json::Value notes;
-    ASSERT_TRUE(ReadDataDocument(dataFile, notes));
+    DocumentReadOutcome read = ReadDataDocument(dataFile);
+    ASSERT_TRUE(read);
+    Json::Value notes = std::move(read.document);
     Json::Value picture;
     ASSERT_TRUE(Json::Reader().parse(
         R"({"noteType":"QXNotePicture","localId":"4","state":0,"content":{"position":"5,5,0",)"

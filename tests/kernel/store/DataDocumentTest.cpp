@@ -1,8 +1,9 @@
 // Reading and writing data files: the two forms, which one is read, and safe replacement.
 #include "StoreTestSupport.h"
 
-#include <store/NoteStore.h>
 #include <store/datafile/AtomicFileWrite.h>
+#include <store/datafile/DataFile.h>
+#include <store/record/TextEncoding.h>
 
 #include <bvad/QxGlSystem.h>
 
@@ -16,14 +17,14 @@ namespace {
 class DataDocumentTest : public StoreTest {
 protected:
   std::string notePath(const std::string& name) const { return folder_.path() + "notes/" + name; }
-  BvString wide(const std::string& path) const { return NoteStore::FromUtf8(path); }
+  BvString wide(const std::string& path) const { return FromUtf8(path); }
 
   // The JSON text a data file holds, or "<unreadable>".
   std::string readText(const std::string& path) const {
-    Json::Value root;
-    if (!ReadDataDocument(wide(path), root))
+    const DocumentReadOutcome read = ReadDataDocument(wide(path));
+    if (!read)
       return "<unreadable>";
-    return Json::FastWriter().write(root);
+    return Json::FastWriter().write(read.document);
   }
   static Json::Value document(const std::string& text) {
     Json::Value root;
@@ -136,6 +137,37 @@ TEST_F(DataDocumentTest, WriteFailsWithoutServiceOrFolder) {
   EXPECT_TRUE(FileExists(notePath("note.a")));
   CQxGlSystem::instance()->setViewerServiceEnabled(true);
   EXPECT_FALSE(WriteDataDocument(wide(folder_.path() + "absent/note.b"), document("[]")));
+}
+
+// A read's outcome gives its status and the stamp of the file it read; a write's says why it
+// failed, in the system's terms when a call failed and the store's otherwise.
+TEST_F(DataDocumentTest, OutcomesSayWhatWasReadAndWhyAWriteFailed) {
+  std::filesystem::create_directories(folder_.path() + "notes");
+  const DocumentReadOutcome missing = ReadDataDocument(wide(notePath("note.b")));
+  EXPECT_EQ(missing.status, DataReadStatus::kCannotOpen);
+  EXPECT_TRUE(missing.document.isNull());
+  WriteBytes(notePath("export.a"), "{}");
+  EXPECT_EQ(ReadDataDocument(wide(notePath("export.a"))).status, DataReadStatus::kNotNoteArray);
+
+  ASSERT_TRUE(WriteDataDocument(wide(notePath("note.b")), document("[{}]")));
+  const DocumentReadOutcome read = ReadDataDocument(wide(notePath("note.b")));
+  EXPECT_EQ(read.status, DataReadStatus::kOk);
+  EXPECT_EQ(read.document.size(), 1u);
+  EXPECT_EQ(std::optional(read.stamp), StampOfFile(wide(notePath("note.b"))));
+
+  EXPECT_EQ(WriteDataDocument(wide(folder_.path() + "absent/note.b"), document("[]")).error,
+            std::errc::no_such_file_or_directory);
+  SetFileWriteFailureForTesting(FileWriteStep::kWrite);
+  const DocumentWriteOutcome failedWrite =
+      WriteDataDocument(wide(notePath("note.b")), document("[]"));
+  SetFileWriteFailureForTesting(std::nullopt);
+  EXPECT_EQ(failedWrite.error, std::errc::io_error);
+  CQxGlSystem::instance()->setViewerServiceEnabled(false);
+  const DocumentWriteOutcome noService =
+      WriteDataDocument(wide(notePath("note.b")), document("[]"));
+  CQxGlSystem::instance()->setViewerServiceEnabled(true);
+  EXPECT_TRUE(noService.error);
+  EXPECT_NE(noService.error.category(), std::system_category());
 }
 
 TEST_F(DataDocumentTest, AFailureBeforeTheRenameKeepsTheOldFileWhole) {

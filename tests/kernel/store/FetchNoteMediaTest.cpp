@@ -3,9 +3,12 @@
 #include "LoopbackHttpServer.h"
 #include "StoreTestSupport.h"
 
+#include <drawing/WorkingDatabase.h>
 #include <host/DownloadTexts.h>
 #include <store/NoteStore.h>
+#include <store/datafile/NoteFileOwner.h>
 #include <store/media/NoteMediaFetch.h>
+#include <store/record/TextEncoding.h>
 
 #include <bvad/BvHostSettings.h>
 #include <bvad/BvTranscript.h>
@@ -35,9 +38,8 @@ protected:
     StoreTest::SetUp();
     BvHostSettings::instance().setValue("NoteService/MediaUrl", server_.baseUrl());
     WriteEncodedFile(noteFolder_ + "note.b", kMediaNotes);
-    ASSERT_TRUE(store_.ReadNoteFile(
-        NoteStore::FromUtf8(noteFolder_ + "note.b"),
-        NoteStore::NoteFileOwner{NoteStore::curDatabase(), NoteStore::FromUtf8(noteFolder_)}));
+    ASSERT_TRUE(store_.ReadNoteFile(FromUtf8(noteFolder_ + "note.b"),
+                                    NoteFileOwner{WorkingDatabase(), FromUtf8(noteFolder_)}));
     for (const char* key : {"ka", "kb", "kc", "kmemo", "kcover1", "kcover2"})
       server_.serve(std::string("/") + key, LoopbackResponse::ofBody(key));
   }

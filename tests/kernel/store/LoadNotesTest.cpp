@@ -2,6 +2,11 @@
 // switches, the version flag, and the mapping of every type.
 #include "LoadSaveTestSupport.h"
 
+#include <drawing/WorkingDatabase.h>
+#include <store/datafile/DataFile.h>
+#include <store/record/RecordChanges.h>
+#include <store/record/TextEncoding.h>
+
 #include <noteobject/NoteViewFunctions.h>
 #include <noteobject/QXNoteArrow.h>
 #include <noteobject/QXNoteCloudLine.h>
@@ -38,9 +43,7 @@ BvDbLayoutManager& layouts() { return *bvdbHostApplicationServices()->layoutMana
 
 class LoadNotesTest : public NoteDrawingTest {
 protected:
-  std::string handleOf(BvDbObjectId block) const {
-    return NoteStore::ToUtf8(block.handle().toString());
-  }
+  std::string handleOf(BvDbObjectId block) const { return ToUtf8(block.handle().toString()); }
 
   // A line element placed by that handle and layout name.
   static std::string lineElement(const std::string& id, const std::string& handle,
@@ -234,7 +237,7 @@ TEST_F(LoadNotesTest, DrawnNotesRoundTripThroughTheDataFile) {
   const std::vector<NoteRecord> after = drawingRecords();
   ASSERT_EQ(after.size(), before.size());
   for (std::size_t i = 0; i < before.size(); ++i) {
-    EXPECT_TRUE(NoteStore::RecordsEqual(before[i], after[i])) << i;
+    EXPECT_TRUE(RecordsEqual(before[i], after[i])) << i;
     EXPECT_EQ(after[i].userId, 99);
     EXPECT_EQ(after[i].spacename, before[i].spacename);
   }

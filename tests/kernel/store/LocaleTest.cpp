@@ -1,7 +1,12 @@
 // Point texts, numbers and JSON text stay the same under a decimal-comma locale.
 #include "StoreTestSupport.h"
 
+#include <drawing/WorkingDatabase.h>
 #include <store/NoteStore.h>
+#include <store/datafile/DataFile.h>
+#include <store/datafile/NoteFileOwner.h>
+#include <store/record/PointText.h>
+#include <store/record/RecordJson.h>
 
 #include <json/reader.h>
 #include <json/writer.h>
@@ -52,8 +57,8 @@ protected:
 ScratchFolder* LocaleTest::localeFolder_ = nullptr;
 
 TEST_F(LocaleTest, PointTextsUseAPoint) {
-  EXPECT_EQ(NoteStore::FormatPoint({12.5, -3, 0.25}), "12.5000,-3.0000,0.2500");
-  EXPECT_EQ(NoteStore::ParsePoint("12.5,-3.75,0.5"), BvGePoint3d(12.5, -3.75, 0.5));
+  EXPECT_EQ(FormatPoint({12.5, -3, 0.25}), "12.5000,-3.0000,0.2500");
+  EXPECT_EQ(ParsePoint("12.5,-3.75,0.5"), BvGePoint3d(12.5, -3.75, 0.5));
 }
 
 TEST_F(LocaleTest, CompactWriterKeepsThePoint) {
@@ -62,7 +67,7 @@ TEST_F(LocaleTest, CompactWriterKeepsThePoint) {
   record.textsize = 2.5;
   record.rotation = 0.1;
   Json::Value object;
-  NoteStore::RecordToJson(object, record);
+  RecordToJson(object, record);
   const std::string text = Json::FastWriter().write(object);
   EXPECT_NE(text.find("\"lineweight\":4.0,"), std::string::npos) << text;
   EXPECT_NE(text.find("\"rotation\":0.10000000000000001,"), std::string::npos) << text;
@@ -77,7 +82,7 @@ TEST_F(LocaleTest, DataFileRoundTripUnderBothLocales) {
   record.style.lineWeight = 0.35;
   record.ptend = {1.25, 2.5, 0};
   Json::Value element;
-  NoteStore::RecordToJson(element, record);
+  RecordToJson(element, record);
   element["localId"] = "7";
   root.append(element);
   const BvString path = folder_.widePath() + L"f/note.b";
@@ -85,8 +90,8 @@ TEST_F(LocaleTest, DataFileRoundTripUnderBothLocales) {
   ASSERT_TRUE(WriteDataDocument(path, root));
 
   NoteStore store;
-  const ReadOutcome read = store.ReadNoteFile(
-      path, NoteStore::NoteFileOwner{NoteStore::curDatabase(), folder_.widePath()});
+  const ReadOutcome read =
+      store.ReadNoteFile(path, NoteFileOwner{WorkingDatabase(), folder_.widePath()});
   ASSERT_TRUE(read);
   const std::vector<NoteRecord>& records = read.notes.records;
   ASSERT_EQ(records.size(), 1u);

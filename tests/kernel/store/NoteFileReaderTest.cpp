@@ -1,7 +1,10 @@
 // Reading the records of a data file, and what a failed read leaves alone.
 #include "StoreTestSupport.h"
 
+#include <drawing/WorkingDatabase.h>
 #include <store/NoteStore.h>
+#include <store/datafile/NoteFileOwner.h>
+#include <store/record/TextEncoding.h>
 
 namespace {
 
@@ -10,7 +13,7 @@ protected:
   BvString writeFile(const std::string& text) {
     const std::string path = folder_.path() + "notes/note.b";
     WriteEncodedFile(path, text);
-    return NoteStore::FromUtf8(path);
+    return FromUtf8(path);
   }
 
   NoteStore store_;
@@ -27,8 +30,8 @@ constexpr char kMixedFile[] = R"([
 ])";
 
 TEST_F(NoteFileReaderTest, KeepsKnownAndUntypedRecordsAndCachesMedia) {
-  const ReadOutcome read = store_.ReadNoteFile(
-      writeFile(kMixedFile), NoteStore::NoteFileOwner{NoteStore::curDatabase(), noteFolder_});
+  const ReadOutcome read =
+      store_.ReadNoteFile(writeFile(kMixedFile), NoteFileOwner{WorkingDatabase(), noteFolder_});
   ASSERT_TRUE(read);
   const std::vector<NoteRecord>& records = read.notes.records;
   ASSERT_EQ(records.size(), 4u);
@@ -40,7 +43,7 @@ TEST_F(NoteFileReaderTest, KeepsKnownAndUntypedRecordsAndCachesMedia) {
   EXPECT_EQ(read.notes.highestId, 1044) << "skipped elements still count";
   EXPECT_EQ(store_.HighestNoteId(), 1044) << "the store keeps the highest ID read";
 
-  const std::vector<NoteRecord> media = store_.DrawingOf(NoteStore::curDatabase()).MediaRecords();
+  const std::vector<NoteRecord> media = store_.DrawingOf(WorkingDatabase()).MediaRecords();
   ASSERT_EQ(media.size(), 2u);
   EXPECT_EQ(media[0].localId, L"1044");
   EXPECT_EQ(media[1].localId, L"7");
@@ -53,7 +56,7 @@ TEST_F(NoteFileReaderTest, ElementsWithAWrongMemberTypeAreSkippedAndCounted) {
       writeFile(R"([{"noteType":"QXNoteLine","localId":"5000","content":{"ptstart":1}},)"
                 R"({"noteType":"QXNoteLine","localId":"3"},)"
                 R"({"noteType":"QXNoteLine","localId":"6000","userId":"7"}])"),
-      NoteStore::NoteFileOwner{NoteStore::curDatabase(), noteFolder_});
+      NoteFileOwner{WorkingDatabase(), noteFolder_});
   ASSERT_TRUE(read);
   ASSERT_EQ(read.notes.records.size(), 1u);
   EXPECT_EQ(read.notes.records[0].localId, L"3");
@@ -66,8 +69,7 @@ TEST_F(NoteFileReaderTest, DroppingADrawingDropsOnlyItsMediaRecords) {
   BvDbDatabase* const drawings[] = {reinterpret_cast<BvDbDatabase*>(16),
                                     reinterpret_cast<BvDbDatabase*>(32)};
   for (BvDbDatabase* drawing : drawings)
-    ASSERT_TRUE(
-        store_.ReadNoteFile(writeFile(kMixedFile), NoteStore::NoteFileOwner{drawing, noteFolder_}));
+    ASSERT_TRUE(store_.ReadNoteFile(writeFile(kMixedFile), NoteFileOwner{drawing, noteFolder_}));
   store_.DropDrawing(reinterpret_cast<BvDbDatabase*>(48));  // none kept
   EXPECT_EQ(store_.DrawingOf(drawings[0]).MediaRecords().size(), 2u);
   store_.DropDrawing(drawings[0]);
@@ -76,27 +78,26 @@ TEST_F(NoteFileReaderTest, DroppingADrawingDropsOnlyItsMediaRecords) {
 }
 
 TEST_F(NoteFileReaderTest, AFailedReadChangesNothing) {
-  ASSERT_TRUE(store_.ReadNoteFile(writeFile(kMixedFile),
-                                  NoteStore::NoteFileOwner{NoteStore::curDatabase(), noteFolder_}));
+  ASSERT_TRUE(
+      store_.ReadNoteFile(writeFile(kMixedFile), NoteFileOwner{WorkingDatabase(), noteFolder_}));
   const char* badFiles[] = {
       R"({"localId":"5000"})",
       R"([{"localId":"5000"},7])",
       "not json",
   };
   for (const char* bad : badFiles) {
-    const ReadOutcome read = store_.ReadNoteFile(
-        writeFile(bad), NoteStore::NoteFileOwner{NoteStore::curDatabase(), noteFolder_});
+    const ReadOutcome read =
+        store_.ReadNoteFile(writeFile(bad), NoteFileOwner{WorkingDatabase(), noteFolder_});
     EXPECT_FALSE(read) << bad;
     EXPECT_TRUE(read.notes.records.empty()) << bad;
     EXPECT_TRUE(read.document.isNull()) << bad;
-    EXPECT_EQ(store_.DrawingOf(NoteStore::curDatabase()).MediaRecords().size(), 2u) << bad;
+    EXPECT_EQ(store_.DrawingOf(WorkingDatabase()).MediaRecords().size(), 2u) << bad;
     EXPECT_EQ(store_.HighestNoteId(), 1044) << bad;
   }
-  const ReadOutcome missing =
-      store_.ReadNoteFile(noteFolder_ + L"missing/note.b",
-                          NoteStore::NoteFileOwner{NoteStore::curDatabase(), noteFolder_});
+  const ReadOutcome missing = store_.ReadNoteFile(noteFolder_ + L"missing/note.b",
+                                                  NoteFileOwner{WorkingDatabase(), noteFolder_});
   EXPECT_EQ(missing.status, DataReadStatus::kCannotOpen);
-  EXPECT_EQ(store_.DrawingOf(NoteStore::curDatabase()).MediaRecords().size(), 2u);
+  EXPECT_EQ(store_.DrawingOf(WorkingDatabase()).MediaRecords().size(), 2u);
 }
 
 }  // namespace

@@ -2,7 +2,12 @@
 // cannot read or of a legacy file.
 #include "StoreTestSupport.h"
 
+#include <drawing/WorkingDatabase.h>
 #include <store/NoteStore.h>
+#include <store/datafile/DataFile.h>
+#include <store/datafile/NoteFileOwner.h>
+#include <store/record/RecordJson.h>
+#include <store/record/TextEncoding.h>
 #include <store/save/NoteSave.h>
 
 #include <bvad/QxGlSystem.h>
@@ -36,13 +41,13 @@ NoteRecord lineRecord(const wchar_t* id, NoteState state, double x = 0.0) {
 class NoteFileWriterTest : public StoreTest {
 protected:
   std::string notePath() const { return folder_.path() + "abc/note.b"; }
-  BvString wideNotePath() const { return NoteStore::FromUtf8(notePath()); }
+  BvString wideNotePath() const { return FromUtf8(notePath()); }
 
   // The document of the encoded file at path.
   static Json::Value writtenDocument(const std::string& path) {
-    Json::Value root;
-    EXPECT_TRUE(ReadDataDocument(NoteStore::FromUtf8(path), root)) << path;
-    return root;
+    DocumentReadOutcome read = ReadDataDocument(FromUtf8(path));
+    EXPECT_TRUE(read) << path;
+    return std::move(read.document);
   }
 
   std::vector<std::string> unreadableCopies() const {
@@ -120,8 +125,8 @@ TEST_F(NoteFileWriterTest, ElementPassKeepsWhatItDoesNotWrite) {
 TEST_F(NoteFileWriterTest, AnElementWithoutTypeDoesNotGrowTheFileAtEverySave) {
   WriteEncodedFile(notePath(), R"([{"localId":"2"},{"noteType":"QXNoteLine","localId":"3"}])");
   for (int save = 0; save < 3; ++save) {
-    ReadOutcome read = store_.ReadNoteFile(
-        wideNotePath(), NoteStore::NoteFileOwner{NoteStore::curDatabase(), L"/n/"});
+    ReadOutcome read =
+        store_.ReadNoteFile(wideNotePath(), NoteFileOwner{WorkingDatabase(), L"/n/"});
     ASSERT_TRUE(read);
     std::vector<NoteRecord>& records = read.notes.records;
     for (NoteRecord& record : records)

@@ -1,5 +1,5 @@
 // Where a drawing's data file lives.
-#include <store/NoteStore.h>
+#include <store/datafile/DataFile.h>
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,10 @@
 // media note keeps its marker colour where the data file has always kept it.
 #include "LoadSaveTestSupport.h"
 
+#include <store/record/NoteRecordConversion.h>
+#include <store/record/RecordChanges.h>
+#include <store/record/RecordJson.h>
+
 #include <noteobject/QXNoteArrow.h>
 #include <noteobject/QXNoteCloudLine.h>
 #include <noteobject/QXNoteEllipse.h>
@@ -14,6 +18,7 @@
 #include <noteobject/QXNoteVoice.h>
 
 #include <notekind/NoteKinds.h>
+#include <notekind/NoteTypeNames.h>
 #include <store/record/NoteContent.h>
 
 #include <functional>
@@ -52,14 +57,14 @@ TEST_F(NoteKindTest, EachClassSavesAsItsOwnTypeAndLoadsBackAsItsClass) {
     SCOPED_TRACE(kind.typeName);
     const std::unique_ptr<QXNoteBase> note = kind.make();
     note->SetID(L"7");
-    const NoteRecord record = NoteStore::RecordFromNote(note.get());
-    EXPECT_EQ(NoteStore::NoteTypeName(record.noteType), kind.typeName);
+    const NoteRecord record = RecordFromNote(note.get());
+    EXPECT_EQ(NoteTypeName(record.noteType), kind.typeName);
 
     const std::unique_ptr<QXNoteBase> loaded = kind.make();
-    NoteStore::NoteFromRecord(record, loaded.get());
-    const NoteRecord again = NoteStore::RecordFromNote(loaded.get());
+    NoteFromRecord(record, loaded.get());
+    const NoteRecord again = RecordFromNote(loaded.get());
     EXPECT_EQ(again.noteType, record.noteType);
-    EXPECT_TRUE(NoteStore::RecordsEqual(record, again));
+    EXPECT_TRUE(RecordsEqual(record, again));
   }
 }
 
@@ -102,13 +107,13 @@ TEST_F(NoteKindTest, MediaNotesKeepTheirMarkerColourAsTheFilesLinecolor) {
     ASSERT_EQ(note->setColorIndex(5), Bvad::eOk);
     note->SetHatchColorIndex(30);
     note->SetDrawBackgroud(false);
-    const NoteRecord record = NoteStore::RecordFromNote(note.get());
+    const NoteRecord record = RecordFromNote(note.get());
     EXPECT_EQ(record.style.color, 30);
     EXPECT_EQ(record.style.backgroundColor, 30);
     EXPECT_EQ(record.style.drawBackground, 1);
 
     Json::Value object;
-    NoteStore::RecordToJson(object, record);
+    RecordToJson(object, record);
     const Json::Value& content = object["content"];
     EXPECT_EQ(content["linecolor"].asUInt(), 30u);
     for (const char* member : {"hatchcolor", "drawbackground", "lineweight", "linetype"})
@@ -119,7 +124,7 @@ TEST_F(NoteKindTest, MediaNotesKeepTheirMarkerColourAsTheFilesLinecolor) {
     fromFile.style.backgroundColor = 30;
     fromFile.style.drawBackground = 1;
     const std::unique_ptr<QXNoteBase> loaded = kind->newNote();
-    NoteStore::NoteFromRecord(fromFile, loaded.get());
+    NoteFromRecord(fromFile, loaded.get());
     EXPECT_EQ(loaded->GetHatchColorIndex(), 30);
     EXPECT_EQ(loaded->colorIndex(), 0);
     EXPECT_TRUE(loaded->IsDrawBackgroud());

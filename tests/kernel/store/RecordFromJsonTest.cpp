@@ -1,5 +1,6 @@
 // Reading note objects of the data file into records.
 #include <store/NoteStore.h>
+#include <store/record/RecordJson.h>
 
 #include <json/reader.h>
 
@@ -18,8 +19,8 @@ Json::Value parse(const std::string& text) {
 class RecordFromJsonTest : public ::testing::Test {
 protected:
   // The record read from text; fails the test when the element is malformed.
-  static NoteStore::ElementRead readElement(const std::string& text) {
-    NoteStore::ElementRead element = NoteStore::RecordFromJson(parse(text), kNoteFolder);
+  static NoteElementRead readElement(const std::string& text) {
+    NoteElementRead element = RecordFromJson(parse(text), kNoteFolder);
     EXPECT_TRUE(element.readable) << text;
     return element;
   }
@@ -27,12 +28,12 @@ protected:
     return std::move(readElement(text).record);
   }
   static bool isMalformed(const std::string& text) {
-    return !NoteStore::RecordFromJson(parse(text), kNoteFolder).readable;
+    return !RecordFromJson(parse(text), kNoteFolder).readable;
   }
 };
 
 TEST_F(RecordFromJsonTest, LineWithDefaults) {
-  const NoteStore::ElementRead element = readElement(R"({"noteType":"QXNoteLine","localId":"12",
+  const NoteElementRead element = readElement(R"({"noteType":"QXNoteLine","localId":"12",
       "content":{"ptstart":"1,2,3","ptend":"4,5","spacename":"70","layoutname":"Model"}})");
   const std::optional<NoteRecord>& record = element.record;
   ASSERT_TRUE(record);
@@ -75,7 +76,7 @@ TEST(RecordIdentityTest, NumericIdOfOneOrMoreElseLocalId) {
       {R"({})", L"", 0},
   };
   for (const IdentityCase& c : cases) {
-    const NoteStore::ElementRead element = NoteStore::RecordFromJson(parse(c.element), kNoteFolder);
+    const NoteElementRead element = RecordFromJson(parse(c.element), kNoteFolder);
     ASSERT_TRUE(element.readable) << c.element;
     ASSERT_TRUE(element.record) << c.element;
     EXPECT_EQ(element.record->localId, c.id) << c.element;
@@ -86,7 +87,7 @@ TEST(RecordIdentityTest, NumericIdOfOneOrMoreElseLocalId) {
 TEST(RecordIdentityTest, HighestIdIsNeverLowered) {
   NoteStore store;
   for (const char* element : {R"({"localId":"40"})", R"({"id":7})"})
-    store.RaiseHighestNoteId(NoteStore::RecordFromJson(parse(element), kNoteFolder).highestId);
+    store.RaiseHighestNoteId(RecordFromJson(parse(element), kNoteFolder).highestId);
   EXPECT_EQ(store.HighestNoteId(), 40);
 }
 

@@ -1,5 +1,6 @@
 // Writing records into note objects: the exact compact form, and what is left alone.
-#include <store/NoteStore.h>
+#include <notekind/NoteTypeNames.h>
+#include <store/record/RecordJson.h>
 
 #include <json/reader.h>
 #include <json/writer.h>
@@ -39,7 +40,7 @@ NoteRecord fullRecord(NoteType type) {
 
 std::string written(const NoteRecord& record) {
   Json::Value object;
-  NoteStore::RecordToJson(object, record);
+  RecordToJson(object, record);
   return Json::FastWriter().write(object);
 }
 
@@ -88,9 +89,9 @@ TEST(RecordToJsonTest, ExactCompactOutputOfEachType) {
   };
   for (const OutputCase& c : cases) {
     char tail[128];
-    std::snprintf(tail, sizeof tail, kTail, std::string(NoteStore::NoteTypeName(c.type)).c_str());
+    std::snprintf(tail, sizeof tail, kTail, std::string(NoteTypeName(c.type)).c_str());
     const std::string expected = std::string(R"({"content":{)") + c.content + tail + "\n";
-    EXPECT_EQ(written(fullRecord(c.type)), expected) << NoteStore::NoteTypeName(c.type);
+    EXPECT_EQ(written(fullRecord(c.type)), expected) << NoteTypeName(c.type);
   }
 }
 
@@ -103,7 +104,7 @@ TEST(RecordToJsonTest, RewriteKeepsIdInnerMediaArrayAndUnknownMembers) {
   ASSERT_TRUE(Json::Reader().parse(original, object, false));
   NoteRecord record = fullRecord(NoteTypePicture);
   record.state = NoteStateModified;
-  NoteStore::RecordToJson(object, record);
+  RecordToJson(object, record);
   EXPECT_EQ(Json::FastWriter().write(object),
             R"({"content":{"content":[{"comment":"c","fileKey":"k","path":"a.png"}],)"
             R"("layoutname":"Model","linecolor":4,"position":"100.0000,80.0000,0.0000",)"
@@ -116,7 +117,7 @@ TEST(RecordToJsonTest, RewriteKeepsIdInnerMediaArrayAndUnknownMembers) {
 TEST(RecordToJsonTest, NewPointListReplacesTheOldOne) {
   Json::Value object;
   ASSERT_TRUE(Json::Reader().parse(R"({"content":{"ptlist":["1,1,1","2,2,2","3,3,3"]}})", object));
-  NoteStore::RecordToJson(object, fullRecord(NoteTypeHandDrawLine));
+  RecordToJson(object, fullRecord(NoteTypeHandDrawLine));
   EXPECT_EQ(object["content"]["ptlist"].size(), 2u);
 }
 

@@ -7,9 +7,13 @@
 #include <noteobject/QXNotePictrue.h>
 #include <noteobject/QXNoteRect.h>
 
+#include <store/datafile/DataFile.h>
 #include <store/datafile/PathParts.h>
+#include <store/record/PointText.h>
+#include <store/record/TextEncoding.h>
 
 #include <drawing/NoteCollection.h>
+#include <drawing/WorkingDatabase.h>
 
 #include <bvad/BvDbBlockTable.h>
 #include <bvad/BvDbOpen.h>
@@ -67,8 +71,7 @@ TEST_F(SaveNotesTest, FirstSaveAddsEveryNoteAndASecondSaveWritesNothing) {
   EXPECT_EQ(root[0u]["content"]["layoutname"].asString(), "Model");
   EXPECT_EQ(root[1u]["noteType"].asString(), "QXNoteRect");
   EXPECT_EQ(root[1u]["content"]["layoutname"].asString(), "Layout1");
-  EXPECT_EQ(root[1u]["content"]["spacename"].asString(),
-            NoteStore::ToUtf8(layoutSpace().handle().toString()));
+  EXPECT_EQ(root[1u]["content"]["spacename"].asString(), ToUtf8(layoutSpace().handle().toString()));
 
   const std::string written = ReadBytes(dataFile());
   EXPECT_FALSE(SaveNotes(store_, WorkingDatabase(), {})) << "nothing changed";
@@ -252,9 +255,10 @@ TEST_F(SaveNotesTest, SaveUnderANewNameWritesTheNewNamesFileOnly) {
   writeDataDocument(R"([{"noteType":"QXNoteLine","id":1044,"state":3}])");
   const std::string newDrawing = folder_.path() + "other/copy.dwg";
   std::filesystem::create_directories(folder_.path() + "other");
-  ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), NoteStore::FromUtf8(newDrawing)));
-  Json::Value root;
-  ASSERT_TRUE(ReadDataDocument(DataFilePathFor(NoteStore::FromUtf8(newDrawing)), root));
+  ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), FromUtf8(newDrawing)));
+  DocumentReadOutcome read = ReadDataDocument(DataFilePathFor(FromUtf8(newDrawing)));
+  ASSERT_TRUE(read);
+  Json::Value root = std::move(read.document);
   ASSERT_EQ(root.size(), 1u);
   EXPECT_EQ(root[0u]["localId"].asString(), "5");
   EXPECT_EQ(root[0u]["state"].asInt(), 1);
@@ -271,7 +275,7 @@ TEST_F(SaveNotesTest, ANamedDrawingsLegacyFileIsMergedAndThenRemoved) {
   const BvArray<BvDbObjectId> loaded = CollectNotes(database_.get());
   ASSERT_EQ(loaded.length(), 1);
   moveLine(loaded[0], 1);
-  ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), NoteStore::FromUtf8(drawingPath_)));
+  ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), FromUtf8(drawingPath_)));
   const Json::Value root = dataDocument();
   ASSERT_EQ(root.size(), 2u);
   EXPECT_EQ(root[0u]["id"].asInt(), 1044);
@@ -306,16 +310,16 @@ TEST_F(SaveNotesTest, AFileTheReaderRefusesIsKeptAndReplaced) {
 TEST_F(SaveNotesTest, AClosingDrawingGetsTheMediaRecordsOfItsOwnFile) {
   BvDbDatabase other;
   const std::string otherPath = folder_.path() + "other.dwg";
-  ASSERT_EQ(other.saveAs(NoteStore::FromUtf8(otherPath).c_str()), Bvad::eOk);
-  const BvString otherFile = DataFilePathFor(NoteStore::FromUtf8(otherPath));
+  ASSERT_EQ(other.saveAs(FromUtf8(otherPath).c_str()), Bvad::eOk);
+  const BvString otherFile = DataFilePathFor(FromUtf8(otherPath));
   WriteEncodedFile(
-      NoteStore::ToUtf8(otherFile),
+      ToUtf8(otherFile),
       R"([{"noteType":"QXNotePicture","localId":"5","content":{"content":[{"path":"a.png","fileKey":"k"}]}}])");
   writeDataDocument(
       R"([{"noteType":"QXNotePicture","localId":"6","content":{"content":[{"path":"b.png","fileKey":"k"}]}}])");
   ASSERT_TRUE(store_.ReadNoteFile({}));
 
-  (void)SaveNotes(store_, &other, NoteStore::FromUtf8(otherPath),
+  (void)SaveNotes(store_, &other, FromUtf8(otherPath),
                   SaveOptions{.closing = true, .confirmUpgrade = {}});
 
   const std::vector<NoteRecord> otherMedia = store_.DrawingOf(&other).MediaRecords();
@@ -377,14 +381,14 @@ TEST_F(SaveNotesTest, ASaveMergesTheDrawingsChangesWithTheFilesSinceTheLastSave)
   ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), {}));
   root = dataDocument();
   for (const MergeCase& c : cases) {
-    const Json::Value* element = findElement(root, "localId", NoteStore::ToUtf8(c.id).c_str());
+    const Json::Value* element = findElement(root, "localId", ToUtf8(c.id).c_str());
     if (c.expectedX < 0) {
-      EXPECT_EQ(element, nullptr) << "note " << NoteStore::ToUtf8(c.id);
+      EXPECT_EQ(element, nullptr) << "note " << ToUtf8(c.id);
       continue;
     }
-    ASSERT_NE(element, nullptr) << "note " << NoteStore::ToUtf8(c.id);
-    EXPECT_EQ(NoteStore::ParsePoint((*element)["content"]["ptstart"].asString()).x, c.expectedX)
-        << "note " << NoteStore::ToUtf8(c.id);
+    ASSERT_NE(element, nullptr) << "note " << ToUtf8(c.id);
+    EXPECT_EQ(ParsePoint((*element)["content"]["ptstart"].asString()).x, c.expectedX)
+        << "note " << ToUtf8(c.id);
   }
   const Json::Value* added = findElement(root, "localId", "50");
   ASSERT_NE(added, nullptr) << "another program's note stays";

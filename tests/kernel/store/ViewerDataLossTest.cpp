@@ -2,7 +2,7 @@
 // real viewer: each case opens, changes and saves a drawing the way a user would.
 #include "ViewerStoreTest.h"
 
-#include <store/NoteStore.h>
+#include <store/record/TextEncoding.h>
 
 #include <drawing/AppendNewObject.h>
 #include <drawing/NoteCollection.h>
@@ -290,7 +290,7 @@ TEST_F(ViewerDataLossTest, ALockedNoteLayerDoesNotDoubleTheNotesAtSaveAndReopen)
     layer->setIsLocked(true);
     ASSERT_TRUE(AppendNewObject(layer, [&](BvDbLayerTableRecord* r) { return table->add(r); }));
     table.close();
-    ASSERT_EQ(drawing.saveAs(NoteStore::FromUtf8(drawingPath()).c_str()), Bvad::eOk);
+    ASSERT_EQ(drawing.saveAs(FromUtf8(drawingPath()).c_str()), Bvad::eOk);
   }
   writeDataFile("[" + line("1", 1) + "," + line("2", 2) + "," + line("3", 3) + "]");
   const std::string output = runViewer("@open " + drawingPath() + "\n@save\n@close\n@open " +
@@ -300,7 +300,7 @@ TEST_F(ViewerDataLossTest, ALockedNoteLayerDoesNotDoubleTheNotesAtSaveAndReopen)
   for (const std::vector<Json::Value>& dump : dumps)
     EXPECT_EQ(idsOf(dump), (std::vector<std::string>{"1", "2", "3"})) << output;
   BvDbDatabase saved(false);
-  ASSERT_EQ(saved.readDwgFile(NoteStore::FromUtf8(drawingPath()).c_str()), Bvad::eOk);
+  ASSERT_EQ(saved.readDwgFile(FromUtf8(drawingPath()).c_str()), Bvad::eOk);
   EXPECT_EQ(CollectNotes(&saved).length(), 0) << "the drawing file holds no notes";
   BvDbObjectPointer<BvDbLayerTable> layers(saved.layerTableId(), BvDb::kForRead);
   ASSERT_TRUE(layers);

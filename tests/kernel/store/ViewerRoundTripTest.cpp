@@ -3,7 +3,8 @@
 // callbacks are the store's.
 #include "ViewerStoreTest.h"
 
-#include <store/NoteStore.h>
+#include <store/datafile/DataFile.h>
+#include <store/record/TextEncoding.h>
 
 #include <drawing/NoteCollection.h>
 
@@ -40,8 +41,9 @@ TEST_F(ViewerRoundTripTest, OpeningLoadsTheNotesAndTheCommandsPrintTheirLines) {
   EXPECT_NE(output.find("notes load: succeeded"), std::string::npos);
   EXPECT_EQ(CountOf(output, kVersionNotice), 0u);
 
-  Json::Value root;
-  ASSERT_TRUE(ReadDataDocument(NoteStore::FromUtf8(dataFile()), root));
+  DocumentReadOutcome read = ReadDataDocument(FromUtf8(dataFile()));
+  ASSERT_TRUE(read);
+  Json::Value root = std::move(read.document);
   ASSERT_EQ(root.size(), 2u);
   EXPECT_EQ(root[0u]["state"].asInt(), 2) << "the last note of model space moved";
   EXPECT_EQ(root[0u]["content"]["ptend"].asString(), "8.0000,5.0000,0.0000");
@@ -75,10 +77,11 @@ TEST_F(ViewerRoundTripTest, SavingLeavesTheDrawingFileWithoutNotesAndTheDrawingW
       << "the notes are back after the save\n"
       << output;
   BvDbDatabase saved(false);
-  ASSERT_EQ(saved.readDwgFile(NoteStore::FromUtf8(copy).c_str()), Bvad::eOk);
+  ASSERT_EQ(saved.readDwgFile(FromUtf8(copy).c_str()), Bvad::eOk);
   EXPECT_EQ(CollectNotes(&saved).length(), 0);
-  Json::Value root;
-  ASSERT_TRUE(ReadDataDocument(DataFilePathFor(NoteStore::FromUtf8(copy)), root));
+  DocumentReadOutcome read = ReadDataDocument(DataFilePathFor(FromUtf8(copy)));
+  ASSERT_TRUE(read);
+  Json::Value root = std::move(read.document);
   ASSERT_EQ(root.size(), 2u) << "the new name's data file holds every note as added";
   EXPECT_EQ(root[1u]["state"].asInt(), 1);
 }

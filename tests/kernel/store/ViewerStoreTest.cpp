@@ -3,8 +3,9 @@
 
 #include "ProcessOutput.h"
 
-#include <store/NoteStore.h>
+#include <store/datafile/DataFile.h>
 #include <store/datafile/PathParts.h>
+#include <store/record/TextEncoding.h>
 
 #include <bvad/BvDbDatabase.h>
 
@@ -107,15 +108,15 @@ void ViewerStoreTest::SetUp() {
   StoreTest::SetUp();
   // An empty drawing (model space and one layout, "Layout1").
   BvDbDatabase drawing;
-  ASSERT_EQ(drawing.saveAs(NoteStore::FromUtf8(drawingPath()).c_str()), Bvad::eOk);
+  ASSERT_EQ(drawing.saveAs(FromUtf8(drawingPath()).c_str()), Bvad::eOk);
 }
 
 std::string ViewerStoreTest::noteFolderOf(const std::string& drawing) {
-  return NoteStore::ToUtf8(FolderOfPath(DataFilePathFor(NoteStore::FromUtf8(drawing))));
+  return ToUtf8(FolderOfPath(DataFilePathFor(FromUtf8(drawing))));
 }
 
 std::string ViewerStoreTest::dataFileOf(const std::string& drawing) {
-  return NoteStore::ToUtf8(DataFilePathFor(NoteStore::FromUtf8(drawing)));
+  return ToUtf8(DataFilePathFor(FromUtf8(drawing)));
 }
 
 void ViewerStoreTest::writeDataFileFor(const std::string& drawing,
@@ -129,8 +130,6 @@ void ViewerStoreTest::writeDataFileFor(const std::string& drawing,
 }
 
 Json::Value ViewerStoreTest::dataDocumentOf(const std::string& drawing) {
-  Json::Value root;
-  if (!ReadDataDocument(DataFilePathFor(NoteStore::FromUtf8(drawing)), root))
-    return Json::Value();
-  return root;
+  // A file that cannot be read gives a null document.
+  return ReadDataDocument(DataFilePathFor(FromUtf8(drawing))).document;
 }

@@ -2,6 +2,8 @@
 #include "StoreTestSupport.h"
 
 #include <store/NoteStore.h>
+#include <store/datafile/DataFile.h>
+#include <store/record/TextEncoding.h>
 
 #include <bvad/BvDbDatabase.h>
 #include <bvad/BvDbHostApplicationServices.h>
@@ -17,7 +19,7 @@ namespace {
 
 constexpr char kDrawingName[] = "도면 plan.dwg";
 // MD5 of the UTF-8 bytes of kDrawingName.
-const BvString kNoteFolderName = NoteFolderName(NoteStore::FromUtf8(kDrawingName));
+const BvString kNoteFolderName = NoteFolderName(FromUtf8(kDrawingName));
 
 // A new drawing made the working database; saved into the test's folder where a test needs a
 // file name.
@@ -34,13 +36,11 @@ protected:
     StoreTest::TearDown();
   }
 
-  std::string noteFolder() const {
-    return folder_.path() + NoteStore::ToUtf8(kNoteFolderName) + "/";
-  }
+  std::string noteFolder() const { return folder_.path() + ToUtf8(kNoteFolderName) + "/"; }
 
   static BvResbuf variable(const wchar_t* name) {
     BvResbuf value;
-    EXPECT_EQ(bvedGetVar(name, &value), RTNORM) << NoteStore::ToUtf8(name);
+    EXPECT_EQ(bvedGetVar(name, &value), RTNORM) << ToUtf8(name);
     return value;
   }
 
@@ -54,7 +54,7 @@ protected:
   void SetUp() override {
     WorkingDrawingTest::SetUp();
     drawingPath_ = folder_.path() + kDrawingName;
-    const Bvad::ErrorStatus saved = database_.saveAs(NoteStore::FromUtf8(drawingPath_).c_str());
+    const Bvad::ErrorStatus saved = database_.saveAs(FromUtf8(drawingPath_).c_str());
     if (saved == Bvad::eNotImplemented)
       GTEST_SKIP() << "the host cannot save drawings yet";
     ASSERT_EQ(saved, Bvad::eOk);
@@ -64,7 +64,7 @@ protected:
 TEST_F(TitledDrawingTest, DrawingVariablesFollowTheWorkingDatabase) {
   EXPECT_EQ(variable(L"DWGTITLED").int16, 1);
   EXPECT_EQ(variable(L"DWGPREFIX").string, folder_.widePath());
-  EXPECT_EQ(variable(L"dwgname").string, NoteStore::FromUtf8(kDrawingName));
+  EXPECT_EQ(variable(L"dwgname").string, FromUtf8(kDrawingName));
   BvResbuf unknown;
   EXPECT_EQ(bvedGetVar(L"NOSUCHVAR", &unknown), RTERROR);
 }
@@ -77,7 +77,7 @@ TEST_F(WorkingDrawingTest, UntitledDrawingIsNamedInTheCurrentFolder) {
   const BvString prefix = variable(L"DWGPREFIX").string;
   const BvString noteFolder = GetNoteFolder();
   std::filesystem::current_path(current);
-  EXPECT_EQ(prefix, NoteStore::FromUtf8(std::filesystem::canonical(folder_.path()).string() + "/"));
+  EXPECT_EQ(prefix, FromUtf8(std::filesystem::canonical(folder_.path()).string() + "/"));
   EXPECT_EQ(noteFolder, prefix + L"5f9fd121072eec01b9b5c1475fa1ebd7/");
 }
 
@@ -96,13 +96,13 @@ TEST_F(WorkingDrawingTest, SpaceVariablesFollowTheLayoutAndTheView) {
 }
 
 TEST_F(TitledDrawingTest, NoteFolderAndDataFilePaths) {
-  const BvString folder = NoteStore::FromUtf8(noteFolder());
+  const BvString folder = FromUtf8(noteFolder());
   EXPECT_EQ(GetNoteFolder(), folder);
   EXPECT_EQ(GetDataFilePath(false), folder + L"note.b");
   EXPECT_EQ(GetDataFilePath(true), folder + L"note.a") << "no note.b exists";
   WriteEncodedFile(noteFolder() + "note.b", "[]");
   EXPECT_EQ(GetDataFilePath(true), folder + L"note.b");
-  EXPECT_EQ(DataFilePathFor(NoteStore::FromUtf8(drawingPath_)), folder + L"note.b");
+  EXPECT_EQ(DataFilePathFor(FromUtf8(drawingPath_)), folder + L"note.b");
 }
 
 constexpr char kLegacyNotes[] =
@@ -115,11 +115,10 @@ TEST_F(TitledDrawingTest, LegacyFileIsReadOnlyForTheCurrentDrawingWithoutEncoded
   const ReadOutcome legacy = store.ReadNoteFile({});
   ASSERT_TRUE(legacy);
   ASSERT_EQ(legacy.notes.records.size(), 1u);
-  EXPECT_EQ(legacy.notes.records[0].media().localPaths[0],
-            NoteStore::FromUtf8(noteFolder() + "p.png"));
+  EXPECT_EQ(legacy.notes.records[0].media().localPaths[0], FromUtf8(noteFolder() + "p.png"));
   ASSERT_EQ(store.DrawingOf(&database_).MediaRecords().size(), 1u);
   EXPECT_EQ(store.HighestNoteId(), 40);
-  EXPECT_FALSE(store.ReadNoteFile(DataFilePathFor(NoteStore::FromUtf8(drawingPath_))));
+  EXPECT_FALSE(store.ReadNoteFile(DataFilePathFor(FromUtf8(drawingPath_))));
 
   store.DropDrawing(&database_);
   EXPECT_EQ(store.FindDrawing(&database_), nullptr);
@@ -131,8 +130,9 @@ TEST_F(TitledDrawingTest, LegacyFileIsReadOnlyForTheCurrentDrawingWithoutEncoded
   EXPECT_EQ(encoded.notes.records[0].localId, L"41") << "note.b is read when both exist";
   EXPECT_TRUE(store.DrawingOf(&database_).MediaRecords().empty());
 
-  Json::Value root;
-  ASSERT_TRUE(ReadDataDocument(GetDataFilePath(false), root));
+  DocumentReadOutcome read = ReadDataDocument(GetDataFilePath(false));
+  ASSERT_TRUE(read);
+  Json::Value root = std::move(read.document);
   ASSERT_TRUE(WriteDataDocument(GetDataFilePath(false), root));
   EXPECT_FALSE(FileExists(noteFolder() + "note.a")) << "a write of note.b deletes note.a";
 }

@@ -1,6 +1,10 @@
 // Shared helpers of the load and save tests.
 #include "LoadSaveTestSupport.h"
 
+#include <store/datafile/DataFile.h>
+#include <store/record/NoteRecordConversion.h>
+#include <store/record/TextEncoding.h>
+
 #include "FixtureDocumentLock.h"
 
 #include <bvad/BvDbBlockTable.h>
@@ -23,7 +27,7 @@ void NoteDrawingTest::SetUp() {
   StoreTest::SetUp();
   database_ = std::make_unique<BvDbDatabase>();
   drawingPath_ = folder_.path() + "plan.dwg";
-  ASSERT_EQ(database_->saveAs(NoteStore::FromUtf8(drawingPath_).c_str()), Bvad::eOk);
+  ASSERT_EQ(database_->saveAs(FromUtf8(drawingPath_).c_str()), Bvad::eOk);
   bvdbHostApplicationServices()->setWorkingDatabase(database_.get());
 }
 
@@ -57,13 +61,13 @@ BvDbObjectId NoteDrawingTest::addNote(BvDbObjectId block, const wchar_t* id,
 }
 
 std::string NoteDrawingTest::dataFile() const {
-  return NoteStore::ToUtf8(DataFilePathFor(NoteStore::FromUtf8(drawingPath_)));
+  return ToUtf8(DataFilePathFor(FromUtf8(drawingPath_)));
 }
 
 Json::Value NoteDrawingTest::dataDocument() const {
-  Json::Value root;
-  EXPECT_TRUE(ReadDataDocument(NoteStore::FromUtf8(dataFile()), root));
-  return root;
+  DocumentReadOutcome read = ReadDataDocument(FromUtf8(dataFile()));
+  EXPECT_TRUE(read);
+  return std::move(read.document);
 }
 
 void NoteDrawingTest::writeDataDocument(const std::string& jsonText) const {
@@ -75,7 +79,7 @@ std::vector<NoteRecord> NoteDrawingTest::drawingRecords() const {
   for (const BvDbObjectId& noteId : CollectNotes(database_.get())) {
     const BvDbObjectPointer<QXNoteBase> note(noteId, BvDb::kForRead);
     if (note)
-      records.push_back(NoteStore::RecordFromNote(note.get()));
+      records.push_back(RecordFromNote(note.get()));
   }
   return records;
 }

@@ -1,8 +1,8 @@
 // Shared helpers of the store tests.
 #include "StoreTestSupport.h"
 
-#include <store/NoteStore.h>
 #include <store/datafile/AtomicFileWrite.h>
+#include <store/record/TextEncoding.h>
 
 #include <bvad/BvHostSettings.h>
 #include <bvad/QxGlSystem.h>
@@ -25,7 +25,7 @@ ScratchFolder::~ScratchFolder() {
   std::filesystem::remove_all(path_, error);
 }
 
-BvString ScratchFolder::widePath() const { return NoteStore::FromUtf8(path_); }
+BvString ScratchFolder::widePath() const { return FromUtf8(path_); }
 
 std::string ReadBytes(const std::string& path) {
   std::ifstream file(path, std::ios::binary);

@@ -3,7 +3,7 @@
 
 #include "RenderTestSupport.h"
 
-#include <store/NoteStore.h>
+#include <store/datafile/DataFile.h>
 
 #include <bvad/BvHostSettings.h>
 #include <bvad/BvUtf8.h>

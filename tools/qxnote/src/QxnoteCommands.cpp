@@ -4,8 +4,11 @@
 #include "FileChecks.h"
 #include "RecordSummary.h"
 
-#include <store/NoteStore.h>
+#include <notekind/NoteTypeNames.h>
+#include <store/datafile/DataFile.h>
 #include <store/datafile/PathParts.h>
+#include <store/datafile/ReadOutcome.h>
+#include <store/record/TextEncoding.h>
 
 #include <cwctype>
 #include <fstream>
@@ -34,7 +37,7 @@ int fail(const std::string& path, const std::string& problem) {
   return kExitFailure;
 }
 
-BvString wide(const std::string& path) { return NoteStore::FromUtf8(path); }
+BvString wide(const std::string& path) { return FromUtf8(path); }
 
 // "note.a" and "note.b" in any letter case name data files; other paths are drawings.
 bool isDataFileName(const BvString& path) {
@@ -88,13 +91,13 @@ int EncodeCommand(const std::string& jsonFile, const std::string& outFile) {
 }
 
 int PathCommand(const std::string& drawing) {
-  std::cout << NoteStore::ToUtf8(DataFilePathFor(wide(drawing))) << "\n";
+  std::cout << ToUtf8(DataFilePathFor(wide(drawing))) << "\n";
   return kExitOk;
 }
 
 int ListCommand(const std::string& path) {
   const BvString dataFile = isDataFileName(wide(path)) ? wide(path) : DataFilePathFor(wide(path));
-  const std::string dataFileText = NoteStore::ToUtf8(dataFile);
+  const std::string dataFileText = ToUtf8(dataFile);
   std::string text;
   if (!readChecked(dataFileText, text))
     return kExitFailure;
@@ -108,10 +111,9 @@ int ListCommand(const std::string& path) {
     std::cerr << "qxnote: " << dataFileText << " element " << index
               << " holds a note member of the wrong JSON type and is skipped\n";
   for (const NoteRecord& record : records) {
-    std::cout << NoteStore::ToUtf8(record.localId) << '\t'
-              << NoteStore::NoteTypeName(record.noteType) << '\t' << record.state << '\t'
-              << NoteStore::ToUtf8(record.spacename) << '\t' << NoteStore::ToUtf8(record.layoutname)
-              << '\t' << RecordSummary(record) << '\n';
+    std::cout << ToUtf8(record.localId) << '\t' << NoteTypeName(record.noteType) << '\t'
+              << record.state << '\t' << ToUtf8(record.spacename) << '\t'
+              << ToUtf8(record.layoutname) << '\t' << RecordSummary(record) << '\n';
   }
   return kExitOk;
 }

@@ -1,8 +1,9 @@
 // A short summary of a note record: its points, its text or its files.
 #include "RecordSummary.h"
 
-#include <store/NoteStore.h>
 #include <store/record/NoteContent.h>
+#include <store/record/PointText.h>
+#include <store/record/TextEncoding.h>
 
 namespace {
 
@@ -10,7 +11,7 @@ constexpr std::size_t kMaxTextLength = 40;
 
 std::string pointText(const BvGePoint3d& point) {
   std::string text = "(";
-  text += NoteStore::FormatPoint(point);
+  text += FormatPoint(point);
   text += ')';
   return text;
 }
@@ -20,7 +21,7 @@ std::string firstLine(const BvString& text) {
   if (line.size() > kMaxTextLength)
     line = line.substr(0, kMaxTextLength) + L"\u2026";
   std::string quoted = "\"";
-  quoted += NoteStore::ToUtf8(line);
+  quoted += ToUtf8(line);
   quoted += '"';
   return quoted;
 }
@@ -30,7 +31,7 @@ std::string fileList(const NoteRecord& record) {
   const char* separator = ": ";
   for (const BvString& path : record.media().paths) {
     files += separator;
-    files += NoteStore::ToUtf8(path);
+    files += ToUtf8(path);
     separator = ", ";
   }
   return files;

@@ -1,9 +1,9 @@
 // Reading and writing a data file as a JSON document, encoded through the host's note service.
 #include <store/datafile/DataFile.h>
 
-#include <store/NoteStore.h>
 #include <store/datafile/AtomicFileWrite.h>
 #include <store/datafile/PathParts.h>
+#include <store/record/TextEncoding.h>
 
 #include "TextCompare.h"
 #include "datafile/ClassicLocaleScope.h"
@@ -37,7 +37,7 @@ bool isEncodedPath(const BvString& path) {
 
 // With stamp, also the version of the file that was read.
 bool readWholeFile(const BvString& path, std::string& bytes, DataFileStamp* stamp) {
-  const int fd = open(NoteStore::ToUtf8(path).c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = open(ToUtf8(path).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0)
     return false;
   std::string content;
@@ -120,7 +120,7 @@ void deleteLegacyFileBeside(const BvString& path) {
   if (!EqualIgnoringCase(FileNameOfPath(path), store_detail::kEncodedDataFileName))
     return;
   const BvString legacy = FolderOfPath(path) + store_detail::kLegacyDataFileName;
-  unlink(NoteStore::ToUtf8(legacy).c_str());
+  unlink(ToUtf8(legacy).c_str());
 }
 
 }  // namespace
@@ -157,31 +157,33 @@ DataReadStatus ParseDataDocument(const std::string& text, Json::Value& root) {
   return DataReadStatus::kOk;
 }
 
-bool ReadDataDocument(const BvString& path, Json::Value& root, DataFileStamp* stamp) {
+DocumentReadOutcome ReadDataDocument(const BvString& path) {
+  DocumentReadOutcome outcome;
   std::string text;
-  if (ReadDataText(path, text, stamp) != DataReadStatus::kOk)
-    return false;
-  return ParseDataDocument(text, root) == DataReadStatus::kOk;
+  DataFileStamp stamp;
+  outcome.status = ReadDataText(path, text, &stamp);
+  if (outcome.status != DataReadStatus::kOk)
+    return outcome;
+  outcome.status = ParseDataDocument(text, outcome.document);
+  if (outcome.status == DataReadStatus::kOk)
+    outcome.stamp = std::move(stamp);
+  return outcome;
 }
 
-bool WriteDataDocument(const BvString& path, const Json::Value& root, std::error_code* error) {
-  const auto fail = [error](std::error_code why) {
-    if (error != nullptr)
-      *error = why;
-    return false;
-  };
+DocumentWriteOutcome WriteDataDocument(const BvString& path, const Json::Value& root) {
   std::string text = Json::FastWriter().write(root);
   const CQxNoteService* service = bvNoteService();
   if (service == nullptr)
-    return fail(store_detail::SaveError::kNoNoteService);
+    return {store_detail::SaveError::kNoNoteService};
   std::string header, key, body;
   if (!service->NewHeaderAndKey(header, key) || !service->EncodeBody(text, key, body))
-    return fail(store_detail::SaveError::kEncodingFailed);
+    return {store_detail::SaveError::kEncodingFailed};
   // The text goes before the file is written, so that a large file is held at most twice at
   // any moment; header and body are written one after the other, without being joined.
   std::string().swap(text);
-  if (!WriteFileAtomically(NoteStore::ToUtf8(path), {header, body}, error))
-    return false;
+  DocumentWriteOutcome outcome;
+  if (!WriteFileAtomically(ToUtf8(path), {header, body}, &outcome.error))
+    return outcome;
   deleteLegacyFileBeside(path);
-  return true;
+  return outcome;
 }

@@ -1,8 +1,8 @@
 // The advisory lock of a note folder's data file.
 #include "datafile/DataFileLock.h"
 
-#include <store/NoteStore.h>
 #include <store/datafile/PathParts.h>
+#include <store/record/TextEncoding.h>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -20,7 +20,7 @@ constexpr std::chrono::milliseconds kRetryStep{50};
 }  // namespace
 
 DataFileLock::DataFileLock(const BvString& noteFolder, std::chrono::milliseconds wait) {
-  const std::string path = NoteStore::ToUtf8(JoinPath(noteFolder, kLockFileName));
+  const std::string path = ToUtf8(JoinPath(noteFolder, kLockFileName));
   fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (fd_ < 0)
     return;

@@ -1,6 +1,6 @@
 // Telling whether a data file is still the version a read or write of this process saw.
-#include <store/NoteStore.h>
 #include <store/datafile/DataFileStamp.h>
+#include <store/record/TextEncoding.h>
 
 #include "datafile/FileStatusStamp.h"
 
@@ -21,7 +21,7 @@ DataFileStamp StampOfStatus(const BvString& path, const struct stat& status) {
 
 std::optional<DataFileStamp> StampOfFile(const BvString& path) {
   struct stat status {};
-  if (stat(NoteStore::ToUtf8(path).c_str(), &status) != 0)
+  if (stat(ToUtf8(path).c_str(), &status) != 0)
     return std::nullopt;
   return store_detail::StampOfStatus(path, status);
 }

@@ -3,6 +3,8 @@
 #include <store/datafile/ReadOutcome.h>
 
 #include <store/NoteStore.h>
+#include <store/datafile/DataFile.h>
+#include <store/record/RecordJson.h>
 
 #include <algorithm>
 
@@ -12,7 +14,7 @@ DocumentRecords ReadDocumentRecords(const Json::Value& root, const BvString& not
   DocumentRecords read;
   read.records.reserve(root.size());
   for (Json::ArrayIndex i = 0; i < root.size(); ++i) {
-    NoteStore::ElementRead element = NoteStore::RecordFromJson(root[i], noteFolder);
+    NoteElementRead element = RecordFromJson(root[i], noteFolder);
     if (!element.readable) {
       read.unreadable.push_back(i);
       continue;
@@ -25,26 +27,20 @@ DocumentRecords ReadDocumentRecords(const Json::Value& root, const BvString& not
 }
 
 ReadOutcome ReadDataFile(const BvString& path, const BvString& noteFolder) {
+  DocumentReadOutcome read = ReadDataDocument(path);
   ReadOutcome outcome;
-  std::string text;
-  DataFileStamp stamp;
-  outcome.status = ReadDataText(path, text, &stamp);
-  if (outcome.status != DataReadStatus::kOk)
+  outcome.status = read.status;
+  if (!read)
     return outcome;
-  outcome.status = ParseDataDocument(text, outcome.document);
-  if (outcome.status != DataReadStatus::kOk)
-    return outcome;
-  std::string().swap(text);
-  outcome.stamp = std::move(stamp);
+  outcome.document = std::move(read.document);
+  outcome.stamp = std::move(read.stamp);
   outcome.notes = ReadDocumentRecords(outcome.document, noteFolder);
   return outcome;
 }
 
-NoteStore::NoteFileOwner NoteStore::CurrentOwner() { return {curDatabase(), GetNoteFolder()}; }
-
 ReadOutcome NoteStore::ReadNoteFile(const BvString& path,
                                     const std::optional<NoteFileOwner>& owner) {
-  const NoteFileOwner reader = owner ? *owner : CurrentOwner();
+  const NoteFileOwner reader = owner ? *owner : CurrentNoteFileOwner();
   ReadOutcome outcome =
       ReadDataFile(path.empty() ? GetDataFilePath(true) : path, reader.noteFolder);
   if (outcome)

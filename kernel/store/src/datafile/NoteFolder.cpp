@@ -2,8 +2,8 @@
 // name, beside the drawing.
 #include <store/datafile/DataFile.h>
 
-#include <store/NoteStore.h>
 #include <store/datafile/PathParts.h>
+#include <store/record/TextEncoding.h>
 
 #include "datafile/DataFileNames.h"
 
@@ -31,13 +31,13 @@ BvString stringVariable(const wchar_t* name) {
 
 bool fileExists(const BvString& path) {
   std::error_code error;
-  return std::filesystem::exists(std::filesystem::path(NoteStore::ToUtf8(path)), error);
+  return std::filesystem::exists(std::filesystem::path(ToUtf8(path)), error);
 }
 
 }  // namespace
 
 BvString NoteFolderName(const BvString& fileName) {
-  const std::string bytes = NoteStore::ToUtf8(fileName);
+  const std::string bytes = ToUtf8(fileName);
   const std::unique_ptr<EVP_MD, DigestDeleter> md5(EVP_MD_fetch(nullptr, "MD5", nullptr));
   std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
   unsigned int digestSize = 0;

@@ -1,7 +1,7 @@
 // The store's error category.
 #include "datafile/SaveErrors.h"
 
-#include <store/NoteStore.h>
+#include <store/record/TextEncoding.h>
 
 #include "Texts.h"
 
@@ -13,10 +13,10 @@ public:
   const char* name() const noexcept override { return "note data file"; }
   std::string message(int value) const override {
     switch (static_cast<SaveError>(value)) {
-      case SaveError::kNoNoteService: return NoteStore::ToUtf8(store_texts::kNoNoteService);
-      case SaveError::kEncodingFailed: return NoteStore::ToUtf8(store_texts::kEncodingFailed);
-      case SaveError::kDataFileBusy: return NoteStore::ToUtf8(store_texts::kDataFileBusy);
-      case SaveError::kNotARegularFile: return NoteStore::ToUtf8(store_texts::kNotARegularFile);
+      case SaveError::kNoNoteService: return ToUtf8(store_texts::kNoNoteService);
+      case SaveError::kEncodingFailed: return ToUtf8(store_texts::kEncodingFailed);
+      case SaveError::kDataFileBusy: return ToUtf8(store_texts::kDataFileBusy);
+      case SaveError::kNotARegularFile: return ToUtf8(store_texts::kNotARegularFile);
     }
     return "unknown error";
   }

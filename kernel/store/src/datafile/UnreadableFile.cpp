@@ -1,7 +1,7 @@
 // Keeping a data file that cannot be read before a save replaces it.
 #include "datafile/UnreadableFile.h"
 
-#include <store/NoteStore.h>
+#include <store/record/TextEncoding.h>
 
 #include "datafile/SaveErrors.h"
 
@@ -42,7 +42,7 @@ bool keepUnder(const std::string& original, const std::string& copyPath) {
 }  // namespace
 
 bool KeepUnreadableFile(const BvString& path, std::error_code& error) {
-  const std::string original = NoteStore::ToUtf8(path);
+  const std::string original = ToUtf8(path);
   struct stat status {};
   if (lstat(original.c_str(), &status) != 0) {
     error = std::error_code(errno, std::system_category());

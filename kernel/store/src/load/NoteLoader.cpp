@@ -2,6 +2,8 @@
 #include <store/load/NoteLoad.h>
 
 #include <store/NoteStore.h>
+#include <store/datafile/DataFile.h>
+#include <store/record/NoteRecordConversion.h>
 
 #include "load/NotePlacement.h"
 #include "record/NoteLoadConstants.h"
@@ -46,7 +48,7 @@ LoadOutcome LoadNotes(NoteStore& store, const BvString& drawingPath) {
   std::vector<NoteRecord> remaining;
   for (const BvDbObjectId& noteId : CollectNotes(database)) {
     if (const BvDbObjectPointer<QXNoteBase> note(noteId, BvDb::kForRead); note)
-      remaining.push_back(NoteStore::RecordFromNote(note.get()));
+      remaining.push_back(RecordFromNote(note.get()));
   }
 
   // The drawing holds nothing of the file until notes are placed: a save after a failed load

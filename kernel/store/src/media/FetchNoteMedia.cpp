@@ -2,6 +2,7 @@
 // the outcome says why one could not be made local.
 #include <store/media/NoteMediaFetch.h>
 
+#include <drawing/WorkingDatabase.h>
 #include <notekind/NoteKinds.h>
 #include <store/NoteStore.h>
 
@@ -76,7 +77,7 @@ MediaFetchOutcome fetchMissingFiles(const NoteRecord& record) {
 }  // namespace
 
 MediaFetchOutcome FetchNoteMedia(const NoteStore& store, const BvString& noteId) {
-  const DrawingNotes* drawing = store.FindDrawing(NoteStore::curDatabase());
+  const DrawingNotes* drawing = store.FindDrawing(WorkingDatabase());
   if (drawing == nullptr)
     return kNotCached;
   const std::vector<NoteRecord>& records = drawing->MediaRecords();

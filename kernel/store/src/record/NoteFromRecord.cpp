@@ -1,5 +1,5 @@
 // Giving a new note entity the properties of a record, the mapping that loading applies.
-#include <store/NoteStore.h>
+#include <store/record/NoteRecordConversion.h>
 
 #include "NoteClasses.h"
 #include "record/NoteKindSteps.h"
@@ -111,7 +111,7 @@ void ApplyVideo(const NoteRecord& record, QXNoteBase& note) {
 
 }  // namespace store_detail
 
-void NoteStore::NoteFromRecord(const NoteRecord& record, QXNoteBase* note) {
+void NoteFromRecord(const NoteRecord& record, QXNoteBase* note) {
   store_detail::NoteLoadConstants constants;
   store_detail::NoteFromRecord(record, note, constants);
 }

@@ -34,7 +34,7 @@ void ReadPicture(const QXNoteBase& note, NoteRecord& record);
 void ReadVoice(const QXNoteBase& note, NoteRecord& record);
 void ReadVideo(const QXNoteBase& note, NoteRecord& record);
 
-// Comparisons (RecordsEqual.cpp).
+// Comparisons (RecordChanges.cpp).
 bool SameLine(const NoteRecord& a, const NoteRecord& b);
 bool SameArrow(const NoteRecord& a, const NoteRecord& b);
 bool SameRect(const NoteRecord& a, const NoteRecord& b);

@@ -24,7 +24,7 @@ private:
   NoteLinetypes linetypes_;
 };
 
-// NoteStore::NoteFromRecord with the constants of the load it belongs to.
+// The public NoteFromRecord with the constants of the load it belongs to.
 void NoteFromRecord(const NoteRecord& record, QXNoteBase* note, NoteLoadConstants& constants);
 
 }  // namespace store_detail

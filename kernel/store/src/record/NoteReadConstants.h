@@ -29,7 +29,7 @@ private:
   std::unordered_map<const BvRxClass*, int> versions_;
 };
 
-// NoteStore::RecordFromNote with the constants of the collection it belongs to.
+// The public RecordFromNote with the constants of the collection it belongs to.
 [[nodiscard]] NoteRecord RecordFromNote(const QXNoteBase* note, NoteReadConstants& constants);
 
 }  // namespace store_detail

@@ -1,5 +1,5 @@
 // Taking the records of a drawing's notes, the first step of a save.
-#include <store/NoteStore.h>
+#include <store/record/NoteRecordConversion.h>
 
 #include "NoteClasses.h"
 #include "record/NoteKindSteps.h"
@@ -132,7 +132,7 @@ int NoteReadConstants::objectVersion(const QXNoteBase& note) {
 
 }  // namespace store_detail
 
-NoteRecord NoteStore::RecordFromNote(const QXNoteBase* note) {
+NoteRecord RecordFromNote(const QXNoteBase* note) {
   store_detail::NoteReadConstants constants;
   return store_detail::RecordFromNote(note, constants);
 }
@@ -147,8 +147,8 @@ NoteRecord store_detail::RecordFromNote(const QXNoteBase* note, NoteReadConstant
   }
   return record;
 }
-bool NoteStore::CollectRecords(BvDbDatabase* database, std::vector<NoteRecord>& records,
-                               std::vector<BvDbObjectId>* noteIds) {
+bool CollectNoteRecords(BvDbDatabase* database, std::vector<NoteRecord>& records,
+                        std::vector<BvDbObjectId>* noteIds) {
   const BvArray<BvDbObjectId> ids = CollectNotes(database);
   records.reserve(records.size() + static_cast<std::size_t>(ids.length()));
   const std::size_t before = records.size();

@@ -1,5 +1,5 @@
 // The text form of a point: three coordinates with four decimals, separated by commas.
-#include <store/NoteStore.h>
+#include <store/record/PointText.h>
 
 #include "record/LeadingNumber.h"
 
@@ -19,7 +19,7 @@ void appendCoordinate(std::string& text, double value) {
 
 }  // namespace
 
-std::string NoteStore::FormatPoint(const BvGePoint3d& point) {
+std::string FormatPoint(const BvGePoint3d& point) {
   std::string text;
   appendCoordinate(text, point.x);
   text += ',';
@@ -29,7 +29,7 @@ std::string NoteStore::FormatPoint(const BvGePoint3d& point) {
   return text;
 }
 
-BvGePoint3d NoteStore::ParsePoint(std::string_view text) {
+BvGePoint3d ParsePoint(std::string_view text) {
   using store_detail::LeadingDouble;
   BvGePoint3d point;
   const std::size_t firstComma = text.find(',');

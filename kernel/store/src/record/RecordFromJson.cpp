@@ -1,12 +1,16 @@
 // Reading one note object of the data file into a NoteRecord.
-#include <store/NoteStore.h>
 #include <store/record/NoteJsonMembers.h>
+#include <store/record/PointText.h>
+#include <store/record/RecordJson.h>
+#include <store/record/TextEncoding.h>
+#include <store/record/UsableNoteId.h>
 
 #include "record/LeadingNumber.h"
 #include "record/MediaPath.h"
 #include "record/NoteKindSteps.h"
 #include "record/ObjectMembers.h"
 #include "record/RecordKinds.h"
+#include <notekind/NoteTypeNames.h>
 
 #include <json/value.h>
 
@@ -62,7 +66,7 @@ std::string_view stringOf(const Json::Value& member) {
 
 void readString(const Json::Value& member, BvString& field) {
   if (!member.isNull())
-    field = NoteStore::FromUtf8(stringOf(member));
+    field = FromUtf8(stringOf(member));
 }
 
 void readInt(const Json::Value& member, std::int32_t& field) {
@@ -86,7 +90,7 @@ void readPoint(const Json::Value& member, BvGePoint3d& field) {
     return;
   const std::string_view text = member.asCString();
   if (!text.empty())
-    field = NoteStore::ParsePoint(text);
+    field = ParsePoint(text);
 }
 
 // An array member given as another type is as wrong as a string given as a number.
@@ -104,7 +108,7 @@ void readPointList(const Json::Value& member, BvArray<BvGePoint3d>& points) {
       continue;
     const std::string_view text = item.asCString();
     if (!text.empty())
-      points.append(NoteStore::ParsePoint(text));
+      points.append(ParsePoint(text));
   }
 }
 
@@ -218,27 +222,26 @@ bool readMediaContent(const ContentMembers& members, const BvString& noteFolder,
 }
 
 // The "id" member as a note ID; none when the member is absent or null.
-std::optional<NoteStore::NumericId> numericIdOf(const Json::Value& id) {
+std::optional<NumericNoteId> numericIdOf(const Json::Value& id) {
   if (id.isNull())
     return std::nullopt;
   // Above the signed 64-bit range only an unsigned reading keeps the value.
   if (id.isUInt64() && !id.isInt64())
-    return NoteStore::NumericId{std::to_wstring(id.asUInt64()), true, 0};
+    return NumericNoteId{std::to_wstring(id.asUInt64()), true, 0};
   const std::int64_t value = id.asInt64();
-  const bool usable = value >= 1 && value <= NoteStore::kHighestUsableNoteId;
-  return NoteStore::NumericId{std::to_wstring(value), value >= 1,
-                              usable ? static_cast<std::int32_t>(value) : 0};
+  const bool usable = value >= 1 && value <= kHighestUsableNoteId;
+  return NumericNoteId{std::to_wstring(value), value >= 1,
+                       usable ? static_cast<std::int32_t>(value) : 0};
 }
 
 }  // namespace
 
-std::optional<NoteStore::NumericId> NoteStore::ReadNumericId(const Json::Value& element) {
+std::optional<NumericNoteId> ReadNumericNoteId(const Json::Value& element) {
   return numericIdOf(element[NoteJson::kId]);
 }
 
-NoteStore::ElementRead NoteStore::RecordFromJson(const Json::Value& element,
-                                                 const BvString& noteFolder) {
-  ElementRead result;
+NoteElementRead RecordFromJson(const Json::Value& element, const BvString& noteFolder) {
+  NoteElementRead result;
   // IDs beyond the usable range are kept in the file but give no number to count on from.
   const auto meetId = [&result](std::int32_t id) {
     if (id <= kHighestUsableNoteId)
@@ -254,7 +257,7 @@ NoteStore::ElementRead NoteStore::RecordFromJson(const Json::Value& element,
         return result;
     }
 
-    const std::optional<NumericId> numericId = numericIdOf(members[note(NoteJson::kId)]);
+    const std::optional<NumericNoteId> numericId = numericIdOf(members[note(NoteJson::kId)]);
     if (numericId)
       meetId(numericId->noteNumber);
     if (numericId && numericId->identifying) {

@@ -1,7 +1,13 @@
 // Writing a NoteRecord into a note object of the data file, keeping the members it does not write.
-#include <store/NoteStore.h>
 #include <store/record/NoteContent.h>
 #include <store/record/NoteJsonMembers.h>
+#include <store/record/PointText.h>
+#include <store/record/RecordJson.h>
+#include <store/record/TextEncoding.h>
+
+#include "record/RecordKinds.h"
+
+#include <notekind/NoteTypeNames.h>
 
 #include <json/value.h>
 
@@ -9,11 +15,9 @@
 
 namespace {
 
-Json::Value utf8Value(const BvString& text) { return Json::Value(NoteStore::ToUtf8(text)); }
+Json::Value utf8Value(const BvString& text) { return Json::Value(ToUtf8(text)); }
 
-Json::Value pointValue(const BvGePoint3d& point) {
-  return Json::Value(NoteStore::FormatPoint(point));
-}
+Json::Value pointValue(const BvGePoint3d& point) { return Json::Value(FormatPoint(point)); }
 
 Json::Value colorValue(ColorIndex color) { return Json::Value(static_cast<Json::UInt>(color)); }
 
@@ -59,7 +63,7 @@ void writeContent(Json::Value& content, const NoteRecord& record) {
 
 }  // namespace
 
-void NoteStore::RecordToJson(Json::Value& object, const NoteRecord& record) {
+void RecordToJson(Json::Value& object, const NoteRecord& record) {
   assert((object.isNull() || object.isObject()) && "RecordToJson writes into an object");
   if (!object.isNull() && !object.isObject())
     return;

@@ -2,8 +2,10 @@
 #include "save/CreatedNoteIds.h"
 
 #include <store/NoteIdIndex.h>
-#include <store/NoteStore.h>
 #include <store/record/NoteJsonMembers.h>
+#include <store/record/RecordJson.h>
+#include <store/record/TextEncoding.h>
+#include <store/record/UsableNoteId.h>
 
 #include "record/LeadingNumber.h"
 
@@ -23,11 +25,11 @@ namespace {
 // empty for an element whose identity cannot be read.
 BvString identityOf(const Json::Value& element) {
   try {
-    const std::optional<NoteStore::NumericId> id = NoteStore::ReadNumericId(element);
+    const std::optional<NumericNoteId> id = ReadNumericNoteId(element);
     if (id && id->identifying)
       return id->text;
     const Json::Value& localId = element[NoteJson::kLocalId];
-    return localId.isNull() ? BvString() : NoteStore::FromUtf8(localId.asString());
+    return localId.isNull() ? BvString() : FromUtf8(localId.asString());
   } catch (const Json::Exception&) {
     return {};
   }
@@ -36,7 +38,7 @@ BvString identityOf(const Json::Value& element) {
 // NoteIdValue(identityOf(element)), read from the element without making the identity text.
 std::int32_t identityValueOf(const Json::Value& element) {
   try {
-    const std::optional<NoteStore::NumericId> id = NoteStore::ReadNumericId(element);
+    const std::optional<NumericNoteId> id = ReadNumericNoteId(element);
     if (id && id->identifying)
       return id->noteNumber;
     const Json::Value& localId = element[NoteJson::kLocalId];
@@ -44,7 +46,7 @@ std::int32_t identityValueOf(const Json::Value& element) {
       return 0;
     // Past its ASCII blanks, sign and digits an ID holds no more number, in any encoding.
     const std::int32_t value = LeadingInt(localId.asString());
-    return value <= NoteStore::kHighestUsableNoteId ? value : 0;
+    return value <= kHighestUsableNoteId ? value : 0;
   } catch (const Json::Exception&) {
     return 0;
   }
@@ -90,7 +92,7 @@ std::int32_t RenameClashingCreatedNotes(std::vector<NoteRecord>& drawingRecords,
     inFile.insert(identityOf(element));
   for (const std::size_t i : created) {
     NoteRecord& record = drawingRecords[i];
-    if (!inFile.contains(record.localId) || highest >= NoteStore::kHighestUsableNoteId)
+    if (!inFile.contains(record.localId) || highest >= kHighestUsableNoteId)
       continue;
     record.localId = std::to_wstring(++highest);
     if (i < noteIds.size())

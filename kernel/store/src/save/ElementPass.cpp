@@ -1,7 +1,9 @@
 // Applying records to a data file's document element by element, keeping what the module does
 // not write.
-#include <store/NoteStore.h>
+#include <notekind/NoteTypeNames.h>
 #include <store/record/NoteJsonMembers.h>
+#include <store/record/RecordJson.h>
+#include <store/record/TextEncoding.h>
 
 #include "save/NewMediaElements.h"
 #include "save/RecordIdIndex.h"
@@ -17,27 +19,27 @@ namespace {
 // keeps that trace.
 BvString elementIdentity(Json::Value& element, bool& hasNumericId) {
   (void)element[NoteJson::kId];  // the trace; the reading below leaves none
-  const std::optional<NoteStore::NumericId> id = NoteStore::ReadNumericId(element);
+  const std::optional<NumericNoteId> id = ReadNumericNoteId(element);
   hasNumericId = id && id->identifying;
   if (hasNumericId)
     return id->text;
   const Json::Value& localId = element[NoteJson::kLocalId];
-  return localId.isNull() ? BvString() : NoteStore::FromUtf8(localId.asString());
+  return localId.isNull() ? BvString() : FromUtf8(localId.asString());
 }
 
 bool isKnownNoteElement(Json::Value& element) {
   const Json::Value& typeName = element[NoteJson::kNoteType];
-  return !typeName.isNull() && NoteStore::NoteTypeFromName(typeName.asCString()) != NoteTypeNone;
+  return !typeName.isNull() && NoteTypeFromName(typeName.asCString()) != NoteTypeNone;
 }
 
 Json::Value newElement(const NoteRecord& record) {
   Json::Value element(Json::objectValue);
-  NoteStore::RecordToJson(element, record);
+  RecordToJson(element, record);
   // Only a new element gets the inner array of a media note; an existing one keeps its own.
   if (Json::Value files = InnerMediaContent(record); !files.isNull())
     element[NoteJson::kContent][NoteJson::kContent] = std::move(files);
   element[NoteJson::kState] = Json::Value(static_cast<Json::Int>(NoteStateAdded));
-  element[NoteJson::kLocalId] = Json::Value(NoteStore::ToUtf8(record.localId));
+  element[NoteJson::kLocalId] = Json::Value(ToUtf8(record.localId));
   return element;
 }
 
@@ -93,7 +95,7 @@ bool ApplyRecordsToDocument(Json::Value& root, const std::vector<NoteRecord>& re
         continue;  // a deleted note without a numeric identity leaves the array
       if (record.state == NoteStateAdded || record.state == NoteStateModified ||
           record.state == NoteStateDeleted)
-        NoteStore::RecordToJson(element, record);
+        RecordToJson(element, record);
       keep(i);
     }
   } catch (const Json::Exception&) {

@@ -1,9 +1,9 @@
 // What a media note written as a new element takes from the data file it came from.
 #include "save/NewMediaElements.h"
 
-#include <store/NoteStore.h>
 #include <store/datafile/PathParts.h>
 #include <store/record/NoteJsonMembers.h>
+#include <store/record/TextEncoding.h>
 
 #include "record/RecordKinds.h"
 #include "save/RecordIdIndex.h"
@@ -20,8 +20,8 @@ void copyInto(const BvArray<BvString>& localPaths, const BvString& folder) {
     const BvString& source = localPaths[i];
     if (source.empty())
       continue;
-    const std::filesystem::path from(NoteStore::ToUtf8(source));
-    const std::filesystem::path to(NoteStore::ToUtf8(JoinPath(folder, FileNameOfPath(source))));
+    const std::filesystem::path from(ToUtf8(source));
+    const std::filesystem::path to(ToUtf8(JoinPath(folder, FileNameOfPath(source))));
     std::error_code error;
     if (from == to || !std::filesystem::is_regular_file(from, error) ||
         std::filesystem::exists(to, error))
@@ -78,13 +78,13 @@ Json::Value InnerMediaContent(const NoteRecord& record) {
   Json::Value files(Json::arrayValue);
   for (int i = 0; i < count; ++i) {
     Json::Value file(Json::objectValue);
-    file[NoteJson::kPath] = NoteStore::ToUtf8(at(media.paths, i, none));
-    file[NoteJson::kFileKey] = NoteStore::ToUtf8(media.fileKeys[i]);
+    file[NoteJson::kPath] = ToUtf8(at(media.paths, i, none));
+    file[NoteJson::kFileKey] = ToUtf8(media.fileKeys[i]);
     if (kind->fileMembers & kCommentMember)
-      file[NoteJson::kComment] = NoteStore::ToUtf8(at(media.comments, i, none));
+      file[NoteJson::kComment] = ToUtf8(at(media.comments, i, none));
     if (kind->fileMembers & kCoverMembers) {
-      file[NoteJson::kCoverPath] = NoteStore::ToUtf8(at(media.coverPaths, i, none));
-      file[NoteJson::kCoverKey] = NoteStore::ToUtf8(at(media.coverKeys, i, none));
+      file[NoteJson::kCoverPath] = ToUtf8(at(media.coverPaths, i, none));
+      file[NoteJson::kCoverKey] = ToUtf8(at(media.coverKeys, i, none));
     }
     if (kind->fileMembers & kSecondMember)
       file[NoteJson::kSecond] = at(media.seconds, i, noSeconds);

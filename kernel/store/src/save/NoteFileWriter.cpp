@@ -2,7 +2,9 @@
 #include <store/save/NoteSave.h>
 
 #include <store/NoteStore.h>
+#include <store/datafile/DataFile.h>
 #include <store/datafile/PathParts.h>
+#include <store/record/TextEncoding.h>
 
 #include "datafile/SaveErrors.h"
 #include "datafile/UnreadableFile.h"
@@ -19,14 +21,13 @@ namespace {
 bool fileExists(const BvString& path) {
   std::error_code error;
   return std::filesystem::exists(
-      std::filesystem::symlink_status(std::filesystem::path(NoteStore::ToUtf8(path)), error));
+      std::filesystem::symlink_status(std::filesystem::path(ToUtf8(path)), error));
 }
 
 // One folder level: the note folder beside the drawing. It may exist already.
 void createFolderOf(const BvString& path) {
   std::error_code error;
-  std::filesystem::create_directory(std::filesystem::path(NoteStore::ToUtf8(FolderOfPath(path))),
-                                    error);
+  std::filesystem::create_directory(std::filesystem::path(ToUtf8(FolderOfPath(path))), error);
 }
 
 }  // namespace
@@ -38,16 +39,17 @@ std::error_code WriteRecords(std::vector<NoteRecord> records, const SaveFilePath
   if (bvNoteService() == nullptr)
     return SaveError::kNoNoteService;
   createFolderOf(paths.read);
-  std::error_code error;
   const auto write = [&](Json::Value& root) {
     std::vector<NoteRecord>().swap(records);
-    if (WriteDataDocument(paths.write, root, &error) && written != nullptr)
+    const DocumentWriteOutcome outcome = WriteDataDocument(paths.write, root);
+    if (outcome && written != nullptr)
       written->swap(root);
-    return error;
+    return outcome.error;
   };
   if (document != nullptr && ApplyRecordsToDocument(*document, records, unreadable, unmatched))
     return write(*document);
   // What cannot be read is replaced only after it is kept aside.
+  std::error_code error;
   if (fileExists(paths.read) && !KeepUnreadableFile(paths.read, error))
     return error;
   Json::Value fresh = NewDocumentFromRecords(records);

@@ -1,6 +1,6 @@
 // Comparing the data file's records with the drawing's, note by note, and against what the
 // drawing held when the two last matched.
-#include <store/NoteStore.h>
+#include <store/record/RecordChanges.h>
 #include <store/save/NoteMerge.h>
 
 #include "save/RecordIdIndex.h"
@@ -33,13 +33,13 @@ private:
 // The drawing's note and the file's differ: the drawing's goes into the file record.
 void takeDrawingNote(NoteRecord& fileRecord, const NoteRecord& drawingRecord,
                      MergeOutcome& outcome) {
-  if (NoteStore::RecordsEqual(fileRecord, drawingRecord))
+  if (RecordsEqual(fileRecord, drawingRecord))
     return;
   if (drawingRecord.noteVersion > fileRecord.noteVersion)
     outcome.upgrade = true;
   if (fileRecord.state != NoteStateAdded)
     fileRecord.state = NoteStateModified;
-  NoteStore::MergeRecord(fileRecord, drawingRecord);
+  MergeRecord(fileRecord, drawingRecord);
   outcome.changed = true;
 }
 
@@ -60,7 +60,7 @@ MergeOutcome MergeNoteRecords(std::vector<NoteRecord>& fileRecords,
     if (match) {
       const NoteRecord& drawingRecord = drawingRecords[*match];
       // Unchanged in the drawing since it last matched the file: the element stands as it is.
-      if (heldRecord != nullptr && NoteStore::RecordsEqual(*heldRecord, drawingRecord)) {
+      if (heldRecord != nullptr && RecordsEqual(*heldRecord, drawingRecord)) {
         fileRecord.state = NoteStateUnchanged;
         continue;
       }

@@ -2,7 +2,12 @@
 #include <store/save/NoteSave.h>
 
 #include <store/NoteStore.h>
+#include <store/datafile/DataFile.h>
+#include <store/datafile/NoteFileOwner.h>
 #include <store/datafile/PathParts.h>
+#include <store/record/NoteRecordConversion.h>
+#include <store/record/RecordChanges.h>
+#include <store/record/TextEncoding.h>
 #include <store/save/NoteMerge.h>
 
 #include "datafile/DataFileLock.h"
@@ -23,9 +28,9 @@ namespace {
 // The drawing a read of the data file is for: a closing drawing files the media records under
 // itself and makes them local to its own note folder (the current drawing's when it has no
 // file name); any other save reads for the current drawing.
-NoteStore::NoteFileOwner readingOwner(BvDbDatabase* database, bool closing) {
+NoteFileOwner readingOwner(BvDbDatabase* database, bool closing) {
   if (!closing)
-    return NoteStore::CurrentOwner();
+    return CurrentNoteFileOwner();
   BvString fileName;
   if (database->getFilename(fileName) != Bvad::eOk || fileName.empty())
     return {database, GetNoteFolder()};
@@ -33,7 +38,7 @@ NoteStore::NoteFileOwner readingOwner(BvDbDatabase* database, bool closing) {
 }
 
 std::filesystem::path nativePath(const BvString& path) {
-  return std::filesystem::path(NoteStore::ToUtf8(path));
+  return std::filesystem::path(ToUtf8(path));
 }
 
 // Whether the drawing holds its notes as the baseline has them, in the same order, and the data
@@ -45,7 +50,7 @@ bool unchangedSinceBaseline(const NoteBaseline* baseline, const store_detail::Sa
       baseline->file->path != paths.read || StampOfFile(paths.read) != baseline->file)
     return false;
   return std::equal(drawingRecords.begin(), drawingRecords.end(), baseline->records.begin(),
-                    baseline->records.end(), NoteStore::RecordsEqual);
+                    baseline->records.end(), RecordsEqual);
 }
 
 // The document a version of the file holds; null when the version is not known.
@@ -66,7 +71,7 @@ SaveOutcome SaveNotes(NoteStore& store, BvDbDatabase* database, const BvString& 
   DrawingNotes& drawing = store.DrawingOf(database);
   std::vector<NoteRecord> drawingRecords;
   std::vector<BvDbObjectId> noteIds;
-  NoteStore::CollectRecords(database, drawingRecords, &noteIds);
+  CollectNoteRecords(database, drawingRecords, &noteIds);
   const store_detail::SaveFilePaths paths = store_detail::SaveFilePathsFor(drawingPath);
   const BvString noteFolder = FolderOfPath(paths.write);
 
@@ -100,7 +105,7 @@ SaveOutcome SaveNotes(NoteStore& store, BvDbDatabase* database, const BvString& 
 
   // The stored files of the media notes, from the data file the notes came from: the read of
   // the target file below replaces this cache.
-  const NoteStore::NoteFileOwner owner = readingOwner(database, options.closing);
+  const NoteFileOwner owner = readingOwner(database, options.closing);
   const std::vector<NoteRecord> sourceMedia = store.DrawingOf(owner.database).MediaRecords();
 
   std::vector<NoteRecord> fileRecords;

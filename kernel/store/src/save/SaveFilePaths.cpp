@@ -1,6 +1,7 @@
 // Which data file a save reads and which it writes.
-#include <store/NoteStore.h>
+#include <store/datafile/DataFile.h>
 #include <store/datafile/PathParts.h>
+#include <store/record/TextEncoding.h>
 
 #include "TextCompare.h"
 #include "datafile/DataFileNames.h"
@@ -13,7 +14,7 @@ namespace {
 
 bool fileExists(const BvString& path) {
   std::error_code error;
-  return std::filesystem::exists(std::filesystem::path(NoteStore::ToUtf8(path)), error);
+  return std::filesystem::exists(std::filesystem::path(ToUtf8(path)), error);
 }
 
 // A "note.b" that does not exist yet is read from the legacy "note.a" beside it, when there is

@@ -1,12 +1,12 @@
 // What a save came to, and the line of a failed one.
-#include <store/NoteStore.h>
 #include <store/SaveOutcome.h>
+#include <store/record/TextEncoding.h>
 
 #include "Texts.h"
 
 SaveOutcome SaveOutcome::Failed(const std::error_code& error) {
   SaveOutcome outcome(Kind::kFailed);
-  outcome.reason_ = NoteStore::FromUtf8(error.message());
+  outcome.reason_ = FromUtf8(error.message());
   return outcome;
 }
 

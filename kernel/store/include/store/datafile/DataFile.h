@@ -26,9 +26,24 @@
                                           DataFileStamp* stamp = nullptr);
 // Parses a data file's text; the root must be an array of objects. root is changed only on kOk.
 [[nodiscard]] DataReadStatus ParseDataDocument(const std::string& text, Json::Value& root);
-[[nodiscard]] bool ReadDataDocument(const BvString& path, Json::Value& root,
-                                    DataFileStamp* stamp = nullptr);
+// A read of a data file's JSON document. The document and stamp are those of the file read;
+// both are empty when the read failed.
+struct [[nodiscard]] DocumentReadOutcome {
+  DataReadStatus status = DataReadStatus::kCannotOpen;
+  Json::Value document;
+  DataFileStamp stamp;
+
+  explicit operator bool() const { return status == DataReadStatus::kOk; }
+};
+// The text of the data file at path, read and parsed.
+[[nodiscard]] DocumentReadOutcome ReadDataDocument(const BvString& path);
+
+// A write of a data file's JSON document: why it failed, or an empty error.
+struct [[nodiscard]] DocumentWriteOutcome {
+  std::error_code error;
+
+  explicit operator bool() const { return !error; }
+};
 // Encodes root and replaces the file at path; the old file stays whole until the new one is
-// complete. Then deletes the "note.a" beside a "note.b". On failure error (when given) says why.
-[[nodiscard]] bool WriteDataDocument(const BvString& path, const Json::Value& root,
-                                     std::error_code* error = nullptr);
+// complete. Then deletes the "note.a" beside a "note.b".
+[[nodiscard]] DocumentWriteOutcome WriteDataDocument(const BvString& path, const Json::Value& root);

@@ -1,5 +1,5 @@
 // Whether a note changed between the data file and the drawing, and taking over its changes.
-#include <store/NoteStore.h>
+#include <store/record/RecordChanges.h>
 
 #include "TextCompare.h"
 #include "record/NoteKindSteps.h"
@@ -83,14 +83,14 @@ bool SameMedia(const NoteRecord& a, const NoteRecord& b) {
 
 }  // namespace store_detail
 
-bool NoteStore::RecordsEqual(const NoteRecord& a, const NoteRecord& b) {
+bool RecordsEqual(const NoteRecord& a, const NoteRecord& b) {
   if (a.localId != b.localId || a.noteType != b.noteType)
     return false;
   const store_detail::RecordKind* kind = store_detail::FindRecordKind(a.noteType);
   return kind == nullptr || kind->sameContent(a, b);
 }
 
-void NoteStore::MergeRecord(NoteRecord& fileRecord, const NoteRecord& drawingRecord) {
+void MergeRecord(NoteRecord& fileRecord, const NoteRecord& drawingRecord) {
   // A note written by a newer note version keeps the file's values.
   if (fileRecord.noteVersion > drawingRecord.noteVersion)
     return;

@@ -1,9 +1,9 @@
 // The type names that the data file stores for each kind of note.
-#include <store/NoteStore.h>
+#include <notekind/NoteTypeNames.h>
 
 #include <notekind/NoteKinds.h>
 
-NoteType NoteStore::NoteTypeFromName(std::string_view name) {
+NoteType NoteTypeFromName(std::string_view name) {
   for (const NoteKind& kind : NoteKinds()) {
     if (kind.jsonName == name)
       return kind.type;
@@ -11,7 +11,7 @@ NoteType NoteStore::NoteTypeFromName(std::string_view name) {
   return NoteTypeNone;
 }
 
-std::string_view NoteStore::NoteTypeName(NoteType type) {
+std::string_view NoteTypeName(NoteType type) {
   const NoteKind* kind = FindNoteKind(type);
   return kind != nullptr ? kind->jsonName : std::string_view();
 }

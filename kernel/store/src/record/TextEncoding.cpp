@@ -1,13 +1,13 @@
 // UTF-8 at the file boundary, through the host's conversion (Qt's codec).
-#include <store/NoteStore.h>
+#include <store/record/TextEncoding.h>
 
 #include <bvad/BvUtf8.h>
 
 #include <algorithm>
 
-std::string NoteStore::ToUtf8(const BvString& text) { return bvToUtf8(text); }
+std::string ToUtf8(const BvString& text) { return bvToUtf8(text); }
 
-BvString NoteStore::FromUtf8(std::string_view bytes) {
+BvString FromUtf8(std::string_view bytes) {
   // Most texts of a data file are ASCII, which widens byte for byte.
   const bool ascii = std::all_of(bytes.begin(), bytes.end(),
                                  [](char c) { return static_cast<unsigned char>(c) < 0x80; });
