@@ -58,11 +58,12 @@ std::error_code WriteRecords(std::vector<NoteRecord> records, const SaveFilePath
 
 }  // namespace store_detail
 
-bool WriteNoteFile(NoteStore& store, const std::vector<NoteRecord>& records, const BvString& path) {
+SaveOutcome WriteNoteFile(NoteStore& store, const std::vector<NoteRecord>& records,
+                          const BvString& path) {
   const store_detail::SaveFilePaths paths = store_detail::SaveFilePathsForDataFile(path);
   ReadOutcome read = ReadDataFile(paths.read, {});
   if (read)
     store.RaiseHighestNoteId(read.notes.highestId);
-  return !store_detail::WriteRecords(records, paths, read ? &read.document : nullptr,
-                                     read.notes.unreadable);
+  return SaveOutcome::FromWrite(store_detail::WriteRecords(
+      records, paths, read ? &read.document : nullptr, read.notes.unreadable));
 }

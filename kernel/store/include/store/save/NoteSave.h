@@ -19,7 +19,7 @@ class NoteStore;
 [[nodiscard]] SaveOutcome SaveNotes(NoteStore& store, BvDbDatabase* database,
                                     const BvString& drawingPath, const SaveOptions& options = {});
 
-// Applies records to the data file at path (empty: the current drawing's) element by element;
-// the note IDs the file names raise the store's highest.
-[[nodiscard]] bool WriteNoteFile(NoteStore& store, const std::vector<NoteRecord>& records,
-                                 const BvString& path);
+// Applies records to the data file at path (empty: the current drawing's) element by element:
+// written, or failed with the reason; the note IDs the file names raise the store's highest.
+[[nodiscard]] SaveOutcome WriteNoteFile(NoteStore& store, const std::vector<NoteRecord>& records,
+                                        const BvString& path);
