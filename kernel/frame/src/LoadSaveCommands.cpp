@@ -32,7 +32,7 @@ namespace {
 // A save that failed says why; the other outcomes have their callers' lines.
 void printFailure(const SaveOutcome& outcome) {
   if (outcome.failed())
-    bvutPrintf(L"%ls", outcome.FailureLine().c_str());
+    bvutPrintf(L"%ls", SaveFailureLine(outcome).c_str());
 }
 
 }  // namespace
