@@ -67,14 +67,14 @@ void BM_OnePass(benchmark::State& state) {
 
 void BM_NextNoteId(benchmark::State& state) {
   // The first call in a drawing reads every note once.
-  (void)NextNoteId();
+  (void)NextNoteId(GetNoteStore());
   for (auto _ : state) {
-    const BvString id = NextNoteId();
+    const BvString id = NextNoteId(GetNoteStore());
     state.PauseTiming();
     appendNote(id);
     state.ResumeTiming();
   }
-  if (NextNoteId() != std::to_wstring(kNotes + state.iterations() + 1))
+  if (NextNoteId(GetNoteStore()) != std::to_wstring(kNotes + state.iterations() + 1))
     state.SkipWithError("the ID index lost track of the appended notes");
 }
 

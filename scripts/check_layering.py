@@ -5,7 +5,8 @@ floor by floor.
 A room may include and link only rooms on floors below its own, and only their headers meant for
 others: a module room's kernel/<room>/include/<room>/; a host room's
 platform/bvad/<room>/include/bvad/ (its SDK headers) and platform/bvad/<room>/internal/<room>/
-(what the host's rooms above use). Prints one line per violation and exits 1.
+(what the host's rooms above use). Some module rooms may not use given host rooms at all
+(BANNED_HOST_ROOMS), whatever their floors. Prints one line per violation and exits 1.
 """
 import argparse
 import posixpath
@@ -37,6 +38,11 @@ PLATFORM_FLOORS = {
     "ge": 1,
     "ui": 1,
     "rx": 0,
+}
+# Module rooms and the host rooms whose <bvad/X.h> headers they must not include.
+BANNED_HOST_ROOMS = {
+    # The store only answers outcomes: no message box, printed line, dialog or frame.
+    "store": {"ui"},
 }
 SOURCE_SUFFIXES = {".cpp", ".h"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
@@ -106,28 +112,54 @@ class House:
             return None if found else self.check_angle_include(room, path)
         return f'"{path}" reaches outside the room folder {room_dir.relative_to(self.root)}/'
 
+    def sources(self):
+        """Every source of every room, as (room, path), rooms by name."""
+        for room in sorted(self.floors):
+            for source in sorted((self.folder / room).rglob("*")):
+                if source.suffix in SOURCE_SUFFIXES and source.is_file():
+                    yield room, source
+
+    @staticmethod
+    def includes(source):
+        """The includes of a source, as (line number, quote, path)."""
+        lines = source.read_text(encoding="utf-8", errors="replace").splitlines()
+        for number, line in enumerate(lines, 1):
+            if match := INCLUDE.match(line):
+                yield (number, *match.groups())
+
     def check_sources(self):
         violations = []
         checked = 0
-        for room in sorted(self.floors):
-            for source in sorted((self.folder / room).rglob("*")):
-                if source.suffix not in SOURCE_SUFFIXES or not source.is_file():
-                    continue
-                checked += 1
-                lines = source.read_text(encoding="utf-8", errors="replace").splitlines()
-                for number, line in enumerate(lines, 1):
-                    match = INCLUDE.match(line)
-                    if not match:
-                        continue
-                    quote, path = match.groups()
-                    if quote == "<":
-                        rule = (self.check_shared_header_include(room, source, path)
-                                or self.check_angle_include(room, path))
-                    else:
-                        rule = self.check_quoted_include(room, source, path)
-                    if rule:
-                        violations.append(f"{source.relative_to(self.root)}:{number}: {rule}")
+        for room, source in self.sources():
+            checked += 1
+            for number, quote, path in self.includes(source):
+                if quote == "<":
+                    rule = (self.check_shared_header_include(room, source, path)
+                            or self.check_angle_include(room, path))
+                else:
+                    rule = self.check_quoted_include(room, source, path)
+                if rule:
+                    violations.append(f"{source.relative_to(self.root)}:{number}: {rule}")
         return checked, violations
+
+    def check_banned_host_rooms(self, host):
+        """Includes of a host header, spelt <bvad/X.h>, from a room that the host room holding
+        it is banned to."""
+        prefix = host.shared_spelling + "/"
+        violations = []
+        for room, source in self.sources():
+            banned = BANNED_HOST_ROOMS.get(room, set())
+            if not banned:
+                continue
+            for number, quote, path in self.includes(source):
+                if quote != "<" or not path.startswith(prefix):
+                    continue
+                other = host.shared_header_owner(path[len(prefix):])
+                if other in banned:
+                    violations.append(
+                        f"{source.relative_to(self.root)}:{number}: {room} includes <{path}> of "
+                        f"the host's {other} room; {room} uses no header of the host's {other}")
+        return violations
 
     def check_links(self):
         prefix = self.target_prefix
@@ -186,6 +218,8 @@ def main():
         cmake_files, link_violations = house.check_links()
         checked += sources + cmake_files
         violations += source_violations + link_violations
+    kernel, platform = houses(root)
+    violations += kernel.check_banned_host_rooms(platform)
     for violation in violations:
         print(violation)
     if violations:

@@ -25,6 +25,10 @@ CASES = [
      "kernel/hooks/src/NoteSaveHooks.cpp:1: <store/../../src/save/SaveSteps.h> reaches past"),
     ("kernel/CMakeLists.txt", "target_link_libraries(qxn_store PUBLIC qxn_hooks)",
      "qxn_store links qxn_hooks: store (floor 3) depends on hooks (floor 4)"),
+    # A host room banned to a module room, though on a floor below it.
+    ("kernel/store/src/save/NoteSaver.cpp", "#include <bvad/BvUiMessageBox.h>",
+     "kernel/store/src/save/NoteSaver.cpp:1: store includes <bvad/BvUiMessageBox.h> of the "
+     "host's ui room; store uses no header of the host's ui"),
     # The host's rooms: an SDK header of a room above, wherever its room keeps it.
     ("platform/bvad/db/src/BvDbOpen.cpp", "#include <bvad/BvEditor.h>",
      "platform/bvad/db/src/BvDbOpen.cpp:1: db (floor 2) depends on documents (floor 5)"),

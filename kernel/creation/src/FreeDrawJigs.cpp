@@ -12,7 +12,7 @@ constexpr double kCloudSegmentPixels = 30.0;
 }  // namespace
 
 BvDbObjectId JigHandDrawLine::Run() {
-  note_.create()->SetID(NextNoteId());
+  note_.create()->SetID(NextNoteId(store()));
   return JigFreeDraw::Run();
 }
 
@@ -34,11 +34,11 @@ bool JigHandDrawLine::update() {
 }
 
 void JigHandDrawLine::ApplyTypeDefaults() {
-  ApplyDefaultProperties(NoteTypeHandDrawLine, note_.get());
+  ApplyDefaultProperties(store(), NoteTypeHandDrawLine, note_.get());
 }
 
 BvDbObjectId JigCloudLine::Run() {
-  note_.create()->SetID(NextNoteId());
+  note_.create()->SetID(NextNoteId(store()));
   return JigFreeDraw::Run();
 }
 
@@ -78,6 +78,8 @@ BvDbObjectId JigCloudLine::Finish() {
   return JigFreeDraw::Finish();
 }
 
-void JigCloudLine::ApplyTypeDefaults() { ApplyDefaultProperties(NoteTypeCloudLine, note_.get()); }
+void JigCloudLine::ApplyTypeDefaults() {
+  ApplyDefaultProperties(store(), NoteTypeCloudLine, note_.get());
+}
 
 void JigCloudLine::PrepareDrag() { segmentLength_ = PixelToWcs(kCloudSegmentPixels); }

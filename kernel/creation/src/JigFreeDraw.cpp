@@ -20,7 +20,7 @@ constexpr int kFewestPointsLeftOut = 2;
 void RemoveStrokeMouseHook() { creation_detail::RemoveMouseReleaseHook(); }
 
 BvDbObjectId JigFreeDraw::Run() {
-  NotePanelScope panel(noteType());
+  NotePanelScope panel(store(), noteType());
   BvGePoint3d first;
   int answer = bvedGetPoint(nullptr, creation_texts::kStartDrawing, first);
   // The "CANCELCMD" posted at the end of the previous stroke can end this prompt: ask again.

@@ -38,7 +38,7 @@ BvDbObjectId JigGraph::PlaceLine(QXNoteLine& note, NotePanelScope& panel) {
   if (bvedGetPoint(nullptr, creation_texts::kStartPoint, start) != RTNORM)
     return BvDbObjectId::kNull;
   note.SetStartPoint(UcsToWcs(start));
-  ApplyDefaultProperties(noteType(), &note);
+  ApplyDefaultProperties(store(), noteType(), &note);
   panel.End();
   setDispPrompt(creation_texts::kEndPoint);
   // The cursor is tied to the start point (the picked point, in world coordinates).
@@ -53,7 +53,7 @@ BvDbObjectId JigGraph::PlaceCorners(QXNoteRect& note, BvGePoint3d& firstCorner,
   note.SetRotation(UcsToWcs(0.0));
   firstCorner = UcsToWcs(firstCorner);
   note.SetPoint(firstCorner, firstCorner);
-  ApplyDefaultProperties(noteType(), &note);
+  ApplyDefaultProperties(store(), noteType(), &note);
   panel.End();
   // No base point: the note itself shows the box.
   setDispPrompt(creation_texts::kOtherCorner);

@@ -24,8 +24,8 @@ void forEachNoteIdValue(BvDbDatabase* database, Visit&& visit) {
   }
 }
 
-std::int32_t highestIdInDrawing(BvDbDatabase* database) {
-  DrawingNotes* drawing = GetNoteStore().FindDrawing(database);
+std::int32_t highestIdInDrawing(NoteStore& store, BvDbDatabase* database) {
+  DrawingNotes* drawing = store.FindDrawing(database);
   NoteIdIndex* index = drawing != nullptr ? drawing->TrackedNoteIds() : nullptr;
   if (index == nullptr) {
     std::int32_t highest = 0;
@@ -44,9 +44,9 @@ std::int32_t highestIdInDrawing(BvDbDatabase* database) {
 
 }  // namespace
 
-BvString NextNoteId() {
+BvString NextNoteId(NoteStore& store) {
   const std::int32_t highest =
-      std::max(highestIdInDrawing(WorkingDatabase()), GetNoteStore().HighestNoteId());
+      std::max(highestIdInDrawing(store, WorkingDatabase()), store.HighestNoteId());
   // Counted in 64 bits: the highest possible ID value is followed by its successor, not by a
   // negative number.
   return std::to_wstring(std::int64_t{highest} + 1);

@@ -63,10 +63,9 @@ void readProperties(const Panel& panel, int categories, NoteStyle& style) {
 
 }  // namespace
 
-NotePanelScope::NotePanelScope(NoteType type) {
+NotePanelScope::NotePanelScope(const NoteStore& store, NoteType type) {
   const int categories = panelCategories(type);
-  const NotePropertyRecord record =
-      GetNoteStore().RememberedProperties(type).value_or(NotePropertyRecord());
+  const NotePropertyRecord record = store.RememberedProperties(type).value_or(NotePropertyRecord());
   if (Panel* panel = notePropertyPanel(); panel != nullptr)
     showProperties(*panel, categories, record.style);
 }
@@ -76,12 +75,12 @@ void NotePanelScope::End() {
     panel->Hide();
 }
 
-bool ApplyDefaultProperties(NoteType type, QXNoteBase* note) {
+bool ApplyDefaultProperties(NoteStore& store, NoteType type, QXNoteBase* note) {
   NotePropertyRecord record;
   if (const Panel* panel = notePropertyPanel(); panel != nullptr)
     readProperties(*panel, panelCategories(type), record.style);
   NoteLinetypes linetypes;
   ApplyNoteStyle(record.style, *note, linetypes);
-  GetNoteStore().RememberProperties(type, record);
+  store.RememberProperties(type, record);
   return true;
 }

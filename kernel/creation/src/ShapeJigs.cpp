@@ -10,9 +10,9 @@ constexpr double kArrowSize = 22.5;
 }  // namespace
 
 BvDbObjectId JigLine::Run() {
-  NotePanelScope panel(NoteTypeLine);
+  NotePanelScope panel(store(), NoteTypeLine);
   QXNoteLine* note = note_.create();
-  note->SetID(NextNoteId());
+  note->SetID(NextNoteId(store()));
   return PlaceLine(*note, panel);
 }
 
@@ -22,9 +22,9 @@ bool JigLine::update() {
 }
 
 BvDbObjectId JigArrow::Run() {
-  NotePanelScope panel(NoteTypeArrow);
+  NotePanelScope panel(store(), NoteTypeArrow);
   QXNoteArrow* note = note_.create();
-  note->SetID(NextNoteId());
+  note->SetID(NextNoteId(store()));
   note->SetArrowSize(kArrowSize);
   return PlaceLine(*note, panel);
 }
@@ -36,8 +36,8 @@ bool JigArrow::update() {
 
 BvDbObjectId JigRectangle::Run() {
   QXNoteRect* note = note_.create();
-  note->SetID(NextNoteId());
-  NotePanelScope panel(NoteTypeRect);
+  note->SetID(NextNoteId(store()));
+  NotePanelScope panel(store(), NoteTypeRect);
   return PlaceCorners(*note, firstCorner_, panel);
 }
 
@@ -48,8 +48,8 @@ bool JigRectangle::update() {
 
 BvDbObjectId JigEllipse::Run() {
   QXNoteEllipse* note = note_.create();
-  note->SetID(NextNoteId());
-  NotePanelScope panel(NoteTypeEllipse);
+  note->SetID(NextNoteId(store()));
+  NotePanelScope panel(store(), NoteTypeEllipse);
   return PlaceCorners(*note, firstCorner_, panel);
 }
 

@@ -19,15 +19,15 @@ constexpr double kSmallestMove = 1e-6;
 }  // namespace
 
 BvDbObjectId JigText::Run() {
-  NotePanelScope panel(NoteTypeText);
+  NotePanelScope panel(store(), NoteTypeText);
   BvGePoint3d insertion;
   if (bvedGetPoint(nullptr, creation_texts::kTextInsertionPoint, insertion) != RTNORM)
     return BvDbObjectId::kNull;
   QXNoteText* note = note_.create();
-  note->SetID(NextNoteId());
+  note->SetID(NextNoteId(store()));
   creation_detail::ApplyNewTextSettings(*note);
   const BvGePoint3d worldInsertion = UcsToWcs(insertion);
-  ApplyDefaultProperties(NoteTypeText, note);
+  ApplyDefaultProperties(store(), NoteTypeText, note);
   panel.End();
   // Blanks or line breaks alone count as a text.
   if (EditNoteText(note) && !note->GetText().empty()) {
@@ -48,13 +48,13 @@ BvEdJig::DragStatus JigText::sampler() {
 
 BvDbObjectId JigLeader::Run() {
   QXNoteLeader* note = note_.create();
-  note->SetID(NextNoteId());
+  note->SetID(NextNoteId(store()));
   creation_detail::ApplyNewTextSettings(*note);
-  NotePanelScope panel(NoteTypeLeader);
+  NotePanelScope panel(store(), NoteTypeLeader);
   BvGePoint3d leaderPoint;
   if (bvedGetPoint(nullptr, creation_texts::kStartPoint, leaderPoint) != RTNORM)
     return BvDbObjectId::kNull;
-  ApplyDefaultProperties(NoteTypeLeader, note);
+  ApplyDefaultProperties(store(), NoteTypeLeader, note);
   panel.End();
   note->SetLeaderPoint(UcsToWcs(leaderPoint));
   setDispPrompt(creation_texts::kTextInsertionPoint);

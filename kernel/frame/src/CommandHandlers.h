@@ -1,16 +1,19 @@
-// The handlers of the module's commands, as the command table registers them.
+// The handlers of the module's commands, as the command table registers them; those that work
+// with the note store get it from the module context.
 #pragma once
+
+struct ModuleContext;
 
 // The creation commands QXNZX, QXNJT, QXNSHX, QXNYUNX, QXNJX, QXNTY, QXNWZ and QXNYINX: line,
 // arrow, free-hand, cloud, rectangle, ellipse, text and leader notes, one after another.
-void CreateLineNotesCommand();
-void CreateArrowNotesCommand();
-void CreateHandDrawNotesCommand();
-void CreateCloudNotesCommand();
-void CreateRectangleNotesCommand();
-void CreateEllipseNotesCommand();
-void CreateTextNotesCommand();
-void CreateLeaderNotesCommand();
+void CreateLineNotesCommand(const ModuleContext& context);
+void CreateArrowNotesCommand(const ModuleContext& context);
+void CreateHandDrawNotesCommand(const ModuleContext& context);
+void CreateCloudNotesCommand(const ModuleContext& context);
+void CreateRectangleNotesCommand(const ModuleContext& context);
+void CreateEllipseNotesCommand(const ModuleContext& context);
+void CreateTextNotesCommand(const ModuleContext& context);
+void CreateLeaderNotesCommand(const ModuleContext& context);
 // QXNHIDE: makes every note of the current drawing invisible.
 void HideAllNotesCommand();
 // QXNSHOW: makes every note of the current drawing visible.

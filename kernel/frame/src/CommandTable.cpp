@@ -5,10 +5,13 @@
 #include "CommandHandlers.h"
 
 #include <frame/LoadSaveCommands.h>
+#include <frame/ModuleGlobals.h>
 #include <host/ModuleFault.h>
 
 #include <bvad/BvEdCommandStack.h>
 #include <bvad/BvRxDictionary.h>
+
+#include <type_traits>
 
 namespace {
 
@@ -18,9 +21,15 @@ struct NoteCommand {
   BvRxFunctionPtr handler;
 };
 
-template <void (*Handler)()>
+// A handler that works with the module context is handed the frame's.
+template <auto Handler>
 void guarded() noexcept {
-  RunGuarded("command", Handler);
+  RunGuarded("command", [] {
+    if constexpr (std::is_invocable_v<decltype(Handler), const ModuleContext&>)
+      Handler(g_moduleContext);
+    else
+      Handler();
+  });
 }
 
 constexpr NoteCommand kNoteCommands[] = {

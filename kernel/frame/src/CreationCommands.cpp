@@ -5,6 +5,7 @@
 #include <creation/ShapeJigs.h>
 #include <creation/TextJigs.h>
 #include <frame/CanCreateNotes.h>
+#include <frame/ModuleContext.h>
 #include <host/ModuleState.h>
 
 namespace {
@@ -28,28 +29,44 @@ void createNotes(Arguments&... arguments) {
 }
 
 template <typename Jig>
-void createNotesCommand() {
+void createNotesCommand(NoteStore& store) {
   if (!CanCreateNotes(true))
     return;
-  createNotes<Jig>();
+  createNotes<Jig>(store);
 }
 
 // Free-hand and cloud strokes start with the released flag cleared.
 template <typename Jig>
-void createStrokesCommand() {
+void createStrokesCommand(NoteStore& store) {
   if (!CanCreateNotes(true))
     return;
   g_mouseReleased = false;
-  createNotes<Jig>(g_mouseReleased);
+  createNotes<Jig>(store, g_mouseReleased);
 }
 
 }  // namespace
 
-void CreateLineNotesCommand() { createNotesCommand<JigLine>(); }
-void CreateArrowNotesCommand() { createNotesCommand<JigArrow>(); }
-void CreateHandDrawNotesCommand() { createStrokesCommand<JigHandDrawLine>(); }
-void CreateCloudNotesCommand() { createStrokesCommand<JigCloudLine>(); }
-void CreateRectangleNotesCommand() { createNotesCommand<JigRectangle>(); }
-void CreateEllipseNotesCommand() { createNotesCommand<JigEllipse>(); }
-void CreateTextNotesCommand() { createNotesCommand<JigText>(); }
-void CreateLeaderNotesCommand() { createNotesCommand<JigLeader>(); }
+void CreateLineNotesCommand(const ModuleContext& context) {
+  createNotesCommand<JigLine>(context.store);
+}
+void CreateArrowNotesCommand(const ModuleContext& context) {
+  createNotesCommand<JigArrow>(context.store);
+}
+void CreateHandDrawNotesCommand(const ModuleContext& context) {
+  createStrokesCommand<JigHandDrawLine>(context.store);
+}
+void CreateCloudNotesCommand(const ModuleContext& context) {
+  createStrokesCommand<JigCloudLine>(context.store);
+}
+void CreateRectangleNotesCommand(const ModuleContext& context) {
+  createNotesCommand<JigRectangle>(context.store);
+}
+void CreateEllipseNotesCommand(const ModuleContext& context) {
+  createNotesCommand<JigEllipse>(context.store);
+}
+void CreateTextNotesCommand(const ModuleContext& context) {
+  createNotesCommand<JigText>(context.store);
+}
+void CreateLeaderNotesCommand(const ModuleContext& context) {
+  createNotesCommand<JigLeader>(context.store);
+}

@@ -4,6 +4,7 @@
 #include "Texts.h"
 
 #include <drawing/WorkingDatabase.h>
+#include <frame/ModuleGlobals.h>
 #include <hooks/NoteSaveDialogue.h>
 #include <store/NoteStore.h>
 #include <store/load/NoteLoad.h>
@@ -13,11 +14,11 @@
 
 #include <bvad/BvEdPrintf.h>
 
-std::optional<LoadOutcome> ReloadDrawingNotes() {
+std::optional<LoadOutcome> ReloadDrawingNotes(NoteStore& store) {
   if (Is2DView() == 0)
     return std::nullopt;
   bvutPrintf(L"%ls", frame_texts::kLoadingNotes);
-  const LoadOutcome outcome = LoadNotes(GetNoteStore(), {});
+  const LoadOutcome outcome = LoadNotes(store, {});
   bvutPrintf(L"%ls",
              outcome.loaded ? frame_texts::kNotesRefreshed : frame_texts::kNotesNotRefreshed);
   if (outcome.loaded && outcome.skippedElements > 0)
@@ -25,30 +26,31 @@ std::optional<LoadOutcome> ReloadDrawingNotes() {
   return outcome;
 }
 
-void LoadNotesCommand() { (void)ReloadDrawingNotes(); }
+void LoadNotesCommand(const ModuleContext& context) { (void)ReloadDrawingNotes(context.store); }
 
 namespace {
 
 // A save that failed says why; the other outcomes have their callers' lines.
 void printFailure(const SaveOutcome& outcome) {
   if (outcome.failed())
-    bvutPrintf(L"%ls", outcome.FailureLine().c_str());
+    bvutPrintf(L"%ls", SaveFailureLine(outcome).c_str());
 }
 
 }  // namespace
 
-void SaveNotesCommand() {
+void SaveNotesCommand(const ModuleContext& context) {
   bvutPrintf(L"%ls", frame_texts::kSavingNotes);
-  const SaveOutcome outcome = SaveNotes(GetNoteStore(), WorkingDatabase(), {}, AskingSaveOptions());
+  const SaveOutcome outcome = SaveNotes(context.store, WorkingDatabase(), {}, AskingSaveOptions());
   PrintMediaWithoutFiles(outcome);
   bvutPrintf(L"%ls", outcome.written() ? frame_texts::kNotesSaved : frame_texts::kNotesNotSaved);
   printFailure(outcome);
 }
 
-bool LoadNotesCallback() { return LoadNotes(GetNoteStore(), {}).loaded; }
+bool LoadNotesCallback() { return LoadNotes(g_moduleContext.store, {}).loaded; }
 
 bool SaveNotesCallback() {
-  const SaveOutcome outcome = SaveNotes(GetNoteStore(), WorkingDatabase(), {}, AskingSaveOptions());
+  const SaveOutcome outcome =
+      SaveNotes(g_moduleContext.store, WorkingDatabase(), {}, AskingSaveOptions());
   PrintMediaWithoutFiles(outcome);
   printFailure(outcome);
   return outcome.written();

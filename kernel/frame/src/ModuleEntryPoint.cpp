@@ -35,7 +35,7 @@ namespace {
 std::unique_ptr<NoteDblClickEdit> g_noteDblClickEdit;
 
 void attachDoubleClickHandler() {
-  g_noteDblClickEdit = std::make_unique<NoteDblClickEdit>(g_editNoteId);
+  g_noteDblClickEdit = std::make_unique<NoteDblClickEdit>(g_editNoteId, g_moduleContext.store);
   for (const NoteKind& kind : NoteKinds()) {
     if (kind.viewer != NoteViewer::None)
       kind.noteClass()->addX(BvDbDoubleClickEdit::desc(), g_noteDblClickEdit.get());
@@ -80,7 +80,7 @@ void unloadApplication() {
     editor->removeReactor(&g_noteEditorReactor);
   bvDocManagerPtr()->removeReactor(&g_noteDocMagReactor);
   // Closing documents goes unheard from now on: no ID index may outlive its drawing.
-  GetNoteStore().StopTrackingNoteIds();
+  g_moduleContext.store.StopTrackingNoteIds();
   RemoveNoteCommands();
   RemoveStrokeMouseHook();
   detachDoubleClickHandler();
@@ -90,7 +90,7 @@ void loadTitledDrawingNotes() {
   if (!drawingIsTitled())
     return;
   // In a 3D view no load runs for this drawing, and nothing is told.
-  const std::optional<LoadOutcome> outcome = ReloadDrawingNotes();
+  const std::optional<LoadOutcome> outcome = ReloadDrawingNotes(g_moduleContext.store);
   if (outcome && outcome->newerVersionFound)
     (void)bvuiMessageBox(kpsw_bvadMainWnd(), frame_texts::kNewerNotesNotice,
                          frame_texts::kVersionNoticeTitle, BvUiMessageButtons::Ok);

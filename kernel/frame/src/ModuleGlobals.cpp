@@ -17,22 +17,27 @@
 #include <bvad/BvUiFrame.h>
 #include <bvad/BvUiResource.h>
 
+// The one place the note store is reached by its accessor: everything else gets it from here.
+const ModuleContext g_moduleContext{GetNoteStore()};
+
 // The database reactor is constructed last; the document-manager reactor only keeps its address,
 // as the filter and the editor reactor keep the address of the current command name.
-NoteDocMagReactor g_noteDocMagReactor(g_noteDatabaseReactor, GetNoteStore());
+NoteDocMagReactor g_noteDocMagReactor(g_noteDatabaseReactor, g_moduleContext.store);
 namespace {
 // What the selection filter found out about the picks it kept, read by the editor reactor.
 SelectionVerdicts g_selectionVerdicts;
 }  // namespace
-NoteSSGetFilterEx g_noteSelectionFilter(g_currentCommandName, g_selectionVerdicts, GetNoteStore());
-NoteEditorReactor g_noteEditorReactor(g_currentCommandName, g_selectionVerdicts, GetNoteStore());
+NoteSSGetFilterEx g_noteSelectionFilter(g_currentCommandName, g_selectionVerdicts,
+                                        g_moduleContext.store);
+NoteEditorReactor g_noteEditorReactor(g_currentCommandName, g_selectionVerdicts,
+                                      g_moduleContext.store);
 
 BvDbObjectId g_editNoteId;
 BvString g_currentCommandName;
 
 bool g_mouseReleased = false;
 
-CNoteDatabaseReactor g_noteDatabaseReactor(GetNoteStore());
+CNoteDatabaseReactor g_noteDatabaseReactor(g_moduleContext.store);
 
 namespace {
 

@@ -2,14 +2,13 @@
 #include "MediaFetchNotice.h"
 
 #include <host/DownloadTexts.h>
-#include <store/NoteStore.h>
 #include <store/media/NoteMediaFetch.h>
 
 #include <bvad/BvUiFrame.h>
 #include <bvad/BvUiMessageBox.h>
 
-bool MakeNoteMediaLocal(const BvString& noteId) {
-  const MediaFetchOutcome outcome = FetchNoteMedia(GetNoteStore(), noteId);
+bool MakeNoteMediaLocal(const NoteStore& store, const BvString& noteId) {
+  const MediaFetchOutcome outcome = FetchNoteMedia(store, noteId);
   if (outcome.failed())
     (void)bvuiMessageBox(kpsw_bvadMainWnd(),
                          media_texts::DownloadFailureText(outcome.keyMissing, outcome.pathMissing),

@@ -4,6 +4,8 @@
 
 #include <bvad/BvString.h>
 
-// True when the files of the media note with this ID are local; one message box sums up a
-// note whose files could not all be made local.
-[[nodiscard]] bool MakeNoteMediaLocal(const BvString& noteId);
+class NoteStore;
+
+// True when the files of the media note with this ID are local, made so through store; one
+// message box sums up a note whose files could not all be made local.
+[[nodiscard]] bool MakeNoteMediaLocal(const NoteStore& store, const BvString& noteId);

@@ -22,7 +22,9 @@ namespace {
 constexpr wchar_t kEditTextCommand[] = L"QXNEDITT ";
 
 // The note's media files are on disk; what the store tells the user otherwise.
-bool mediaIsLocal(const QXNoteBase& note) { return MakeNoteMediaLocal(note.GetID()); }
+bool mediaIsLocal(const NoteStore& store, const QXNoteBase& note) {
+  return MakeNoteMediaLocal(store, note.GetID());
+}
 
 void showPictures(const QXNotePictrue& note) {
   const ModuleResourceScope moduleResources;
@@ -56,15 +58,15 @@ void NoteDblClickEdit::startEdit(BvDbEntity*& entity, const BvGePoint3d&) {
   switch (kind->viewer) {
     case NoteViewer::TextEdit: return editText(entity);
     case NoteViewer::Picture:
-      if (mediaIsLocal(*note))
+      if (mediaIsLocal(store_, *note))
         showPictures(static_cast<const QXNotePictrue&>(*note));
       return;
     case NoteViewer::Voice:
-      if (mediaIsLocal(*note))
+      if (mediaIsLocal(store_, *note))
         playRecording(static_cast<const QXNoteVoice&>(*note));
       return;
     case NoteViewer::Video:
-      if (mediaIsLocal(*note))
+      if (mediaIsLocal(store_, *note))
         showClips(static_cast<const QXNoteVideo&>(*note));
       return;
     case NoteViewer::None: return;

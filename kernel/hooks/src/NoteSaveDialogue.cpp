@@ -1,4 +1,5 @@
-// The version question of a save, asked in a message box, and the lines about its media notes.
+// The version question of a save, asked in a message box, and the lines about its failure and
+// its media notes.
 #include <hooks/NoteSaveDialogue.h>
 
 #include "Texts.h"
@@ -13,6 +14,10 @@ bool ConfirmNoteUpgrade() {
 }
 
 SaveOptions AskingSaveOptions(bool closing) { return {closing, &ConfirmNoteUpgrade}; }
+
+BvString SaveFailureLine(const SaveOutcome& outcome) {
+  return hook_texts::kNotesNotSavedBecause + outcome.reason();
+}
 
 void PrintMediaWithoutFiles(const SaveOutcome& outcome) {
   for (const BvString& noteId : outcome.mediaWithoutFiles())

@@ -40,7 +40,7 @@ void NoteEditorReactor::beginSave(BvDbDatabase* database, const wchar_t* fileNam
                   AskingSaveOptions());
     PrintMediaWithoutFiles(outcome);
     if (outcome.failed())
-      noteSaveFailure_ = outcome.FailureLine();
+      noteSaveFailure_ = SaveFailureLine(outcome);
   });
   RunGuarded("taking the notes out of the drawing", [this] { holdAndEraseNotes(); });
 }
@@ -75,7 +75,7 @@ void NoteEditorReactor::beginDocClose(BvDbDatabase* database) {
     const SaveOutcome outcome = SaveNotes(store_, database, fileName, AskingSaveOptions(true));
     PrintMediaWithoutFiles(outcome);
     if (outcome.failed())
-      bvutPrintf(L"%ls", outcome.FailureLine().c_str());
+      bvutPrintf(L"%ls", SaveFailureLine(outcome).c_str());
   });
 }
 

@@ -15,6 +15,8 @@ inline constexpr const wchar_t* kNotSupportedForNotes = L"Annotation does not su
 // A format: the ID of a media note saved as new without its stored files.
 inline constexpr const wchar_t* kMediaFilesUnknown =
     L"\n주석 %ls의 미디어 파일 정보를 찾지 못해 파일 목록 없이 저장했습니다.";
+// A save of notes that failed, followed by the reason.
+inline constexpr const wchar_t* kNotesNotSavedBecause = L"\n주석 데이터를 저장하지 못했습니다: ";
 inline constexpr const wchar_t* kNoticeTitle = L"BrevaCAD 알림";
 inline constexpr const wchar_t* kUpgradeWarning =
     L"현재 도면에 낮은 버전의 주석 내용이 포함되어 있습니다. 저장하면 낮은 버전 주석이 상위 버전 "

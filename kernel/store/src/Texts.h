@@ -1,10 +1,8 @@
-// The texts the note store shows, in one place.
+// The reasons the store gives for a failed save, in one place.
 #pragma once
 
 namespace store_texts {
 
-// A save of notes that failed, followed by the reason.
-inline constexpr const wchar_t* kNotesNotSavedBecause = L"\n주석 데이터를 저장하지 못했습니다: ";
 // Reasons of failed saves that are not the system's.
 inline constexpr const wchar_t* kNoNoteService = L"주석 서비스를 사용할 수 없습니다";
 inline constexpr const wchar_t* kEncodingFailed = L"주석 데이터를 인코딩하지 못했습니다";

@@ -4,6 +4,7 @@
 
 #include <creation/FreeDrawJigs.h>
 #include <creation/ShapeJigs.h>
+#include <store/NoteStore.h>
 
 #include <bvad/BvEdInput.h>
 
@@ -63,7 +64,7 @@ TEST_F(JigSamplerTest, ATwoPointJigTakesNoPointThatIsNotFinite) {
   endOfInput();
   BvDbObjectId id;
   {
-    JigLine jig;
+    JigLine jig(GetNoteStore());
     id = jig.Run();
   }
   ASSERT_FALSE(id.isNull());
@@ -83,7 +84,7 @@ TEST_F(JigSamplerTest, AStrokeTakesNoPointThatIsNotFinite) {
     queue(Kind::MouseMove, 10, 0);
     queue(Kind::MouseRelease, 10, 0);
     endOfInput();
-    JigHandDrawLine jig(mouseReleased_);
+    JigHandDrawLine jig(GetNoteStore(), mouseReleased_);
     id = jig.Run();
   }
   ASSERT_FALSE(id.isNull());
@@ -106,7 +107,7 @@ TEST_F(JigSamplerTest, AFullStrokeTakesNoMorePointsAndTheReleaseStillEndsIt) {
     queue(Kind::MouseMove, 2.0 * step, 0);
   queue(Kind::MouseRelease, 0, 50);
   endOfInput();
-  UncopiedStroke jig(mouseReleased_);
+  UncopiedStroke jig(GetNoteStore(), mouseReleased_);
   EXPECT_FALSE(jig.Run().isNull());
   EXPECT_EQ(jig.points().length(), JigFreeDraw::kMostPoints);
   EXPECT_TRUE(mouseReleased_);

@@ -82,7 +82,7 @@ TEST_F(NextNoteIdTest, TheHighestOfTheDrawingAndTheLoadedIdsPlusOne) {
       appendNote(ModelSpaceOf(database()), id);
     if (c.loadedUpTo != 0)
       loadNoteIdIntoStore(c.loadedUpTo);
-    EXPECT_EQ(NextNoteId(), c.expected);
+    EXPECT_EQ(NextNoteId(GetNoteStore()), c.expected);
     TearDown();
   }
 }
@@ -91,9 +91,9 @@ TEST_F(NextNoteIdTest, EveryBlockCountsAndAnErasedNoteDoesNot) {
   const int base = GetNoteStore().HighestNoteId();
   appendNote(AddNamedBlock(database(), L"DOOR"), above(base, 9));
   const BvDbObjectId highest = appendNote(PaperSpaceOf(database()), above(base, 30));
-  EXPECT_EQ(NextNoteId(), above(base, 31));
+  EXPECT_EQ(NextNoteId(GetNoteStore()), above(base, 31));
   setErased(highest, true);
-  EXPECT_EQ(NextNoteId(), above(base, 10));
+  EXPECT_EQ(NextNoteId(GetNoteStore()), above(base, 10));
 }
 
 // The module plugged in follows the new document's database: the index must give what a pass
@@ -104,13 +104,13 @@ protected:
     DrawingNotes& drawing = *GetNoteStore().FindDrawing(&database());
     NoteIdIndex saved = *drawing.TrackedNoteIds();
     drawing.StopTrackingNoteIds();
-    std::wstring id = NextNoteId();
+    std::wstring id = NextNoteId(GetNoteStore());
     drawing.TrackNoteIds();
     *drawing.TrackedNoteIds() = saved;
     return id;
   }
   void expectNext(int n) {
-    EXPECT_EQ(NextNoteId(), above(base_, n));
+    EXPECT_EQ(NextNoteId(GetNoteStore()), above(base_, n));
     EXPECT_EQ(fullPass(), above(base_, n));
   }
   std::wstring id(int n) const { return above(base_, n); }
@@ -158,7 +158,7 @@ TEST_F(TrackedNextNoteIdTest, UnloadingTheModuleForgetsEveryIndex) {
   ASSERT_NE(GetNoteStore().FindDrawing(&database()), nullptr);
   EXPECT_EQ(GetNoteStore().FindDrawing(&database())->TrackedNoteIds(), nullptr);
   ASSERT_EQ(ModuleEntryPoint(BvRx::kInitAppMsg, appId()), 0);
-  EXPECT_EQ(NextNoteId(), id(5));
+  EXPECT_EQ(NextNoteId(GetNoteStore()), id(5));
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ public:
 
 protected:
   // mouseReleased is the module's released flag, which the mouse hook sets.
-  JigFreeDraw(NoteType noteType, bool& mouseReleased)
-      : JigBase(noteType), mouseReleased_(mouseReleased) {}
+  JigFreeDraw(NoteStore& store, NoteType noteType, bool& mouseReleased)
+      : JigBase(store, noteType), mouseReleased_(mouseReleased) {}
 
   // The first part of both samplers: the cursor point into point. Once the button is up the
   // stroke ends: "CANCELCMD" is posted and the answer is kNormal (handled is true). Otherwise
@@ -49,8 +49,8 @@ private:
 // QXNSHX: the cursor's path, with points at least 1.0 drawing unit apart; never closed.
 class JigHandDrawLine : public JigFreeDraw {
 public:
-  explicit JigHandDrawLine(bool& mouseReleased)
-      : JigFreeDraw(NoteTypeHandDrawLine, mouseReleased) {}
+  JigHandDrawLine(NoteStore& store, bool& mouseReleased)
+      : JigFreeDraw(store, NoteTypeHandDrawLine, mouseReleased) {}
 
   BvDbObjectId Run() override;
   DragStatus sampler() override;
@@ -66,7 +66,8 @@ private:
 // cursor's direction; closed when the stroke ends near its start.
 class JigCloudLine : public JigFreeDraw {
 public:
-  explicit JigCloudLine(bool& mouseReleased) : JigFreeDraw(NoteTypeCloudLine, mouseReleased) {}
+  JigCloudLine(NoteStore& store, bool& mouseReleased)
+      : JigFreeDraw(store, NoteTypeCloudLine, mouseReleased) {}
 
   BvDbObjectId Run() override;
   DragStatus sampler() override;

@@ -1,11 +1,13 @@
-// JigBase: what every note creation jig shares: the note type, the run and the step after the
-// append.
+// JigBase: what every note creation jig shares: the note store, the note type, the run and the
+// step after the append.
 #pragma once
 
 #include <notekind/NoteType.h>
 
 #include <bvad/BvDbObjectId.h>
 #include <bvad/BvEdJig.h>
+
+class NoteStore;
 
 // The sampler, update and entity operations keep the host jig's defaults (no input, no change,
 // no entity) until a concrete jig overrides them.
@@ -21,8 +23,12 @@ public:
   [[nodiscard]] NoteType noteType() const { return noteType_; }
 
 protected:
-  explicit JigBase(NoteType noteType) : noteType_(noteType) {}
+  // store gives new notes their IDs and keeps the properties remembered per note type.
+  JigBase(NoteStore& store, NoteType noteType) : store_(store), noteType_(noteType) {}
+
+  [[nodiscard]] NoteStore& store() const { return store_; }
 
 private:
+  NoteStore& store_;
   NoteType noteType_;
 };

@@ -3,7 +3,9 @@
 
 #include <bvad/BvString.h>
 
+class NoteStore;
+
 // One more than the highest ID value among the notes of the working drawing and the highest
-// note ID the store has met in data files, as decimal text. A drawing whose changes the module
+// note ID store has met in data files, as decimal text. A drawing whose changes the module
 // follows keeps its ID values in an index; any other is read note by note.
-[[nodiscard]] BvString NextNoteId();
+[[nodiscard]] BvString NextNoteId(NoteStore& store);

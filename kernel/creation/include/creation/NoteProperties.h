@@ -4,13 +4,14 @@
 
 #include <notekind/NoteType.h>
 
+class NoteStore;
 class QXNoteBase;
 
-// Shows the note property panel for a note type, with the type's remembered properties (or the
-// built-in defaults), while it lives; nothing without the host's note service.
+// Shows the note property panel for a note type, with the type's properties remembered in store
+// (or the built-in defaults), while it lives; nothing without the host's note service.
 class NotePanelScope {
 public:
-  explicit NotePanelScope(NoteType type);
+  NotePanelScope(const NoteStore& store, NoteType type);
   ~NotePanelScope() { End(); }
   NotePanelScope(const NotePanelScope&) = delete;
   NotePanelScope& operator=(const NotePanelScope&) = delete;
@@ -20,5 +21,5 @@ public:
 };
 
 // Gives the note the built-in defaults, with the values of the type's categories taken from the
-// panel, and remembers them for the type. Always true.
-bool ApplyDefaultProperties(NoteType type, QXNoteBase* note);
+// panel, and remembers them for the type in store. Always true.
+bool ApplyDefaultProperties(NoteStore& store, NoteType type, QXNoteBase* note);

@@ -13,7 +13,7 @@
 // QXNZX: a line note from the start point to the dragged end point, with a rubber band.
 class JigLine : public JigGraph {
 public:
-  JigLine() : JigGraph(NoteTypeLine) {}
+  explicit JigLine(NoteStore& store) : JigGraph(store, NoteTypeLine) {}
   BvDbObjectId Run() override;
   bool update() override;
   BvDbEntity* entity() const override { return note_.get(); }
@@ -25,7 +25,7 @@ private:
 // QXNJT: an arrow note, like a line note with an arrow head of 22.5 drawing units.
 class JigArrow : public JigGraph {
 public:
-  JigArrow() : JigGraph(NoteTypeArrow) {}
+  explicit JigArrow(NoteStore& store) : JigGraph(store, NoteTypeArrow) {}
   BvDbObjectId Run() override;
   bool update() override;
   BvDbEntity* entity() const override { return note_.get(); }
@@ -38,7 +38,7 @@ private:
 // coordinate system; no rubber band.
 class JigRectangle : public JigGraph {
 public:
-  JigRectangle() : JigGraph(NoteTypeRect) {}
+  explicit JigRectangle(NoteStore& store) : JigGraph(store, NoteTypeRect) {}
   BvDbObjectId Run() override;
   bool update() override;
   BvDbEntity* entity() const override { return note_.get(); }
@@ -51,7 +51,7 @@ private:
 // QXNTY: an ellipse note inscribed in the rectangle of the two corners.
 class JigEllipse : public JigGraph {
 public:
-  JigEllipse() : JigGraph(NoteTypeEllipse) {}
+  explicit JigEllipse(NoteStore& store) : JigGraph(store, NoteTypeEllipse) {}
   BvDbObjectId Run() override;
   bool update() override;
   BvDbEntity* entity() const override { return note_.get(); }

@@ -14,7 +14,7 @@
 // QXNWZ: no drag; a cancelled dialog or an empty text makes no note.
 class JigText : public JigBase {
 public:
-  JigText() : JigBase(NoteTypeText) {}
+  explicit JigText(NoteStore& store) : JigBase(store, NoteTypeText) {}
 
   BvDbObjectId Run() override;
   // Never reached: the run does not drag.
@@ -33,7 +33,7 @@ private:
 // makes no note, an empty text is kept.
 class JigLeader : public JigBase {
 public:
-  JigLeader() : JigBase(NoteTypeLeader) {}
+  explicit JigLeader(NoteStore& store) : JigBase(store, NoteTypeLeader) {}
 
   BvDbObjectId Run() override;
   // The cursor point as the text position; no change closer than 1e-6 to it, or not finite.

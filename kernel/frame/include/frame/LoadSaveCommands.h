@@ -6,15 +6,19 @@
 
 #include <optional>
 
-// Loads the current drawing's notes in a 2D view, with a line before and the lines of its
-// outcome after; none when the view is not 2D (no load runs).
-[[nodiscard]] std::optional<LoadOutcome> ReloadDrawingNotes();
+class NoteStore;
+struct ModuleContext;
+
+// Loads the current drawing's notes into store in a 2D view, with a line before and the lines of
+// its outcome after; none when the view is not 2D (no load runs).
+[[nodiscard]] std::optional<LoadOutcome> ReloadDrawingNotes(NoteStore& store);
 
 // QXNLOAD: reloads the current drawing's notes from its data file.
-void LoadNotesCommand();
+void LoadNotesCommand(const ModuleContext& context);
 // QXNSAVE: writes the current drawing's notes to its data file, with a line before and after.
-void SaveNotesCommand();
+void SaveNotesCommand(const ModuleContext& context);
 
-// The note service's load-notes and save-notes callbacks: the current drawing, true on success.
+// The note service's load-notes and save-notes callbacks: the current drawing, true on success;
+// they work with the frame's module context.
 bool LoadNotesCallback();
 bool SaveNotesCallback();

@@ -1,6 +1,7 @@
 // The module's global objects that other parts of the module reach.
 #pragma once
 
+#include <frame/ModuleContext.h>
 #include <host/ModuleState.h>
 
 class CNoteDatabaseReactor;
@@ -8,6 +9,8 @@ class NoteDocMagReactor;
 class NoteEditorReactor;
 class NoteSSGetFilterEx;
 
+// What the command handlers and callbacks work with: the one note store.
+extern const ModuleContext g_moduleContext;
 // The document-manager, editor and database reactors the module adds to the host.
 extern NoteDocMagReactor g_noteDocMagReactor;
 extern NoteEditorReactor g_noteEditorReactor;

@@ -6,10 +6,13 @@
 #include <bvad/BvDbDoubleClickEdit.h>
 #include <bvad/BvDbObjectId.h>
 
+class NoteStore;
+
 class NoteDblClickEdit : public BvDbDoubleClickEdit {
 public:
-  // editNoteId is the module's edit-note id that QXNEDITT reads.
-  explicit NoteDblClickEdit(BvDbObjectId& editNoteId) : editNoteId_(editNoteId) {}
+  // editNoteId is the module's edit-note id that QXNEDITT reads; store makes media local.
+  NoteDblClickEdit(BvDbObjectId& editNoteId, const NoteStore& store)
+      : editNoteId_(editNoteId), store_(store) {}
   NoteDblClickEdit(const NoteDblClickEdit&) = delete;
   NoteDblClickEdit& operator=(const NoteDblClickEdit&) = delete;
 
@@ -20,4 +23,5 @@ private:
   void editText(BvDbEntity*& entity);
 
   BvDbObjectId& editNoteId_;
+  const NoteStore& store_;
 };

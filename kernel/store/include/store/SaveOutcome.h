@@ -30,9 +30,6 @@ public:
   // True when the data file was written.
   explicit operator bool() const { return written(); }
 
-  // The line that tells the user the notes were not saved, and why.
-  [[nodiscard]] BvString FailureLine() const;
-
   // The IDs of the media notes written as new elements without their stored files (their
   // records were not among the media records of the file they came from), in writing order.
   [[nodiscard]] const std::vector<BvString>& mediaWithoutFiles() const {

@@ -1,8 +1,6 @@
-// What a save came to, and the line of a failed one.
+// What a save came to.
 #include <store/SaveOutcome.h>
 #include <store/record/TextEncoding.h>
-
-#include "Texts.h"
 
 SaveOutcome SaveOutcome::Failed(const std::error_code& error) {
   SaveOutcome outcome(Kind::kFailed);
@@ -13,5 +11,3 @@ SaveOutcome SaveOutcome::Failed(const std::error_code& error) {
 SaveOutcome SaveOutcome::FromWrite(const std::error_code& error) {
   return error ? Failed(error) : Written();
 }
-
-BvString SaveOutcome::FailureLine() const { return store_texts::kNotesNotSavedBecause + reason_; }
