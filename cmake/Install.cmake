@@ -10,6 +10,9 @@ install(TARGETS bvviewer qxnote bvad QXNoteObject QXNoteKernel
 install(FILES ${PROJECT_SOURCE_DIR}/platform/bvad/data/bvadiso.lin
               ${PROJECT_SOURCE_DIR}/kernel/data/bvad.ini
         DESTINATION ${QXN_INSTALL_DIR})
+# The licence and the third-party notices go with the programs.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/THIRD-PARTY.md
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
 foreach(program bvviewer qxnote)
   install(CODE "
     set(bin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")

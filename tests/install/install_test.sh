@@ -10,6 +10,9 @@ prefix="$scratch/prefix"
 
 cmake --install "$build" --prefix "$prefix" >"$scratch/install.log"
 viewer="$prefix/bin/bvviewer"
+for notice in LICENSE THIRD-PARTY.md; do
+  [ -s "$prefix/share/doc/QXNoteKernel/$notice" ] || { echo "$notice was not installed"; exit 1; }
+done
 
 "$viewer" --version | grep -qx 'bvviewer [0-9.]*' || { echo "no version from $viewer"; exit 1; }
 "$prefix/bin/qxnote" --version | grep -qx 'qxnote [0-9.]*' || { echo "no version from qxnote"; exit 1; }
