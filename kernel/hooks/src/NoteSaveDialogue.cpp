@@ -2,6 +2,9 @@
 // its media notes.
 #include <hooks/NoteSaveDialogue.h>
 
+#include <store/SaveError.h>
+#include <store/record/TextEncoding.h>
+
 #include "Texts.h"
 
 #include <bvad/BvEdPrintf.h>
@@ -15,8 +18,25 @@ bool ConfirmNoteUpgrade() {
 
 SaveOptions AskingSaveOptions(bool closing) { return {closing, &ConfirmNoteUpgrade}; }
 
+namespace {
+
+// The store's own reasons in the user's words; a failed system call in the system's.
+BvString reasonText(const std::error_code& error) {
+  if (error.category() != SaveErrorCategory())
+    return FromUtf8(error.message());
+  switch (static_cast<SaveError>(error.value())) {
+    case SaveError::kNoNoteService: return hook_texts::kNoNoteService;
+    case SaveError::kEncodingFailed: return hook_texts::kEncodingFailed;
+    case SaveError::kDataFileBusy: return hook_texts::kDataFileBusy;
+    case SaveError::kNotARegularFile: return hook_texts::kNotARegularFile;
+  }
+  return FromUtf8(error.message());
+}
+
+}  // namespace
+
 BvString SaveFailureLine(const SaveOutcome& outcome) {
-  return hook_texts::kNotesNotSavedBecause + outcome.reason();
+  return hook_texts::kNotesNotSavedBecause + reasonText(outcome.error());
 }
 
 void PrintMediaWithoutFiles(const SaveOutcome& outcome) {

@@ -17,6 +17,13 @@ inline constexpr const wchar_t* kMediaFilesUnknown =
     L"\n주석 %ls의 미디어 파일 정보를 찾지 못해 파일 목록 없이 저장했습니다.";
 // A save of notes that failed, followed by the reason.
 inline constexpr const wchar_t* kNotesNotSavedBecause = L"\n주석 데이터를 저장하지 못했습니다: ";
+// The reasons of failed saves that are the store's, not the system's.
+inline constexpr const wchar_t* kNoNoteService = L"주석 서비스를 사용할 수 없습니다";
+inline constexpr const wchar_t* kEncodingFailed = L"주석 데이터를 인코딩하지 못했습니다";
+inline constexpr const wchar_t* kDataFileBusy =
+    L"다른 곳에서 같은 주석 데이터 파일을 저장하고 있습니다";
+inline constexpr const wchar_t* kNotARegularFile =
+    L"데이터 파일 자리에 일반 파일이 아닌 것이 있습니다";
 inline constexpr const wchar_t* kNoticeTitle = L"BrevaCAD 알림";
 inline constexpr const wchar_t* kUpgradeWarning =
     L"현재 도면에 낮은 버전의 주석 내용이 포함되어 있습니다. 저장하면 낮은 버전 주석이 상위 버전 "

@@ -2,6 +2,7 @@
 // drawing file is written without them, and they are back afterwards.
 #include "LoadSaveTestSupport.h"
 
+#include <store/SaveError.h>
 #include <store/datafile/DataFile.h>
 #include <store/record/TextEncoding.h>
 
@@ -10,6 +11,7 @@
 #include <hooks/CNoteDatabaseReactor.h>
 #include <hooks/NoteDocMagReactor.h>
 #include <hooks/NoteEditorReactor.h>
+#include <hooks/NoteSaveDialogue.h>
 
 #include <noteobject/QXNoteLine.h>
 #include <noteobject/QXNotePictrue.h>
@@ -266,6 +268,28 @@ TEST_F(SaveHooksTest, CloseNotificationSavesTheClosingDrawing) {
   Json::Value root = std::move(read.document);
   ASSERT_EQ(root.size(), 1u);
   EXPECT_EQ(root[0u]["localId"].asString(), "42");
+}
+
+// A failed save's line words the store's own reasons for the user and gives a failed system call
+// the system's message.
+TEST(SaveFailureLineTest, WordsEveryReason) {
+  const struct {
+    std::error_code error;
+    std::string line;
+  } cases[] = {
+      {SaveError::kNoNoteService,
+       "\n주석 데이터를 저장하지 못했습니다: 주석 서비스를 사용할 수 없습니다"},
+      {SaveError::kEncodingFailed,
+       "\n주석 데이터를 저장하지 못했습니다: 주석 데이터를 인코딩하지 못했습니다"},
+      {SaveError::kDataFileBusy, "\n주석 데이터를 저장하지 못했습니다: 다른 곳에서 같은 주석 "
+                                 "데이터 파일을 저장하고 있습니다"},
+      {SaveError::kNotARegularFile, "\n주석 데이터를 저장하지 못했습니다: 데이터 파일 자리에 일반 "
+                                    "파일이 아닌 것이 있습니다"},
+      {std::make_error_code(std::errc::no_space_on_device),
+       "\n주석 데이터를 저장하지 못했습니다: No space left on device"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ToUtf8(SaveFailureLine(SaveOutcome::Failed(c.error))), c.line) << c.error.message();
 }
 
 }  // namespace

@@ -12,13 +12,13 @@ public:
     kWritten,    // the data file was written
     kUnchanged,  // nothing to write: the file already holds what the drawing holds
     kCancelled,  // the user cancelled the version warning
-    kFailed,     // the data file could not be written; reason() says why
+    kFailed,     // the data file could not be written; error() says why
   };
 
   static SaveOutcome Written() { return SaveOutcome(Kind::kWritten); }
   static SaveOutcome Unchanged() { return SaveOutcome(Kind::kUnchanged); }
   static SaveOutcome Cancelled() { return SaveOutcome(Kind::kCancelled); }
-  // The error's text is the reason: the system's for a failed system call.
+  // The error is the reason: the system's for a failed system call, a SaveError otherwise.
   static SaveOutcome Failed(const std::error_code& error);
   // Written for no error, Failed otherwise.
   static SaveOutcome FromWrite(const std::error_code& error);
@@ -26,7 +26,7 @@ public:
   [[nodiscard]] Kind kind() const { return kind_; }
   [[nodiscard]] bool written() const { return kind_ == Kind::kWritten; }
   [[nodiscard]] bool failed() const { return kind_ == Kind::kFailed; }
-  [[nodiscard]] const BvString& reason() const { return reason_; }
+  [[nodiscard]] const std::error_code& error() const { return error_; }
   // True when the data file was written.
   explicit operator bool() const { return written(); }
 
@@ -44,6 +44,6 @@ private:
   explicit SaveOutcome(Kind kind) : kind_(kind) {}
 
   Kind kind_;
-  BvString reason_;
+  std::error_code error_;
   std::vector<BvString> mediaWithoutFiles_;
 };

@@ -1,6 +1,7 @@
 // Reading and writing a data file as a JSON document, encoded through the host's note service.
 #include <store/datafile/DataFile.h>
 
+#include <store/SaveError.h>
 #include <store/datafile/AtomicFileWrite.h>
 #include <store/datafile/PathParts.h>
 #include <store/record/TextEncoding.h>
@@ -9,7 +10,6 @@
 #include "datafile/ClassicLocaleScope.h"
 #include "datafile/DataFileNames.h"
 #include "datafile/FileStatusStamp.h"
-#include "datafile/SaveErrors.h"
 
 #include <bvad/QxGlSystem.h>
 #include <bvad/QxNoteService.h>
@@ -174,10 +174,10 @@ DocumentWriteOutcome WriteDataDocument(const BvString& path, const Json::Value& 
   std::string text = Json::FastWriter().write(root);
   const CQxNoteService* service = bvNoteService();
   if (service == nullptr)
-    return {store_detail::SaveError::kNoNoteService};
+    return {SaveError::kNoNoteService};
   std::string header, key, body;
   if (!service->NewHeaderAndKey(header, key) || !service->EncodeBody(text, key, body))
-    return {store_detail::SaveError::kEncodingFailed};
+    return {SaveError::kEncodingFailed};
   // The text goes before the file is written, so that a large file is held at most twice at
   // any moment; header and body are written one after the other, without being joined.
   std::string().swap(text);

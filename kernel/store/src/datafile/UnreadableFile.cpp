@@ -1,9 +1,8 @@
 // Keeping a data file that cannot be read before a save replaces it.
 #include "datafile/UnreadableFile.h"
 
+#include <store/SaveError.h>
 #include <store/record/TextEncoding.h>
-
-#include "datafile/SaveErrors.h"
 
 #include <cerrno>
 #include <cstdio>

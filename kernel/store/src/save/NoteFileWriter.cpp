@@ -2,11 +2,11 @@
 #include <store/save/NoteSave.h>
 
 #include <store/NoteStore.h>
+#include <store/SaveError.h>
 #include <store/datafile/DataFile.h>
 #include <store/datafile/PathParts.h>
 #include <store/record/TextEncoding.h>
 
-#include "datafile/SaveErrors.h"
 #include "datafile/UnreadableFile.h"
 #include "save/SaveSteps.h"
 

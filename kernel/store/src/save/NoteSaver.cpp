@@ -2,6 +2,7 @@
 #include <store/save/NoteSave.h>
 
 #include <store/NoteStore.h>
+#include <store/SaveError.h>
 #include <store/datafile/DataFile.h>
 #include <store/datafile/NoteFileOwner.h>
 #include <store/datafile/PathParts.h>
@@ -11,7 +12,6 @@
 #include <store/save/NoteMerge.h>
 
 #include "datafile/DataFileLock.h"
-#include "datafile/SaveErrors.h"
 #include "save/BaselineUpdate.h"
 #include "save/CreatedNoteIds.h"
 #include "save/NewMediaElements.h"
@@ -89,7 +89,7 @@ SaveOutcome SaveNotes(NoteStore& store, BvDbDatabase* database, const BvString& 
   std::filesystem::create_directory(nativePath(noteFolder), error);
   const store_detail::DataFileLock lock(noteFolder, store_detail::kDataFileLockWait);
   if (lock.busy())
-    return SaveOutcome::Failed(store_detail::SaveError::kDataFileBusy);
+    return SaveOutcome::Failed(SaveError::kDataFileBusy);
 
   // What each successful save wrote is what the drawing holds of the file from now on, and the
   // document written is that version's.

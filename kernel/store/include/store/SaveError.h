@@ -1,10 +1,8 @@
-// Why a data file could not be written when no system call failed: errors of the store's own
-// category, whose messages are the user's texts.
+// SaveError: why a data file could not be written when no system call failed, as error codes
+// of the store's own category. The store names the reason; whoever tells the user words it.
 #pragma once
 
 #include <system_error>
-
-namespace store_detail {
 
 enum class SaveError {
   kNoNoteService = 1,  // the host's note service, which encodes the file, is absent
@@ -14,8 +12,8 @@ enum class SaveError {
 };
 
 std::error_code make_error_code(SaveError error);
-
-}  // namespace store_detail
+// The store's category, to tell its codes from the system's.
+[[nodiscard]] const std::error_category& SaveErrorCategory();
 
 template <>
-struct std::is_error_code_enum<store_detail::SaveError> : std::true_type {};
+struct std::is_error_code_enum<SaveError> : std::true_type {};
