@@ -1,8 +1,7 @@
-// Reading the records of a data file, shared by loading, saving and the data-file tool: the
-// stateless read, and the store's read that keeps what it found for a drawing.
+// Reading the records of a data file, shared by loading, saving and the data-file tool; it keeps
+// nothing of what it reads.
 #include <store/datafile/ReadOutcome.h>
 
-#include <store/NoteStore.h>
 #include <store/datafile/DataFile.h>
 #include <store/record/RecordJson.h>
 
@@ -36,19 +35,4 @@ ReadOutcome ReadDataFile(const BvString& path, const BvString& noteFolder) {
   outcome.stamp = std::move(read.stamp);
   outcome.notes = ReadDocumentRecords(outcome.document, noteFolder);
   return outcome;
-}
-
-ReadOutcome NoteStore::ReadNoteFile(const BvString& path,
-                                    const std::optional<NoteFileOwner>& owner) {
-  const NoteFileOwner reader = owner ? *owner : CurrentNoteFileOwner();
-  ReadOutcome outcome =
-      ReadDataFile(path.empty() ? GetDataFilePath(true) : path, reader.noteFolder);
-  if (outcome)
-    KeepReadNotes(reader.database, outcome.notes);
-  return outcome;
-}
-
-void NoteStore::KeepReadNotes(BvDbDatabase* database, const DocumentRecords& notes) {
-  DrawingOf(database).CacheMediaRecords(notes.records);
-  RaiseHighestNoteId(notes.highestId);
 }
