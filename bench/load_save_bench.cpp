@@ -65,8 +65,10 @@ SavedDrawing& drawingOf(int count) {
   for (size_t index = 0; index < saved.drawing.notes.size(); index += kChangedEvery)
     saved.changedNotes.push_back(saved.drawing.notes[index]);
   saved.firstSaveBytes = ReadWholeFile(saved.drawing.dataFile);
-  if (ReadDataText(FromUtf8(saved.drawing.dataFile), saved.jsonText) != DataReadStatus::kOk)
+  TextReadOutcome read = ReadDataText(FromUtf8(saved.drawing.dataFile));
+  if (!read)
     std::abort();
+  saved.jsonText = std::move(read.text);
   return saved;
 }
 

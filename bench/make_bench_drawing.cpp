@@ -29,12 +29,12 @@ int main(int argc, char** argv) {
   }
   BvHostSettings::instance().useFile(folder + "/settings.ini");
   const BenchDrawing drawing = MakeBenchDrawing(folder, count);
-  std::string jsonText;
-  if (ReadDataText(FromUtf8(drawing.dataFile), jsonText) != DataReadStatus::kOk) {
+  const TextReadOutcome read = ReadDataText(FromUtf8(drawing.dataFile));
+  if (!read) {
     std::fprintf(stderr, "make_bench_drawing: cannot read back %s\n", drawing.dataFile.c_str());
     return 1;
   }
-  std::ofstream(folder + "/plan.json", std::ios::binary) << jsonText;
+  std::ofstream(folder + "/plan.json", std::ios::binary) << read.text;
   bvdbHostApplicationServices()->setWorkingDatabase(nullptr);
   std::printf("%s\n", drawing.dataFile.c_str());
   return 0;

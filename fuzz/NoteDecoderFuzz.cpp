@@ -14,9 +14,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  std::string text;
   const std::string asFile = fuzz::WriteScratchFile("note.b", bytes);
-  (void)ReadDataText(FromUtf8(asFile), text);
+  (void)ReadDataText(FromUtf8(asFile));
 
   const CQxNoteService* service = bvNoteService();
   FUZZ_CHECK(service != nullptr, "no note service");
@@ -25,16 +24,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
              "encoding failed");
   const std::string encoded = header + body;
   const std::string path = fuzz::WriteScratchFile("round-trip.note.b", encoded);
-  FUZZ_CHECK(ReadDataText(FromUtf8(path), text) == DataReadStatus::kOk,
-             "an encoded file was refused");
-  FUZZ_CHECK(text == bytes, "the round trip changed the text");
+  const TextReadOutcome roundTrip = ReadDataText(FromUtf8(path));
+  FUZZ_CHECK(roundTrip, "an encoded file was refused");
+  FUZZ_CHECK(roundTrip.text == bytes, "the round trip changed the text");
 
   // One changed byte, at a place and by an amount the input chooses.
   std::string changed = encoded;
   const std::size_t at = size == 0 ? 0 : (data[0] * 257u + size) % changed.size();
   changed[at] = static_cast<char>(changed[at] ^ (size == 0 ? 1 : (data[size - 1] | 1)));
   const std::string changedPath = fuzz::WriteScratchFile("changed.note.b", changed);
-  FUZZ_CHECK(ReadDataText(FromUtf8(changedPath), text) != DataReadStatus::kOk,
-             "a changed byte was not caught");
+  FUZZ_CHECK(!ReadDataText(FromUtf8(changedPath)), "a changed byte was not caught");
   return 0;
 }

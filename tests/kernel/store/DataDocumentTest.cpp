@@ -55,19 +55,18 @@ TEST_F(DataDocumentTest, EncodedAndLegacyForms) {
 }
 
 TEST_F(DataDocumentTest, UnreadableFiles) {
-  std::string text;
   WriteBytes(notePath("note.b"), "12345");
-  EXPECT_EQ(ReadDataText(wide(notePath("note.b")), text), DataReadStatus::kTooShort);
+  EXPECT_EQ(ReadDataText(wide(notePath("note.b"))).status, DataReadStatus::kTooShort);
   WriteBytes(notePath("note.b"), "12345678");
-  EXPECT_EQ(ReadDataText(wide(notePath("note.b")), text), DataReadStatus::kUndecodable);
+  EXPECT_EQ(ReadDataText(wide(notePath("note.b"))).status, DataReadStatus::kUndecodable);
   WriteBytes(notePath("note.b"), "");
-  EXPECT_EQ(ReadDataText(wide(notePath("note.b")), text), DataReadStatus::kTooShort);
-  EXPECT_EQ(ReadDataText(wide(notePath("missing.b")), text), DataReadStatus::kCannotOpen);
-  EXPECT_EQ(ReadDataText(wide(folder_.path()), text), DataReadStatus::kCannotOpen);
+  EXPECT_EQ(ReadDataText(wide(notePath("note.b"))).status, DataReadStatus::kTooShort);
+  EXPECT_EQ(ReadDataText(wide(notePath("missing.b"))).status, DataReadStatus::kCannotOpen);
+  EXPECT_EQ(ReadDataText(wide(folder_.path())).status, DataReadStatus::kCannotOpen);
 
   WriteEncodedFile(notePath("note.b"), "[]\n");
   CQxGlSystem::instance()->setViewerServiceEnabled(false);
-  EXPECT_EQ(ReadDataText(wide(notePath("note.b")), text), DataReadStatus::kNoNoteService);
+  EXPECT_EQ(ReadDataText(wide(notePath("note.b"))).status, DataReadStatus::kNoNoteService);
 }
 
 // Text after the root would be dropped unseen, and lost at the next save.
@@ -87,10 +86,10 @@ TEST_F(DataDocumentTest, ParseAcceptsOnlyAnArrayOfObjectsFollowedByBlanks) {
       {"[null]", DataReadStatus::kNotNoteArray},
   };
   for (const auto& [text, status] : cases) {
-    Json::Value parsed = "unchanged";
-    EXPECT_EQ(ParseDataDocument(text, parsed), status) << text.substr(0, 20);
+    const DocumentReadOutcome parsed = ParseDataDocument(text);
+    EXPECT_EQ(parsed.status, status) << text.substr(0, 20);
     if (status != DataReadStatus::kOk) {
-      EXPECT_EQ(parsed, Json::Value("unchanged"));
+      EXPECT_TRUE(parsed.document.isNull()) << text.substr(0, 20);
     }
   }
 }

@@ -53,14 +53,14 @@ bool isDataFileName(const BvString& path) {
     fail(path, reason);
     return false;
   }
-  DataReadStatus status = ReadDataText(wide(path), text);
-  Json::Value root;
-  if (status == DataReadStatus::kOk)
-    status = ParseDataDocument(text, root);
-  if (status == DataReadStatus::kOk)
-    return true;
-  fail(path, describe(status));
-  return false;
+  TextReadOutcome read = ReadDataText(wide(path));
+  const DataReadStatus status = read ? ParseDataDocument(read.text).status : read.status;
+  if (status != DataReadStatus::kOk) {
+    fail(path, describe(status));
+    return false;
+  }
+  text = std::move(read.text);
+  return true;
 }
 
 }  // namespace
@@ -81,11 +81,10 @@ int EncodeCommand(const std::string& jsonFile, const std::string& outFile) {
     return fail(jsonFile, describe(DataReadStatus::kCannotOpen));
   std::ostringstream text;
   text << input.rdbuf();
-  Json::Value root;
-  const DataReadStatus status = ParseDataDocument(text.str(), root);
-  if (status != DataReadStatus::kOk)
-    return fail(jsonFile, describe(status));
-  if (!WriteDataDocument(wide(outFile), root))
+  const DocumentReadOutcome parsed = ParseDataDocument(text.str());
+  if (!parsed)
+    return fail(jsonFile, describe(parsed.status));
+  if (!WriteDataDocument(wide(outFile), parsed.document))
     return fail(outFile, "cannot be written (missing folder, or the note service is switched off)");
   return kExitOk;
 }

@@ -125,18 +125,28 @@ void deleteLegacyFileBeside(const BvString& path) {
 
 }  // namespace
 
-DataReadStatus ReadDataText(const BvString& path, std::string& text, DataFileStamp* stamp) {
+TextReadOutcome ReadDataText(const BvString& path) {
+  TextReadOutcome outcome;
   std::string bytes;
-  if (!readWholeFile(path, bytes, stamp))
-    return DataReadStatus::kCannotOpen;
-  if (!isEncodedPath(path)) {
+  DataFileStamp stamp;
+  if (!readWholeFile(path, bytes, &stamp))
+    return outcome;
+  std::string text;
+  if (isEncodedPath(path)) {
+    outcome.status = decode(bytes, text);
+  } else {
     text = std::move(bytes);
-    return DataReadStatus::kOk;
+    outcome.status = DataReadStatus::kOk;
   }
-  return decode(bytes, text);
+  if (outcome) {
+    outcome.text = std::move(text);
+    outcome.stamp = std::move(stamp);
+  }
+  return outcome;
 }
 
-DataReadStatus ParseDataDocument(const std::string& text, Json::Value& root) {
+DocumentReadOutcome ParseDataDocument(const std::string& text) {
+  DocumentReadOutcome outcome;
   // Editors on some systems start a UTF-8 text with a byte order mark; the reader does not.
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   const std::size_t start =
@@ -145,28 +155,35 @@ DataReadStatus ParseDataDocument(const std::string& text, Json::Value& root) {
   try {
     // The reader reads numbers through a stream of the global C++ locale.
     const store_detail::ClassicLocaleScope classicLocale;
-    if (!dataFileReader()->parse(text.data() + start, text.data() + text.size(), &parsed, nullptr))
-      return DataReadStatus::kNotJson;
+    if (!dataFileReader()->parse(text.data() + start, text.data() + text.size(), &parsed,
+                                 nullptr)) {
+      outcome.status = DataReadStatus::kNotJson;
+      return outcome;
+    }
   } catch (const Json::Exception&) {
     // The reader throws instead of reporting beyond its nesting limit.
-    return DataReadStatus::kNotJson;
+    outcome.status = DataReadStatus::kNotJson;
+    return outcome;
   }
-  if (!isArrayOfObjects(parsed))
-    return DataReadStatus::kNotNoteArray;
-  root.swap(parsed);
-  return DataReadStatus::kOk;
+  if (!isArrayOfObjects(parsed)) {
+    outcome.status = DataReadStatus::kNotNoteArray;
+    return outcome;
+  }
+  outcome.status = DataReadStatus::kOk;
+  outcome.document.swap(parsed);
+  return outcome;
 }
 
 DocumentReadOutcome ReadDataDocument(const BvString& path) {
-  DocumentReadOutcome outcome;
-  std::string text;
-  DataFileStamp stamp;
-  outcome.status = ReadDataText(path, text, &stamp);
-  if (outcome.status != DataReadStatus::kOk)
-    return outcome;
-  outcome.status = ParseDataDocument(text, outcome.document);
-  if (outcome.status == DataReadStatus::kOk)
-    outcome.stamp = std::move(stamp);
+  TextReadOutcome read = ReadDataText(path);
+  if (!read) {
+    DocumentReadOutcome failed;
+    failed.status = read.status;
+    return failed;
+  }
+  DocumentReadOutcome outcome = ParseDataDocument(read.text);
+  if (outcome)
+    outcome.stamp = std::move(read.stamp);
   return outcome;
 }
 

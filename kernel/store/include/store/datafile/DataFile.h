@@ -20,12 +20,18 @@
 // The "note.b" of a drawing file, without looking at the disk.
 [[nodiscard]] BvString DataFilePathFor(const BvString& drawingPath);
 
-// The JSON text of a data file: decoded when its name is "note.b" (any letter case). With
-// stamp, also the version of the file that was read.
-[[nodiscard]] DataReadStatus ReadDataText(const BvString& path, std::string& text,
-                                          DataFileStamp* stamp = nullptr);
-// Parses a data file's text; the root must be an array of objects. root is changed only on kOk.
-[[nodiscard]] DataReadStatus ParseDataDocument(const std::string& text, Json::Value& root);
+// A read of a data file's JSON text. The text and stamp are those of the file read; both are
+// empty when the read failed.
+struct [[nodiscard]] TextReadOutcome {
+  DataReadStatus status = DataReadStatus::kCannotOpen;
+  std::string text;
+  DataFileStamp stamp;
+
+  explicit operator bool() const { return status == DataReadStatus::kOk; }
+};
+// The JSON text of a data file: decoded when its name is "note.b" (any letter case).
+[[nodiscard]] TextReadOutcome ReadDataText(const BvString& path);
+
 // A read of a data file's JSON document. The document and stamp are those of the file read;
 // both are empty when the read failed.
 struct [[nodiscard]] DocumentReadOutcome {
@@ -35,6 +41,8 @@ struct [[nodiscard]] DocumentReadOutcome {
 
   explicit operator bool() const { return status == DataReadStatus::kOk; }
 };
+// Parses a data file's text; the root must be an array of objects. No stamp: no file was read.
+[[nodiscard]] DocumentReadOutcome ParseDataDocument(const std::string& text);
 // The text of the data file at path, read and parsed.
 [[nodiscard]] DocumentReadOutcome ReadDataDocument(const BvString& path);
 
