@@ -6,9 +6,8 @@
 #include <bvad/BvRxObject.h>
 
 class NoteIdIndex;
-class QXNoteBase;
-
 class NoteStore;
+class QXNoteBase;
 
 class CNoteDatabaseReactor : public BvDbDatabaseReactor {
 public:
