@@ -2,6 +2,7 @@
 #include "SessionCommands.h"
 
 #include "CommandHelp.h"
+#include "FileCommands.h"
 #include "SaveChanges.h"
 
 #include <bvad/BvApDocManager.h>
@@ -56,6 +57,7 @@ void addSessionCommands(bool asksToSave) {
       {L"EXIT", quitCommand, L"ends the session, as QUIT does"},
       {L"HELP", helpCommand, L"lists the commands; HELP NAME shows one"},
       {L"?", helpCommand, L"lists the commands, as HELP does"}};
+  addFileCommands();
   for (const SessionCommand& command : kCommands)
     static_cast<void>(bvedCommandStack()->addCommand(
         BvEdCommandStack::kHostGroupName, command.name, command.name, kBvEdCommandSession,

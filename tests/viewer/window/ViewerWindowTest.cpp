@@ -324,43 +324,58 @@ TEST_F(ViewerWindow, PressMoveReleaseDrawsAStroke) {
   });
 }
 
-// Save As from the File menu, its file dialog answered with a name.
-TEST_F(ViewerWindow, SaveAsThroughTheFileMenu) {
+// Save As from the File menu, or SAVEAS typed at the command line: the same file dialog,
+// answered with a name.
+TEST_F(ViewerWindow, SaveAsThroughTheFileMenuOrTyped) {
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() /
       ("qxn-window-save-" + std::to_string(QCoreApplication::applicationPid()) + ".dwg");
-  std::filesystem::remove(file);
   QAction* saveAs = nullptr;
   for (QAction* action : window_->menuBar()->findChild<QMenu*>("fileMenu")->actions())
     if (action->text() == QStringLiteral("Save &As..."))
       saveAs = action;
   ASSERT_NE(saveAs, nullptr);
-  run({
-      [&] {
-        addLine({0, 0, 0}, {1, 1, 0});
-      },
+  const std::pair<const char*, Step> askings[] = {
       // Chosen from the menu: the dialog runs from the event loop, not inside this step.
-      [&] {
-        QMetaObject::invokeMethod(saveAs, &QAction::trigger, Qt::QueuedConnection);
-        holdUntil([] { return QApplication::activeModalWidget() != nullptr; });
-      },
-      [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        // Typed into the dialog's name field and confirmed with Enter, as a user does.
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(name, nullptr);
-        name->setText(QString::fromStdString(file.string()));
-        QTest::keyClick(name, Qt::Key_Return);
-        holdUntilModalLoopEnds();
-      },
-      [&] {
-        EXPECT_TRUE(std::filesystem::exists(file));
-        EXPECT_EQ(std::filesystem::path(bvDocManagerPtr()->curDocument()->fileName()), file);
-        EXPECT_TRUE(
-            window_->windowTitle().startsWith(QString::fromStdString(file.filename().string())));
-      },
-  });
+      {"menu",
+       [&] {
+         QMetaObject::invokeMethod(saveAs, &QAction::trigger, Qt::QueuedConnection);
+         holdUntil([] { return QApplication::activeModalWidget() != nullptr; });
+       }},
+      {"typed",
+       [&] {
+         typeLine("SAVEAS");
+         holdUntil([] { return QApplication::activeModalWidget() != nullptr; });
+       }},
+  };
+  for (const auto& [how, ask] : askings) {
+    SCOPED_TRACE(how);
+    std::filesystem::remove(file);
+    run({
+        [&] {
+          addLine({0, 0, 0}, {1, 1, 0});
+        },
+        ask,
+        [&] {
+          auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+          ASSERT_NE(dialog, nullptr);
+          // Typed into the dialog's name field and confirmed with Enter, as a user does.
+          auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+          ASSERT_NE(name, nullptr);
+          name->setText(QString::fromStdString(file.string()));
+          QTest::keyClick(name, Qt::Key_Return);
+          holdUntilModalLoopEnds();
+        },
+        [&] {
+          EXPECT_TRUE(std::filesystem::exists(file));
+          EXPECT_EQ(std::filesystem::path(bvDocManagerPtr()->curDocument()->fileName()), file);
+          EXPECT_TRUE(
+              window_->windowTitle().startsWith(QString::fromStdString(file.filename().string())));
+        },
+    });
+    ASSERT_EQ(bvDocManagerPtr()->closeDocument(bvDocManagerPtr()->curDocument()), Bvad::eOk);
+    ASSERT_EQ(bvDocManagerPtr()->newDocument(), Bvad::eOk);
+  }
   std::filesystem::remove(file);
 }
 
