@@ -24,17 +24,17 @@ std::optional<BvGePoint3d> anyUserPointOf(const BvEdInputEvent& event) {
 }
 
 // A point in user coordinates from a point, a mouse press or a typed point (relative ones from
-// the last point); none when it is not finite in user or in world coordinates. A point taken
-// becomes the last point.
+// the last point); none when it is not finite in user or in world coordinates.
 std::optional<BvGePoint3d> userPointOf(const BvEdInputEvent& event) {
   const std::optional<BvGePoint3d> point = anyUserPointOf(event);
-  if (!point || !bvIsFinite(*point))
+  if (!point || !bvIsFinite(*point) || !bvIsFinite(BvEdView::current().ucsToWcs(*point)))
     return std::nullopt;
-  const BvGePoint3d world = BvEdView::current().ucsToWcs(*point);
-  if (!bvIsFinite(world))
-    return std::nullopt;
-  BvEdView::current().setLastPoint(world);
   return point;
+}
+
+// A point a prompt took becomes the last point.
+void takeAsLastPoint(const BvGePoint3d& userPoint) {
+  BvEdView::current().setLastPoint(BvEdView::current().ucsToWcs(userPoint));
 }
 
 std::optional<double> numberOf(const BvEdInputEvent& event) {
@@ -55,6 +55,7 @@ int bvedGetPoint(const BvGePoint3d*, const wchar_t* prompt, BvGePoint3d& result)
                      const std::optional<BvGePoint3d> point = userPointOf(event);
                      if (!point)
                        return std::nullopt;
+                     takeAsLastPoint(*point);
                      result = *point;
                      return RTNORM;
                    });
@@ -74,6 +75,7 @@ int bvedGetDist(const BvGePoint3d* basePoint, const wchar_t* prompt, double& res
                      const std::optional<BvGePoint3d> point = userPointOf(event);
                      if (!point || !bvIsFinite(basePoint->distanceTo(*point)))
                        return std::nullopt;
+                     takeAsLastPoint(*point);
                      result = basePoint->distanceTo(*point);
                      return RTNORM;
                    });
