@@ -81,7 +81,8 @@ BvDbHandle addNote(std::uint16_t colorIndex, Shape shape) {
 
 class ViewerWindow : public WindowTest {};
 
-// LINE typed, its two points clicked, Enter by the right button; the prompt follows the editor.
+// LINE typed, its two points clicked and a third typed, Enter by the right button; the prompt
+// follows the editor.
 TEST_F(ViewerWindow, TypedCommandTakesClickedPoints) {
   // Clicks are world points; the prompts answer in user coordinates, shown in the status bar.
   BvEdView::current().setUcs({10, 5, 0}, 0.0);
@@ -106,15 +107,20 @@ TEST_F(ViewerWindow, TypedCommandTakesClickedPoints) {
       [&] {
         click({8.0, 5.0, 0.0});
       },
+      // Typed in polar form, relative to the point clicked last.
+      [&] { typeLine("@3<90"); },
       [&] {
         QTest::mouseClick(window_->canvas(), Qt::RightButton, {}, pixelOf({5, 5, 0}));
       },
       [&] {
-        ASSERT_EQ(entityHandles().size(), 1u);
+        ASSERT_EQ(entityHandles().size(), 2u);
         BvDbObjectPointer<BvDbLine> line(idOf(entityHandles()[0]), BvDb::kForRead);
         ASSERT_TRUE(line);
         expectNear(line->startPoint(), {2.0, 2.0, 0.0}, pixel());
         expectNear(line->endPoint(), {8.0, 5.0, 0.0}, pixel());
+        BvDbObjectPointer<BvDbLine> typed(idOf(entityHandles()[1]), BvDb::kForRead);
+        ASSERT_TRUE(typed);
+        expectNear(typed->endPoint(), {8.0, 8.0, 0.0}, pixel());
         EXPECT_TRUE(window_->commandLine()->transcript()->toPlainText().contains(
             QStringLiteral("Command: LINE")));
       },
