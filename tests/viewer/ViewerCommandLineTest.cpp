@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -121,6 +122,31 @@ TEST_F(ViewerCommandLineTest, SaveAndCloseSayWhatTheyDid) {
   EXPECT_EQ(said, expected) << result.out;
   EXPECT_TRUE(result.hasLine("line 4: @notes: no drawing is open")) << result.out;
   EXPECT_TRUE(result.hasLine("notes: 0 (0 hidden)")) << result.out;
+}
+
+// Typed file commands do what the file directives do: the same lines, and a failed open makes
+// the exit status 1. A name they need comes on the typed line or at their prompt, relative to
+// the script's folder; SAVE of a drawing without a name asks for one, as SAVEAS does.
+TEST_F(ViewerCommandLineTest, TypedFileCommandsDoWhatTheFileDirectivesDo) {
+  const ViewerResult result =
+      runScript({"LINE 0,0 10,0", "", "SAVEAS plan.dwg", "CLOSE", "SAVE", "OPEN", "plan.dwg",
+                 "@dump", "NEW", "SAVE", "other.dwg", "QSAVE", "OPEN missing.dwg"});
+  const std::string plan = path("plan.dwg").string();
+  const std::string other = path("other.dwg").string();
+  const std::vector<std::string> expected = {"Saved " + plan + ".", "Saved " + other + ".",
+                                             "Saved " + other + "."};
+  EXPECT_EQ(result.linesStartingWith("Saved "), expected) << result.out;
+  EXPECT_EQ(result.linesStartingWith("Closed "), std::vector<std::string>{"Closed " + plan + "."})
+      << result.out;
+  EXPECT_TRUE(result.hasLine("Command: SAVE") && result.hasLine("No drawing is open."))
+      << result.out;
+  EXPECT_NE(result.out.find("Drawing to open: plan.dwg"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("Save the drawing as: other.dwg"), std::string::npos) << result.out;
+  EXPECT_NE(findObject(result.dumpObjects(), "class", "BvDbLine"), nullptr)
+      << "the reopened drawing has its line\n"
+      << result.out;
+  EXPECT_TRUE(std::filesystem::exists(path("other.dwg")));
+  EXPECT_EQ(result.exitStatus, 1) << "the failed OPEN\n" << result.out;
 }
 
 // Messages begin with a line break and leave their line open; the host ends that line before a

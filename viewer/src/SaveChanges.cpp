@@ -30,13 +30,18 @@ Choice choiceOf(const BvString& answer) {
 }
 
 bool saveUnderNewName(BvApDocument& document) {
-  BvString path;
-  if (bvedGetString(L"\nSave the drawing as: ", path) != RTNORM || path.empty())
-    return false;
-  return saveDocumentAsSaying(document, path);
+  const std::optional<BvString> path = askSaveAsName();
+  return path && saveDocumentAsSaying(document, *path);
 }
 
 }  // namespace
+
+std::optional<BvString> askSaveAsName() {
+  BvString path;
+  if (bvedGetString(L"\nSave the drawing as: ", path) != RTNORM || path.empty())
+    return std::nullopt;
+  return path;
+}
 
 std::string documentName(const BvApDocument& document) {
   const std::string file = bvToUtf8(document.fileName());

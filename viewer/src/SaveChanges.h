@@ -4,6 +4,7 @@
 
 #include <bvad/BvString.h>
 
+#include <optional>
 #include <string>
 
 class BvApDocument;
@@ -22,6 +23,10 @@ std::string saveChangesQuestion(const BvApDocument& document);
 [[nodiscard]] bool saveDocumentSaying(BvApDocument& document);
 [[nodiscard]] bool saveDocumentAsSaying(BvApDocument& document, const BvString& path);
 void closeDocumentSaying(BvApDocument& document);
+
+// Asks "Save the drawing as: " at the command line: the name typed, none for Enter or a
+// cancelled prompt.
+[[nodiscard]] std::optional<BvString> askSaveAsName();
 
 enum class SaveChangesAnswer { Saved, Discard, Cancel };
 

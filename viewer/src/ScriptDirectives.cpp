@@ -9,6 +9,7 @@
 #include "ScriptAutomation.h"
 #include "ScriptDiagnostics.h"
 #include "ScriptDoubleClick.h"
+#include "ScriptFileMenu.h"
 #include "ScriptPanel.h"
 #include "ScriptReader.h"
 #include "ScriptSettings.h"
@@ -42,8 +43,8 @@ struct ScriptDirectives::Call {
 };
 
 ScriptDirectives::ScriptDirectives(ScriptReader& reader, ScriptAutomation& automation,
-                                   ScriptDiagnostics& diagnostics)
-    : reader_(reader), automation_(automation), diagnostics_(diagnostics) {}
+                                   ScriptDiagnostics& diagnostics, ScriptFileMenu& fileMenu)
+    : reader_(reader), automation_(automation), diagnostics_(diagnostics), fileMenu_(fileMenu) {}
 
 void ScriptDirectives::run(const ScriptLine& line) {
   const auto [name, argument] = script::splitWord(line.text);
@@ -108,21 +109,13 @@ void ScriptDirectives::runFileMenu(const Call& call) {
   if (!bvIsValidUtf8(call.argument))
     return diagnostics_.report(call.lineNumber,
                                std::string(call.name) + ": PATH is not valid UTF-8");
-  const BvString path =
-      call.argument.empty() ? BvString() : bvFromUtf8(reader_.resolve(std::string(call.argument)));
 
-  if (call.name == "@new") {
-    if (documents->newDocument() != Bvad::eOk)
-      diagnostics_.noteFailure();
-    return;
-  }
-  if (call.name == "@open") {
-    if (documents->openDocument(path.c_str()) != Bvad::eOk)
-      diagnostics_.noteFailure();
-    return;
-  }
-  if (call.name == "@close" && !path.empty()) {
-    BvApDocument* document = documents->findDocument(path.c_str());
+  if (call.name == "@new")
+    return fileMenu_.newDrawing();
+  if (call.name == "@open")
+    return fileMenu_.openDrawing(call.argument);
+  if (call.name == "@close" && !call.argument.empty()) {
+    BvApDocument* document = documents->findDocument(fileMenu_.resolve(call.argument).c_str());
     if (document == nullptr)
       return diagnostics_.report(call.lineNumber,
                                  "@close: \"" + std::string(call.argument) + "\" is not open");
@@ -134,10 +127,9 @@ void ScriptDirectives::runFileMenu(const Call& call) {
     return diagnostics_.report(call.lineNumber, std::string(call.name) + ": no drawing is open");
   if (call.name == "@close")
     return closeDocumentSaying(*current);
-  const bool saved =
-      call.name == "@save" ? saveDocumentSaying(*current) : saveDocumentAsSaying(*current, path);
-  if (!saved)
-    diagnostics_.noteFailure();
+  if (call.name == "@save")
+    return fileMenu_.saveDrawing(*current);
+  fileMenu_.saveDrawingAs(*current, call.argument);
 }
 
 void ScriptDirectives::runAnswer(const Call& call) {

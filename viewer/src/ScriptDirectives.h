@@ -7,13 +7,15 @@
 
 class ScriptAutomation;
 class ScriptDiagnostics;
+class ScriptFileMenu;
 class ScriptReader;
 struct ScriptLine;
 
 class ScriptDirectives {
 public:
+  // The file directives run fileMenu's actions, as the typed file commands do.
   ScriptDirectives(ScriptReader& reader, ScriptAutomation& automation,
-                   ScriptDiagnostics& diagnostics);
+                   ScriptDiagnostics& diagnostics, ScriptFileMenu& fileMenu);
 
   // Runs the directive of line (which begins with "@"); a wrong one gives one line.
   void run(const ScriptLine& line);
@@ -33,4 +35,5 @@ private:
   ScriptReader& reader_;
   ScriptAutomation& automation_;
   ScriptDiagnostics& diagnostics_;
+  ScriptFileMenu& fileMenu_;
 };

@@ -82,7 +82,7 @@ std::optional<BvEdInputEvent> ScriptInputSource::inputOf(const ScriptLine& line)
     echo("");
     return BvEdInputEvent::makeEnter();
   }
-  if (text.front() == '@')
+  if (text.front() == '@' && !script::looksLikeRelativeInput(text))
     return directiveInput(line);
   if (script::looksLikePoint(text)) {
     const std::optional<BvGePoint3d> point = script::parsePoint(text);
@@ -94,7 +94,8 @@ std::optional<BvEdInputEvent> ScriptInputSource::inputOf(const ScriptLine& line)
     echo(std::string(text));
     return BvEdInputEvent::makePoint(*point);
   }
-  // A number stays a word: a number prompt reads it as a number, a text prompt as text.
+  // A number, a relative point and a polar point stay words, as typed: a prompt reads them as
+  // it reads typed input (a relative point from the editor's last point).
   echo(std::string(text));
   return BvEdInputEvent::makeWord(bvFromUtf8(text));
 }

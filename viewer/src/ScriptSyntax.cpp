@@ -79,10 +79,19 @@ std::optional<BvGePoint3d> parsePoint(std::string_view text) {
   return BvGePoint3d(coordinates[0], coordinates[1], coordinates[2]);
 }
 
+namespace {
+bool startsLikeNumber(std::string_view text) {
+  return !text.empty() && std::strchr("+-.0123456789", text.front()) != nullptr;
+}
+}  // namespace
+
 bool looksLikePoint(std::string_view text) {
-  return !text.empty() && std::strchr("+-.0123456789", text.front()) != nullptr &&
-         text.find(',') != std::string_view::npos &&
+  return startsLikeNumber(text) && text.find(',') != std::string_view::npos &&
          text.find_first_of(" \t") == std::string_view::npos;
+}
+
+bool looksLikeRelativeInput(std::string_view text) {
+  return text.starts_with('@') && startsLikeNumber(text.substr(1));
 }
 
 }  // namespace script

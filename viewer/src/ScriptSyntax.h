@@ -26,6 +26,9 @@ std::optional<int> parseInteger(std::string_view text);
 std::optional<BvGePoint3d> parsePoint(std::string_view text);
 // A line meant as a point: it starts like a number and has a comma, and no blank.
 bool looksLikePoint(std::string_view text);
+// A line typed as a relative point ("@dx,dy", "@d<angle"), not a directive: "@" and then what
+// a number starts with.
+bool looksLikeRelativeInput(std::string_view text);
 
 // A line with a NUL character is wrong as a whole: no part of it is taken, since a path or a
 // text would end at the NUL.

@@ -2,6 +2,7 @@
 #include "SessionCommands.h"
 
 #include "CommandHelp.h"
+#include "FileCommands.h"
 #include "SaveChanges.h"
 
 #include <bvad/BvApDocManager.h>
@@ -48,11 +49,17 @@ void addSessionCommands(bool asksToSave) {
   struct SessionCommand {
     const wchar_t* name;
     BvRxFunctionPtr handler;
+    const wchar_t* description;
   };
   constexpr SessionCommand kCommands[] = {
-      {L"QUIT", quitCommand}, {L"EXIT", quitCommand}, {L"HELP", helpCommand}, {L"?", helpCommand}};
+      {L"QUIT", quitCommand,
+       L"ends the session (on a terminal it asks first whether to save changes)"},
+      {L"EXIT", quitCommand, L"ends the session, as QUIT does"},
+      {L"HELP", helpCommand, L"lists the commands; HELP NAME shows one"},
+      {L"?", helpCommand, L"lists the commands, as HELP does"}};
+  addFileCommands();
   for (const SessionCommand& command : kCommands)
-    static_cast<void>(bvedCommandStack()->addCommand(BvEdCommandStack::kHostGroupName, command.name,
-                                                     command.name, kBvEdCommandSession,
-                                                     command.handler));
+    static_cast<void>(bvedCommandStack()->addCommand(
+        BvEdCommandStack::kHostGroupName, command.name, command.name, kBvEdCommandSession,
+        command.handler, nullptr, -1, BvRxResourceInstance(), nullptr, command.description));
 }

@@ -1,4 +1,5 @@
-// The viewer's own commands: QUIT and EXIT end the session, HELP and ? list the commands.
+// The viewer's own commands: QUIT and EXIT end the session, HELP and ? list the commands, and
+// the typed file commands (FileCommands.h).
 #pragma once
 
 // Registers them among the host's commands. With asksToSave (a person at a terminal), QUIT

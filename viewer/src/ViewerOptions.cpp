@@ -34,11 +34,14 @@ or --render failed (the rest of the script still runs), when the script cannot b
 with --strict for a wrong script line; 2 for bad arguments.
 
 Commands of the viewer: QUIT or EXIT ends the session (on a terminal it asks whether to save
-a changed drawing); HELP or ? lists the commands, HELP NAME shows one.
+a changed drawing); HELP or ? lists the commands, HELP NAME shows one; NEW, OPEN, SAVE, QSAVE,
+SAVEAS and CLOSE do what the file menu does.
 
 Script lines (the same from FILE or standard input):
   WORD                 a command at the command prompt, or the answer to a keyword or text prompt
   X,Y or X,Y,Z         a point in user coordinates; a number alone answers a distance prompt
+  D<ANGLE  @DX,DY  @D<ANGLE
+                       a polar point, and points relative to the last point (ANGLE in degrees)
   (empty line)         Enter
   # ...                a comment
   @esc                 Escape

@@ -6,6 +6,7 @@
 #include "ScriptAutomation.h"
 #include "ScriptDiagnostics.h"
 #include "ScriptDirectives.h"
+#include "ScriptFileMenu.h"
 #include "ScriptInputSource.h"
 #include "ScriptReader.h"
 #include "SessionCommands.h"
@@ -67,7 +68,9 @@ bool renderCurrentDrawing(const std::string& file) {
 
 // The command line on the script's lines until they end.
 void runScript(ScriptReader& reader, ScriptAutomation& automation, ScriptDiagnostics& diagnostics) {
-  ScriptDirectives directives(reader, automation, diagnostics);
+  ScriptFileMenu fileMenu(reader, diagnostics);
+  const FileMenuScope typedFileCommands(fileMenu);
+  ScriptDirectives directives(reader, automation, diagnostics, fileMenu);
   ScriptInputSource source(reader, directives, diagnostics);
   bvedSetInputSource(&source);
   bvedRunCommandLoop();

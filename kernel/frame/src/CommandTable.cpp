@@ -19,6 +19,7 @@ struct NoteCommand {
   const wchar_t* name;  // both the global and the local name
   int flags;
   BvRxFunctionPtr handler;
+  const wchar_t* description;  // what the command does, in English, for the host's help
 };
 
 // A handler that works with the module context is handed the frame's.
@@ -33,19 +34,32 @@ void guarded() noexcept {
 }
 
 constexpr NoteCommand kNoteCommands[] = {
-    {L"QXNZX", kBvEdCommandModal, &guarded<&CreateLineNotesCommand>},
-    {L"QXNJT", kBvEdCommandModal, &guarded<&CreateArrowNotesCommand>},
-    {L"QXNSHX", kBvEdCommandModal, &guarded<&CreateHandDrawNotesCommand>},
-    {L"QXNYUNX", kBvEdCommandModal, &guarded<&CreateCloudNotesCommand>},
-    {L"QXNJX", kBvEdCommandModal, &guarded<&CreateRectangleNotesCommand>},
-    {L"QXNTY", kBvEdCommandModal, &guarded<&CreateEllipseNotesCommand>},
-    {L"QXNWZ", kBvEdCommandModal, &guarded<&CreateTextNotesCommand>},
-    {L"QXNYINX", kBvEdCommandModal, &guarded<&CreateLeaderNotesCommand>},
-    {L"QXNHIDE", kBvEdCommandSession, &guarded<&HideAllNotesCommand>},
-    {L"QXNSHOW", kBvEdCommandSession, &guarded<&ShowAllNotesCommand>},
-    {L"QXNLOAD", kBvEdCommandModal, &guarded<&LoadNotesCommand>},
-    {L"QXNSAVE", kBvEdCommandModal, &guarded<&SaveNotesCommand>},
-    {L"QXNEDITT", kBvEdCommandModal, &guarded<&EditNoteTextCommand>},
+    {L"QXNZX", kBvEdCommandModal, &guarded<&CreateLineNotesCommand>,
+     L"draws a line note from a start point to an end point"},
+    {L"QXNJT", kBvEdCommandModal, &guarded<&CreateArrowNotesCommand>,
+     L"draws an arrow note from a start point to its tip"},
+    {L"QXNSHX", kBvEdCommandModal, &guarded<&CreateHandDrawNotesCommand>,
+     L"draws a free-hand note while the left mouse button is held"},
+    {L"QXNYUNX", kBvEdCommandModal, &guarded<&CreateCloudNotesCommand>,
+     L"draws a revision cloud note while the left mouse button is held"},
+    {L"QXNJX", kBvEdCommandModal, &guarded<&CreateRectangleNotesCommand>,
+     L"draws a rectangle note from two corners"},
+    {L"QXNTY", kBvEdCommandModal, &guarded<&CreateEllipseNotesCommand>,
+     L"draws an ellipse note in the box of two corners"},
+    {L"QXNWZ", kBvEdCommandModal, &guarded<&CreateTextNotesCommand>,
+     L"writes a text note at an insertion point"},
+    {L"QXNYINX", kBvEdCommandModal, &guarded<&CreateLeaderNotesCommand>,
+     L"draws a leader note from the point it marks to its text"},
+    {L"QXNHIDE", kBvEdCommandSession, &guarded<&HideAllNotesCommand>,
+     L"hides every note of the drawing"},
+    {L"QXNSHOW", kBvEdCommandSession, &guarded<&ShowAllNotesCommand>,
+     L"shows every note of the drawing again"},
+    {L"QXNLOAD", kBvEdCommandModal, &guarded<&LoadNotesCommand>,
+     L"reloads the drawing's notes from its note data file"},
+    {L"QXNSAVE", kBvEdCommandModal, &guarded<&SaveNotesCommand>,
+     L"saves the drawing's notes to its note data file"},
+    {L"QXNEDITT", kBvEdCommandModal, &guarded<&EditNoteTextCommand>,
+     L"edits the text of the text or leader note double-clicked"},
 };
 
 BvEdCommandStack* commandStack() {
@@ -60,9 +74,9 @@ void RegisterNoteCommands() {
     if (stack == nullptr)
       return;
     // The host reports a name in use itself; the module goes on with the next command.
-    [[maybe_unused]] const Bvad::ErrorStatus added =
-        stack->addCommand(kNoteCommandGroup, command.name, command.name, command.flags,
-                          command.handler, nullptr, -1, BvRxResourceInstance(), nullptr);
+    [[maybe_unused]] const Bvad::ErrorStatus added = stack->addCommand(
+        kNoteCommandGroup, command.name, command.name, command.flags, command.handler, nullptr, -1,
+        BvRxResourceInstance(), nullptr, command.description);
   }
 }
 

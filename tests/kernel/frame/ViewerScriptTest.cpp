@@ -20,6 +20,7 @@
 #include <json/reader.h>
 #include <json/value.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -174,6 +175,30 @@ TEST_F(ViewerScriptTest, DoubleClickedTextNotesAreEditedAndLineNotesLeftAlone) {
       << "a line note has no double-click handler\n"
       << output;
   EXPECT_NE(output.find("@dblclick: no object has the handle 7FFFFF"), std::string::npos) << output;
+}
+
+// HELP gives every command a line saying what it does: the module's lines are those it gave
+// when it registered its commands, in the order of its table.
+TEST_F(ViewerScriptTest, HelpDescribesEveryCommandWithTheModulesOwnLines) {
+  const std::string output = runViewer("HELP\nHELP qxnjx\n");
+  std::vector<std::string> lines;
+  std::istringstream stream(output);
+  for (std::string line; std::getline(stream, line);)
+    lines.push_back(line);
+  const auto commandsLine = std::find(lines.begin(), lines.end(), "Commands:");
+  ASSERT_NE(commandsLine, lines.end()) << output;
+  std::vector<std::string> noteCommands;
+  for (auto line = commandsLine + 1; line != lines.end() && line->starts_with("  "); ++line) {
+    EXPECT_EQ(line->find("(group "), std::string::npos) << *line;
+    if (line->starts_with("  QXN"))
+      noteCommands.push_back(line->substr(2, line->find(' ', 2) - 2));
+  }
+  const std::vector<std::string> table = {"QXNZX",   "QXNJT",   "QXNSHX",  "QXNYUNX", "QXNJX",
+                                          "QXNTY",   "QXNWZ",   "QXNYINX", "QXNHIDE", "QXNSHOW",
+                                          "QXNLOAD", "QXNSAVE", "QXNEDITT"};
+  EXPECT_EQ(noteCommands, table) << output;
+  const std::string rectangle = "  QXNJX     draws a rectangle note from two corners";
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), rectangle), 2) << output;
 }
 
 }  // namespace

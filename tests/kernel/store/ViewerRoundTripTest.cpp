@@ -86,4 +86,27 @@ TEST_F(ViewerRoundTripTest, SavingLeavesTheDrawingFileWithoutNotesAndTheDrawingW
   EXPECT_EQ(root[1u]["state"].asInt(), 1);
 }
 
+// Points typed relative to the last one reach the saved notes: a script line "@100,50" is input,
+// not a directive, and "100<30" a polar point.
+TEST_F(ViewerRoundTripTest, TypedRelativeAndPolarPointsReachTheSavedNotes) {
+  const std::string output = runViewer("QXNJX\n10,20\n@100,50\n@esc\nQXNZX\n5,5\n@100<30\n@esc\n"
+                                       "QXNZX\n-5,-5\n10<90\n@esc\n@saveas " +
+                                       drawingPath() + "\n");
+  EXPECT_EQ(output.find("unknown directive"), std::string::npos) << output;
+  EXPECT_EQ(output.find("Invalid point."), std::string::npos) << output;
+  DocumentReadOutcome read = ReadDataDocument(FromUtf8(dataFile()));
+  ASSERT_TRUE(read) << output;
+  const Json::Value& root = read.document;
+  ASSERT_EQ(root.size(), 3u) << output;
+  const std::pair<const char*, const char*> expected[] = {
+      {"10.0000,20.0000,0.0000", "110.0000,70.0000,0.0000"},
+      {"5.0000,5.0000,0.0000", "91.6025,55.0000,0.0000"},
+      {"-5.0000,-5.0000,0.0000", "0.0000,10.0000,0.0000"},
+  };
+  for (Json::ArrayIndex index = 0; index < root.size(); ++index) {
+    EXPECT_EQ(root[index]["content"]["ptstart"].asString(), expected[index].first) << index;
+    EXPECT_EQ(root[index]["content"]["ptend"].asString(), expected[index].second) << index;
+  }
+}
+
 }  // namespace

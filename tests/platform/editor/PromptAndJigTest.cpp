@@ -7,7 +7,12 @@
 
 #include "EditorTestSupport.h"
 
+#include <bvad/BvUtf8.h>
+
 #include <QTimer>
+
+#include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -116,6 +121,92 @@ TEST_F(PromptAndJigTest, PointPromptAnswersEachKindOfInput) {
   EXPECT_NE(transcript().find("\nPoint: \nInvalid point.\nPoint: "), std::string::npos);
 }
 
+// Relative and polar points start from the last point given, whichever way it was given; the
+// user coordinate system here is moved to 10,0 and turned by 90 degrees.
+TEST_F(PromptAndJigTest, RelativeAndPolarPointsStartFromTheLastPoint) {
+  BvEdView::current().setUcs({10.0, 0.0, 0.0}, std::numbers::pi / 2);
+  struct Case {
+    const char* name;
+    std::function<void(ScriptedInput&)> giveLast;  // answers the first prompt
+    const wchar_t* typed;                          // answers the second
+    BvGePoint3d expected;                          // user coordinates
+  };
+  const Case cases[] = {
+      {"relative after a typed point",
+       [](ScriptedInput& in) { in.typed(L"1,2"); },
+       L"@3,4",
+       {4, 6, 0}},
+      {"relative with z", [](ScriptedInput& in) { in.typed(L"1,2,3"); }, L"@1,1,-3", {2, 3, 0}},
+      {"polar relative", [](ScriptedInput& in) { in.typed(L"1,2"); }, L"@2<90", {1, 4, 0}},
+      {"polar relative, negative angle",
+       [](ScriptedInput& in) { in.typed(L"0,0"); },
+       L"@10<-30",
+       {10 * std::sqrt(3.0) / 2, -5, 0}},
+      {"absolute polar ignores the last point",
+       [](ScriptedInput& in) { in.typed(L"5,5"); },
+       L"100<30",
+       {50 * std::sqrt(3.0), 50, 0}},
+      {"after a mouse press (world 10,7 is user 7,0)",
+       [](ScriptedInput& in) { in.mouse(Kind::MousePress, 10, 7); },
+       L"@1,1",
+       {8, 1, 0}},
+      {"after a script point",
+       [](ScriptedInput& in) { in.point(-1, -1); },
+       L"@+.5<180",
+       {-1.5, -1, 0}},
+  };
+  for (const Case& c : cases) {
+    c.giveLast(input);
+    input.typed(c.typed);
+    BvGePoint3d point;
+    ASSERT_EQ(getPoint(point), RTNORM) << c.name;
+    ASSERT_EQ(getPoint(point), RTNORM) << c.name;
+    EXPECT_TRUE(point.isEqualTo(c.expected, BvGeTol(1e-9, 1e-12)))
+        << c.name << ": " << point.x << "," << point.y << "," << point.z;
+  }
+
+  // On an axis the direction is exact, not a rounding error away from it.
+  input.typed(L"10<270");
+  BvGePoint3d onAxis;
+  ASSERT_EQ(getPoint(onAxis), RTNORM);
+  EXPECT_EQ(onAxis.x, 0.0);
+  EXPECT_EQ(onAxis.y, -10.0);
+
+  // What is none of these is refused, and the prompt asks again.
+  for (const wchar_t* wrong :
+       {L"@", L"@3", L"@3,", L"<30", L"10<", L"10<30<5", L"@a<30", L"@1e308,0"}) {
+    input.typed(L"1e308,0").typed(wrong).point(0, 0);
+    BvGePoint3d point;
+    ASSERT_EQ(getPoint(point), RTNORM);
+    const std::size_t before = transcript().size();
+    ASSERT_EQ(getPoint(point), RTNORM);
+    EXPECT_TRUE(point.isEqualTo({0, 0, 0}));
+    EXPECT_NE(transcript().find("\nInvalid point.", before), std::string::npos) << bvToUtf8(wrong);
+  }
+}
+
+// A drag takes typed relative points from the last point and its click becomes the last point;
+// so does a point given at a distance prompt.
+TEST_F(PromptAndJigTest, DragsAndDistancesKeepTheLastPoint) {
+  input.typed(L"2,3");
+  BvGePoint3d point;
+  ASSERT_EQ(getPoint(point), RTNORM);
+  input.mouse(Kind::MouseMove, 50, 50).typed(L"@4<0");
+  LineJig jig;
+  EXPECT_EQ(jig.drag(), BvEdJig::kNormal);
+  EXPECT_TRUE(jig.line()->endPoint().isEqualTo({6, 3, 0}));
+  EXPECT_TRUE(BvEdView::current().lastPoint().isEqualTo({6, 3, 0}))
+      << "the drag's click is the last point";
+  const BvGePoint3d base(6, 0, 0);
+  double distance = 0.0;
+  input.typed(L"@0,1");
+  ASSERT_EQ(bvedGetDist(&base, L"\nDistance: ", distance), RTNORM);
+  EXPECT_DOUBLE_EQ(distance, 4.0);
+  input.typed(L"@1,0");
+  ASSERT_EQ(getPoint(point), RTNORM);
+  EXPECT_TRUE(point.isEqualTo({7, 4, 0}));
+}
+
 TEST_F(PromptAndJigTest, APostedStringEndsTheNextPromptWhichTakesIt) {
   ASSERT_EQ(bvedPostCommand(L"CANCELCMD"), RTNORM);
   input.point(1, 1);
@@ -158,9 +249,9 @@ TEST_F(PromptAndJigTest, OtherPromptsReadNumbersAndTexts) {
   input.point(4, 5);
   EXPECT_EQ(bvedGetDist(&base, L"\nDistance: ", value), RTNORM);
   EXPECT_DOUBLE_EQ(value, 5.0);
-  input.typed(L"@3,4");
+  input.typed(L"@3,4");  // from 4,5, the last point
   EXPECT_EQ(bvedGetDist(&base, L"\nDistance: ", value), RTNORM);
-  EXPECT_DOUBLE_EQ(value, 5.0);
+  EXPECT_DOUBLE_EQ(value, 10.0);
   input.typed(L"-90");
   EXPECT_EQ(bvedGetReal(L"\nAngle: ", value), RTNORM);
   EXPECT_DOUBLE_EQ(value, -90.0);

@@ -99,14 +99,23 @@ TEST_F(SelectionTest, SelectObjectsCollectsPicksUntilEnter) {
   ASSERT_EQ(bvDocManagerPtr()->addSSgetFilterInputContextReactor(bvDocManagerPtr()->curDocument(),
                                                                  &filter),
             Bvad::eOk);
-  input.add(picks({line, circle})).add(picks({line, secondLine})).enter();
+  // Each pick says what it found (the filter's drops are not found), how many of those were
+  // selected already, and once the selection held something before it, the total.
+  input.add(picks({circle}))
+      .add(picks({line, circle}))
+      .add(picks({line, secondLine}))
+      .add(picks({secondLine}))
+      .enter();
   BvArray<BvDbObjectId> ids;
   EXPECT_EQ(bvedSelectObjects(ids), RTNORM);
   EXPECT_EQ(std::vector<BvDbObjectId>(ids.begin(), ids.end()),
             (std::vector<BvDbObjectId>{line, secondLine}));
   EXPECT_NE(
-      transcript().find("\nSelect objects: \n1 found, 1 total\nSelect objects: \n1 found, 2 total"),
-      std::string::npos);
+      transcript().find("\nSelect objects: \n0 found\nSelect objects: \n1 found"
+                        "\nSelect objects: \n2 found (1 duplicate), 2 total"
+                        "\nSelect objects: \n1 found (1 duplicate), 2 total\nSelect objects: "),
+      std::string::npos)
+      << transcript();
   EXPECT_TRUE(pickfirst().empty());
 
   struct Case {

@@ -81,7 +81,8 @@ BvDbHandle addNote(std::uint16_t colorIndex, Shape shape) {
 
 class ViewerWindow : public WindowTest {};
 
-// LINE typed, its two points clicked, Enter by the right button; the prompt follows the editor.
+// LINE typed, its two points clicked and a third typed, Enter by the right button; the prompt
+// follows the editor.
 TEST_F(ViewerWindow, TypedCommandTakesClickedPoints) {
   // Clicks are world points; the prompts answer in user coordinates, shown in the status bar.
   BvEdView::current().setUcs({10, 5, 0}, 0.0);
@@ -106,15 +107,20 @@ TEST_F(ViewerWindow, TypedCommandTakesClickedPoints) {
       [&] {
         click({8.0, 5.0, 0.0});
       },
+      // Typed in polar form, relative to the point clicked last.
+      [&] { typeLine("@3<90"); },
       [&] {
         QTest::mouseClick(window_->canvas(), Qt::RightButton, {}, pixelOf({5, 5, 0}));
       },
       [&] {
-        ASSERT_EQ(entityHandles().size(), 1u);
+        ASSERT_EQ(entityHandles().size(), 2u);
         BvDbObjectPointer<BvDbLine> line(idOf(entityHandles()[0]), BvDb::kForRead);
         ASSERT_TRUE(line);
         expectNear(line->startPoint(), {2.0, 2.0, 0.0}, pixel());
         expectNear(line->endPoint(), {8.0, 5.0, 0.0}, pixel());
+        BvDbObjectPointer<BvDbLine> typed(idOf(entityHandles()[1]), BvDb::kForRead);
+        ASSERT_TRUE(typed);
+        expectNear(typed->endPoint(), {8.0, 8.0, 0.0}, pixel());
         EXPECT_TRUE(window_->commandLine()->transcript()->toPlainText().contains(
             QStringLiteral("Command: LINE")));
       },
@@ -324,43 +330,58 @@ TEST_F(ViewerWindow, PressMoveReleaseDrawsAStroke) {
   });
 }
 
-// Save As from the File menu, its file dialog answered with a name.
-TEST_F(ViewerWindow, SaveAsThroughTheFileMenu) {
+// Save As from the File menu, or SAVEAS typed at the command line: the same file dialog,
+// answered with a name.
+TEST_F(ViewerWindow, SaveAsThroughTheFileMenuOrTyped) {
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() /
       ("qxn-window-save-" + std::to_string(QCoreApplication::applicationPid()) + ".dwg");
-  std::filesystem::remove(file);
   QAction* saveAs = nullptr;
   for (QAction* action : window_->menuBar()->findChild<QMenu*>("fileMenu")->actions())
     if (action->text() == QStringLiteral("Save &As..."))
       saveAs = action;
   ASSERT_NE(saveAs, nullptr);
-  run({
-      [&] {
-        addLine({0, 0, 0}, {1, 1, 0});
-      },
+  const std::pair<const char*, Step> askings[] = {
       // Chosen from the menu: the dialog runs from the event loop, not inside this step.
-      [&] {
-        QMetaObject::invokeMethod(saveAs, &QAction::trigger, Qt::QueuedConnection);
-        holdUntil([] { return QApplication::activeModalWidget() != nullptr; });
-      },
-      [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        // Typed into the dialog's name field and confirmed with Enter, as a user does.
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(name, nullptr);
-        name->setText(QString::fromStdString(file.string()));
-        QTest::keyClick(name, Qt::Key_Return);
-        holdUntilModalLoopEnds();
-      },
-      [&] {
-        EXPECT_TRUE(std::filesystem::exists(file));
-        EXPECT_EQ(std::filesystem::path(bvDocManagerPtr()->curDocument()->fileName()), file);
-        EXPECT_TRUE(
-            window_->windowTitle().startsWith(QString::fromStdString(file.filename().string())));
-      },
-  });
+      {"menu",
+       [&] {
+         QMetaObject::invokeMethod(saveAs, &QAction::trigger, Qt::QueuedConnection);
+         holdUntil([] { return QApplication::activeModalWidget() != nullptr; });
+       }},
+      {"typed",
+       [&] {
+         typeLine("SAVEAS");
+         holdUntil([] { return QApplication::activeModalWidget() != nullptr; });
+       }},
+  };
+  for (const auto& [how, ask] : askings) {
+    SCOPED_TRACE(how);
+    std::filesystem::remove(file);
+    run({
+        [&] {
+          addLine({0, 0, 0}, {1, 1, 0});
+        },
+        ask,
+        [&] {
+          auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+          ASSERT_NE(dialog, nullptr);
+          // Typed into the dialog's name field and confirmed with Enter, as a user does.
+          auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+          ASSERT_NE(name, nullptr);
+          name->setText(QString::fromStdString(file.string()));
+          QTest::keyClick(name, Qt::Key_Return);
+          holdUntilModalLoopEnds();
+        },
+        [&] {
+          EXPECT_TRUE(std::filesystem::exists(file));
+          EXPECT_EQ(std::filesystem::path(bvDocManagerPtr()->curDocument()->fileName()), file);
+          EXPECT_TRUE(
+              window_->windowTitle().startsWith(QString::fromStdString(file.filename().string())));
+        },
+    });
+    ASSERT_EQ(bvDocManagerPtr()->closeDocument(bvDocManagerPtr()->curDocument()), Bvad::eOk);
+    ASSERT_EQ(bvDocManagerPtr()->newDocument(), Bvad::eOk);
+  }
   std::filesystem::remove(file);
 }
 

@@ -1,6 +1,7 @@
 // The window test fixture.
 #include "WindowTestFixture.h"
 
+#include "FileCommands.h"
 #include "FixtureDocumentLock.h"
 #include "TestCommands.h"
 #include "window/CommandLineWidget.h"
@@ -33,6 +34,7 @@ void WindowTest::SetUpTestSuite() {
   std::string error;
   ASSERT_TRUE(bvrxDynamicLinker()->loadModule(QXN_NOTE_MODULE, error)) << error;
   registerTestCommands();
+  addFileCommands();
 }
 
 void WindowTest::TearDownTestSuite() {

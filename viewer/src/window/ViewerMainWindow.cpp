@@ -126,8 +126,6 @@ void ViewerMainWindow::addFileMenu() {
   const auto add = [&](const char* text, QKeySequence::StandardKey key, auto slot) {
     QAction* action = file->addAction(QString::fromUtf8(text), this, slot);
     action->setShortcut(key);
-    // A save changes the title without printing or changing the drawing.
-    connect(action, &QAction::triggered, this, &ViewerMainWindow::refresh);
     return action;
   };
   add(window_texts::kNew, QKeySequence::New, &ViewerMainWindow::newDrawing);
@@ -214,45 +212,67 @@ bool ViewerMainWindow::fileMenuMayRun() {
 
 void ViewerMainWindow::newDrawing() {
   if (fileMenuMayRun())
-    static_cast<void>(bvDocManagerPtr()->newDocument());
+    runNew();
 }
 
 void ViewerMainWindow::openDrawing() {
-  if (!fileMenuMayRun())
-    return;
-  if (const std::optional<QString> path =
-          askFileName(this, window_texts::kOpenCaption, QFileDialog::AcceptOpen))
-    static_cast<void>(bvDocManagerPtr()->openDocument(hostPath(*path).c_str()));
+  if (fileMenuMayRun())
+    runOpen();
 }
 
 void ViewerMainWindow::saveDrawing() {
-  if (!fileMenuMayRun())
-    return;
-  BvApDocument* document = bvDocManagerPtr()->curDocument();
-  if (document == nullptr)
-    return bvTranscriptLine(window_texts::kNoDrawing);
-  // A new drawing has no name yet: it is saved under one.
-  if (BvString(document->fileName()).empty())
-    return saveDrawingAs();
-  static_cast<void>(bvDocManagerPtr()->saveDocument(document));
+  if (fileMenuMayRun())
+    runSave();
 }
 
 void ViewerMainWindow::saveDrawingAs() {
-  if (!fileMenuMayRun())
-    return;
-  BvApDocument* document = bvDocManagerPtr()->curDocument();
-  if (document == nullptr)
-    return bvTranscriptLine(window_texts::kNoDrawing);
-  if (const std::optional<QString> path =
-          askFileName(this, window_texts::kSaveCaption, QFileDialog::AcceptSave))
-    static_cast<void>(bvDocManagerPtr()->saveDocumentAs(document, hostPath(*path).c_str()));
+  if (fileMenuMayRun())
+    runSaveAs();
 }
 
 void ViewerMainWindow::closeDrawing() {
-  if (!fileMenuMayRun())
-    return;
+  if (fileMenuMayRun())
+    runClose();
+}
+
+// Each action changes the title, or the drawing shown, without printing.
+void ViewerMainWindow::runNew() {
+  static_cast<void>(bvDocManagerPtr()->newDocument());
+  refresh();
+}
+
+void ViewerMainWindow::runOpen() {
+  if (const std::optional<QString> path =
+          askFileName(this, window_texts::kOpenCaption, QFileDialog::AcceptOpen))
+    static_cast<void>(bvDocManagerPtr()->openDocument(hostPath(*path).c_str()));
+  refresh();
+}
+
+void ViewerMainWindow::runSave() {
+  BvApDocument* document = bvDocManagerPtr()->curDocument();
+  if (document == nullptr)
+    return bvTranscriptLine(kNoDrawingOpen);
+  // A new drawing has no name yet: it is saved under one.
+  if (BvString(document->fileName()).empty())
+    return runSaveAs();
+  static_cast<void>(bvDocManagerPtr()->saveDocument(document));
+  refresh();
+}
+
+void ViewerMainWindow::runSaveAs() {
+  BvApDocument* document = bvDocManagerPtr()->curDocument();
+  if (document == nullptr)
+    return bvTranscriptLine(kNoDrawingOpen);
+  if (const std::optional<QString> path =
+          askFileName(this, window_texts::kSaveCaption, QFileDialog::AcceptSave))
+    static_cast<void>(bvDocManagerPtr()->saveDocumentAs(document, hostPath(*path).c_str()));
+  refresh();
+}
+
+void ViewerMainWindow::runClose() {
   if (BvApDocument* document = bvDocManagerPtr()->curDocument(); document != nullptr)
     static_cast<void>(bvDocManagerPtr()->closeDocument(document));
   else
-    bvTranscriptLine(window_texts::kNoDrawing);
+    bvTranscriptLine(kNoDrawingOpen);
+  refresh();
 }

@@ -2,6 +2,8 @@
 // bottom, a status bar and the File menu. It is the host's main frame while it lives.
 #pragma once
 
+#include "FileCommands.h"
+
 #include <QMainWindow>
 #include <QTimer>
 
@@ -16,7 +18,7 @@ class NotePanelDock;
 class QLabel;
 class BvGePoint3d;
 
-class ViewerMainWindow : public QMainWindow {
+class ViewerMainWindow : public QMainWindow, private FileMenu {
   Q_OBJECT
 
 public:
@@ -34,7 +36,7 @@ public:
   // Shows the window and runs the command line on its input until the window closes.
   void runCommandLine();
 
-  // The File menu's actions, also for tests.
+  // The File menu's actions, also for tests: refused while a command runs.
   void newDrawing();
   void openDrawing();
   void saveDrawing();
@@ -56,6 +58,13 @@ private:
   bool fileMenuMayRun();
   bool askToSaveEveryDrawing();
 
+  // What the File menu does, with the file dialogs; the typed file commands run these too.
+  void runNew() override;
+  void runOpen() override;
+  void runSave() override;
+  void runSaveAs() override;
+  void runClose() override;
+
   DrawingCanvas* canvas_;
   LayoutTabs* layoutTabs_;
   NotePanelDock* notePanel_ = nullptr;
@@ -65,4 +74,6 @@ private:
   std::unique_ptr<DrawingWatcher> watcher_;
   // Follows the editor once it waits again, however much was printed meanwhile.
   QTimer refreshTimer_;
+  // The typed file commands run this window's File menu while it lives.
+  FileMenuScope fileMenuScope_{*this};
 };

@@ -18,7 +18,6 @@ inline constexpr const char* kDrawingFilter = "Drawings (*.dwg);;All files (*)";
 inline constexpr const char* kReady = "Ready";
 inline constexpr const char* kCommandBusy =
     "A command is in progress: end it first (Escape), then use the File menu.";
-inline constexpr const char* kNoDrawing = "No drawing is open.";
 inline constexpr const char* kNotePanelTitle = "Note properties";
 inline constexpr const char* kLinetype = "Linetype";
 inline constexpr const char* kLineWeight = "Line weight";

@@ -20,7 +20,7 @@ void addToPickfirst(const std::vector<BvDbHandle>& handles) {
   if (document == nullptr)
     return;
   BvArray<BvDbObjectId> pickfirst = document->impl().pickfirst;
-  for (const BvDbObjectId& id : bved_internal::filterPicks(*document, handles, pickfirst))
+  for (const BvDbObjectId& id : bved_internal::filterPicks(*document, handles, pickfirst).added)
     pickfirst.append(id);
   bved_internal::replacePickfirst(*document, pickfirst);
 }

@@ -19,10 +19,11 @@ bool isBlank(const wchar_t* text) { return text == nullptr || *text == L'\0'; }
 }  // namespace
 
 BvEdCommand::BvEdCommand(BvString groupName, BvString globalName, BvString localName, int flags,
-                         BvRxFunctionPtr handler, BvEdUIContext* uiContext, int functionCode)
+                         BvRxFunctionPtr handler, BvEdUIContext* uiContext, int functionCode,
+                         BvString description)
     : groupName_(std::move(groupName)), globalName_(std::move(globalName)),
       localName_(std::move(localName)), flags_(flags), handler_(handler), uiContext_(uiContext),
-      functionCode_(functionCode) {}
+      functionCode_(functionCode), description_(std::move(description)) {}
 
 BvEdCommandStack::BvEdCommandStack() = default;
 BvEdCommandStack::~BvEdCommandStack() = default;
@@ -31,7 +32,7 @@ Bvad::ErrorStatus BvEdCommandStack::addCommand(const wchar_t* groupName, const w
                                                const wchar_t* localName, int flags,
                                                BvRxFunctionPtr handler, BvEdUIContext* uiContext,
                                                int functionCode, BvRxResourceInstance,
-                                               BvEdCommand** command) {
+                                               BvEdCommand** command, const wchar_t* description) {
   if (command != nullptr)
     *command = nullptr;
   if (isBlank(groupName) || isBlank(globalName) || handler == nullptr)
@@ -42,7 +43,8 @@ Bvad::ErrorStatus BvEdCommandStack::addCommand(const wchar_t* groupName, const w
       return Bvad::eDuplicateKey;
   }
   commands_.push_back(std::make_unique<BvEdCommand>(groupName, globalName, local, flags, handler,
-                                                    uiContext, functionCode));
+                                                    uiContext, functionCode,
+                                                    description != nullptr ? description : L""));
   if (command != nullptr)
     *command = commands_.back().get();
   return Bvad::eOk;

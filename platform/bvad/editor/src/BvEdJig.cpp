@@ -75,10 +75,14 @@ BvEdJig::DragStatus BvEdJig::drag() {
       dragRedraw()(*shown);
     return status;
   };
-  // A click: sampled, then the drag ends normally unless the sampler ended it.
+  // A click: sampled, then the drag ends normally, at the new last point, unless the sampler
+  // ended it.
   const auto clickAt = [&](const BvGePoint3d& worldPoint) {
     const DragStatus status = sampleAt(worldPoint);
-    return endsDrag(status) ? status : kNormal;
+    if (endsDrag(status))
+      return status;
+    BvEdView::current().setLastPoint(worldPoint);
+    return kNormal;
   };
 
   while (true) {
@@ -116,7 +120,7 @@ BvEdJig::DragStatus BvEdJig::drag() {
           return kNull;
         break;
       case Kind::Word:
-        if (const std::optional<BvGePoint3d> point = bved_internal::parsePoint(event.text))
+        if (const std::optional<BvGePoint3d> point = bved_internal::parseTypedPoint(event.text))
           return clickAt(BvEdView::current().ucsToWcs(*point));
         [[fallthrough]];
       default:

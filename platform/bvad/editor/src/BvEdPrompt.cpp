@@ -8,29 +8,33 @@
 #include <ge/BvGeFinite.h>
 
 using bved_internal::parseNumber;
-using bved_internal::parsePoint;
+using bved_internal::parseTypedPoint;
 using bved_internal::runPrompt;
 using Kind = BvEdInputEvent::Kind;
 
 namespace {
 
-std::optional<BvGePoint3d> anyUserPointOf(const BvEdInputEvent& event,
-                                          const BvGePoint3d* basePoint) {
+std::optional<BvGePoint3d> anyUserPointOf(const BvEdInputEvent& event) {
   switch (event.kind) {
     case Kind::Point: return event.point;
     case Kind::MousePress: return BvEdView::current().wcsToUcs(event.point);
-    case Kind::Word: return parsePoint(event.text, basePoint);
+    case Kind::Word: return parseTypedPoint(event.text);
     default: return std::nullopt;
   }
 }
 
-// A point in user coordinates from a point, a mouse press or a typed point; none when it is not
-// finite in user or in world coordinates.
-std::optional<BvGePoint3d> userPointOf(const BvEdInputEvent& event, const BvGePoint3d* basePoint) {
-  const std::optional<BvGePoint3d> point = anyUserPointOf(event, basePoint);
+// A point in user coordinates from a point, a mouse press or a typed point (relative ones from
+// the last point); none when it is not finite in user or in world coordinates.
+std::optional<BvGePoint3d> userPointOf(const BvEdInputEvent& event) {
+  const std::optional<BvGePoint3d> point = anyUserPointOf(event);
   if (!point || !bvIsFinite(*point) || !bvIsFinite(BvEdView::current().ucsToWcs(*point)))
     return std::nullopt;
   return point;
+}
+
+// A point a prompt took becomes the last point.
+void takeAsLastPoint(const BvGePoint3d& userPoint) {
+  BvEdView::current().setLastPoint(BvEdView::current().ucsToWcs(userPoint));
 }
 
 std::optional<double> numberOf(const BvEdInputEvent& event) {
@@ -43,14 +47,15 @@ std::optional<double> numberOf(const BvEdInputEvent& event) {
 
 }  // namespace
 
-int bvedGetPoint(const BvGePoint3d* basePoint, const wchar_t* prompt, BvGePoint3d& result) {
+int bvedGetPoint(const BvGePoint3d*, const wchar_t* prompt, BvGePoint3d& result) {
   return runPrompt(prompt, L"\nInvalid point.", false,
                    [&](const BvEdInputEvent& event) -> std::optional<int> {
                      if (event.kind == Kind::Enter)
                        return RTNONE;
-                     const std::optional<BvGePoint3d> point = userPointOf(event, basePoint);
+                     const std::optional<BvGePoint3d> point = userPointOf(event);
                      if (!point)
                        return std::nullopt;
+                     takeAsLastPoint(*point);
                      result = *point;
                      return RTNORM;
                    });
@@ -67,9 +72,10 @@ int bvedGetDist(const BvGePoint3d* basePoint, const wchar_t* prompt, double& res
                      }
                      if (basePoint == nullptr)
                        return std::nullopt;
-                     const std::optional<BvGePoint3d> point = userPointOf(event, basePoint);
+                     const std::optional<BvGePoint3d> point = userPointOf(event);
                      if (!point || !bvIsFinite(basePoint->distanceTo(*point)))
                        return std::nullopt;
+                     takeAsLastPoint(*point);
                      result = basePoint->distanceTo(*point);
                      return RTNORM;
                    });

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -164,6 +165,16 @@ private:
   const BvArray<BvDbObjectId>* outer_;
 };
 
+// "N found", "(D duplicate)" when some were selected already, and ", M total" once the selection
+// held objects before the pick.
+void printFound(const bved_internal::FilteredPicks& picks, std::optional<int> total) {
+  bvutPrintf(L"\n%d found", picks.added.length() + picks.duplicates);
+  if (picks.duplicates > 0)
+    bvutPrintf(L" (%d duplicate)", picks.duplicates);
+  if (total)
+    bvutPrintf(L", %d total", *total);
+}
+
 }  // namespace
 
 BvArray<BvDbObjectId> bvedObjectsBeingSelected() {
@@ -194,11 +205,12 @@ int bvedSelectObjects(BvArray<BvDbObjectId>& ids) {
       case Kind::MouseMove:
       case Kind::MouseRelease: continue;
       case Kind::Selection: {
-        const BvArray<BvDbObjectId> added =
+        const bool heldBefore = !ids.isEmpty();
+        const bved_internal::FilteredPicks picks =
             bved_internal::filterPicks(*document, event.handles, ids);
-        for (const BvDbObjectId& id : added)
+        for (const BvDbObjectId& id : picks.added)
           ids.append(id);
-        bvutPrintf(L"\n%d found, %d total", added.length(), ids.length());
+        printFound(picks, heldBefore ? std::optional<int>(ids.length()) : std::nullopt);
         break;
       }
       default: bvutPrintf(L"\nPick objects by handle, or press Enter."); break;

@@ -61,9 +61,10 @@ void replacePickfirst(BvApDocument& document, BvArray<BvDbObjectId> ids) {
   bvedEditor()->notifyReactors([](BvEditorReactor& reactor) { reactor.pickfirstModified(); });
 }
 
-BvArray<BvDbObjectId> filterPicks(BvApDocument& document, const std::vector<BvDbHandle>& handles,
-                                  const BvArray<BvDbObjectId>& alreadySelected) {
+FilteredPicks filterPicks(BvApDocument& document, const std::vector<BvDbHandle>& handles,
+                          const BvArray<BvDbObjectId>& alreadySelected) {
   BvArray<BvDbObjectId> picks;
+  BvArray<BvDbObjectId> duplicates;
   BvDbDatabase* database = document.database();
   for (const BvDbHandle& handle : handles) {
     BvDbObjectId id;
@@ -71,10 +72,11 @@ BvArray<BvDbObjectId> filterPicks(BvApDocument& document, const std::vector<BvDb
       bvutPrintf(L"\nNo object with handle %ls.", handle.toString().c_str());
       continue;
     }
-    if (!contains(alreadySelected, id) && !contains(picks, id))
-      picks.append(id);
+    BvArray<BvDbObjectId>& group = contains(alreadySelected, id) ? duplicates : picks;
+    if (!contains(group, id))
+      group.append(id);
   }
-  return filterCandidates(document, std::move(picks));
+  return {filterCandidates(document, std::move(picks)), duplicates.length()};
 }
 
 BvArray<BvDbObjectId> filterCandidates(BvApDocument& document, BvArray<BvDbObjectId> picks) {

@@ -32,7 +32,8 @@ class BvEdCommand : public BvRxObject {
 
 public:
   BvEdCommand(BvString groupName, BvString globalName, BvString localName, int flags,
-              BvRxFunctionPtr handler, BvEdUIContext* uiContext, int functionCode);
+              BvRxFunctionPtr handler, BvEdUIContext* uiContext, int functionCode,
+              BvString description = BvString());
 
   const BvString& groupName() const { return groupName_; }
   const BvString& globalName() const { return globalName_; }
@@ -42,6 +43,8 @@ public:
   BvRxFunctionPtr functionAddr() const { return handler_; }
   BvEdUIContext* UIContext() const { return uiContext_; }
   int functionCode() const { return functionCode_; }
+  // What the command does, in one line, as its module gave it; empty when it gave none.
+  const BvString& description() const { return description_; }
 
 private:
   BvString groupName_;
@@ -51,6 +54,7 @@ private:
   BvRxFunctionPtr handler_;
   BvEdUIContext* uiContext_;
   int functionCode_;
+  BvString description_;
 };
 
 // Registered in the system registry as "ACRX_REGISTERED_COMMANDS". Names and groups compare
@@ -67,12 +71,13 @@ public:
 
   // Adds a command. eInvalidInput for an empty group or name or a null handler; eDuplicateKey
   // when a command of any group has that global or local name already. command (when given)
-  // receives the new command, owned by the stack.
+  // receives the new command, owned by the stack. description (optional) says in one line what
+  // the command does; the host keeps it for its help.
   [[nodiscard]] Bvad::ErrorStatus
   addCommand(const wchar_t* groupName, const wchar_t* globalName, const wchar_t* localName,
              int flags, BvRxFunctionPtr handler, BvEdUIContext* uiContext = nullptr,
              int functionCode = -1, BvRxResourceInstance resourceInstance = BvRxResourceInstance(),
-             BvEdCommand** command = nullptr);
+             BvEdCommand** command = nullptr, const wchar_t* description = nullptr);
 
   // Removes every command of the group; eKeyNotFound for an unknown group, eNotApplicable for
   // the host's own group.

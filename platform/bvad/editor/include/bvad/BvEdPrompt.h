@@ -14,11 +14,14 @@ inline constexpr int RTPOSTED = -5009;
 // answer RTCAN and mark the running command cancelled.
 
 // A point in user coordinates: RTNORM with result; RTNONE for Enter; RTPOSTED when a posted
-// command string arrived. A typed "x,y" or "x,y,z" is a point; a mouse press is a click.
-// basePoint (user coordinates, or null) is where a rubber band would start.
+// command string arrived. A typed "x,y", "x,y,z" or polar "d<angle" (degrees) is a point, and
+// "@dx,dy[,dz]" or "@d<angle" one relative to the last point (BvEdView::lastPoint); a mouse
+// press is a click. The point taken becomes the last point. basePoint (user coordinates, or
+// null) is where a rubber band would start.
 int bvedGetPoint(const BvGePoint3d* basePoint, const wchar_t* prompt, BvGePoint3d& result);
 
-// A distance: a number, or with basePoint a second point whose distance from it is taken.
+// A distance: a number, or with basePoint a second point (typed as at bvedGetPoint, and then the
+// last point) whose distance from it is taken.
 // RTNORM, RTNONE for Enter, RTCAN, RTPOSTED.
 int bvedGetDist(const BvGePoint3d* basePoint, const wchar_t* prompt, double& result);
 

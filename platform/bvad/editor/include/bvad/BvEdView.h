@@ -40,6 +40,11 @@ public:
   int cvport() const { return cvport_; }
   void setCvport(int value) { cvport_ = value; }
 
+  // The last point given at a prompt or by a drag, in world coordinates (the origin until one
+  // is given): typed relative points ("@dx,dy", "@d<angle") start from it.
+  const BvGePoint3d& lastPoint() const { return lastPoint_; }
+  void setLastPoint(const BvGePoint3d& worldPoint) { lastPoint_ = worldPoint; }
+
   // Upper-case global names of the commands in progress, separated by a blank.
   const BvString& commandNames() const { return commandNames_; }
   void setCommandNames(const BvString& names) { commandNames_ = names; }
@@ -53,5 +58,6 @@ private:
   int screenWidth_ = 1600;
   int screenHeight_ = 1200;
   int cvport_ = 2;
+  BvGePoint3d lastPoint_;
   BvString commandNames_;
 };

@@ -10,9 +10,12 @@ namespace bved_internal {
 
 // A finite number in the C form ("2.5", "-3", "1e3"), whatever the process locale.
 [[nodiscard]] std::optional<double> parseNumber(const BvString& word);
-// "x,y" or "x,y,z"; with relativeTo, "@dx,dy[,dz]" is an offset from it. None when the point
-// would not be finite.
+// A typed point in user coordinates: "x,y" or "x,y,z"; "d<angle" at distance d from the origin
+// in the direction of angle (degrees from the x axis); "@dx,dy[,dz]" and "@d<angle" the same
+// from lastPoint (user coordinates). None when it is none of these or would not be finite.
 [[nodiscard]] std::optional<BvGePoint3d> parsePoint(const BvString& word,
-                                                    const BvGePoint3d* relativeTo = nullptr);
+                                                    const BvGePoint3d& lastPoint);
+// parsePoint from the view's last point, in the current user coordinate system.
+[[nodiscard]] std::optional<BvGePoint3d> parseTypedPoint(const BvString& word);
 
 }  // namespace bved_internal
