@@ -22,6 +22,7 @@ UP = "\x1b[A"
 LEFT = "\x1b[D"
 CTRL_C = "\x03"
 CTRL_D = "\x04"
+CTRL_BACKSLASH = "\x1c"
 
 
 class Session:
@@ -162,6 +163,27 @@ class TerminalSessionTest(unittest.TestCase):
         self.assertEqual(s.end(), 0, s.output)
         self.assertNotIn("^D", s.output, "the end of input shows nothing")
 
+    def test_ctrl_backslash_does_what_ctrl_c_does(self):
+        s = self.session
+        self.prompt(1)
+        s.type("TSA")
+        s.wait_for("Command: TSA")
+        s.type(CTRL_BACKSLASH)  # ends the line, as Ctrl-C does; the terminal sends no signal
+        self.prompt(2)
+        self.assertIn("Command: TSA\r\n", s.output, "the cancelled line is ended")
+        s.type("LINE\r")
+        self.prompt(1, "Specify first point: ")
+        s.type(CTRL_BACKSLASH)  # cancels the command; the viewer goes on
+        s.wait_for("commandCancelled LINE")
+        self.prompt(3)
+        s.type("TMAKE\r")
+        self.prompt(1, "Class name: ")
+        s.type("도면X" + LEFT + CTRL_D + "\r")  # Ctrl-D still deletes under the cursor
+        s.wait_for("TMAKE no entity class 도면\r")
+        self.prompt(4)
+        s.type(CTRL_D)
+        self.assertEqual(s.end(), 0, s.output)
+
     def test_ctrl_c_cancels_and_quit_asks_to_save(self):
         s = self.session
         self.prompt(1)
@@ -214,6 +236,19 @@ class TerminalSessionTest(unittest.TestCase):
         _, status = os.waitpid(s.pid, 0)
         self.assertEqual(os.waitstatus_to_exitcode(status), -signal.SIGTERM)
         self.assertTrue(termios.tcgetattr(s.fd)[3] & termios.ECHO, "echo is on again")
+        os.close(s.fd)
+
+
+    def test_a_quit_signal_from_outside_ends_the_viewer_with_the_terminal_back(self):
+        s = self.session
+        quit_key = termios.tcgetattr(s.fd)[6][termios.VQUIT]
+        self.prompt(1)
+        os.kill(s.pid, signal.SIGQUIT)
+        _, status = os.waitpid(s.pid, 0)
+        self.assertEqual(os.waitstatus_to_exitcode(status), -signal.SIGQUIT)
+        attributes = termios.tcgetattr(s.fd)
+        self.assertTrue(attributes[3] & termios.ECHO, "echo is on again")
+        self.assertEqual(attributes[6][termios.VQUIT], quit_key, "the quit key is back")
         os.close(s.fd)
 
 
