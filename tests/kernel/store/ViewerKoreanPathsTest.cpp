@@ -1,6 +1,7 @@
 // Hangul folder and file names in the real viewer, the normal case for a Korean user: a media
 // note's files are made local and its viewer opens, and a drawing in such a folder loads, saves
 // and is saved as another such name with its notes and media files.
+#include "TestMedia.h"
 #include "ViewerStoreTest.h"
 
 #include <store/record/TextEncoding.h>
@@ -39,6 +40,8 @@ struct MediaCase {
   const char* fetched;
   // The start of the state line of the viewer that opens.
   const char* viewerState;
+  // A clip in the note folder, which the viewer loads as its first; none when null.
+  const char* clip = nullptr;
 };
 
 void PrintTo(const MediaCase& media, std::ostream* out) {
@@ -60,12 +63,20 @@ TEST_P(ViewerKoreanMediaTest, DoubleClickingAMediaNoteFetchesItsFileAndOpensItsV
   ASSERT_TRUE(picture.save(QString::fromStdString(server + "kp"), "PNG"));
   BvHostSettings::instance().setValue("NoteService/MediaUrl", "file://" + server);
 
+  if (media.clip != nullptr)
+    test_media::MakeWebm(noteFolderOf(drawing) + media.clip);
+
   const std::string handle = noteHandle(runViewer("@open " + drawing + "\n@dump\n"));
   ASSERT_FALSE(handle.empty());
   const std::string output = runViewer("@open " + drawing + "\n@dblclick " + handle +
                                        "\n@dialog state\n@dialog key esc\n");
   EXPECT_NE(output.find(media.viewerState), std::string::npos) << output;
   EXPECT_TRUE(FileExists(noteFolderOf(drawing) + media.fetched)) << output;
+  if (media.clip != nullptr) {
+    EXPECT_NE(output.find("media=\"" + noteFolderOf(drawing) + media.clip + "\" playing=no"),
+              std::string::npos)
+        << output;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                   R"({"noteType":"QXNoteVideo","localId":"1","content":{"layoutname":"Model",)"
                   R"("position":"1,1,0","content":[{"path":"보행.webm","fileKey":"kv",)"
                   R"("coverPath":"보행.png","coverKey":"kp"}]}})",
-                  "보행.png", "[dialog 123] state caption=\"비디오 주석 뷰어"}));
+                  "보행.png", "[dialog 123] state caption=\"비디오 주석 뷰어", "보행.webm"}));
 
 // A drawing and the name it is saved as, each in a folder of the test's folder.
 struct SaveCase {
