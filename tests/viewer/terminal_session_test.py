@@ -23,6 +23,8 @@ LEFT = "\x1b[D"
 CTRL_C = "\x03"
 CTRL_D = "\x04"
 CTRL_BACKSLASH = "\x1c"
+# A new pseudo-terminal's quit character (Ctrl-\), as the terminal's settings hold it.
+QUIT_CHARACTER = b"\x1c"
 
 
 class Session:
@@ -86,6 +88,7 @@ class Session:
             os.waitpid(self.pid, 0)
             os.close(self.fd)
             raise AssertionError(f"the viewer did not end; it printed:\n{self.output}")
+        self.attributes_at_end = termios.tcgetattr(self.fd)
         os.close(self.fd)
         return os.waitstatus_to_exitcode(status)
 
@@ -183,6 +186,7 @@ class TerminalSessionTest(unittest.TestCase):
         self.prompt(4)
         s.type(CTRL_D)
         self.assertEqual(s.end(), 0, s.output)
+        self.assertEqual(s.attributes_at_end[6][termios.VQUIT], QUIT_CHARACTER, "given back")
 
     def test_ctrl_c_cancels_and_quit_asks_to_save(self):
         s = self.session
@@ -229,27 +233,22 @@ class TerminalSessionTest(unittest.TestCase):
         self.assertEqual(s.output.count("Saved "), 1, s.output)
 
     def test_a_terminating_signal_gives_the_terminal_back(self):
-        s = self.session
-        self.prompt(1)
-        self.assertFalse(termios.tcgetattr(s.fd)[3] & termios.ECHO, "the line editor's mode")
-        os.kill(s.pid, signal.SIGTERM)
-        _, status = os.waitpid(s.pid, 0)
-        self.assertEqual(os.waitstatus_to_exitcode(status), -signal.SIGTERM)
-        self.assertTrue(termios.tcgetattr(s.fd)[3] & termios.ECHO, "echo is on again")
-        os.close(s.fd)
-
-
-    def test_a_quit_signal_from_outside_ends_the_viewer_with_the_terminal_back(self):
-        s = self.session
-        quit_key = termios.tcgetattr(s.fd)[6][termios.VQUIT]
-        self.prompt(1)
-        os.kill(s.pid, signal.SIGQUIT)
-        _, status = os.waitpid(s.pid, 0)
-        self.assertEqual(os.waitstatus_to_exitcode(status), -signal.SIGQUIT)
-        attributes = termios.tcgetattr(s.fd)
-        self.assertTrue(attributes[3] & termios.ECHO, "echo is on again")
-        self.assertEqual(attributes[6][termios.VQUIT], quit_key, "the quit key is back")
-        os.close(s.fd)
+        for number in (signal.SIGTERM, signal.SIGQUIT):  # SIGQUIT: a kill -QUIT from outside
+            with self.subTest(signal=number.name):
+                if number != signal.SIGTERM:  # a session of its own after the first
+                    self.session = Session(self.scratch.name)
+                s = self.session
+                self.prompt(1)
+                attributes = termios.tcgetattr(s.fd)
+                self.assertFalse(attributes[3] & termios.ECHO, "the line editor's mode")
+                self.assertNotEqual(attributes[6][termios.VQUIT], QUIT_CHARACTER)
+                os.kill(s.pid, number)
+                _, status = os.waitpid(s.pid, 0)
+                self.assertEqual(os.waitstatus_to_exitcode(status), -number)
+                attributes = termios.tcgetattr(s.fd)
+                self.assertTrue(attributes[3] & termios.ECHO, "echo is on again")
+                self.assertEqual(attributes[6][termios.VQUIT], QUIT_CHARACTER, "and the quit key")
+                os.close(s.fd)
 
 
 class LineEditorLibraryTest(unittest.TestCase):
