@@ -22,6 +22,9 @@ UP = "\x1b[A"
 LEFT = "\x1b[D"
 CTRL_C = "\x03"
 CTRL_D = "\x04"
+CTRL_BACKSLASH = "\x1c"
+# A new pseudo-terminal's quit character (Ctrl-\), as the terminal's settings hold it.
+QUIT_CHARACTER = b"\x1c"
 
 
 class Session:
@@ -85,6 +88,7 @@ class Session:
             os.waitpid(self.pid, 0)
             os.close(self.fd)
             raise AssertionError(f"the viewer did not end; it printed:\n{self.output}")
+        self.attributes_at_end = termios.tcgetattr(self.fd)
         os.close(self.fd)
         return os.waitstatus_to_exitcode(status)
 
@@ -162,6 +166,28 @@ class TerminalSessionTest(unittest.TestCase):
         self.assertEqual(s.end(), 0, s.output)
         self.assertNotIn("^D", s.output, "the end of input shows nothing")
 
+    def test_ctrl_backslash_does_what_ctrl_c_does(self):
+        s = self.session
+        self.prompt(1)
+        s.type("TSA")
+        s.wait_for("Command: TSA")
+        s.type(CTRL_BACKSLASH)  # ends the line, as Ctrl-C does; the terminal sends no signal
+        self.prompt(2)
+        self.assertIn("Command: TSA\r\n", s.output, "the cancelled line is ended")
+        s.type("LINE\r")
+        self.prompt(1, "Specify first point: ")
+        s.type(CTRL_BACKSLASH)  # cancels the command; the viewer goes on
+        s.wait_for("commandCancelled LINE")
+        self.prompt(3)
+        s.type("TMAKE\r")
+        self.prompt(1, "Class name: ")
+        s.type("도면X" + LEFT + CTRL_D + "\r")  # Ctrl-D still deletes under the cursor
+        s.wait_for("TMAKE no entity class 도면\r")
+        self.prompt(4)
+        s.type(CTRL_D)
+        self.assertEqual(s.end(), 0, s.output)
+        self.assertEqual(s.attributes_at_end[6][termios.VQUIT], QUIT_CHARACTER, "given back")
+
     def test_ctrl_c_cancels_and_quit_asks_to_save(self):
         s = self.session
         self.prompt(1)
@@ -207,14 +233,22 @@ class TerminalSessionTest(unittest.TestCase):
         self.assertEqual(s.output.count("Saved "), 1, s.output)
 
     def test_a_terminating_signal_gives_the_terminal_back(self):
-        s = self.session
-        self.prompt(1)
-        self.assertFalse(termios.tcgetattr(s.fd)[3] & termios.ECHO, "the line editor's mode")
-        os.kill(s.pid, signal.SIGTERM)
-        _, status = os.waitpid(s.pid, 0)
-        self.assertEqual(os.waitstatus_to_exitcode(status), -signal.SIGTERM)
-        self.assertTrue(termios.tcgetattr(s.fd)[3] & termios.ECHO, "echo is on again")
-        os.close(s.fd)
+        for number in (signal.SIGTERM, signal.SIGQUIT):  # SIGQUIT: a kill -QUIT from outside
+            with self.subTest(signal=number.name):
+                if number != signal.SIGTERM:  # a session of its own after the first
+                    self.session = Session(self.scratch.name)
+                s = self.session
+                self.prompt(1)
+                attributes = termios.tcgetattr(s.fd)
+                self.assertFalse(attributes[3] & termios.ECHO, "the line editor's mode")
+                self.assertNotEqual(attributes[6][termios.VQUIT], QUIT_CHARACTER)
+                os.kill(s.pid, number)
+                _, status = os.waitpid(s.pid, 0)
+                self.assertEqual(os.waitstatus_to_exitcode(status), -number)
+                attributes = termios.tcgetattr(s.fd)
+                self.assertTrue(attributes[3] & termios.ECHO, "echo is on again")
+                self.assertEqual(attributes[6][termios.VQUIT], QUIT_CHARACTER, "and the quit key")
+                os.close(s.fd)
 
 
 class LineEditorLibraryTest(unittest.TestCase):

@@ -158,13 +158,13 @@ void ScriptDirectives::runRegistry(const Call& call) {
 void ScriptDirectives::runSelection(const Call& call) {
   if (!call.argument.empty())
     return diagnostics_.report(call.lineNumber, "@selection takes no argument");
-  std::string line = "selection: ";
-  bool first = true;
+  std::string handles;
   for (const BvDbObjectId& id : bvedPickfirstIds()) {
-    line += (first ? "" : " ") + bvToUtf8(id.handle().toString());
-    first = false;
+    if (!handles.empty())
+      handles += ' ';
+    handles += bvToUtf8(id.handle().toString());
   }
-  bvTranscriptLine(line);
+  bvTranscriptLine("selection: " + handles);
 }
 
 // "@grip H INDEX X,Y": drags grip INDEX of the selected object H to X,Y.

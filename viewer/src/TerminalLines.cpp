@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,16 @@ int g_interruptWriteEnd = -1;
 void onInterrupt(int) {
   const char byte = 'c';
   [[maybe_unused]] const ssize_t written = ::write(g_interruptWriteEnd, &byte, 1);
+}
+
+// Ctrl-\ reaches the editor as a key while it owns the terminal (the terminal's quit character
+// is switched off then) and does what Ctrl-C does.
+constexpr int kQuitKey = 0x1c;
+
+int interruptFromKey(int, int) {
+  if (g_interruptWriteEnd >= 0)
+    onInterrupt(SIGINT);
+  return 0;
 }
 
 // The terminal's settings before the line editor changed them: a signal that ends the program
@@ -84,11 +95,12 @@ char** completeCommandName(const char* text, int start, int) {
 }
 
 constexpr int kEndOfInputKey = 4;  // Ctrl-D
-// Ctrl-\, bound to the editor's delete-next-character: the terminal turns this key into a
-// signal, so the editor reads it only when Ctrl-D below hands it over.
-constexpr int kDeleteNextCharacterKey = 0x1c;
+// The Delete key's sequence, bound to the editor's delete-next-character: a function of the
+// editor's readline interface cannot delete after the cursor itself, so Ctrl-D below hands this
+// key to the editor.
+constexpr char kDeleteNextCharacterKeys[] = "\x1b[3~";
 
-// True while a key handed to the editor waits to be read.
+// True while keys handed to the editor wait to be read.
 bool g_keyHandedToEditor = false;
 
 // Ctrl-D ends the input on an empty line, showing nothing (the editor's own key shows "^D");
@@ -96,7 +108,8 @@ bool g_keyHandedToEditor = false;
 int endInputOrDeleteCharacter(int, int) {
   rl_done = rl_end == 0 ? 1 : 0;
   if (rl_done == 0) {
-    rl_insert(1, kDeleteNextCharacterKey);
+    for (const char key : std::string_view(kDeleteNextCharacterKeys))
+      rl_insert(1, key);
     g_keyHandedToEditor = true;
   }
   return 0;
@@ -142,8 +155,15 @@ public:
     // would make it only at the first prompt), and while the terminal still echoes: made on a
     // terminal without echo, it would not edit.
     rl_initialize();
-    // The editor's bind command takes a backslash escaped: this binds Ctrl-\.
-    rl_parse_and_bind("bind ^\\\\ ed-delete-next-char");
+    // The quit character is off in the editor's own terminal mode, now ("quit=") and whenever
+    // the editor takes the terminal's characters again ("-quit"); outside that mode, and when a
+    // signal gives the terminal back, it is the terminal's own.
+    rl_parse_and_bind("setty -d -quit quit=");
+    // The editor's commands take a backslash escaped: these bind Ctrl-\ (which the definition's
+    // own binding spells unescaped, and misses) and the Delete key's "\e[3~".
+    rl_add_defun("bvviewer-interrupt", interruptFromKey, kQuitKey);
+    rl_parse_and_bind("bind ^\\\\ bvviewer-interrupt");
+    rl_parse_and_bind("bind \\\\e[3~ ed-delete-next-char");
     rl_add_defun("bvviewer-end-input-or-delete", endInputOrDeleteCharacter, kEndOfInputKey);
     // From the start, what is typed before the first prompt is shown once, after it.
     rl_prep_terminal(0);

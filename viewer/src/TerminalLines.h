@@ -8,7 +8,7 @@
 
 // For standard input and output both on a terminal. The prompt the host printed is handed to
 // the line editor, so that editing redraws it; it is printed again when something was printed
-// after it. Ctrl-C gives "@esc" (Escape), at once or when the next line is read, and never
-// ends the program; Ctrl-D on an empty line gives "@esc" inside a command and "QUIT" at the
-// command prompt.
+// after it. Ctrl-C, and Ctrl-\ while the editor owns the terminal, give "@esc" (Escape), at
+// once or when the next line is read, and never end the program; Ctrl-D on an empty line gives
+// "@esc" inside a command and "QUIT" at the command prompt.
 std::unique_ptr<LineInput> terminalLines();

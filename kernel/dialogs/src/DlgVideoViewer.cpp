@@ -9,6 +9,7 @@
 #include <dialogs/DialogResourceIds.h>
 #include <dialogs/MakeCoverThumbnail.h>
 #include <host/DownloadTexts.h>
+#include <host/NativePath.h>
 
 #include <bvad/BvEdPrintf.h>
 #include <bvad/BvUiMessageBox.h>
@@ -16,7 +17,6 @@
 #include <bvad/QxNoteService.h>
 
 #include <cwchar>
-#include <filesystem>
 #include <vector>
 
 namespace {
@@ -24,11 +24,6 @@ namespace {
 constexpr int kThumbnailWidth = 104;
 constexpr int kThumbnailHeight = 59;
 constexpr std::uint32_t kMaskColor = 0x000000;
-
-bool fileExists(const BvString& path) {
-  std::error_code ignored;
-  return !path.empty() && std::filesystem::exists(std::filesystem::path(path), ignored);
-}
 
 BvString itemOr(const BvArray<BvString>& items, int index) {
   return index < items.length() ? items[index] : BvString();
@@ -139,7 +134,7 @@ void DlgVideoViewer::loadOrPlay(bool play) {
   player_.currentPlaylistClear();
   if (current_ < 0 || current_ >= clips_.length())
     return;
-  if (fileExists(clips_[current_])) {
+  if (NativePathExists(clips_[current_])) {
     player_.currentPlaylistAppend(player_.newMedia(clips_[current_]));
     if (play)
       player_.play();
@@ -162,7 +157,7 @@ void DlgVideoViewer::startDownload() {
 int DlgVideoViewer::DownloadCurrentClip() {
   const BvString clip = clips_[current_];
   const BvString key = keys_[current_];
-  if (!fileExists(clip)) {
+  if (!NativePathExists(clip)) {
     const CQxNoteService* service = bvNoteService();
     if (service != nullptr && service->DownloadFile(key, clip)) {
       PostMessage(WM_VIDEO_PLAY, 1, 0);

@@ -330,12 +330,16 @@ TEST_F(SelectionViewerTest, APickThatKeepsNothingDecidesNothing) {
   EXPECT_EQ(dumped[handles_["note4"]]["position"], point(5, 5, 0)) << output;
 }
 
-TEST(SelectionExampleTest, TheTourShowsTheDialogTheTipAndMoveDroppingAPictureNote) {
+// The tour's folder given as an absolute path, or relative to the folder the tour runs in.
+class SelectionExampleTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SelectionExampleTest, TheTourShowsTheDialogTheTipAndMoveDroppingAPictureNote) {
   const TemporaryFolder folder;
-  const std::string output =
-      RunForOutput(std::string("'") + QXN_EXAMPLES_DIR + "/selection-tour.sh' '" +
-                   std::filesystem::path(QXN_VIEWER_PROGRAM).parent_path().string() + "' '" +
-                   folder.path().string() + "' 2>&1");
+  const std::string tourFolder = GetParam() ? "tour" : (folder.path() / "tour").string();
+  const std::string output = RunForOutput(
+      "cd '" + folder.path().string() + "' && '" + QXN_EXAMPLES_DIR + "/selection-tour.sh' '" +
+      std::filesystem::path(QXN_VIEWER_PROGRAM).parent_path().string() + "' '" + tourFolder +
+      "' 2>&1");
   EXPECT_EQ(linesStartingWith(output, "[dialog 1012] closed"),
             std::vector<std::string>{"[dialog 1012] closed 1"})
       << output;
@@ -352,5 +356,10 @@ TEST(SelectionExampleTest, TheTourShowsTheDialogTheTipAndMoveDroppingAPictureNot
   EXPECT_EQ(notes["2"]["textPosition"], point(0, 10, 0));
   EXPECT_EQ(notes["3"]["position"], point(80, 40, 0));
 }
+
+INSTANTIATE_TEST_SUITE_P(Folders, SelectionExampleTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "Relative" : "Absolute";
+                         });
 
 }  // namespace

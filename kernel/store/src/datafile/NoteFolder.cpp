@@ -7,13 +7,14 @@
 
 #include "datafile/DataFileNames.h"
 
+#include <host/NativePath.h>
+
 #include <bvad/BvEdSysVars.h>
 
 #include <openssl/evp.h>
 
 #include <array>
 #include <cassert>
-#include <filesystem>
 #include <memory>
 
 namespace {
@@ -27,11 +28,6 @@ BvString stringVariable(const wchar_t* name) {
   if (bvedGetVar(name, &value) != RTNORM || value.type != BvResbufType::kString)
     return {};
   return value.string;
-}
-
-bool fileExists(const BvString& path) {
-  std::error_code error;
-  return std::filesystem::exists(std::filesystem::path(ToUtf8(path)), error);
 }
 
 }  // namespace
@@ -63,7 +59,7 @@ BvString GetNoteFolder() {
 BvString GetDataFilePath(bool allowLegacy) {
   const BvString noteFolder = GetNoteFolder();
   const BvString encoded = noteFolder + store_detail::kEncodedDataFileName;
-  if (allowLegacy && !fileExists(encoded))
+  if (allowLegacy && !NativePathExists(encoded))
     return noteFolder + store_detail::kLegacyDataFileName;
   return encoded;
 }

@@ -3,13 +3,13 @@
 #include <store/media/NoteMediaFetch.h>
 
 #include <drawing/WorkingDatabase.h>
+#include <host/NativePath.h>
 #include <notekind/NoteKinds.h>
 #include <store/NoteStore.h>
 
 #include <bvad/QxGlSystem.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 
 namespace {
@@ -34,11 +34,6 @@ std::optional<MediaFiles> mediaFilesOf(const NoteRecord& record) {
   return std::nullopt;
 }
 
-bool fileExists(const BvString& path) {
-  std::error_code ignored;
-  return !path.empty() && std::filesystem::exists(std::filesystem::path(path), ignored);
-}
-
 constexpr MediaFetchOutcome kNotCached{MediaFetchOutcome::Kind::kNotCached, false, false};
 
 // Steps 3 and 4: each file of the record whose local file is missing.
@@ -56,7 +51,7 @@ MediaFetchOutcome fetchMissingFiles(const NoteRecord& record) {
   for (int k = 0; k < media.fileKeys.length() && k < media.localPaths.length(); ++k) {
     const BvString& path = k < files->localPaths.length() ? files->localPaths[k] : BvString();
     const BvString& key = k < files->keys.length() ? files->keys[k] : BvString();
-    if (fileExists(path))
+    if (NativePathExists(path))
       continue;
     if (key.empty()) {
       outcome.keyMissing = true;

@@ -5,6 +5,8 @@
 #include <store/record/NoteJsonMembers.h>
 #include <store/record/TextEncoding.h>
 
+#include <host/NativePath.h>
+
 #include "record/RecordKinds.h"
 #include "save/RecordIdIndex.h"
 
@@ -20,8 +22,8 @@ void copyInto(const BvArray<BvString>& localPaths, const BvString& folder) {
     const BvString& source = localPaths[i];
     if (source.empty())
       continue;
-    const std::filesystem::path from(ToUtf8(source));
-    const std::filesystem::path to(ToUtf8(JoinPath(folder, FileNameOfPath(source))));
+    const std::filesystem::path from = NativePath(source);
+    const std::filesystem::path to = NativePath(JoinPath(folder, FileNameOfPath(source)));
     std::error_code error;
     if (from == to || !std::filesystem::is_regular_file(from, error) ||
         std::filesystem::exists(to, error))

@@ -7,6 +7,8 @@
 #include <store/datafile/PathParts.h>
 #include <store/record/TextEncoding.h>
 
+#include <host/NativePath.h>
+
 #include "datafile/UnreadableFile.h"
 #include "save/SaveSteps.h"
 
@@ -20,14 +22,13 @@ namespace {
 // Anything at the path, a link to nothing included.
 bool fileExists(const BvString& path) {
   std::error_code error;
-  return std::filesystem::exists(
-      std::filesystem::symlink_status(std::filesystem::path(ToUtf8(path)), error));
+  return std::filesystem::exists(std::filesystem::symlink_status(NativePath(path), error));
 }
 
 // One folder level: the note folder beside the drawing. It may exist already.
 void createFolderOf(const BvString& path) {
   std::error_code error;
-  std::filesystem::create_directory(std::filesystem::path(ToUtf8(FolderOfPath(path))), error);
+  std::filesystem::create_directory(NativePath(FolderOfPath(path)), error);
 }
 
 }  // namespace

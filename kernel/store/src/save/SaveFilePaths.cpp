@@ -1,30 +1,24 @@
 // Which data file a save reads and which it writes.
 #include <store/datafile/DataFile.h>
 #include <store/datafile/PathParts.h>
-#include <store/record/TextEncoding.h>
+
+#include <host/NativePath.h>
 
 #include "TextCompare.h"
 #include "datafile/DataFileNames.h"
 #include "save/SaveSteps.h"
 
-#include <filesystem>
-
 namespace store_detail {
 namespace {
-
-bool fileExists(const BvString& path) {
-  std::error_code error;
-  return std::filesystem::exists(std::filesystem::path(ToUtf8(path)), error);
-}
 
 // A "note.b" that does not exist yet is read from the legacy "note.a" beside it, when there is
 // one, so that the first save of a named drawing keeps what the legacy file holds.
 BvString readPathFor(const BvString& encodedPath) {
   if (!EqualIgnoringCase(FileNameOfPath(encodedPath), kEncodedDataFileName) ||
-      fileExists(encodedPath))
+      NativePathExists(encodedPath))
     return encodedPath;
   const BvString legacyPath = FolderOfPath(encodedPath) + kLegacyDataFileName;
-  return fileExists(legacyPath) ? legacyPath : encodedPath;
+  return NativePathExists(legacyPath) ? legacyPath : encodedPath;
 }
 
 }  // namespace
