@@ -205,8 +205,8 @@ TEST_F(CreationScriptTest, OneNoteOfEachKindWithItsGeometryAndProperties) {
 
 TEST_F(CreationScriptTest, ThePanelShowsTheTypesRememberedValuesAndTheNoteTakesOnlyItsCategories) {
   run({"@panel color 3",  // no panel shown at the command prompt
-       "QXNJX", "@panel color 3", "@panel lineweight 0.5", "@panel color 300", "0,0",
-       "@click 10,10",
+       "QXNJX", "@panel color 3", "@panel lineweight 0.5", "@panel color 300",
+       "@panel background on", "@panel backgroundcolor 3", "0,0", "@click 10,10",
        "@esc",  // the second rectangle's panel showed what the first one received
        "QXNZX", "@esc",
        // A text note takes its text colour and background from the panel, nothing else.
@@ -218,8 +218,8 @@ TEST_F(CreationScriptTest, ThePanelShowsTheTypesRememberedValuesAndTheNoteTakesO
       "[panel] show 15 linetype=Continuous lineweight=2 color=240 background=off "
       "backgroundcolor=7",
       "[panel] hide",
-      "[panel] show 15 linetype=Continuous lineweight=0.5 color=3 background=off "
-      "backgroundcolor=7",
+      "[panel] show 15 linetype=Continuous lineweight=0.5 color=3 background=on "
+      "backgroundcolor=3",
       "[panel] hide",
       "[panel] show 7 linetype=Continuous lineweight=2 color=240",
       "[panel] hide",
@@ -227,8 +227,8 @@ TEST_F(CreationScriptTest, ThePanelShowsTheTypesRememberedValuesAndTheNoteTakesO
       "[panel] hide",
       "[panel] show 24 background=off backgroundcolor=7 textcolor=1",
       "[panel] hide",
-      "[panel] show 15 linetype=Continuous lineweight=0.5 color=3 background=off "
-      "backgroundcolor=7",
+      "[panel] show 15 linetype=Continuous lineweight=0.5 color=3 background=on "
+      "backgroundcolor=3",
       "[panel] hide",
   };
   EXPECT_EQ(linesStartingWith("[panel]"), expectedPanel) << output_;
@@ -239,12 +239,16 @@ TEST_F(CreationScriptTest, ThePanelShowsTheTypesRememberedValuesAndTheNoteTakesO
   ASSERT_EQ(made.size(), 2u) << output_;
   EXPECT_EQ(made[0]["color"], 3);
   EXPECT_EQ(made[0]["lineWeight"], 0.5);
+  EXPECT_EQ(made[0]["hatchColorIndex"], 3);
   const Json::Value& text = made[1];
   EXPECT_EQ(text["class"], "QXNoteText");
   EXPECT_EQ(text["color"], 240);
   EXPECT_EQ(text["lineWeight"], 2.0);
   EXPECT_EQ(text["linetype"], "Continuous");
   EXPECT_EQ(text["textColorIndex"], 1);
+  // The rectangle's background colour stays with rectangles.
+  EXPECT_EQ(text["drawBackground"], false);
+  EXPECT_EQ(text["hatchColorIndex"], 7);
 }
 
 TEST_F(CreationScriptTest, WithoutTheViewerServiceThereIsNoPanelAndNotesGetTheDefaults) {
