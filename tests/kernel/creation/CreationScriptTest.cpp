@@ -12,6 +12,11 @@
 #include <json/value.h>
 #include <json/writer.h>
 
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <set>
@@ -425,6 +430,32 @@ TEST_F(CreationScriptTest, ANoteAppendedWhileNotesAreHiddenIsInvisibleOnALockedN
   EXPECT_NE(output_.find("\"locked\":true,\"name\":\"" + bvToUtf8(kNoteLayerName) + "\""),
             std::string::npos)
       << output_;
+}
+
+// How many pixels of a picture are near black.
+int blackPixelsOf(const std::filesystem::path& png) {
+  const QImage image = QImage(QString::fromStdString(png.string()));
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      count += std::max({pixel.red(), pixel.green(), pixel.blue()}) < 80 ? 1 : 0;
+    }
+  return count;
+}
+
+TEST_F(CreationScriptTest, DefaultTextAndLeaderNotesShowTheirTextInBlackOnPictures) {
+  // A new text or leader note's text colour is 255, white: on a picture's white paper its text
+  // draws black (the leader's line keeps its colour 240).
+  const std::filesystem::path text = folder_.path() / "text.png";
+  const std::filesystem::path leader = folder_.path() / "leader.png";
+  run({"QXNWZ", "0,0", "@dialog ok Memo", "@esc", "@render " + text.string() + " 400 300", "@new",
+       "QXNYINX", "0,0", "@move 50,20", "@click 50,20", "@dialog ok Memo", "@esc",
+       "@render " + leader.string() + " 400 300"});
+  for (const std::filesystem::path& png : {text, leader}) {
+    ASSERT_TRUE(std::filesystem::exists(png)) << output_;
+    EXPECT_GT(blackPixelsOf(png), 200) << png;
+  }
 }
 
 TEST_F(CreationScriptTest, TheExampleCreatesEveryKindSavesAndRenders) {

@@ -238,7 +238,7 @@ TEST_F(NoteWindow, EveryNoteKindIsDrawnWithTheMouse) {
   std::vector<Step> steps{[&] { setView(); }};
   for (const Kind& kind : kinds) {
     steps.push_back([&] { typeLine(kind.command); });
-    // Texts in blue, chosen in the dock (the default text colour is the paper's white).
+    // Texts in blue, chosen in the dock, which the picture tells from the other notes.
     if (kind.gesture == Gesture::kTextAt || kind.gesture == Gesture::kLeader)
       steps.push_back([&] {
         chooseColor(window_->notePanel()->textColor(), 5);
