@@ -2,16 +2,14 @@
 #include <creation/JigBase.h>
 
 #include <drawing/NoteLayerLock.h>
+#include <store/NotesHidden.h>
 
 #include <noteobject/QXNoteBase.h>
 
-#include <bvad/QxGlSystem.h>
-
 void JigBase::OnAppended(BvDbObjectId id) {
-  if (!bvapIsHideQXNotes())
+  QXNoteBase* note = QXNoteBase::cast(entity());
+  if (note == nullptr || note->objectId() != id || !AreNotesHidden(store(), note->database()))
     return;
   const NoteLayerUnlock unlocked;
-  QXNoteBase* note = QXNoteBase::cast(entity());
-  if (note != nullptr && note->objectId() == id)
-    (void)note->setVisibility(BvDb::kInvisible, true);
+  (void)note->setVisibility(BvDb::kInvisible, true);
 }

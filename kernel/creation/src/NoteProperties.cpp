@@ -35,10 +35,11 @@ void showProperties(Panel& panel, int categories, const NoteStyle& style) {
     (void)panel.SetLineWeight(style.lineWeight);
   if (has(categories, Panel::kColor))
     (void)panel.SetColorIndex(style.color);
+  // The background colour is shown even while the switch is off: the panel still holds the
+  // colour of the type shown before, which the note would otherwise receive.
   if (has(categories, Panel::kBackground)) {
     panel.SetDrawBackground(style.drawBackground != 0);
-    if (style.drawBackground != 0)
-      (void)panel.SetBackgroundColorIndex(style.backgroundColor);
+    (void)panel.SetBackgroundColorIndex(style.backgroundColor);
   }
   if (has(categories, Panel::kTextColor))
     (void)panel.SetTextColorIndex(style.textColor);

@@ -14,9 +14,9 @@ void CreateRectangleNotesCommand(const ModuleContext& context);
 void CreateEllipseNotesCommand(const ModuleContext& context);
 void CreateTextNotesCommand(const ModuleContext& context);
 void CreateLeaderNotesCommand(const ModuleContext& context);
-// QXNHIDE: makes every note of the current drawing invisible.
-void HideAllNotesCommand();
-// QXNSHOW: makes every note of the current drawing visible.
-void ShowAllNotesCommand();
+// QXNHIDE: makes every note of the current drawing invisible, and its notes hidden there.
+void HideAllNotesCommand(const ModuleContext& context);
+// QXNSHOW: makes every note of the current drawing visible, and its notes shown there.
+void ShowAllNotesCommand(const ModuleContext& context);
 // QXNEDITT: edits the text of the text or leader note held in g_editNoteId.
 void EditNoteTextCommand();

@@ -42,7 +42,9 @@ void SaveNotesCommand(const ModuleContext& context) {
   bvutPrintf(L"%ls", frame_texts::kSavingNotes);
   const SaveOutcome outcome = SaveNotes(context.store, WorkingDatabase(), {}, AskingSaveOptions());
   PrintMediaWithoutFiles(outcome);
-  bvutPrintf(L"%ls", outcome.written() ? frame_texts::kNotesSaved : frame_texts::kNotesNotSaved);
+  // A file that already holds what the drawing holds is as up to date as a written one.
+  const bool upToDate = outcome.written() || outcome.kind() == SaveOutcome::Kind::kUnchanged;
+  bvutPrintf(L"%ls", upToDate ? frame_texts::kNotesSaved : frame_texts::kNotesNotSaved);
   printFailure(outcome);
 }
 

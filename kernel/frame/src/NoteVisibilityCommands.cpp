@@ -4,27 +4,28 @@
 
 #include <drawing/DocumentWriteLock.h>
 #include <drawing/NoteVisibility.h>
+#include <frame/ModuleContext.h>
+#include <store/NotesHidden.h>
 
 #include <noteobject/MsgCallbackData.h>
 
 #include <bvad/BvApDocManager.h>
-#include <bvad/QxGlSystem.h>
 
-void HideAllNotesCommand() {
+void HideAllNotesCommand(const ModuleContext& context) {
   g_stuMsgCallbackData.notesHiddenByCommand = 1;
   BvApDocument* document = bvDocManagerPtr()->curDocument();
   const DocumentWriteLock lock(document);
   if (!lock.isLocked())
     return;
-  bvapHideQXNotes(true);
+  SetNotesHidden(context.store, document->database(), true);
   SetAllNotesVisibility(document->database(), BvDb::kInvisible);
 }
 
-void ShowAllNotesCommand() {
+void ShowAllNotesCommand(const ModuleContext& context) {
   BvApDocument* document = bvDocManagerPtr()->curDocument();
   const DocumentWriteLock lock(document);
   if (!lock.isLocked())
     return;
   SetAllNotesVisibility(document->database(), BvDb::kVisible);
-  bvapHideQXNotes(false);
+  SetNotesHidden(context.store, document->database(), false);
 }

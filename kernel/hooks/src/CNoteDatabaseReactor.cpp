@@ -1,10 +1,11 @@
-// The database reactor: the notes-hidden state follows the visibility of the note modified last;
-// the note ID index follows every note's ID.
+// The database reactor: a drawing's notes-hidden state follows the visibility of its note
+// modified last; the note ID index follows every note's ID.
 #include <hooks/CNoteDatabaseReactor.h>
 
 #include "ReactorClassQuery.h"
 
 #include <store/NoteStore.h>
+#include <store/NotesHidden.h>
 
 #include <noteobject/QXNoteBase.h>
 
@@ -50,7 +51,11 @@ void CNoteDatabaseReactor::objectModified(const BvDbDatabase* database, const Bv
   if (NoteIdIndex* index = filledIndexOf(database);
       index != nullptr && index->Holds(note->objectId()))
     index->Set(note->objectId(), NoteIdValue(note->GetID()));
-  bvapHideQXNotes(note->visibility() == BvDb::kInvisible);
+  // A note made invisible while the host reports notes hidden follows that report; the
+  // drawing's own state stays as it was.
+  const bool invisible = note->visibility() == BvDb::kInvisible;
+  if (!(invisible && bvapIsHideQXNotes()))
+    SetNotesHidden(store_, database, invisible);
 }
 
 const BvRxClass* CNoteDatabaseReactor::isA() const {

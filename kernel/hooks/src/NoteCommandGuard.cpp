@@ -6,6 +6,7 @@
 #include "SelectionRules.h"
 
 #include <store/NoteStore.h>
+#include <store/NotesHidden.h>
 
 #include <drawing/DocumentWriteLock.h>
 #include <drawing/NoteCollection.h>
@@ -89,7 +90,8 @@ private:
 void NoteEditorReactor::commandWillStart(const wchar_t* commandName) {
   RunGuarded("starting a command", [this, commandName] {
     currentCommandName_ = command_names::ToUpper(commandName != nullptr ? commandName : L"");
-    if (command_names::IsNoteCreationCommand(currentCommandName_) && bvapIsHideQXNotes())
+    if (command_names::IsNoteCreationCommand(currentCommandName_) &&
+        AreNotesHidden(store_, WorkingDatabase()))
       showHiddenNotes();
     if (!command_names::IsPickfirstGuardedCommand(currentCommandName_))
       return;
@@ -149,15 +151,16 @@ void NoteEditorReactor::pickfirstModified() {
   });
 }
 
-// The notes of every block of the current drawing become visible, under the document's lock;
-// the host stops reporting notes hidden even when some note could not be shown.
+// The notes of every block of the current drawing become visible, under the document's lock; they
+// stop counting as hidden (and the host stops reporting notes hidden) even when some note could
+// not be shown.
 void NoteEditorReactor::showHiddenNotes() {
   BvApDocument* document = bvDocManagerPtr()->curDocument();
   const DocumentWriteLock lock(document);
   if (!lock.isLocked())
     return;
   SetNotesVisibility(CollectNotes(document->database()), BvDb::kVisible);
-  bvapHideQXNotes(false);
+  SetNotesHidden(store_, document->database(), false);
 }
 
 void NoteEditorReactor::removeMembers(const bv_name selectionSet, const MemberRule& rule) {

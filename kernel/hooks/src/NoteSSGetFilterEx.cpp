@@ -8,6 +8,7 @@
 #include "TipSettings.h"
 
 #include <store/NoteStore.h>
+#include <store/NotesHidden.h>
 
 #include <dialogs/DlgSeletEnt.h>
 #include <drawing/WorkingDatabase.h>
@@ -28,6 +29,7 @@ namespace selection_filter_detail {
 // What the filter knows of the drawing and the host for one call.
 struct SelectionContext {
   BvString drawingName;
+  bool notesHidden = false;
   bool projectDrawing = false;
   bool restrictionCancelled = false;
   bool mediaOnly = false;
@@ -107,6 +109,7 @@ void NoteSSGetFilterEx::filter(BvEdSelectionSetService& service,
   }
   SelectionContext context;
   context.drawingName = database->originalFileName();
+  context.notesHidden = AreNotesHidden(store_, database);
   context.projectDrawing = isProjectDrawing(context.drawingName);
   currentCommandName_ = GetCurCommandNames();
   context.restrictionCancelled = restrictionCancelled();
@@ -198,7 +201,7 @@ void NoteSSGetFilterEx::chooseMode(const SelectionContext& context, const PickKi
   const bool anyCommandTakes =
       currentCommandName_.empty() || command_names::IsRestrictedCommand(currentCommandName_);
   if (!context.projectDrawing) {
-    if (bvapIsHideQXNotes() || !anyCommandTakes)
+    if (context.notesHidden || !anyCommandTakes)
       mode_ = kEntitiesOnly;
     else
       DecideSelectMode(context, picks);

@@ -17,7 +17,7 @@ void NoteStore::RaiseHighestNoteId(std::int32_t id) {
     highestNoteId = std::max(highestNoteId, id);
 }
 
-DrawingNotes& NoteStore::DrawingOf(BvDbDatabase* database) {
+DrawingNotes& NoteStore::DrawingOf(const BvDbDatabase* database) {
   std::unique_ptr<DrawingNotes>& notes = drawings[database];
   if (!notes)
     notes = std::make_unique<DrawingNotes>();

@@ -12,6 +12,11 @@
 #include <json/value.h>
 #include <json/writer.h>
 
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <set>
@@ -205,8 +210,8 @@ TEST_F(CreationScriptTest, OneNoteOfEachKindWithItsGeometryAndProperties) {
 
 TEST_F(CreationScriptTest, ThePanelShowsTheTypesRememberedValuesAndTheNoteTakesOnlyItsCategories) {
   run({"@panel color 3",  // no panel shown at the command prompt
-       "QXNJX", "@panel color 3", "@panel lineweight 0.5", "@panel color 300", "0,0",
-       "@click 10,10",
+       "QXNJX", "@panel color 3", "@panel lineweight 0.5", "@panel color 300",
+       "@panel background on", "@panel backgroundcolor 3", "0,0", "@click 10,10",
        "@esc",  // the second rectangle's panel showed what the first one received
        "QXNZX", "@esc",
        // A text note takes its text colour and background from the panel, nothing else.
@@ -218,8 +223,8 @@ TEST_F(CreationScriptTest, ThePanelShowsTheTypesRememberedValuesAndTheNoteTakesO
       "[panel] show 15 linetype=Continuous lineweight=2 color=240 background=off "
       "backgroundcolor=7",
       "[panel] hide",
-      "[panel] show 15 linetype=Continuous lineweight=0.5 color=3 background=off "
-      "backgroundcolor=7",
+      "[panel] show 15 linetype=Continuous lineweight=0.5 color=3 background=on "
+      "backgroundcolor=3",
       "[panel] hide",
       "[panel] show 7 linetype=Continuous lineweight=2 color=240",
       "[panel] hide",
@@ -227,8 +232,8 @@ TEST_F(CreationScriptTest, ThePanelShowsTheTypesRememberedValuesAndTheNoteTakesO
       "[panel] hide",
       "[panel] show 24 background=off backgroundcolor=7 textcolor=1",
       "[panel] hide",
-      "[panel] show 15 linetype=Continuous lineweight=0.5 color=3 background=off "
-      "backgroundcolor=7",
+      "[panel] show 15 linetype=Continuous lineweight=0.5 color=3 background=on "
+      "backgroundcolor=3",
       "[panel] hide",
   };
   EXPECT_EQ(linesStartingWith("[panel]"), expectedPanel) << output_;
@@ -239,12 +244,16 @@ TEST_F(CreationScriptTest, ThePanelShowsTheTypesRememberedValuesAndTheNoteTakesO
   ASSERT_EQ(made.size(), 2u) << output_;
   EXPECT_EQ(made[0]["color"], 3);
   EXPECT_EQ(made[0]["lineWeight"], 0.5);
+  EXPECT_EQ(made[0]["hatchColorIndex"], 3);
   const Json::Value& text = made[1];
   EXPECT_EQ(text["class"], "QXNoteText");
   EXPECT_EQ(text["color"], 240);
   EXPECT_EQ(text["lineWeight"], 2.0);
   EXPECT_EQ(text["linetype"], "Continuous");
   EXPECT_EQ(text["textColorIndex"], 1);
+  // The rectangle's background colour stays with rectangles.
+  EXPECT_EQ(text["drawBackground"], false);
+  EXPECT_EQ(text["hatchColorIndex"], 7);
 }
 
 TEST_F(CreationScriptTest, WithoutTheViewerServiceThereIsNoPanelAndNotesGetTheDefaults) {
@@ -421,6 +430,32 @@ TEST_F(CreationScriptTest, ANoteAppendedWhileNotesAreHiddenIsInvisibleOnALockedN
   EXPECT_NE(output_.find("\"locked\":true,\"name\":\"" + bvToUtf8(kNoteLayerName) + "\""),
             std::string::npos)
       << output_;
+}
+
+// How many pixels of a picture are near black.
+int blackPixelsOf(const std::filesystem::path& png) {
+  const QImage image = QImage(QString::fromStdString(png.string()));
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      count += std::max({pixel.red(), pixel.green(), pixel.blue()}) < 80 ? 1 : 0;
+    }
+  return count;
+}
+
+TEST_F(CreationScriptTest, DefaultTextAndLeaderNotesShowTheirTextInBlackOnPictures) {
+  // A new text or leader note's text colour is 255, white: on a picture's white paper its text
+  // draws black (the leader's line keeps its colour 240).
+  const std::filesystem::path text = folder_.path() / "text.png";
+  const std::filesystem::path leader = folder_.path() / "leader.png";
+  run({"QXNWZ", "0,0", "@dialog ok Memo", "@esc", "@render " + text.string() + " 400 300", "@new",
+       "QXNYINX", "0,0", "@move 50,20", "@click 50,20", "@dialog ok Memo", "@esc",
+       "@render " + leader.string() + " 400 300"});
+  for (const std::filesystem::path& png : {text, leader}) {
+    ASSERT_TRUE(std::filesystem::exists(png)) << output_;
+    EXPECT_GT(blackPixelsOf(png), 200) << png;
+  }
 }
 
 TEST_F(CreationScriptTest, TheExampleCreatesEveryKindSavesAndRenders) {

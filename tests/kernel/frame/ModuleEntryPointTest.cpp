@@ -11,6 +11,7 @@
 #include <hooks/NoteEditorReactor.h>
 #include <hooks/NoteSSGetFilterEx.h>
 #include <host/ModuleResourceScope.h>
+#include <store/NotesHidden.h>
 #include <store/datafile/DataFile.h>
 
 #include <noteobject/QXNoteLine.h>
@@ -88,17 +89,16 @@ protected:
     WriteTextFile(path, header + body);
   }
 
-  // Whether the host's notes-hidden state follows a note of the current drawing made invisible,
+  // Whether the drawing's notes-hidden state follows a note of the current drawing made invisible,
   // as it does once the module's database reactor is attached to the drawing.
   static bool hiddenStateFollowsTheNotes() {
     const BvDbObjectId note = AppendEntity(ModelSpaceOf(*WorkingDatabase()), new QXNoteLine());
     const FixtureDocumentLock lock;
     BvDbObjectPointer<BvDbEntity> entity(note, BvDb::kForWrite);
     EXPECT_TRUE(entity);
-    bvapHideQXNotes(false);
     (void)entity->setVisibility(BvDb::kInvisible);
     entity.close();
-    return bvapIsHideQXNotes();
+    return AreNotesHidden(g_moduleContext.store, WorkingDatabase());
   }
 
   TemporaryFolder folder_;

@@ -3,6 +3,9 @@
 
 #include "FixtureDocumentLock.h"
 
+#include <store/NoteStore.h>
+#include <store/NotesHidden.h>
+
 #include <noteobject/MsgCallbackData.h>
 #include <noteobject/QXNoteLine.h>
 #include <noteobject/QXNoteText.h>
@@ -52,6 +55,8 @@ protected:
     ModuleDocumentTest::TearDown();
   }
 
+  bool notesHidden() { return AreNotesHidden(GetNoteStore(), &database()); }
+
   // Notes in model space, paper space and a named block, and an ordinary line.
   void addNotesInSeveralBlocks() {
     const BvDbObjectId door = AddNamedBlock(database(), L"DOOR");
@@ -90,12 +95,12 @@ TEST_F(NoteVisibilityCommandsTest, HideThenShowEveryNoteOfEveryBlock) {
   EXPECT_EQ(bvedRunCommand(L"QXNHIDE"), BvEdCommandResult::Ended);
   expectNotes(BvDb::kInvisible);
   EXPECT_EQ(visibilityOf(line_), BvDb::kVisible);
-  EXPECT_TRUE(bvapIsHideQXNotes());
+  EXPECT_TRUE(notesHidden());
   EXPECT_EQ(g_stuMsgCallbackData.notesHiddenByCommand, 1);
 
   EXPECT_EQ(bvedRunCommand(L"qxnshow"), BvEdCommandResult::Ended);
   expectNotes(BvDb::kVisible);
-  EXPECT_FALSE(bvapIsHideQXNotes());
+  EXPECT_FALSE(notesHidden());
   EXPECT_EQ(g_stuMsgCallbackData.notesHiddenByCommand, 1) << "only QXNHIDE touches the flag";
 
   database().removeReactor(&witness);
@@ -111,9 +116,9 @@ TEST_F(NoteVisibilityCommandsTest, HideThenShowEveryNoteOfEveryBlock) {
 
 TEST_F(NoteVisibilityCommandsTest, WithoutNotesTheCommandsStillSetAndClearTheHiddenState) {
   EXPECT_EQ(bvedRunCommand(L"QXNHIDE"), BvEdCommandResult::Ended);
-  EXPECT_TRUE(bvapIsHideQXNotes());
+  EXPECT_TRUE(notesHidden());
   EXPECT_EQ(bvedRunCommand(L"QXNSHOW"), BvEdCommandResult::Ended);
-  EXPECT_FALSE(bvapIsHideQXNotes());
+  EXPECT_FALSE(notesHidden());
   EXPECT_EQ(document_->lockCount(), 0);
 }
 
@@ -123,7 +128,7 @@ TEST_F(NoteVisibilityCommandsTest, ADocumentLockedExclusivelyElsewhereIsLeftAlon
   for (const wchar_t* command : {L"QXNHIDE", L"QXNSHOW"}) {
     EXPECT_EQ(bvedRunCommand(command), BvEdCommandResult::Ended);
     expectNotes(BvDb::kVisible);
-    EXPECT_FALSE(bvapIsHideQXNotes());
+    EXPECT_FALSE(notesHidden());
     EXPECT_EQ(document_->lockCount(), 1) << "the other lock is kept";
   }
   ASSERT_EQ(bvDocManagerPtr()->unlockDocument(document_), Bvad::eOk);
@@ -144,7 +149,7 @@ TEST_F(NoteVisibilityCommandsTest, NotesOnALockedLayerKeepTheirVisibility) {
   EXPECT_EQ(visibilityOf(notes_[0]), BvDb::kInvisible);
   for (std::size_t index = 1; index < notes_.size(); ++index)
     EXPECT_EQ(visibilityOf(notes_[index]), BvDb::kVisible);
-  EXPECT_TRUE(bvapIsHideQXNotes());
+  EXPECT_TRUE(notesHidden());
 
   SetLayerLocked(noteLayer, false);
   EXPECT_EQ(bvedRunCommand(L"QXNHIDE"), BvEdCommandResult::Ended);
@@ -153,7 +158,7 @@ TEST_F(NoteVisibilityCommandsTest, NotesOnALockedLayerKeepTheirVisibility) {
   EXPECT_EQ(visibilityOf(notes_[0]), BvDb::kVisible);
   for (std::size_t index = 1; index < notes_.size(); ++index)
     EXPECT_EQ(visibilityOf(notes_[index]), BvDb::kInvisible);
-  EXPECT_FALSE(bvapIsHideQXNotes());
+  EXPECT_FALSE(notesHidden());
 }
 
 }  // namespace

@@ -22,7 +22,7 @@
 namespace {
 
 constexpr std::uint16_t kNoteStyleColor = 1;  // red
-constexpr std::uint16_t kFallbackColor = 3;   // green
+constexpr std::uint16_t kFallbackColor = 92;  // green, dark enough to stay green on paper
 constexpr std::uint16_t kSavedFaceColor = 5;  // blue
 constexpr const wchar_t* kSavedFace = L"NanumGothic";
 
@@ -86,9 +86,9 @@ Json::Value dumpedStyle(const std::string& output, const std::wstring& name) {
   return {};
 }
 
-// The box of the pixels drawn in one of the saturated colours red (1), green (3) or blue (5).
+// The box of the pixels drawn in one of the colours red (1), green (92) or blue (5).
 QRect boxOf(const QImage& image, std::uint16_t color) {
-  const int channel = color == 1 ? 0 : color == 3 ? 1 : 2;
+  const int channel = color == 1 ? 0 : color == 92 ? 1 : 2;
   QRect box;
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {

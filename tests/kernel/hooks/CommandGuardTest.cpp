@@ -9,6 +9,7 @@
 #include <hooks/NoteSSGetFilterEx.h>
 #include <host/ModuleState.h>
 #include <store/NoteStore.h>
+#include <store/NotesHidden.h>
 
 #include <noteobject/QXNoteLine.h>
 #include <noteobject/QXNotePictrue.h>
@@ -202,9 +203,9 @@ TEST_F(CommandGuardTest, ACreationCommandShowsHiddenNotesInEveryLayout) {
     const BvTranscriptCapture quiet;
     ASSERT_EQ(bvedRunCommand(L"QXNHIDE"), BvEdCommandResult::Ended);
   }
-  ASSERT_TRUE(bvapIsHideQXNotes());
+  ASSERT_TRUE(AreNotesHidden(GetNoteStore(), &database()));
   run({}, {L"qxnjx"});
-  EXPECT_FALSE(bvapIsHideQXNotes());
+  EXPECT_FALSE(AreNotesHidden(GetNoteStore(), &database()));
   for (const BvDbObjectId id : {model, paper}) {
     BvDbObjectPointer<BvDbEntity> note(id, BvDb::kForRead);
     EXPECT_EQ(note->visibility(), BvDb::kVisible);
@@ -215,7 +216,7 @@ TEST_F(CommandGuardTest, ACreationCommandShowsHiddenNotesInEveryLayout) {
     BvDbObjectPointer<BvDbEntity> note(model, BvDb::kForWrite);
     (void)note->setVisibility(BvDb::kInvisible);
   }
-  bvapHideQXNotes(false);
+  SetNotesHidden(GetNoteStore(), &database(), false);
   run({}, {L"QXNJX"});
   BvDbObjectPointer<BvDbEntity> note(model, BvDb::kForRead);
   EXPECT_EQ(note->visibility(), BvDb::kInvisible);

@@ -5,6 +5,7 @@
 
 #include <hooks/CNoteDatabaseReactor.h>
 #include <hooks/NoteDocMagReactor.h>
+#include <store/NotesHidden.h>
 
 #include <noteobject/QXNoteLine.h>
 
@@ -57,6 +58,11 @@ protected:
     StoreTest::TearDown();
   }
 
+  // Whether the current drawing's notes count as hidden.
+  static bool notesHidden() {
+    return AreNotesHidden(GetNoteStore(), documents().curDocument()->database());
+  }
+
   CNoteDatabaseReactor databaseReactor_{GetNoteStore()};
   NoteDocMagReactor docReactor_{databaseReactor_, GetNoteStore()};
 };
@@ -66,20 +72,20 @@ TEST_F(DocumentReactorsTest, TheHiddenStateFollowsTheNoteModifiedLast) {
   const BvDbObjectId second = append(new QXNoteLine());
   const BvDbObjectId entity = append(new BvDbLine({0, 0, 0}, {1, 1, 0}));
   setVisible(first, false);
-  EXPECT_TRUE(bvapIsHideQXNotes());
+  EXPECT_TRUE(notesHidden());
   setVisible(entity, true);
-  EXPECT_TRUE(bvapIsHideQXNotes()) << "an entity that is no note changes nothing";
+  EXPECT_TRUE(notesHidden()) << "an entity that is no note changes nothing";
   setVisible(second, true);
-  EXPECT_FALSE(bvapIsHideQXNotes()) << "one visible note shows notes, others may be hidden";
+  EXPECT_FALSE(notesHidden()) << "one visible note shows notes, others may be hidden";
   setVisible(second, false);
-  EXPECT_TRUE(bvapIsHideQXNotes());
+  EXPECT_TRUE(notesHidden());
 }
 
 TEST_F(DocumentReactorsTest, ADocumentAboutToBeDestroyedLosesTheDatabaseReactor) {
   const BvDbObjectId note = append(new QXNoteLine());
   docReactor_.documentToBeDestroyed(documents().curDocument());
   setVisible(note, false);
-  EXPECT_FALSE(bvapIsHideQXNotes());
+  EXPECT_FALSE(notesHidden());
 }
 
 TEST_F(DocumentReactorsTest, RuntimeClassQueriesFallBackWhileNothingIsRegistered) {

@@ -7,6 +7,7 @@
 
 #include <frame/ModuleEntryPoint.h>
 #include <store/NoteStore.h>
+#include <store/NotesHidden.h>
 
 #include <noteobject/QXNoteLine.h>
 
@@ -88,7 +89,7 @@ TEST_F(SelectionFilterTest, SelectingAllLeavesNewerInvisibleAndUnselectableNotes
     ASSERT_TRUE(newerNote);
     newerNote->SetVersionInJson(newerNote->GetObjectVersion() + 1);
   }
-  ASSERT_FALSE(bvapIsHideQXNotes());
+  ASSERT_FALSE(AreNotesHidden(GetNoteStore(), &database()));
   bvNoteService()->SetNoteSelectable(unselectable, false);
   {
     const BvTranscriptCapture quiet;
@@ -109,7 +110,7 @@ TEST_F(SelectionFilterTest, NotesSelectedBeforeArePutToTheTestAgainWhenTheSetGro
     ASSERT_TRUE(note);
     (void)note->setVisibility(BvDb::kInvisible);
   }
-  bvapHideQXNotes(false);
+  SetNotesHidden(GetNoteStore(), &database(), false);
   pick(second);
   EXPECT_EQ(pickfirst(), std::vector<BvDbObjectId>{second});
 }

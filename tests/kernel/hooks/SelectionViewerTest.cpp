@@ -121,12 +121,13 @@ protected:
   }
 
   // The script with each {NAME} replaced by the handle of that object: {note1} to {note5},
-  // {BvDbCircle}, {BvDbLine}, {BvDbText}.
-  std::string run(const std::string& script) {
-    std::string text = script;
+  // {BvDbCircle}, {BvDbLine}, {BvDbText}, and {plan} by the drawing's path; run on the drawing
+  // unless told to begin with a new one.
+  std::string run(const std::string& script, bool onTheDrawing = true) {
+    std::string text = std::regex_replace(script, std::regex("\\{plan\\}"), drawing_.string());
     for (const auto& [name, handle] : handles_)
       text = std::regex_replace(text, std::regex("\\{" + name + "\\}"), handle);
-    return viewer_.run(text, drawing_);
+    return viewer_.run(text, onTheDrawing ? drawing_ : std::filesystem::path());
   }
   std::string selection(std::initializer_list<const char*> names) {
     std::string line = "selection: ";
@@ -237,6 +238,21 @@ TEST_F(SelectionViewerTest, HiddenNotesAndCommandsThatTakeNoNotesKeepOnlyEntitie
   EXPECT_EQ(dumped[handles_["note1"]]["startPoint"], point(5.0, 0.0, 0.0)) << output;
   EXPECT_EQ(dumped[handles_["note4"]]["position"], point(5.0, 5.0, 0.0)) << output;
   EXPECT_EQ(dumped[handles_["BvDbLine"]]["startPoint"], point(20.0, 0.0, 0.0)) << output;
+}
+
+TEST_F(SelectionViewerTest, NotesHiddenInOneDrawingStayVisibleAndSelectableInAnother) {
+  // A new drawing hides its note; the drawing opened beside it keeps its notes as they were
+  // until the new one, current again after the drawing closes, shows its own still hidden.
+  const std::string output =
+      run("QXNZX\n0,0\n@click 5,5\n@esc\nQXNHIDE\n@open {plan}\n@notes\n@select {note1}\n"
+          "@selection\n@select\n@close\n@notes\n@select last\n@selection\n",
+          false);
+  EXPECT_EQ(linesStartingWith(output, "notes:"),
+            (std::vector<std::string>{"notes: 5 (0 hidden)", "notes: 1 (1 hidden)"}))
+      << output;
+  EXPECT_EQ(linesStartingWith(output, "selection:"),
+            (std::vector<std::string>{selection({"note1"}), "selection: "}))
+      << output;
 }
 
 TEST_F(SelectionViewerTest, ProjectAndMediaOnlyDrawingsDecideByThemselves) {

@@ -203,12 +203,13 @@ TEST_F(ViewerDataLossTest, TwoViewersAndAnotherProgramKeepEachOthersChanges) {
       << "the second viewer's copy";
 }
 
-// An element without a note type never takes a note's match: saving finds nothing to write.
+// An element without a note type never takes a note's match: saving finds nothing to write, and
+// QXNSAVE says the file is up to date.
 TEST_F(ViewerDataLossTest, AnElementWithoutATypeIsNeverMatchedWithANote) {
   writeDataFile(R"([{"localId":"1","state":1},)" + line("1", 1, R"("state":1,)") + "]");
   const std::string before = ReadBytes(dataFile());
   const std::string output = runViewer("@open " + drawingPath() + "\nQXNSAVE\n@save\n");
-  EXPECT_EQ(CountOf(output, kSavingLine + kNotSavedLine), 1u) << output;
+  EXPECT_EQ(CountOf(output, kSavingLine + kSavedLine), 1u) << output;
   EXPECT_EQ(ReadBytes(dataFile()), before);
 }
 

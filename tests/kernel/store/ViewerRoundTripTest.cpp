@@ -34,8 +34,9 @@ TEST_F(ViewerRoundTripTest, OpeningLoadsTheNotesAndTheCommandsPrintTheirLines) {
                                        "QXNLOAD\n@notes save\n@notes load\n");
   EXPECT_EQ(CountOf(output, kLoadingLine + kLoadedLine), 2u)
       << output;  // the open and QXNLOAD; the callback prints nothing
-  EXPECT_EQ(CountOf(output, kSavingLine + kNotSavedLine), 1u) << "nothing changed yet\n" << output;
-  EXPECT_EQ(CountOf(output, kSavingLine + kSavedLine), 1u) << output;
+  // Nothing changed before the first QXNSAVE: the file already holds the notes, a success too.
+  EXPECT_EQ(CountOf(output, kSavingLine + kSavedLine), 2u) << output;
+  EXPECT_EQ(CountOf(output, kNotSavedLine), 0u) << output;
   EXPECT_NE(output.find("notes save: failed"), std::string::npos)
       << "nothing changed since QXNSAVE";
   EXPECT_NE(output.find("notes load: succeeded"), std::string::npos);

@@ -1,5 +1,6 @@
 // The colour index palette against entries of the published table.
 #include <bvad/BvGiColorPalette.h>
+#include <bvad/BvGiInk.h>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,46 @@ TEST(ColorPaletteTest, IndexSevenAndNonColoursContrastWithTheBackground) {
     EXPECT_EQ(bvgiColorOfIndex(index, BvGiBackground::kDark), (BvGiRgb{255, 255, 255})) << index;
   }
   EXPECT_EQ(bvgiColorOfIndex(1, BvGiBackground::kDark), (BvGiRgb{255, 0, 0}));
+}
+
+TEST(ColorPaletteTest, ContrastRatiosOfKnownPairs) {
+  EXPECT_NEAR(bvgiContrastRatio({0, 0, 0}, {255, 255, 255}), 21.0, 1e-9);
+  EXPECT_NEAR(bvgiContrastRatio({255, 255, 255}, {0, 0, 0}), 21.0, 1e-9) << "either order";
+  EXPECT_NEAR(bvgiContrastRatio({128, 128, 128}, {128, 128, 128}), 1.0, 1e-9);
+  EXPECT_NEAR(bvgiContrastRatio({255, 255, 0}, {255, 255, 255}), 1.07, 0.01);
+  EXPECT_NEAR(bvgiContrastRatio({0, 255, 0}, {255, 255, 255}), 1.37, 0.01);
+}
+
+// Lines and texts: colour 7 contrasts with the paper; on a light one, a colour too close to it
+// draws black, on a dark one every colour stays.
+TEST(ColorPaletteTest, InkOfIndexesOnLightAndDarkPaper) {
+  constexpr BvGiRgb kBlack{0, 0, 0};
+  constexpr BvGiRgb kWhite{255, 255, 255};
+  struct Case {
+    std::uint16_t index;
+    BvGiBackground background;
+    BvGiRgb ink;
+  };
+  const Case cases[] = {
+      {7, BvGiBackground::kLight, kBlack},
+      {7, BvGiBackground::kDark, kWhite},
+      {255, BvGiBackground::kLight, kBlack},  // white on white
+      {255, BvGiBackground::kDark, kWhite},
+      {2, BvGiBackground::kLight, kBlack},  // yellow, 1.07
+      {3, BvGiBackground::kLight, kBlack},  // green, 1.37
+      {2, BvGiBackground::kDark, {255, 255, 0}},
+      {1, BvGiBackground::kLight, {255, 0, 0}},        // red, 4.0
+      {92, BvGiBackground::kLight, {0, 189, 0}},       // a darker green, 2.5
+      {254, BvGiBackground::kLight, {190, 190, 190}},  // light grey, 1.86: just above
+      {11, BvGiBackground::kLight, {255, 170, 170}},   // pale red, 1.81
+      {250, BvGiBackground::kDark, {51, 51, 51}},
+  };
+  for (const Case& c : cases) {
+    const BvGiRgb ink = bvgiInkOfIndex(c.index, c.background);
+    EXPECT_EQ(ink, c.ink) << "index " << c.index << " on "
+                          << (c.background == BvGiBackground::kLight ? "light" : "dark") << ": "
+                          << int(ink.red) << "," << int(ink.green) << "," << int(ink.blue);
+  }
 }
 
 }  // namespace

@@ -16,6 +16,9 @@
 
 namespace {
 
+// A green dark enough to keep its colour on white paper (pure green 3 draws black there).
+constexpr std::uint16_t kGreen = 92;
+
 class EntityRenderTest : public RenderTest {
 protected:
   BvDbObjectId addLayer(const wchar_t* name, std::uint16_t colorIndex, bool off = false) {
@@ -76,7 +79,7 @@ TEST_F(EntityRenderTest, LineAndCircleAppearAtTheirPointsInTheirColours) {
 }
 
 TEST_F(EntityRenderTest, ColourAndVisibilityFollowTheLayer) {
-  const BvDbObjectId green = addLayer(L"green", 3);
+  const BvDbObjectId green = addLayer(L"green", kGreen);
   const BvDbObjectId off = addLayer(L"off", 1, true);
   BvDbLine* byLayer = line({10, 30, 0}, {90, 30, 0}, BvDb::kColorByLayer);
   ASSERT_EQ(byLayer->setLayer(green), Bvad::eOk);
@@ -89,7 +92,7 @@ TEST_F(EntityRenderTest, ColourAndVisibilityFollowTheLayer) {
   append(invisible);
   const auto picture = render();
   ASSERT_TRUE(picture);
-  EXPECT_TRUE(picture->showsNear(50, 30, 3));
+  EXPECT_TRUE(picture->showsNear(50, 30, kGreen));
   EXPECT_EQ(picture->countOf(1), 0);
 }
 
@@ -115,7 +118,7 @@ TEST_F(EntityRenderTest, DashedLinetypeLeavesGapsContinuousNone) {
   BvDbLine* dashedLine = line({0, 30, 0}, {100, 30, 0}, 1);
   ASSERT_EQ(dashedLine->setLinetype(dashed), Bvad::eOk);
   append(dashedLine);
-  append(line({0, 60, 0}, {100, 60, 0}, 3));
+  append(line({0, 60, 0}, {100, 60, 0}, kGreen));
   const auto picture = render();
   ASSERT_TRUE(picture);
   int dashedInk = 0;
@@ -124,7 +127,7 @@ TEST_F(EntityRenderTest, DashedLinetypeLeavesGapsContinuousNone) {
   for (int i = 0; i < samples; ++i) {
     const double x = 100.0 * (i + 0.5) / samples;
     dashedInk += picture->showsNear(x, 30, 1, 1) ? 1 : 0;
-    continuousInk += picture->showsNear(x, 60, 3, 1) ? 1 : 0;
+    continuousInk += picture->showsNear(x, 60, kGreen, 1) ? 1 : 0;
   }
   EXPECT_EQ(continuousInk, samples);
   // Two thirds of the pattern is dash.
@@ -193,14 +196,14 @@ TEST_F(EntityRenderTest, LayoutShowsItsSheetAndModelSpaceItsExtents) {
   EXPECT_GT(red.width(), 400);
 
   const BvDbObjectId paper = BvDbSymbolUtilities::servicesPtr106()->blockPaperSpaceId(&database_);
-  append(line({10, 10, 0}, {410, 287, 0}, 3), paper);
+  append(line({10, 10, 0}, {410, 287, 0}, kGreen), paper);
   ASSERT_EQ(
       bvdbHostApplicationServices()->layoutManager()->setCurrentLayout(L"Layout1", &database_),
       Bvad::eOk);
   const auto layout = render(840, 700, "layout.png");
   ASSERT_TRUE(layout);
   EXPECT_EQ(layout->countOf(1), 0);
-  const QRect diagonal = layout->boxOf(3);
+  const QRect diagonal = layout->boxOf(kGreen);
   ASSERT_FALSE(diagonal.isEmpty());
   // The sheet (A3 landscape) fills the width; the diagonal runs across most of it.
   EXPECT_NEAR(diagonal.width() / double(diagonal.height()), 400.0 / 277.0, 0.05);
@@ -212,11 +215,11 @@ TEST_F(EntityRenderTest, LayoutShowsItsSheetAndModelSpaceItsExtents) {
 
 TEST_F(EntityRenderTest, GeometryThatIsNotFiniteIsLeftOutAndSpoilsNothingElse) {
   append(line({std::nan(""), 0, 0}, {50, 50, 0}, 1));
-  append(line({10, 50, 0}, {90, 50, 0}, 3));
+  append(line({10, 50, 0}, {90, 50, 0}, kGreen));
   const auto picture = render();
   ASSERT_TRUE(picture && picture->hasFrame());
   EXPECT_EQ(picture->countOf(1), 0);
-  EXPECT_TRUE(picture->showsNear(50, 50, 3));
+  EXPECT_TRUE(picture->showsNear(50, 50, kGreen));
 }
 
 TEST(RenderErrorsTest, BadArgumentsFailWithAMessage) {

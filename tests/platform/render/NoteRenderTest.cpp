@@ -17,8 +17,10 @@
 namespace {
 
 constexpr std::uint16_t kRed = 1;
-constexpr std::uint16_t kGreen = 3;
+// A green dark enough to keep its colour on white paper (pure green 3 draws black there).
+constexpr std::uint16_t kGreen = 92;
 constexpr std::uint16_t kBlue = 5;
+constexpr std::uint16_t kYellow = 2;
 
 class NoteRenderTest : public RenderTest {
 protected:
@@ -114,7 +116,8 @@ TEST_F(NoteRenderTest, BackgroundIsFilledInTheHatchColourOnlyWhenSwitchedOn) {
   append(filled);
   auto* ellipse = box<QXNoteEllipse>({55, 10, 0}, {90, 45, 0}, 0, kRed);
   ellipse->SetDrawBackgroud(true);
-  ellipse->SetHatchColorIndex(kGreen);
+  // A fill keeps even a colour that lines and texts draw black on the paper.
+  ellipse->SetHatchColorIndex(kYellow);
   append(ellipse);
   auto* unfilled = box<QXNoteRect>({10, 55, 0}, {45, 90, 0}, 0, kRed);
   unfilled->SetHatchColorIndex(kBlue);
@@ -124,9 +127,9 @@ TEST_F(NoteRenderTest, BackgroundIsFilledInTheHatchColourOnlyWhenSwitchedOn) {
   EXPECT_TRUE(picture->showsNear(27, 27, kBlue, 0));
   EXPECT_TRUE(picture->showsNear(12, 12, kBlue, 0));
   EXPECT_TRUE(picture->showsNear(10, 27, kRed));
-  EXPECT_TRUE(picture->showsNear(72, 27, kGreen, 0));
+  EXPECT_TRUE(picture->showsNear(72, 27, kYellow, 0));
   // The ellipse fills only itself, not the corners of its box.
-  EXPECT_FALSE(picture->showsNear(57, 12, kGreen, 1));
+  EXPECT_FALSE(picture->showsNear(57, 12, kYellow, 1));
   EXPECT_FALSE(picture->showsNear(27, 72, kBlue, 8));
   EXPECT_TRUE(picture->showsNear(27, 90, kRed));
 }

@@ -28,7 +28,7 @@ TEST_F(ViewerRenderTest, RenderOptionDrawsTheDrawingFileWithItsNotes) {
   append(line);
   auto* voice = new QXNoteVoice;
   voice->SetPosition({50, 70, 0});
-  voice->SetHatchColorIndex(3);
+  voice->SetHatchColorIndex(92);
   append(voice);
   const std::filesystem::path drawing = folder_.path() / "plan.dwg";
   BvString error;
@@ -41,7 +41,7 @@ TEST_F(ViewerRenderTest, RenderOptionDrawsTheDrawingFileWithItsNotes) {
   ASSERT_TRUE(Json::Reader().parse(
       R"([{"noteType":"QXNoteLine","localId":"1","content":{"layoutname":"Model","linecolor":1,)"
       R"("linetype":"Continuous","ptstart":"10,30,0","ptend":"90,30,0"}},)"
-      R"({"noteType":"QXNoteVoice","localId":"2","content":{"layoutname":"Model","linecolor":3,"position":"50,70,0",)"
+      R"({"noteType":"QXNoteVoice","localId":"2","content":{"layoutname":"Model","linecolor":92,"position":"50,70,0",)"
       R"("content":[{"path":"v.wav","fileKey":"k","second":1}]}}])",
       notes));
   ASSERT_TRUE(WriteDataDocument(dataFile, notes));
@@ -68,7 +68,7 @@ TEST_F(ViewerRenderTest, RenderOptionDrawsTheDrawingFileWithItsNotes) {
   ASSERT_TRUE(picture.hasFrame()) << output.toStdString();
   EXPECT_EQ(picture.image().size(), QSize(1600, 1200));
   EXPECT_TRUE(picture.showsNear(50, 30, 1));
-  const QRect marker = picture.boxOf(3);
+  const QRect marker = picture.boxOf(92);
   ASSERT_FALSE(marker.isEmpty());
   EXPECT_NEAR(marker.center().x(), picture.pixelOf(50, 70).x(), 4);
   EXPECT_NEAR(marker.center().y(), picture.pixelOf(50, 70).y(), 4);

@@ -238,10 +238,10 @@ TEST_F(NoteWindow, EveryNoteKindIsDrawnWithTheMouse) {
   std::vector<Step> steps{[&] { setView(); }};
   for (const Kind& kind : kinds) {
     steps.push_back([&] { typeLine(kind.command); });
-    // Texts in blue, chosen in the dock (the default text colour is the paper's white).
+    // Texts in cyan, chosen in the dock, which reads well on the dark canvas.
     if (kind.gesture == Gesture::kTextAt || kind.gesture == Gesture::kLeader)
       steps.push_back([&] {
-        chooseColor(window_->notePanel()->textColor(), 5);
+        chooseColor(window_->notePanel()->textColor(), 4);
         if (kind.gesture == Gesture::kLeader)
           saveShot(*window_, "window-note-panel.png");
       });

@@ -2,6 +2,8 @@
 // and on a real X server (Xvfb), whose screen is grabbed.
 #include "XDisplayGrab.h"
 
+#include <bvad/BvGiInk.h>
+
 #include <QDir>
 #include <QImage>
 #include <QProcess>
@@ -57,7 +59,11 @@ double shareOf(const QImage& image, Test test) {
   return static_cast<double>(passed) / (static_cast<double>(image.width()) * image.height());
 }
 
-bool isWhite(QRgb pixel) { return pixel == qRgb(255, 255, 255); }
+// The window's model space is dark unless the settings say otherwise.
+bool isDarkPaper(QRgb pixel) {
+  const BvGiRgb paper = bvgiPaperOf(BvGiBackground::kDark);
+  return pixel == qRgb(paper.red, paper.green, paper.blue);
+}
 
 }  // namespace
 
@@ -109,7 +115,7 @@ TEST(ViewerDisplay, OpensItsWindowOnAnXServer) {
   const bool shown = QTest::qWaitFor(
       [&] {
         shot = grabTopWindow(display.toStdString(), "plan.dwg - bvviewer");
-        return shot.has_value() && shareOf(shot->image, isWhite) > 0.3;
+        return shot.has_value() && shareOf(shot->image, isDarkPaper) > 0.3;
       },
       kStartMs);
   // Closed as a user closes it, the window ends the viewer as the end of a script does.
@@ -129,6 +135,6 @@ TEST(ViewerDisplay, OpensItsWindowOnAnXServer) {
   QDir().mkpath(QStringLiteral(QXN_SCREENSHOT_DIR));
   EXPECT_TRUE(shot->image.save(QStringLiteral(QXN_SCREENSHOT_DIR "/xvfb-window.png")));
   EXPECT_GE(shot->image.width(), 640);
-  // The canvas shows the drawing: dark lines on the white paper.
-  EXPECT_GT(shareOf(shot->image, [](QRgb pixel) { return qGray(pixel) < 100; }), 0.001);
+  // The canvas shows the drawing: colour 7 draws light lines on the dark paper.
+  EXPECT_GT(shareOf(shot->image, [](QRgb pixel) { return qGray(pixel) > 200; }), 0.001);
 }

@@ -16,6 +16,8 @@
 #include <bvad/BvDbPolyline.h>
 #include <bvad/BvEdInput.h>
 #include <bvad/BvEdView.h>
+#include <bvad/BvGiInk.h>
+#include <bvad/BvHostSettings.h>
 #include <noteobject/NoteViewFunctions.h>
 #include <noteobject/QXNoteArrow.h>
 #include <noteobject/QXNoteCloudLine.h>
@@ -32,6 +34,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -50,12 +53,17 @@ void expectNear(const BvGePoint3d& actual, const BvGePoint3d& expected, double t
   EXPECT_NEAR(actual.y, expected.y, tolerance);
 }
 
-// Whether the canvas shows something other than the white paper at a pixel.
+QColor paperOf(BvGiBackground background) {
+  const BvGiRgb paper = bvgiPaperOf(background);
+  return {paper.red, paper.green, paper.blue};
+}
+
+// Whether the canvas shows something other than its dark paper at a pixel.
 bool inkAt(const QImage& picture, const QPoint& at) {
   EXPECT_TRUE(picture.rect().adjusted(1, 1, -1, -1).contains(at)) << "off the canvas";
   for (int dx = -1; dx <= 1; ++dx)
     for (int dy = -1; dy <= 1; ++dy)
-      if (picture.pixelColor(at + QPoint(dx, dy)) != QColor(Qt::white))
+      if (picture.pixelColor(at + QPoint(dx, dy)) != paperOf(BvGiBackground::kDark))
         return true;
   return false;
 }
@@ -180,6 +188,45 @@ TEST_F(ViewerWindow, WheelZoomsAboutTheCursorAndMiddleButtonPans) {
                1e-9);
     EXPECT_TRUE(inkAt(shownCanvas(), {30, 200}));
   }});
+}
+
+// Model space is dark at first, and colour 7 (a line by layer on layer 0) draws white on it;
+// View > Dark Background switched off makes it white with colour 7 black, and the choice stays
+// in the settings for the next window.
+TEST_F(ViewerWindow, ModelSpaceIsDarkUntilTheViewMenuMakesItLight) {
+  QAction* dark = window_->findChild<QAction*>(QStringLiteral("darkBackgroundAction"));
+  ASSERT_NE(dark, nullptr);
+  EXPECT_TRUE(dark->isChecked());
+  // The lightest and the darkest pixel within two pixels of the line's middle.
+  const auto lightnessRange = [this] {
+    const QImage shown = shownCanvas();
+    const QPoint middle = pixelOf({50, 25, 0});
+    std::pair<int, int> range{255, 0};
+    for (int dy = -2; dy <= 2; ++dy) {
+      const int lightness = shown.pixelColor(middle + QPoint(0, dy)).lightness();
+      range = {std::min(range.first, lightness), std::max(range.second, lightness)};
+    }
+    return range;
+  };
+  run({
+      [&] {
+        addLine({0, 25, 0}, {100, 25, 0});
+        typeLine("ZOOM E");
+      },
+      [&] {
+        EXPECT_EQ(shownCanvas().pixelColor(2, 2), paperOf(BvGiBackground::kDark));
+        EXPECT_GT(lightnessRange().second, 200);
+        dark->trigger();
+      },
+      [&] {
+        EXPECT_EQ(shownCanvas().pixelColor(2, 2), paperOf(BvGiBackground::kLight));
+        EXPECT_LT(lightnessRange().first, 60);
+        EXPECT_EQ(BvHostSettings::instance().value("Viewer/Background"), "light");
+        EXPECT_FALSE(ViewerMainWindow()
+                         .findChild<QAction*>(QStringLiteral("darkBackgroundAction"))
+                         ->isChecked());
+      },
+  });
 }
 
 // ZOOM E shows the drawing whole, ZOOM W the window between two clicked corners.
@@ -437,9 +484,11 @@ TEST_F(ViewerWindow, NotesOnTheCanvasAndLayoutTabs) {
       [&] {
         EXPECT_EQ(activeLayout(), L"Layout1");
         EXPECT_EQ(tabs->currentIndex(), 1);
-        // The layout's sheet is shown whole on its grey surround.
+        // The layout's sheet is shown whole on its grey surround, white although model space
+        // is dark.
         const QImage shown = shownCanvas();
         EXPECT_EQ(shown.pixelColor(2, 2), QColor(224, 224, 224));
+        EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::white));
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
       },
       [&] { EXPECT_EQ(activeLayout(), L"Model"); },

@@ -15,6 +15,7 @@
 #include <bvad/BvEdInput.h>
 #include <bvad/BvEdSelection.h>
 #include <bvad/BvEdView.h>
+#include <bvad/BvHostSettings.h>
 #include <bvad/BvRxDynamicLinker.h>
 
 #include <QLineEdit>
@@ -43,6 +44,7 @@ void WindowTest::TearDownTestSuite() {
 }
 
 void WindowTest::SetUp() {
+  BvHostSettings::instance().useFile((settingsFolder_.path() / "bvviewer.ini").string());
   bvedClearInput();
   window_ = std::make_unique<ViewerMainWindow>();
   window_->resize(900, 700);

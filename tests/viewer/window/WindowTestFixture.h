@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <TemporaryFolder.h>
+
 #include <QImage>
 #include <QPoint>
 
@@ -72,6 +74,8 @@ protected:
   // Saves a picture of the widget into the screenshot folder and answers its path.
   static std::string saveShot(QWidget& widget, const std::string& name);
 
+  // The host settings of the test, where the window reads and keeps its choices.
+  TemporaryFolder settingsFolder_;
   std::unique_ptr<ViewerMainWindow> window_;
 
 private:

@@ -12,14 +12,14 @@ const QColor kHighlight(0, 120, 215);
 }  // namespace
 
 void paintCanvasPicture(QImage& image, BvDbDatabase* database, const BvGiScreenView& view,
-                        const std::vector<BvDbObjectId>& highlighted) {
+                        const std::vector<BvDbObjectId>& highlighted, BvGiBackground modelSpace) {
   QPainter painter(&image);
   if (database == nullptr) {
     painter.fillRect(image.rect(), kNoDrawing);
     return;
   }
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-  bvgiPaintSpace(painter, *database, view);
+  bvgiPaintSpace(painter, *database, view, modelSpace);
   for (const BvDbObjectId id : highlighted) {
     BvDbObjectPointer<BvDbEntity> entity(id, BvDb::kForRead);
     if (entity)

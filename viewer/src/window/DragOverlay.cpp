@@ -31,13 +31,13 @@ QRect boundsOfExtents(const BvDbEntity& entity, const BvGiScreenView& view) {
 }  // namespace
 
 QRect DragOverlay::show(const BvDbEntity& entity, const BvGiScreenView& view,
-                        std::optional<QLineF> rubberBand) {
+                        BvGiBackground background, std::optional<QLineF> rubberBand) {
   const QRect before = bounds_;
   picture_ = QPicture();
   {
     QPainter painter(&picture_);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    bvgiPaintEntity(painter, entity, view);
+    bvgiPaintEntity(painter, entity, view, background);
   }
   rubberBand_ = rubberBand;
   QRect now = picture_.boundingRect().united(boundsOfExtents(entity, view));

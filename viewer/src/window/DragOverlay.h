@@ -15,9 +15,9 @@ class QPainter;
 
 class DragOverlay {
 public:
-  // Records entity as drawn at view (the entity is not kept) and answers the part of the screen
-  // to repaint: where the overlay was and where it is now.
-  QRect show(const BvDbEntity& entity, const BvGiScreenView& view,
+  // Records entity as drawn at view on background (the entity is not kept) and answers the part
+  // of the screen to repaint: where the overlay was and where it is now.
+  QRect show(const BvDbEntity& entity, const BvGiScreenView& view, BvGiBackground background,
              std::optional<QLineF> rubberBand);
   // Forgets the overlay; answers where it was.
   QRect clear();

@@ -1,6 +1,7 @@
 // The canvas: a cached picture of the drawing, the drag overlay over it, and the mouse.
 #include "DrawingCanvas.h"
 
+#include "CanvasBackground.h"
 #include "CanvasPicture.h"
 #include "EntityPicker.h"
 
@@ -63,7 +64,8 @@ bool sameView(const BvGiScreenView& a, const BvGiScreenView& b) {
 
 }  // namespace
 
-DrawingCanvas::DrawingCanvas(QWidget* parent) : QWidget(parent) {
+DrawingCanvas::DrawingCanvas(QWidget* parent)
+    : QWidget(parent), modelBackground_(CanvasBackgroundSetting()) {
   setObjectName(QStringLiteral("drawingCanvas"));
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -84,6 +86,11 @@ DrawingCanvas::~DrawingCanvas() {
 BvGiScreenView DrawingCanvas::screenView() const {
   const BvEdView& view = BvEdView::current();
   return {view.viewCenter(), view.pixelsPerUnit(), std::max(1, width()), std::max(1, height())};
+}
+
+void DrawingCanvas::setModelBackground(BvGiBackground background) {
+  modelBackground_ = background;
+  drawingChanged();
 }
 
 void DrawingCanvas::drawingChanged() {
@@ -129,7 +136,7 @@ void DrawingCanvas::paintEvent(QPaintEvent* event) {
   } else {
     if (!current) {
       picture_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-      paintCanvasPicture(picture_, database, view, highlighted);
+      paintCanvasPicture(picture_, database, view, highlighted, modelBackground_);
       pictureDirty_ = false;
       pictureDatabase_ = database;
       pictureSpace_ = database != nullptr ? database->currentSpaceId() : BvDbObjectId::kNull;
@@ -156,9 +163,10 @@ bool DrawingCanvas::viewMoving() const {
 }
 
 // The picture made at the view before, moved and scaled to where the view has gone; what it
-// does not cover is paper.
+// does not cover is what surrounds the space.
 void DrawingCanvas::paintMovedPicture(QPainter& painter, const BvGiScreenView& view) const {
-  painter.fillRect(rect(), Qt::white);
+  if (BvDbDatabase* database = currentDatabase(); database != nullptr)
+    painter.fillRect(rect(), bvgiSurroundColor(*database, modelBackground_));
   const QRectF target(
       view.toDevice(pictureView_.toWorld(QPointF(0, 0))),
       view.toDevice(pictureView_.toWorld(QPointF(picture_.width(), picture_.height()))));
@@ -189,7 +197,10 @@ QRect DrawingCanvas::placeDragged(const BvDbEntity& entity) {
   std::optional<QLineF> rubberBand;
   if (const std::optional<BvGePoint3d> base = bvedDragRubberBandBase())
     rubberBand = QLineF(view.toDevice(*base), view.toDevice(lastSample_));
-  return overlay_.show(entity, view, rubberBand);
+  BvDbDatabase* database = currentDatabase();
+  const BvGiBackground background =
+      database != nullptr ? bvgiSpaceBackground(*database, modelBackground_) : modelBackground_;
+  return overlay_.show(entity, view, background, rubberBand);
 }
 
 void DrawingCanvas::queueMouse(Kind kind, const QPoint& at) {

@@ -38,6 +38,10 @@ public:
   void refresh();
   // While Space is held, the left button pans.
   void setPanKey(bool held) { panKey_ = held; }
+  // What model space is shown on (layouts are always on their white sheet); the picture is made
+  // again.
+  void setModelBackground(BvGiBackground background);
+  [[nodiscard]] BvGiBackground modelBackground() const { return modelBackground_; }
   // The jig's entity at the sample just taken, drawn over the cached picture (with the rubber
   // band when the jig asked for one); answers the part of the canvas to repaint.
   QRect placeDragged(const BvDbEntity& entity);
@@ -70,6 +74,7 @@ private:
   bool viewMoving() const;
   void paintMovedPicture(QPainter& painter, const BvGiScreenView& view) const;
 
+  BvGiBackground modelBackground_;
   QImage picture_;
   bool pictureDirty_ = true;
   // What the picture shows.

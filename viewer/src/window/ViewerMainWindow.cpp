@@ -7,6 +7,7 @@
 #include "LayoutTabs.h"
 #include "NotePanelDock.h"
 #include "SaveChanges.h"
+#include "ViewMenu.h"
 #include "WindowTexts.h"
 
 #include <bvad/BvApDocManager.h>
@@ -77,6 +78,7 @@ ViewerMainWindow::ViewerMainWindow()
   statusBar()->addWidget(cursorLabel_);
   statusBar()->addPermanentWidget(commandLabel_);
   addFileMenu();
+  AddViewMenu(*menuBar(), *canvas_);
   if (CQxNoteService* service = bvNoteService(); service != nullptr) {
     notePanel_ = new NotePanelDock(service->notePropertyPanel(), this);
     addDockWidget(Qt::RightDockWidgetArea, notePanel_);

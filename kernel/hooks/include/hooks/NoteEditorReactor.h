@@ -55,7 +55,7 @@ private:
   void holdAndEraseNotes();
   void restoreHeldNotes();
   void printNoteSaveFailure();
-  static void showHiddenNotes();
+  void showHiddenNotes();
   // The current drawing's selection decides afresh.
   void resetSelectState();
   // Whether a member leaves the set.

@@ -1,6 +1,6 @@
 // DrawingNotes: what the module keeps for one open drawing, from the creation of its document
 // to its destruction: the baseline of the merge with its kept document, the media records of
-// its data file, its selection state and its note ID index.
+// its data file, its selection state, its note ID index and whether its notes are hidden.
 #pragma once
 
 #include <store/NoteBaseline.h>
@@ -52,9 +52,17 @@ public:
   // Null while the drawing's note IDs are not followed.
   [[nodiscard]] NoteIdIndex* TrackedNoteIds() { return noteIds_ ? &*noteIds_ : nullptr; }
 
+  // --- Hidden notes ---
+
+  // Whether the drawing's notes were last hidden (QXNHIDE, a note made invisible) rather than
+  // shown; another drawing's notes keep their own state.
+  [[nodiscard]] bool NotesHidden() const { return notesHidden_; }
+  void SetNotesHidden(bool hidden) { notesHidden_ = hidden; }
+
 private:
   std::optional<NoteBaseline> baseline_;
   std::vector<NoteRecord> mediaRecords_;
   NoteSelectState selectState_;
   std::optional<NoteIdIndex> noteIds_;
+  bool notesHidden_ = false;
 };

@@ -46,7 +46,7 @@ public:
 
   // The state kept for a drawing, made when missing (a drawing whose document existed before
   // the module was loaded, or one without a document).
-  [[nodiscard]] DrawingNotes& DrawingOf(BvDbDatabase* database);
+  [[nodiscard]] DrawingNotes& DrawingOf(const BvDbDatabase* database);
   // Null when the drawing has none.
   [[nodiscard]] DrawingNotes* FindDrawing(const BvDbDatabase* database) const;
   // A drawing whose document was just created: its state made fresh, its note IDs followed.

@@ -1,6 +1,8 @@
 // Painting lines, fills and texts with Qt's painter.
 #include "BvGiPainterDraw.h"
 
+#include <bvad/BvGiInk.h>
+
 #include "BvGiDashPattern.h"
 #include "BvGiRecordLookup.h"
 #include "BvGiTextLayout.h"
@@ -20,10 +22,7 @@ constexpr double kSmallestTextPixels = 0.5;
 constexpr double kHighlightExtraWidth = 2.0;
 constexpr int kHighlightFillAlpha = 96;
 
-QColor qColorOf(std::uint16_t colorIndex, BvGiBackground background) {
-  const BvGiRgb rgb = bvgiColorOfIndex(colorIndex, background);
-  return {rgb.red, rgb.green, rgb.blue};
-}
+QColor qColorOf(BvGiRgb rgb) { return {rgb.red, rgb.green, rgb.blue}; }
 
 }  // namespace
 
@@ -32,13 +31,21 @@ BvGiPainterDraw::BvGiPainterDraw(QPainter& painter, const BvGiView& view, BvGiBa
 
 void BvGiPainterDraw::setHighlight(const QColor& color) { highlight_ = color; }
 
-QColor BvGiPainterDraw::currentColor() const {
-  return highlight_ ? *highlight_ : qColorOf(color(), background_);
+QColor BvGiPainterDraw::currentInk() const {
+  return highlight_ ? *highlight_ : qColorOf(bvgiInkOfIndex(color(), background_));
+}
+
+QColor BvGiPainterDraw::currentFill() const {
+  if (!highlight_)
+    return qColorOf(bvgiColorOfIndex(color(), background_));
+  QColor fill = *highlight_;
+  fill.setAlpha(kHighlightFillAlpha);
+  return fill;
 }
 
 QPen BvGiPainterDraw::currentPen() const {
   const double width = std::max(1.0, lineWeight()) + (highlight_ ? kHighlightExtraWidth : 0.0);
-  QPen pen(currentColor(), width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+  QPen pen(currentInk(), width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
   const BvGiPenDashes dashes =
       bvgiPenDashes(bvgiLinetypeDashes(linetype()), view_.pixelsPerUnit(), width);
   if (!dashes.pattern.isEmpty()) {
@@ -66,10 +73,7 @@ void BvGiPainterDraw::worldPolygon(std::span<const BvGePoint3d> points) {
   for (const BvGePoint3d& point : points)
     device.append(view_.toDevice(point));
   painter_.setPen(Qt::NoPen);
-  QColor fill = currentColor();
-  if (highlight_)
-    fill.setAlpha(kHighlightFillAlpha);
-  painter_.setBrush(fill);
+  painter_.setBrush(currentFill());
   painter_.drawPolygon(device, Qt::WindingFill);
 }
 
@@ -84,7 +88,7 @@ void BvGiPainterDraw::worldText(const BvGiText& text) {
   painter_.scale(layout.unitsPerPixelAlong * view_.pixelsPerUnit(),
                  layout.unitsPerPixelAcross * view_.pixelsPerUnit());
   painter_.setFont(layout.font);
-  painter_.setPen(currentColor());
+  painter_.setPen(currentInk());
   for (const BvGiTextLine& line : layout.lines)
     painter_.drawText(
         QPointF(line.x / layout.unitsPerPixelAlong, -line.y / layout.unitsPerPixelAcross),

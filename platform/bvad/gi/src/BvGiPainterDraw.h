@@ -27,7 +27,9 @@ protected:
   double worldDeviceUnit() const override { return 1.0 / view_.pixelsPerUnit(); }
 
 private:
-  QColor currentColor() const;
+  // Lines and texts are drawn in the ink of the current colour, fills in the colour itself.
+  QColor currentInk() const;
+  QColor currentFill() const;
   QPen currentPen() const;
 
   QPainter& painter_;

@@ -34,7 +34,8 @@ bool render(BvDbDatabase& database, const std::string& pngPath, int width, int h
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
-    bvgiPaintSpace(painter, database, view);
+    // Pictures are on white paper, as plotted.
+    bvgiPaintSpace(painter, database, view, BvGiBackground::kLight);
   }
   if (!image.save(QString::fromStdString(pngPath), "PNG")) {
     error = "cannot write the picture " + pngPath;

@@ -5,6 +5,7 @@
 #include <bvad/BvDbDatabase.h>
 #include <bvad/BvDbEntity.h>
 #include <bvad/BvDbOpen.h>
+#include <bvad/BvGiInk.h>
 
 #include "BvGiExtentsDraw.h"
 #include "BvGiPainterDraw.h"
@@ -22,9 +23,10 @@ constexpr double kMarginPixels = 24.0;
 // The sheet of a layout is at least A3 landscape, in millimetres from the origin.
 constexpr double kSheetWidth = 420.0;
 constexpr double kSheetHeight = 297.0;
-const QColor kPictureBackground(Qt::white);
 const QColor kAroundSheet(224, 224, 224);
 const QColor kSheetEdge(128, 128, 128);
+
+QColor qColorOf(BvGiRgb rgb) { return {rgb.red, rgb.green, rgb.blue}; }
 
 bool isModelSpace(BvDbObjectId blockId) {
   BvDbObjectPointer<BvDbBlockTableRecord> block(blockId, BvDb::kForRead);
@@ -49,10 +51,9 @@ BvGiView viewOf(const BvGiScreenView& screen) {
 }
 
 void paintSheet(QPainter& painter, const BvGiView& view, const BvDbExtents& sheet) {
-  painter.fillRect(painter.viewport(), kAroundSheet);
   const QRectF paper =
       QRectF(view.toDevice(sheet.minPoint()), view.toDevice(sheet.maxPoint())).normalized();
-  painter.fillRect(paper, kPictureBackground);
+  painter.fillRect(paper, qColorOf(bvgiPaperOf(BvGiBackground::kLight)));
   painter.setPen(QPen(kSheetEdge, 1.0));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(paper);
@@ -83,20 +84,33 @@ BvGiScreenView bvgiFitView(const BvDbExtents& frame, int width, int height) {
   return {view.worldCenter(), view.pixelsPerUnit(), width, height};
 }
 
-void bvgiPaintSpace(QPainter& painter, BvDbDatabase& database, const BvGiScreenView& screen) {
-  painter.fillRect(painter.viewport(), kPictureBackground);
+BvGiBackground bvgiSpaceBackground(BvDbDatabase& database, BvGiBackground modelSpace) {
+  const BvDbObjectId spaceId = database.currentSpaceId();
+  return spaceId.isNull() || isModelSpace(spaceId) ? modelSpace : BvGiBackground::kLight;
+}
+
+QColor bvgiSurroundColor(BvDbDatabase& database, BvGiBackground modelSpace) {
+  const BvDbObjectId spaceId = database.currentSpaceId();
+  return spaceId.isNull() || isModelSpace(spaceId) ? qColorOf(bvgiPaperOf(modelSpace))
+                                                   : kAroundSheet;
+}
+
+void bvgiPaintSpace(QPainter& painter, BvDbDatabase& database, const BvGiScreenView& screen,
+                    BvGiBackground modelSpace) {
+  painter.fillRect(painter.viewport(), bvgiSurroundColor(database, modelSpace));
   const BvDbObjectId spaceId = database.currentSpaceId();
   if (spaceId.isNull())
     return;
   const BvGiView view = viewOf(screen);
   if (!isModelSpace(spaceId))
     paintSheet(painter, view, sheetOf(extentsOfBlock(spaceId)));
-  BvGiPainterDraw draw(painter, view, BvGiBackground::kLight);
+  BvGiPainterDraw draw(painter, view, bvgiSpaceBackground(database, modelSpace));
   draw.drawBlock(spaceId);
 }
 
-void bvgiPaintEntity(QPainter& painter, const BvDbEntity& entity, const BvGiScreenView& screen) {
-  BvGiPainterDraw draw(painter, viewOf(screen), BvGiBackground::kLight);
+void bvgiPaintEntity(QPainter& painter, const BvDbEntity& entity, const BvGiScreenView& screen,
+                     BvGiBackground background) {
+  BvGiPainterDraw draw(painter, viewOf(screen), background);
   draw.draw(entity);
 }
 

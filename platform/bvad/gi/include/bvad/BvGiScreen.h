@@ -4,6 +4,7 @@
 
 #include <bvad/BvDbExtents.h>
 #include <bvad/BvGePoint3d.h>
+#include <bvad/BvGiColorPalette.h>
 
 #include <QPointF>
 
@@ -31,12 +32,22 @@ struct BvGiScreenView {
 // of the smaller side plus 24 pixels).
 [[nodiscard]] BvGiScreenView bvgiFitView(const BvDbExtents& frame, int width, int height);
 
-// Paints the current space of database over the painter's whole device as a picture shows it:
-// white, a layout's sheet on a grey surround, then every entity. Needs the Qt GUI application.
-void bvgiPaintSpace(QPainter& painter, BvDbDatabase& database, const BvGiScreenView& view);
+// What the current space is drawn on: model space on modelSpace (a picture's is light, the
+// window's canvas is the user's choice), a layout always on its white sheet.
+[[nodiscard]] BvGiBackground bvgiSpaceBackground(BvDbDatabase& database, BvGiBackground modelSpace);
+// The colour round what the current space draws: model space's paper, a layout's grey surround.
+[[nodiscard]] QColor bvgiSurroundColor(BvDbDatabase& database, BvGiBackground modelSpace);
 
-// Paints one entity with its own traits (an entity being dragged, not in any database yet).
-void bvgiPaintEntity(QPainter& painter, const BvDbEntity& entity, const BvGiScreenView& view);
+// Paints the current space of database over the painter's whole device: model space on the
+// paper of modelSpace, a layout's white sheet on a grey surround, then every entity in the ink
+// of its background. Needs the Qt GUI application.
+void bvgiPaintSpace(QPainter& painter, BvDbDatabase& database, const BvGiScreenView& view,
+                    BvGiBackground modelSpace);
+
+// Paints one entity with its own traits (an entity being dragged, not in any database yet) as
+// on that background.
+void bvgiPaintEntity(QPainter& painter, const BvDbEntity& entity, const BvGiScreenView& view,
+                     BvGiBackground background);
 
 // Paints one entity in color with wider lines (a selected entity).
 void bvgiPaintHighlighted(QPainter& painter, const BvDbEntity& entity, const BvGiScreenView& view,
