@@ -6,13 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -43,10 +49,13 @@ protected:
   }
   std::string path(const std::string& name) const { return (folder_.path() / name).string(); }
 
-  // Runs qxnote with the test's settings file before the given arguments.
-  RunResult run(const std::string& arguments, bool withSettings = true) const {
+  // Runs qxnote with the test's settings file before the given arguments, after the command
+  // words of runAs (another user, another mount namespace); a run that takes more than 20 s
+  // is ended with status 124.
+  RunResult run(const std::string& arguments, bool withSettings = true,
+                const std::string& runAs = "") const {
     const std::string errFile = path("stderr.txt");
-    const std::string command = std::string(QXNOTE_PATH) +
+    const std::string command = runAs + " timeout 20 " + std::string(QXNOTE_PATH) +
                                 (withSettings ? " --settings '" + settings_ + "' " : " ") +
                                 arguments + " 2>'" + errFile + "'";
     RunResult result;
@@ -162,7 +171,8 @@ TEST_F(QxnoteToolTest, BadFilesFailWithAMessage) {
       {"list '" + path("broken/note.a") + "'", "no valid JSON"},
       {"list '" + path("nodata.dwg") + "'", "note.b does not exist"},
       {"encode '" + path("broken/note.a") + "' '" + path("out.b") + "'", "no valid JSON"},
-      {"encode '" + path("notes.json") + "' '" + path("absent/note.b") + "'", "cannot be written"},
+      {"encode '" + path("notes.json") + "' '" + path("absent/note.b") + "'",
+       "cannot be written: No such file or directory"},
   };
   for (const BadCase& c : cases) {
     const RunResult result = run(c.arguments);
@@ -178,6 +188,110 @@ TEST_F(QxnoteToolTest, BadFilesFailWithAMessage) {
   const RunResult otherSecret = run("decode '" + path("x/note.b") + "'", false);
   EXPECT_EQ(otherSecret.status, 1) << "the default secret is not the test's";
   EXPECT_NE(otherSecret.err.find("cannot be decoded"), std::string::npos);
+}
+
+// A FIFO nobody writes to and a link to an endless device are refused at once, as data files
+// and as the JSON file to encode.
+TEST_F(QxnoteToolTest, SpecialFilesAreRefusedWithoutWaiting) {
+  std::filesystem::create_directories(path("fifo"));
+  std::filesystem::create_directories(path("zero"));
+  std::filesystem::create_directories(path("out"));
+  ASSERT_EQ(mkfifo(path("fifo/note.b").c_str(), 0644), 0);
+  ASSERT_EQ(mkfifo(path("fifo.json").c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/zero", path("zero/note.b"));
+  std::filesystem::create_symlink("/dev/zero", path("zero.json"));
+  for (const std::string& arguments :
+       {"decode '" + path("fifo/note.b") + "'", "list '" + path("fifo/note.b") + "'",
+        "decode '" + path("zero/note.b") + "'", "list '" + path("zero/note.b") + "'",
+        "encode '" + path("fifo.json") + "' '" + path("out/note.b") + "'",
+        "encode '" + path("zero.json") + "' '" + path("out/note.b") + "'"}) {
+    const RunResult result = run(arguments);
+    EXPECT_EQ(result.status, 1) << arguments;
+    EXPECT_NE(result.err.find("is not a regular file"), std::string::npos)
+        << arguments << ": " << result.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(path("out/note.b")));
+}
+
+// A data file or a JSON file above NoteService/MaxDataFileBytes is not read; the line says how
+// large it is.
+TEST_F(QxnoteToolTest, FilesAboveTheSizeLimitAreRefusedNamingTheirSize) {
+  writeFile(path("notes.json"), kNotes);
+  std::filesystem::create_directories(path("d"));
+  ASSERT_EQ(run("encode '" + path("notes.json") + "' '" + path("d/note.b") + "'").status, 0);
+  BvHostSettings::instance().setValue("NoteService/MaxDataFileBytes", "100");
+  for (const std::string& file : {path("d/note.b"), path("notes.json")}) {
+    const std::string size = std::to_string(std::filesystem::file_size(file));
+    const std::string arguments = file.ends_with(".json")
+                                      ? "encode '" + file + "' '" + path("d/note.b") + "'"
+                                      : "decode '" + file + "'";
+    const RunResult result = run(arguments);
+    EXPECT_EQ(result.status, 1) << arguments;
+    EXPECT_NE(result.err.find(" is " + size + " bytes, more than the limit of 100 bytes"),
+              std::string::npos)
+        << arguments << ": " << result.err;
+  }
+}
+
+// Encoding onto a data file waits for a save that holds the lock of its folder, and fails with
+// the reason when that lock cannot be taken.
+TEST_F(QxnoteToolTest, EncodeTakesTheLockOfTheDataFile) {
+  writeFile(path("notes.json"), kNotes);
+  std::filesystem::create_directories(path("d"));
+  const int lock = open(path("d/note.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(lock, 0);
+  ASSERT_EQ(flock(lock, LOCK_EX), 0);
+  const auto start = std::chrono::steady_clock::now();
+  std::thread release([lock] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    close(lock);
+  });
+  const RunResult waited = run("encode '" + path("notes.json") + "' '" + path("d/note.b") + "'");
+  const auto finished = std::chrono::steady_clock::now();
+  release.join();
+  EXPECT_EQ(waited.status, 0) << waited.err;
+  EXPECT_GE(finished - start, std::chrono::milliseconds(1500)) << "the encode waited for the lock";
+
+  std::filesystem::create_directories(path("locked/note.lock"));
+  const RunResult refused =
+      run("encode '" + path("notes.json") + "' '" + path("locked/note.b") + "'");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("note.b cannot be written: its lock file note.lock: Is a directory"),
+            std::string::npos)
+      << refused.err;
+  EXPECT_FALSE(std::filesystem::exists(path("locked/note.b")));
+}
+
+// A write that fails names the system's reason: a folder this user may not write, a full disk.
+TEST_F(QxnoteToolTest, EncodeThatCannotWriteGivesTheSystemsReason) {
+  writeFile(path("notes.json"), kNotes);
+  std::filesystem::create_directories(path("readonly"));
+  ASSERT_EQ(chmod(path("readonly").c_str(), 0555), 0);
+  // Root may write any folder: qxnote runs as another user then, who can reach the test's files.
+  std::string otherUser;
+  if (geteuid() == 0) {
+    otherUser = "/usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups --";
+    ASSERT_EQ(chmod(folder_.path().c_str(), 0755), 0);
+    ASSERT_EQ(chmod(settings_.c_str(), 0644), 0);
+  }
+  const RunResult denied = run(
+      "encode '" + path("notes.json") + "' '" + path("readonly/export.b") + "'", true, otherUser);
+  EXPECT_EQ(denied.status, 1);
+  EXPECT_NE(denied.err.find("export.b cannot be written: Permission denied"), std::string::npos)
+      << denied.err;
+
+  // A full disk: a tiny file system of a mount namespace of its own, where the system allows one.
+  std::filesystem::create_directories(path("full"));
+  const std::string mount = "unshare -m sh -c 'mount -t tmpfs -o size=16k tmpfs " + path("full") +
+                            " && exec \"$0\" \"$@\"'";
+  if (std::system((mount + " true 2>/dev/null").c_str()) != 0)
+    GTEST_SKIP() << "this system does not let the test mount a small file system";
+  writeFile(path("large.json"), R"([{"text":")" + std::string(200000, 'x') + R"("}])");
+  const RunResult full =
+      run("encode '" + path("large.json") + "' '" + path("full/note.b") + "'", true, mount);
+  EXPECT_EQ(full.status, 1);
+  EXPECT_NE(full.err.find("note.b cannot be written: No space left on device"), std::string::npos)
+      << full.err;
 }
 
 TEST_F(QxnoteToolTest, HelpVersionAndArgumentForms) {

@@ -7,6 +7,7 @@
 #include <frame/ModuleGlobals.h>
 #include <hooks/NoteSaveDialogue.h>
 #include <store/NoteStore.h>
+#include <store/datafile/DataFile.h>
 #include <store/load/NoteLoad.h>
 #include <store/save/NoteSave.h>
 
@@ -23,6 +24,10 @@ std::optional<LoadOutcome> ReloadDrawingNotes(NoteStore& store) {
              outcome.loaded ? frame_texts::kNotesRefreshed : frame_texts::kNotesNotRefreshed);
   if (outcome.loaded && outcome.skippedElements > 0)
     bvutPrintf(frame_texts::kSkippedElements, outcome.skippedElements);
+  if (outcome.tooLargeFileSize > 0)
+    bvutPrintf(frame_texts::kDataFileTooLarge,
+               static_cast<unsigned long long>(outcome.tooLargeFileSize),
+               static_cast<unsigned long long>(MaxDataFileBytes()));
   return outcome;
 }
 

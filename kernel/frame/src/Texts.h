@@ -16,6 +16,9 @@ inline constexpr const wchar_t* kNotesNotRefreshed = L"\n도면 주석 객체는
 // A format: the number of note records that could not be read and were skipped.
 inline constexpr const wchar_t* kSkippedElements =
     L"\n주석 데이터 %zu개를 읽지 못해 건너뛰었습니다.";
+// A format: the size of a data file that was not read, and the limit, in bytes.
+inline constexpr const wchar_t* kDataFileTooLarge =
+    L"\n주석 데이터 파일이 너무 커서 읽지 않았습니다: %llu바이트 (한도 %llu바이트)";
 inline constexpr const wchar_t* kVersionNoticeTitle = L"버전 알림";
 inline constexpr const wchar_t* kNewerNotesNotice =
     L"현재 CAD뷰어 버전이 낮아 일부 주석 보기 및 편집이 제한될 "

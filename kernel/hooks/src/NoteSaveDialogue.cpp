@@ -3,6 +3,7 @@
 #include <hooks/NoteSaveDialogue.h>
 
 #include <store/SaveError.h>
+#include <store/datafile/DataFile.h>
 #include <store/record/TextEncoding.h>
 
 #include "Texts.h"
@@ -10,6 +11,9 @@
 #include <bvad/BvEdPrintf.h>
 #include <bvad/BvUiFrame.h>
 #include <bvad/BvUiMessageBox.h>
+
+#include <cwchar>
+#include <iterator>
 
 bool ConfirmNoteUpgrade() {
   return bvuiMessageBox(kpsw_bvadMainWnd(), hook_texts::kUpgradeWarning, hook_texts::kNoticeTitle,
@@ -29,6 +33,13 @@ BvString reasonText(const std::error_code& error) {
     case SaveError::kEncodingFailed: return hook_texts::kEncodingFailed;
     case SaveError::kDataFileBusy: return hook_texts::kDataFileBusy;
     case SaveError::kNotARegularFile: return hook_texts::kNotARegularFile;
+    case SaveError::kLockNotARegularFile: return hook_texts::kLockNotARegularFile;
+    case SaveError::kDataFileTooLarge: {
+      wchar_t text[128];
+      std::swprintf(text, std::size(text), hook_texts::kDataFileTooLarge,
+                    static_cast<unsigned long long>(MaxDataFileBytes()));
+      return text;
+    }
   }
   return FromUtf8(error.message());
 }

@@ -24,6 +24,11 @@ inline constexpr const wchar_t* kDataFileBusy =
     L"다른 곳에서 같은 주석 데이터 파일을 저장하고 있습니다";
 inline constexpr const wchar_t* kNotARegularFile =
     L"데이터 파일 자리에 일반 파일이 아닌 것이 있습니다";
+inline constexpr const wchar_t* kLockNotARegularFile =
+    L"note.lock 자리에 일반 파일이 아닌 것이 있습니다";
+// A format: the limit of NoteService/MaxDataFileBytes in bytes.
+inline constexpr const wchar_t* kDataFileTooLarge =
+    L"주석 데이터 파일이 한도(%llu바이트)보다 큽니다";
 inline constexpr const wchar_t* kNoticeTitle = L"BrevaCAD 알림";
 inline constexpr const wchar_t* kUpgradeWarning =
     L"현재 도면에 낮은 버전의 주석 내용이 포함되어 있습니다. 저장하면 낮은 버전 주석이 상위 버전 "

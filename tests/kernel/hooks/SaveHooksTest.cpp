@@ -285,6 +285,10 @@ TEST(SaveFailureLineTest, WordsEveryReason) {
                                  "데이터 파일을 저장하고 있습니다"},
       {SaveError::kNotARegularFile, "\n주석 데이터를 저장하지 못했습니다: 데이터 파일 자리에 일반 "
                                     "파일이 아닌 것이 있습니다"},
+      {SaveError::kLockNotARegularFile, "\n주석 데이터를 저장하지 못했습니다: note.lock 자리에 "
+                                        "일반 파일이 아닌 것이 있습니다"},
+      {SaveError::kDataFileTooLarge, "\n주석 데이터를 저장하지 못했습니다: 주석 데이터 파일이 "
+                                     "한도(1073741824바이트)보다 큽니다"},
       {std::make_error_code(std::errc::no_space_on_device),
        "\n주석 데이터를 저장하지 못했습니다: No space left on device"},
   };

@@ -7,10 +7,15 @@
 #include <json/writer.h>
 
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <set>
+#include <thread>
 
 namespace {
 
@@ -39,18 +44,42 @@ bool sameVersion(const struct stat& a, const struct stat& b) {
          a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
-// Replaces the bytes of a file in place by as many others and gives it back its modification
-// time, so that nothing but its content tells the change.
-void overwriteKeepingStamp(const std::string& path, char filler) {
-  const struct stat before = statusOf(path);
-  const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
-  ASSERT_GE(fd, 0);
-  const std::string bytes(static_cast<std::size_t>(before.st_size), filler);
-  ASSERT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-  ASSERT_EQ(close(fd), 0);
-  const struct timespec times[2] = {before.st_atim, before.st_mtim};
-  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
-  ASSERT_TRUE(sameVersion(statusOf(path), before));
+// The names of the files of a folder that met the events of mask (IN_OPEN ...) from any process
+// while the watch lived.
+class FolderWatch {
+public:
+  FolderWatch(const std::string& folder, std::uint32_t mask)
+      : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    EXPECT_GE(inotify_add_watch(fd_, folder.c_str(), mask), 0);
+  }
+  ~FolderWatch() { close(fd_); }
+  FolderWatch(const FolderWatch&) = delete;
+  FolderWatch& operator=(const FolderWatch&) = delete;
+
+  std::set<std::string> touchedNames() const {
+    std::set<std::string> names;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t got; (got = read(fd_, buffer, sizeof buffer)) > 0;) {
+      for (ssize_t at = 0; at < got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        if (event->len > 0)
+          names.insert(event->name);
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+    return names;
+  }
+
+private:
+  int fd_;
+};
+
+// Changes nothing of a file but its change time, as a rewrite in place that puts the size and
+// the modification time back does: a save has to read it again.
+void touchChangeTime(const std::string& path) {
+  // The change time has the file system's clock tick as its step.
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_EQ(chmod(path.c_str(), statusOf(path).st_mode & 07777), 0);
 }
 
 TEST_F(ViewerCloseSaveTest, ClosingAnUnchangedDrawingLeavesItsDataFileAsItIs) {
@@ -76,31 +105,27 @@ TEST_F(ViewerCloseSaveTest, ClosingAnUnchangedDrawingLeavesItsDataFileAsItIs) {
   }
 }
 
-// A file whose identity, size and modification time are those of the version the drawing was
-// loaded from counts as that version: the close does not even read it, so the bytes planted in
-// its place (which any read refuses) are neither kept aside nor replaced.
+// A file whose identity, size, modification and change times are those of the version the
+// drawing was loaded from counts as that version: the close does not even open it, and nothing
+// is made in the note folder.
 TEST_F(ViewerCloseSaveTest, ClosingAnUnchangedDrawingDoesNotReadItsDataFile) {
   writeDataFile("[" + line("1", 1) + "," + kDeletedMarker + "]");
   ViewerSession viewer(settingsFile(), folder_.path());
   viewer.send("@open " + drawingPath() + "\n@dump");
   ASSERT_TRUE(viewer.waitFor("QXNoteLine"));
-  overwriteKeepingStamp(dataFile(), 'x');
+  const FolderWatch watch(noteFolderOf(drawingPath()), IN_OPEN | IN_CREATE | IN_MOVED_TO);
   viewer.send("@close");
   viewer.finish();
-  EXPECT_EQ(ReadBytes(dataFile()).find_first_not_of('x'), std::string::npos)
-      << "the planted bytes are left";
-  std::size_t files = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(noteFolderOf(drawingPath())))
-    files += entry.path().filename().string().starts_with("note.b") ? 1 : 0;
-  EXPECT_EQ(files, 1u) << "no copy kept aside";
+  EXPECT_EQ(watch.touchedNames(), std::set<std::string>());
 }
 
-// Bytes planted with the stamp of the version last loaded or saved are not read: the save writes
-// into the document it has of that version what a save reading the file would have written.
+// A data file still at the version last loaded or saved is not read: the save writes into the
+// document it has of that version what a save reading the file writes (the file's change time
+// touched, so that it is read).
 TEST_F(ViewerCloseSaveTest, ASaveOfAnUnchangedDataFileDoesNotReadIt) {
   struct Case {
     const char* name;
-    const char* beforePlanting;
+    const char* beforeSave;
     Json::ArrayIndex elements;  // in the file at the end
   };
   const Case cases[] = {
@@ -109,25 +134,24 @@ TEST_F(ViewerCloseSaveTest, ASaveOfAnUnchangedDataFileDoesNotReadIt) {
        "@select last\nMOVE\n0,0\n0,5\n@save\n@select last\nERASE\n@save\n", 2},
   };
   for (const Case& c : cases) {
-    const auto savedDocument = [&](bool plant) {
+    const auto savedDocument = [&](bool touch) {
       writeDataFile("[" + line("1", 1) + "," + kDeletedMarker + "," + line("2", 2) + "]");
       ViewerSession viewer(settingsFile(), folder_.path());
-      viewer.send("@open " + drawingPath() + "\n" + c.beforePlanting + "@dump");
+      viewer.send("@open " + drawingPath() + "\n" + c.beforeSave + "@dump");
       EXPECT_TRUE(viewer.waitFor("QXNoteLine")) << c.name;
-      if (plant)
-        overwriteKeepingStamp(dataFile(), 'x');
+      if (touch)
+        touchChangeTime(dataFile());
+      const FolderWatch watch(noteFolderOf(drawingPath()), IN_OPEN);
       viewer.send("@select last\nMOVE\n0,0\n0,5\n@save\n@close");
       viewer.finish();
+      EXPECT_EQ(watch.touchedNames().contains("note.b"), touch)
+          << c.name << ": the data file is opened only when it was touched";
       return dataDocument();
     };
-    const Json::Value read = savedDocument(false);
-    ASSERT_EQ(read.size(), c.elements) << c.name << ": " << Json::FastWriter().write(read);
-    const Json::Value planted = savedDocument(true);
-    EXPECT_EQ(planted, read) << c.name << ": " << Json::FastWriter().write(planted);
-    std::size_t files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(noteFolderOf(drawingPath())))
-      files += entry.path().filename().string().starts_with("note.b") ? 1 : 0;
-    EXPECT_EQ(files, 1u) << c.name << ": no copy kept aside";
+    const Json::Value kept = savedDocument(false);
+    ASSERT_EQ(kept.size(), c.elements) << c.name << ": " << Json::FastWriter().write(kept);
+    const Json::Value read = savedDocument(true);
+    EXPECT_EQ(kept, read) << c.name << ": " << Json::FastWriter().write(read);
   }
 }
 

@@ -26,7 +26,16 @@ std::size_t CountOf(const std::string& text, const std::string& part) {
   return found;
 }
 
-ViewerSession::ViewerSession(const std::string& settingsFile, const std::string& workingFolder) {
+ViewerSession::ViewerSession(const std::string& settingsFile, const std::string& workingFolder,
+                             const std::vector<std::string>& runAs) {
+  std::vector<std::string> arguments = runAs;
+  for (const char* argument : {QXN_VIEWER_PROGRAM, "--module-dir", QXN_MODULE_DIR, "--settings"})
+    arguments.emplace_back(argument);
+  arguments.push_back(settingsFile);
+  std::vector<char*> argv;
+  for (std::string& argument : arguments)
+    argv.push_back(argument.data());
+  argv.push_back(nullptr);
   int toViewer[2];
   int fromViewer[2];
   if (pipe2(toViewer, O_CLOEXEC) != 0 || pipe2(fromViewer, O_CLOEXEC) != 0) {
@@ -41,8 +50,7 @@ ViewerSession::ViewerSession(const std::string& settingsFile, const std::string&
     if (chdir(workingFolder.c_str()) != 0)
       _exit(126);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    execl(QXN_VIEWER_PROGRAM, QXN_VIEWER_PROGRAM, "--module-dir", QXN_MODULE_DIR, "--settings",
-          settingsFile.c_str(), static_cast<char*>(nullptr));
+    execv(argv[0], argv.data());
     _exit(127);
   }
   close(toViewer[0]);
@@ -89,17 +97,26 @@ std::string ViewerSession::finish() {
   if (pid_ <= 0)
     return printed_;
   close(input_);
-  for (;;) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  bool ended = false;
+  while (!ended && std::chrono::steady_clock::now() < deadline) {
+    pollfd ready{output_, POLLIN, 0};
+    if (poll(&ready, 1, 100) <= 0)
+      continue;
     char buffer[4096];
     const ssize_t got = read(output_, buffer, sizeof buffer);
-    if (got <= 0)
-      break;
-    printed_.append(buffer, static_cast<std::size_t>(got));
+    ended = got <= 0;
+    if (got > 0)
+      printed_.append(buffer, static_cast<std::size_t>(got));
+  }
+  if (!ended) {
+    kill(pid_, SIGKILL);
+    ADD_FAILURE() << "the viewer did not exit within 60 s:\n" << printed_;
   }
   close(output_);
   int status = 0;
   waitpid(pid_, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << printed_;
+  EXPECT_TRUE(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0) << printed_;
   pid_ = -1;
   return printed_;
 }

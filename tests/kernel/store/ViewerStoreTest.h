@@ -10,6 +10,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 // The lines the module prints around loading and saving.
 inline const std::string kLoadingLine =
@@ -27,7 +28,10 @@ std::size_t CountOf(const std::string& text, const std::string& part);
 // One bvviewer reading its lines from a pipe, as a user types them.
 class ViewerSession {
 public:
-  ViewerSession(const std::string& settingsFile, const std::string& workingFolder);
+  // runAs: a program and its arguments that run the viewer (setpriv as another user); empty
+  // runs it directly.
+  ViewerSession(const std::string& settingsFile, const std::string& workingFolder,
+                const std::vector<std::string>& runAs = {});
   ~ViewerSession();
   ViewerSession(const ViewerSession&) = delete;
   ViewerSession& operator=(const ViewerSession&) = delete;
@@ -35,7 +39,8 @@ public:
   void send(const std::string& line);
   // Waits until text has been printed since the last wait (at most 60 s); false on a timeout.
   [[nodiscard]] bool waitFor(const std::string& text);
-  // Ends the input, waits for the viewer to exit and answers everything it printed.
+  // Ends the input, waits for the viewer to exit (at most 60 s, then it is killed and the test
+  // fails) and answers everything it printed.
   std::string finish();
 
 private:

@@ -27,7 +27,10 @@ std::string unreadableFileReason(const std::string& path) {
                            : std::string("cannot be read: ") + std::strerror(errno);
   if (S_ISDIR(status.st_mode))
     return "is a directory";
-  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // A FIFO would block the open until a writer comes, a device could be read without end.
+  if (!S_ISREG(status.st_mode))
+    return "is not a regular file";
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (descriptor < 0)
     return std::string("cannot be read: ") + std::strerror(errno);
   ::close(descriptor);

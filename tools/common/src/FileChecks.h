@@ -3,8 +3,8 @@
 
 #include <string>
 
-// Why path cannot be read as a file ("does not exist", "is a directory", "cannot be read:
-// REASON"), or empty when it can.
+// Why path cannot be read as a file ("does not exist", "is a directory", "is not a regular
+// file", "cannot be read: REASON"), or empty when it can.
 [[nodiscard]] std::string unreadableFileReason(const std::string& path);
 
 // The name ends in ".png", in any letter case.

@@ -6,21 +6,28 @@
 
 #include <notekind/NoteTypeNames.h>
 #include <store/datafile/DataFile.h>
+#include <store/datafile/DataFileLock.h>
 #include <store/datafile/PathParts.h>
 #include <store/datafile/ReadOutcome.h>
 #include <store/record/TextEncoding.h>
 
+#include <cstdint>
 #include <cwctype>
-#include <fstream>
+#include <filesystem>
 #include <iostream>
-#include <sstream>
+#include <optional>
 
 namespace {
 
-std::string describe(DataReadStatus status) {
+// fileSize: the size of a file refused as too large.
+std::string describe(DataReadStatus status, std::uint64_t fileSize = 0) {
   switch (status) {
     case DataReadStatus::kOk: return "is readable";
     case DataReadStatus::kCannotOpen: return "cannot be opened (missing or unreadable)";
+    case DataReadStatus::kNotARegularFile: return "is not a regular file";
+    case DataReadStatus::kTooLarge:
+      return "is " + std::to_string(fileSize) + " bytes, more than the limit of " +
+             std::to_string(MaxDataFileBytes()) + " bytes (NoteService/MaxDataFileBytes)";
     case DataReadStatus::kTooShort: return "is too short for an encoded data file";
     case DataReadStatus::kNoNoteService:
       return "cannot be decoded: the host's note service is switched off";
@@ -56,7 +63,7 @@ bool isDataFileName(const BvString& path) {
   TextReadOutcome read = ReadDataText(wide(path));
   const DataReadStatus status = read ? ParseDataDocument(read.text).status : read.status;
   if (status != DataReadStatus::kOk) {
-    fail(path, describe(status));
+    fail(path, describe(status, read.fileSize));
     return false;
   }
   text = std::move(read.text);
@@ -76,16 +83,27 @@ int DecodeCommand(const std::string& dataFile) {
 int EncodeCommand(const std::string& jsonFile, const std::string& outFile) {
   if (const std::string reason = unreadableFileReason(jsonFile); !reason.empty())
     return fail(jsonFile, reason);
-  std::ifstream input(jsonFile, std::ios::binary);
+  const TextReadOutcome input = ReadPlainText(wide(jsonFile));
   if (!input)
-    return fail(jsonFile, describe(DataReadStatus::kCannotOpen));
-  std::ostringstream text;
-  text << input.rdbuf();
-  const DocumentReadOutcome parsed = ParseDataDocument(text.str());
+    return fail(jsonFile, describe(input.status, input.fileSize));
+  const DocumentReadOutcome parsed = ParseDataDocument(input.text);
   if (!parsed)
     return fail(jsonFile, describe(parsed.status));
-  if (!WriteDataDocument(wide(outFile), parsed.document))
-    return fail(outFile, "cannot be written (missing folder, or the note service is switched off)");
+  // A drawing's data file is written under the lock its saves take, so that a viewer's save in
+  // progress is not overwritten; a folder that does not exist has no save to wait for.
+  const BvString outFolder = FolderOfPath(wide(outFile));
+  std::optional<DataFileLock> lock;
+  std::error_code notLookedAt;  // the write that follows says why
+  if (isDataFileName(wide(outFile)) &&
+      std::filesystem::is_directory(outFolder.empty() ? "." : ToUtf8(outFolder), notLookedAt)) {
+    lock.emplace(outFolder, kDataFileLockWait);
+    if (lock->error())
+      return fail(outFile,
+                  "cannot be written: its lock file note.lock: " + lock->error().message());
+  }
+  const DocumentWriteOutcome written = WriteDataDocument(wide(outFile), parsed.document);
+  if (!written)
+    return fail(outFile, "cannot be written: " + written.error.message());
   return kExitOk;
 }
 

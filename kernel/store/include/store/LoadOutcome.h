@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 struct [[nodiscard]] LoadOutcome {
   // The data file was read; otherwise the drawing has no notes.
@@ -10,6 +11,8 @@ struct [[nodiscard]] LoadOutcome {
   std::size_t skippedElements = 0;
   // A note placed needs a newer note module.
   bool newerVersionFound = false;
+  // The data file's size when it was not read for being larger than MaxDataFileBytes(); else 0.
+  std::uint64_t tooLargeFileSize = 0;
 
   explicit operator bool() const { return loaded; }
 };

@@ -5,10 +5,12 @@
 #include <system_error>
 
 enum class SaveError {
-  kNoNoteService = 1,  // the host's note service, which encodes the file, is absent
-  kEncodingFailed,     // the note service could not encode the document
-  kDataFileBusy,       // another save of the same data file held its lock too long
-  kNotARegularFile,    // something other than a file or a link stands where the data file goes
+  kNoNoteService = 1,    // the host's note service, which encodes the file, is absent
+  kEncodingFailed,       // the note service could not encode the document
+  kDataFileBusy,         // another save of the same data file held its lock too long
+  kNotARegularFile,      // something other than a file or a link stands where the data file goes
+  kLockNotARegularFile,  // a link or something other than a regular file is the lock file
+  kDataFileTooLarge,     // the data file is larger than the limit of what is read
 };
 
 std::error_code make_error_code(SaveError error);

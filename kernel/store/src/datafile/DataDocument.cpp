@@ -17,7 +17,9 @@
 #include <json/reader.h>
 #include <json/writer.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <memory>
 #include <string_view>
@@ -35,36 +37,33 @@ bool isEncodedPath(const BvString& path) {
          EqualIgnoringCase(path.substr(path.size() - encodedName.size()), encodedName);
 }
 
-// With stamp, also the version of the file that was read.
-bool readWholeFile(const BvString& path, std::string& bytes, DataFileStamp* stamp) {
-  const int fd = open(ToUtf8(path).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0)
-    return false;
-  std::string content;
-  struct stat status {};
-  const bool known = fstat(fd, &status) == 0;
-  if (known && status.st_size > 0)
-    content.reserve(static_cast<std::size_t>(status.st_size));
+// Closes a descriptor when it goes out of scope.
+class DescriptorCloser {
+public:
+  explicit DescriptorCloser(int fd) : fd_(fd) {}
+  ~DescriptorCloser() { close(fd_); }
+  DescriptorCloser(const DescriptorCloser&) = delete;
+  DescriptorCloser& operator=(const DescriptorCloser&) = delete;
+
+private:
+  int fd_;
+};
+
+// Reads at most limit + 1 bytes, so that a file growing beyond the limit is still caught.
+bool readUpTo(int fd, std::uint64_t limit, std::string& content) {
   char buffer[1 << 16];
-  bool complete = true;
-  for (;;) {
-    const ssize_t got = read(fd, buffer, sizeof buffer);
+  while (content.size() <= limit) {
+    const std::size_t room = static_cast<std::size_t>(
+        std::min<std::uint64_t>(sizeof buffer, limit + 1 - content.size()));
+    const ssize_t got = read(fd, buffer, room);
     if (got == 0)
-      break;
+      return true;
     if (got < 0 && errno == EINTR)
       continue;
-    if (got < 0) {
-      complete = false;
-      break;
-    }
+    if (got < 0)
+      return false;
     content.append(buffer, static_cast<std::size_t>(got));
   }
-  close(fd);
-  if (!complete)
-    return false;
-  bytes = std::move(content);
-  if (stamp != nullptr)
-    *stamp = known ? store_detail::StampOfStatus(path, status) : DataFileStamp{};
   return true;
 }
 
@@ -125,22 +124,59 @@ void deleteLegacyFileBeside(const BvString& path) {
 
 }  // namespace
 
-TextReadOutcome ReadDataText(const BvString& path) {
+std::uint64_t MaxDataFileBytes() {
+  const CQxNoteService* service = bvNoteService();
+  return service != nullptr ? service->MaxDataFileBytes()
+                            : CQxNoteService::kDefaultMaxDataFileBytes;
+}
+
+TextReadOutcome ReadPlainText(const BvString& path) {
   TextReadOutcome outcome;
-  std::string bytes;
-  DataFileStamp stamp;
-  if (!readWholeFile(path, bytes, &stamp))
+  // Opening without blocking: a FIFO nobody writes to would wait for a writer for good.
+  const int fd = open(ToUtf8(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0)
     return outcome;
-  std::string text;
-  if (isEncodedPath(path)) {
-    outcome.status = decode(bytes, text);
-  } else {
-    text = std::move(bytes);
-    outcome.status = DataReadStatus::kOk;
+  const DescriptorCloser closer(fd);
+  // The checks are made on the file opened, whatever the path names by now.
+  struct stat status {};
+  if (fstat(fd, &status) != 0 || S_ISDIR(status.st_mode))
+    return outcome;
+  if (!S_ISREG(status.st_mode)) {
+    outcome.status = DataReadStatus::kNotARegularFile;
+    return outcome;
   }
+  const std::uint64_t limit = MaxDataFileBytes();
+  outcome.fileSize = static_cast<std::uint64_t>(status.st_size);
+  if (outcome.fileSize > limit) {
+    outcome.status = DataReadStatus::kTooLarge;
+    return outcome;
+  }
+  std::string content;
+  content.reserve(static_cast<std::size_t>(outcome.fileSize));
+  if (!readUpTo(fd, limit, content))
+    return outcome;
+  if (content.size() > limit) {
+    outcome.fileSize = content.size();
+    outcome.status = DataReadStatus::kTooLarge;
+    return outcome;
+  }
+  outcome.status = DataReadStatus::kOk;
+  outcome.text = std::move(content);
+  outcome.stamp = store_detail::StampOfStatus(path, status);
+  return outcome;
+}
+
+TextReadOutcome ReadDataText(const BvString& path) {
+  TextReadOutcome read = ReadPlainText(path);
+  if (!read || !isEncodedPath(path))
+    return read;
+  TextReadOutcome outcome;
+  outcome.fileSize = read.fileSize;
+  std::string text;
+  outcome.status = decode(read.text, text);
   if (outcome) {
     outcome.text = std::move(text);
-    outcome.stamp = std::move(stamp);
+    outcome.stamp = std::move(read.stamp);
   }
   return outcome;
 }
@@ -179,9 +215,11 @@ DocumentReadOutcome ReadDataDocument(const BvString& path) {
   if (!read) {
     DocumentReadOutcome failed;
     failed.status = read.status;
+    failed.fileSize = read.fileSize;
     return failed;
   }
   DocumentReadOutcome outcome = ParseDataDocument(read.text);
+  outcome.fileSize = read.fileSize;
   if (outcome)
     outcome.stamp = std::move(read.stamp);
   return outcome;

@@ -29,6 +29,7 @@ ReadOutcome ReadDataFile(const BvString& path, const BvString& noteFolder) {
   DocumentReadOutcome read = ReadDataDocument(path);
   ReadOutcome outcome;
   outcome.status = read.status;
+  outcome.fileSize = read.fileSize;
   if (!read)
     return outcome;
   outcome.document = std::move(read.document);

@@ -58,8 +58,11 @@ LoadOutcome LoadNotes(NoteStore& store, const BvString& drawingPath) {
   DrawingNotes& drawing = store.DrawingOf(database);
   drawing.SetBaseline({dataFile, remaining, std::nullopt, nullptr});
   ReadOutcome read = store.ReadNoteFile(drawingPath.empty() ? BvString() : dataFile);
-  if (!read)
+  if (!read) {
+    if (read.status == DataReadStatus::kTooLarge)
+      outcome.tooLargeFileSize = read.fileSize;
     return outcome;
+  }
   auto kept = std::make_unique<KeptDocument>();
   kept->root.swap(read.document);
   kept->version = std::move(read.stamp);

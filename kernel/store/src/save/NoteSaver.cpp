@@ -4,6 +4,7 @@
 #include <store/NoteStore.h>
 #include <store/SaveError.h>
 #include <store/datafile/DataFile.h>
+#include <store/datafile/DataFileLock.h>
 #include <store/datafile/NoteFileOwner.h>
 #include <store/datafile/PathParts.h>
 #include <store/record/NoteRecordConversion.h>
@@ -11,7 +12,6 @@
 #include <store/record/TextEncoding.h>
 #include <store/save/NoteMerge.h>
 
-#include "datafile/DataFileLock.h"
 #include "save/BaselineUpdate.h"
 #include "save/CreatedNoteIds.h"
 #include "save/NewMediaElements.h"
@@ -87,9 +87,9 @@ SaveOutcome SaveNotes(NoteStore& store, BvDbDatabase* database, const BvString& 
   // The read, the merge and the write happen under the lock, so that two saves of one data
   // file (two viewers with the same drawing open) do not lose each other's notes.
   std::filesystem::create_directory(nativePath(noteFolder), error);
-  const store_detail::DataFileLock lock(noteFolder, store_detail::kDataFileLockWait);
-  if (lock.busy())
-    return SaveOutcome::Failed(SaveError::kDataFileBusy);
+  const DataFileLock lock(noteFolder, kDataFileLockWait);
+  if (lock.error())
+    return SaveOutcome::Failed(lock.error());
 
   // What each successful save wrote is what the drawing holds of the file from now on, and the
   // document written is that version's.
@@ -133,6 +133,9 @@ SaveOutcome SaveNotes(NoteStore& store, BvDbDatabase* database, const BvString& 
     fileRecords = std::move(read.notes.records);
     unreadable = std::move(read.notes.unreadable);
   } else {
+    // A file too large to read is not replaced by one without its notes.
+    if (read.status == DataReadStatus::kTooLarge)
+      return SaveOutcome::Failed(SaveError::kDataFileTooLarge);
     if (drawingRecords.empty())
       return SaveOutcome::Unchanged();
     std::vector<NoteRecord> newRecords = drawingRecords;

@@ -15,6 +15,8 @@ public:
       case SaveError::kEncodingFailed: return "the note service could not encode the notes";
       case SaveError::kDataFileBusy: return "another save holds the data file's lock";
       case SaveError::kNotARegularFile: return "the data file's place holds no regular file";
+      case SaveError::kLockNotARegularFile: return "the lock file is a link or no regular file";
+      case SaveError::kDataFileTooLarge: return "the data file is larger than the limit";
     }
     return "unknown error";
   }

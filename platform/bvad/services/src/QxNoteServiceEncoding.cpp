@@ -1,5 +1,6 @@
 // The note data file's encoding: a random header, a key derived from it and the host
-// secret with HKDF-SHA256, and a ChaCha20-Poly1305 body with its tag appended.
+// secret with HKDF-SHA256, and a ChaCha20-Poly1305 body with its tag appended; and the limit of
+// the size of a data file that is read.
 #include <bvad/BvHostSettings.h>
 #include <bvad/QxNoteService.h>
 
@@ -10,11 +11,13 @@
 #include <openssl/rand.h>
 
 #include <array>
+#include <charconv>
 #include <memory>
 
 namespace {
 
 constexpr char kSecretSettingKey[] = "NoteService/Secret";
+constexpr char kMaxDataFileBytesKey[] = "NoteService/MaxDataFileBytes";
 constexpr char kDefaultSecret[] = "bvviewer note service 2f6c1e9a";
 constexpr char kKeyInfo[] = "bvad note data file v1";
 
@@ -127,4 +130,12 @@ bool CQxNoteService::EncodeBody(const std::string& text, const std::string& key,
 bool CQxNoteService::DecodeBody(const std::string& body, const std::string& key,
                                 std::string& text) const {
   return runCipher(CipherDirection::kDecrypt, body, key, text);
+}
+
+std::uint64_t CQxNoteService::MaxDataFileBytes() const {
+  const std::string text = BvHostSettings::instance().value(kMaxDataFileBytesKey);
+  std::uint64_t limit = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), limit);
+  const bool usable = error == std::errc() && end == text.data() + text.size() && limit > 0;
+  return usable ? limit : kDefaultMaxDataFileBytes;
 }

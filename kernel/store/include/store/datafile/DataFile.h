@@ -8,6 +8,7 @@
 
 #include <json/value.h>
 
+#include <cstdint>
 #include <string>
 #include <system_error>
 
@@ -20,24 +21,35 @@
 // The "note.b" of a drawing file, without looking at the disk.
 [[nodiscard]] BvString DataFilePathFor(const BvString& drawingPath);
 
+// The largest data file that is read, in bytes: the host setting "NoteService/MaxDataFileBytes"
+// (1 GiB when it is not set, not a positive number, or the note service is absent).
+[[nodiscard]] std::uint64_t MaxDataFileBytes();
+
 // A read of a data file's JSON text. The text and stamp are those of the file read; both are
-// empty when the read failed.
+// empty when the read failed. The size is the regular file's that was opened, also when it
+// was refused as too large.
 struct [[nodiscard]] TextReadOutcome {
   DataReadStatus status = DataReadStatus::kCannotOpen;
   std::string text;
   DataFileStamp stamp;
+  std::uint64_t fileSize = 0;
 
   explicit operator bool() const { return status == DataReadStatus::kOk; }
 };
-// The JSON text of a data file: decoded when its name is "note.b" (any letter case).
+// The bytes of a regular file as they are, at most MaxDataFileBytes() of them; a FIFO, a device
+// or a socket is refused without waiting.
+[[nodiscard]] TextReadOutcome ReadPlainText(const BvString& path);
+// The JSON text of a data file, read as ReadPlainText does: decoded when its name is "note.b"
+// (any letter case).
 [[nodiscard]] TextReadOutcome ReadDataText(const BvString& path);
 
 // A read of a data file's JSON document. The document and stamp are those of the file read;
-// both are empty when the read failed.
+// both are empty when the read failed. The size is as a TextReadOutcome's.
 struct [[nodiscard]] DocumentReadOutcome {
   DataReadStatus status = DataReadStatus::kCannotOpen;
   Json::Value document;
   DataFileStamp stamp;
+  std::uint64_t fileSize = 0;
 
   explicit operator bool() const { return status == DataReadStatus::kOk; }
 };

@@ -6,8 +6,9 @@
 #include <cstdint>
 #include <optional>
 
-// A file replaced by a rename gets another inode; one rewritten in place another size or
-// modification time. Equal stamps of one path mean the file was not changed in between.
+// A file replaced by a rename gets another inode; one rewritten in place another change time,
+// even when the writer puts its size and modification time back. Equal stamps of one path mean
+// the file was not changed in between.
 struct DataFileStamp {
   BvString path;
   std::uint64_t device = 0;
@@ -15,6 +16,8 @@ struct DataFileStamp {
   std::int64_t size = 0;
   std::int64_t modifiedSeconds = 0;
   std::int64_t modifiedNanoseconds = 0;
+  std::int64_t changedSeconds = 0;
+  std::int64_t changedNanoseconds = 0;
 
   friend bool operator==(const DataFileStamp&, const DataFileStamp&) = default;
 };

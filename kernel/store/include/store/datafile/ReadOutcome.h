@@ -25,12 +25,14 @@ struct DocumentRecords {
 };
 
 // A read of one data file. The document, stamp and records are those of the file read; all
-// are empty when the read failed.
+// are empty when the read failed. The size is the regular file's that was opened, also when it
+// was refused as too large.
 struct [[nodiscard]] ReadOutcome {
   DataReadStatus status = DataReadStatus::kCannotOpen;
   Json::Value document;
   DataFileStamp stamp;
   DocumentRecords notes;
+  std::uint64_t fileSize = 0;
 
   explicit operator bool() const { return status == DataReadStatus::kOk; }
 };

@@ -8,6 +8,7 @@
 #include <bvad/QxNotePropertyPanel.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -43,6 +44,11 @@ public:
                                 std::string& text) const;
 
   static constexpr std::size_t kHeaderSize = 8;
+
+  // The largest note data file that is read, in bytes: the setting
+  // "NoteService/MaxDataFileBytes", or the default when it is not a positive whole number.
+  [[nodiscard]] std::uint64_t MaxDataFileBytes() const;
+  static constexpr std::uint64_t kDefaultMaxDataFileBytes = std::uint64_t{1} << 30;
 
   // Whether the user may select the note; every note may until the host says otherwise
   // ("@set selectable H off").
