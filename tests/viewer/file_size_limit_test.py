@@ -86,6 +86,20 @@ class FileSizeLimitTest(unittest.TestCase):
         self.assertEqual(os.listdir(self.folder).count("plan.dwg"), 0)
         self.assertEqual([name for name in os.listdir(self.folder) if ".tmp" in name], [])
 
+    def test_qxnote_encode_beyond_the_limit_fails_with_its_reason(self):
+        notes = os.path.join(self.folder, "notes.json")
+        with open(notes, "w", encoding="utf-8") as out:
+            json.dump([{"noteType": "QXNoteText", "localId": "1", "content": {
+                "layoutname": "Model", "textposition": "1,1,0", "text": "x" * 200000}}], out)
+        out_file = os.path.join(self.folder, "note.b")
+        done = subprocess.run(
+            [QXNOTE, "--settings", self.settings, "encode", notes, out_file],
+            capture_output=True, text=True, timeout=60,
+            preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (100000, 100000)))
+        self.assertEqual(done.returncode, 1, done.stderr)
+        self.assertIn("File too large", done.stderr)
+        self.assertFalse(os.path.exists(out_file))
+
 
 if __name__ == "__main__":
     VIEWER, MODULE_DIR, QXNOTE = sys.argv[1], sys.argv[2], sys.argv[3]
