@@ -34,22 +34,27 @@ class NotesQuestionTest(unittest.TestCase):
     def setUp(self):
         self.scratch = tempfile.TemporaryDirectory()
         self.folder = self.scratch.name
-        self.drawing = os.path.join(self.folder, "plan.dwg")
+        self.drawing, self.data_file = self.make_drawing("plan.dwg")
+        self.before = self.data_bytes()
+
+    def make_drawing(self, name):
+        """A drawing NAME and its data file with three line notes; answers their paths."""
+        drawing = os.path.join(self.folder, name)
         script = os.path.join(self.folder, "make.scr")
         with open(script, "w", encoding="utf-8") as out:
-            out.write("@saveas plan.dwg\n")
+            out.write(f"@saveas {name}\n")
         empty = os.path.join(self.folder, "no-modules")
-        os.makedirs(empty)
+        os.makedirs(empty, exist_ok=True)
         subprocess.run([terminal_session_test.VIEWER, "--module-dir", empty, "--script", script],
                        check=True, capture_output=True, cwd=self.folder,
                        env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
-        self.data_file = self.qxnote("path", self.drawing).strip()
-        os.makedirs(os.path.dirname(self.data_file), exist_ok=True)
+        data_file = self.qxnote("path", drawing).strip()
+        os.makedirs(os.path.dirname(data_file), exist_ok=True)
         notes = os.path.join(self.folder, "notes.json")
         with open(notes, "w", encoding="utf-8") as out:
             json.dump([line_note(str(i), i) for i in (1, 2, 3)], out)
-        self.qxnote("encode", notes, self.data_file)
-        self.before = self.data_bytes()
+        self.qxnote("encode", notes, data_file)
+        return drawing, data_file
 
     def tearDown(self):
         self.scratch.cleanup()
@@ -59,13 +64,14 @@ class NotesQuestionTest(unittest.TestCase):
                               + list(arguments), check=True, capture_output=True,
                               text=True).stdout
 
-    def data_bytes(self):
-        with open(self.data_file, "rb") as data:
+    def data_bytes(self, data_file=None):
+        with open(data_file or self.data_file, "rb") as data:
             return data.read()
 
-    def live_notes(self):
+    def live_notes(self, data_file=None):
         """The IDs of the data file's notes that are not marked deleted."""
-        return [note["localId"] for note in json.loads(self.qxnote("decode", self.data_file))
+        return [note["localId"]
+                for note in json.loads(self.qxnote("decode", data_file or self.data_file))
                 if note.get("state") != 3]
 
     def open_session(self):
@@ -74,10 +80,11 @@ class NotesQuestionTest(unittest.TestCase):
         session.wait_for("Command: ", 2)
         return session
 
-    def question(self):
-        # The line editor draws the prompt again after the host printed it, maybe without its
-        # last blank.
-        return f"Save changes to {self.drawing} and its notes? [Yes/No/Cancel] <Yes>:"
+    def question(self, drawing=None):
+        # As the host prints it on a line of its own; the line editor then draws it again (its
+        # way, where the line is longer than the terminal is wide).
+        return (f"\nSave changes to {drawing or self.drawing} and its notes? "
+                "[Yes/No/Cancel] <Yes>: ")
 
     def test_each_answer_after_the_notes_were_erased(self):
         cases = [
@@ -96,7 +103,7 @@ class NotesQuestionTest(unittest.TestCase):
                 for asked, answer in enumerate(answers, start=1):
                     prompts = s.output.count("Command: ")
                     s.type("QUIT\r")
-                    s.wait_for(self.question(), 2 * asked)
+                    s.wait_for(self.question(), asked)
                     s.type(answer + "\r")
                     if answer == "c":  # the session goes on and nothing is written
                         s.wait_for("Command: ", prompts + 2)
@@ -105,6 +112,22 @@ class NotesQuestionTest(unittest.TestCase):
                 self.assertEqual(self.live_notes(), notes_at_the_end, s.output)
                 if notes_at_the_end:
                     self.assertEqual(self.data_bytes(), self.before, "not written at all")
+
+    def test_each_drawing_keeps_its_own_answer(self):
+        second, second_data = self.make_drawing("second.dwg")
+        second_before = self.data_bytes(second_data)
+        s = self.open_session()
+        s.type("AI_SELALL\rERASE\r")
+        s.wait_for("3 found")
+        s.type(f"@open {second}\rAI_SELALL\rERASE\rQUIT\r")
+        s.wait_for(self.question())
+        s.type("n\r")  # the first drawing: No
+        s.wait_for(self.question(second))
+        s.type("\r")  # the second: Yes
+        self.assertEqual(s.end(), 0, s.output)
+        self.assertEqual(self.data_bytes(), self.before)
+        self.assertNotEqual(self.data_bytes(second_data), second_before)
+        self.assertEqual(self.live_notes(second_data), [])
 
     def test_an_unchanged_drawing_is_not_asked_about(self):
         s = self.open_session()
@@ -123,13 +146,13 @@ class NotesQuestionTest(unittest.TestCase):
         s.wait_for(f"Saved {self.drawing}.")  # the drawing itself is written
         prompts = s.output.count("Command: ")
         s.type("QUIT\r")
-        s.wait_for(self.question(), 2)
+        s.wait_for(self.question())
         s.type("\r")  # Yes: the notes save fails again, and the session goes on
         s.wait_for(NOTES_NOT_SAVED + "Is a directory", 2)
         s.wait_for("Command: ", prompts + 2)
         os.rmdir(self.data_file)
         s.type("QUIT\r")
-        s.wait_for(self.question(), 4)
+        s.wait_for(self.question(), 2)
         s.type("\r")
         self.assertEqual(s.end(), 0, s.output)
         notes = json.loads(self.qxnote("decode", self.data_file))
