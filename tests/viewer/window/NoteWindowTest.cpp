@@ -140,9 +140,12 @@ TEST_F(NoteWindow, PanelColourChangedFirstGoesIntoTheNote) {
                                              dock->background(), dock->backgroundColor()})
           EXPECT_TRUE(dock->rowShown(field));
         EXPECT_FALSE(dock->rowShown(dock->textColor()));
-        // The panel's trace line is for scripts and terminals: the window shows the dock.
-        EXPECT_FALSE(window_->commandLine()->transcript()->toPlainText().contains(
-            QStringLiteral("[panel]")));
+        // The panel's trace line is for scripts and terminals: the window shows the dock, and
+        // the prompt after the command has its own line.
+        const QString shown = window_->commandLine()->transcript()->toPlainText();
+        EXPECT_FALSE(shown.contains(QStringLiteral("[panel]"))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("QXNJX\n첫 번째 모서리 점을 지정합니다: ")))
+            << shown.toStdString();
         // The drawing's linetypes, the module's three among them.
         for (const char* name : {"Continuous", "DASHED", "PHANTOM2"})
           EXPECT_GE(dock->linetype()->findText(QString::fromLatin1(name)), 0) << name;

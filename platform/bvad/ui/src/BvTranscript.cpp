@@ -101,7 +101,12 @@ std::string writeLine(std::string_view utf8) {
 
 void bvTranscriptLine(std::string_view utf8) { tellObserver(writeLine(utf8)); }
 
-void bvTranscriptTraceLine(std::string_view utf8) { static_cast<void>(writeLine(utf8)); }
+// The observer gets only the line break that ended an open line, so that what it shows stays
+// in step with the output.
+void bvTranscriptTraceLine(std::string_view utf8) {
+  if (writeLine(utf8).starts_with('\n'))
+    tellObserver("\n");
+}
 
 void bvTranscriptSetObserver(BvTranscriptObserver observer) { transcriptObserver = observer; }
 

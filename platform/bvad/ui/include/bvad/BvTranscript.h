@@ -16,7 +16,8 @@ void bvTranscriptLine(std::string_view utf8);
 
 // The same for a trace line of what a script or a terminal session cannot see otherwise (a
 // panel shown, a dialog's or a message box's answer): written to the output as a line, but the
-// observer (the window's command line) is not told.
+// observer (the window's command line) is told only of the line break that ended a line left
+// open.
 void bvTranscriptTraceLine(std::string_view utf8);
 
 // Receives everything written, wherever it goes (the window's command line shows it); null for
