@@ -28,10 +28,13 @@ QUIT_CHARACTER = b"\x1c"
 
 
 class Session:
-    """bvviewer on a pseudo-terminal in its own folder, with the test module loaded."""
+    """bvviewer on a pseudo-terminal in its own folder, with the test module loaded (or with the
+    arguments given)."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, arguments=None):
         self.folder = folder
+        if arguments is None:
+            arguments = ["--module-dir", "modules", "--load", TEST_MODULE]
         os.makedirs(os.path.join(folder, "modules"), exist_ok=True)
         runtime = os.path.join(folder, "xdg")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
@@ -41,8 +44,7 @@ class Session:
         self.pid, self.fd = pty.fork()
         if self.pid == 0:
             os.chdir(folder)
-            os.execve(VIEWER, [VIEWER, "--settings", "settings.ini", "--module-dir", "modules",
-                               "--load", TEST_MODULE], environment)
+            os.execve(VIEWER, [VIEWER, "--settings", "settings.ini"] + arguments, environment)
         self.received = b""
         self.output = ""
         self.status = None

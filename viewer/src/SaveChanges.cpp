@@ -7,8 +7,10 @@
 #include <bvad/BvEdPrompt.h>
 #include <bvad/BvTranscript.h>
 #include <bvad/BvUtf8.h>
+#include <bvad/QxGlSystem.h>
 
 #include <cwctype>
+#include <vector>
 
 namespace {
 
@@ -48,25 +50,33 @@ std::string documentName(const BvApDocument& document) {
   return file.empty() ? std::string("the new drawing") : file;
 }
 
+bool hasUnsavedNotes(const BvApDocument& document) {
+  const CQxNoteService* service = bvNoteService();
+  return service != nullptr && service->NotesChanged(document.database());
+}
+
 bool hasUnsavedChanges(const BvApDocument& document) {
-  return document.database()->changeCount() > 0;
+  return document.database()->changeCount() > 0 || hasUnsavedNotes(document);
 }
 
 std::string saveChangesQuestion(const BvApDocument& document) {
-  return "Save changes to " + documentName(document) + "?";
+  return "Save changes to " + documentName(document) +
+         (hasUnsavedNotes(document) ? " and its notes?" : "?");
 }
+
+std::string savedLine(const std::string& path) { return "Saved " + path + "."; }
 
 bool saveDocumentSaying(BvApDocument& document) {
   if (bvDocManagerPtr()->saveDocument(&document) != Bvad::eOk)
     return false;
-  bvTranscriptLine("Saved " + documentName(document) + ".");
+  bvTranscriptLine(savedLine(documentName(document)));
   return true;
 }
 
 bool saveDocumentAsSaying(BvApDocument& document, const BvString& path) {
   if (bvDocManagerPtr()->saveDocumentAs(&document, path.c_str()) != Bvad::eOk)
     return false;
-  bvTranscriptLine("Saved " + documentName(document) + ".");
+  bvTranscriptLine(savedLine(documentName(document)));
   return true;
 }
 
@@ -94,4 +104,23 @@ SaveChangesAnswer askToSaveChanges(BvApDocument& document) {
       case Choice::Invalid: bvutPrintf(L"\nAnswer Yes, No or Cancel."); break;
     }
   }
+}
+
+bool askAboutEveryChangedDrawing(const std::function<SaveChangesAnswer(BvApDocument&)>& ask) {
+  std::vector<BvApDocument*> discarded;
+  for (BvApDocument* document : bvDocManagerPtr()->documents()) {
+    if (!hasUnsavedChanges(*document))
+      continue;
+    switch (ask(*document)) {
+      case SaveChangesAnswer::Saved:
+        if (hasUnsavedChanges(*document))
+          return false;
+        break;
+      case SaveChangesAnswer::Discard: discarded.push_back(document); break;
+      case SaveChangesAnswer::Cancel: return false;
+    }
+  }
+  for (BvApDocument* document : discarded)
+    document->discardChanges();
+  return true;
 }

@@ -4,6 +4,7 @@
 
 #include <bvad/BvString.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -12,14 +13,24 @@ class BvApDocument;
 // The drawing's file, or "the new drawing" for one never saved.
 std::string documentName(const BvApDocument& document);
 
+// The drawing's notes differ from what their data file has from it (the note service asks the
+// module; false without either).
+[[nodiscard]] bool hasUnsavedNotes(const BvApDocument& document);
+
 // The user changed the drawing since it was opened or last saved (the database counts its
-// changes; what modules do while a drawing loads and saves does not count).
+// changes; what modules do while a drawing loads and saves does not count), or its notes are
+// not saved (also after a notes save that failed).
 [[nodiscard]] bool hasUnsavedChanges(const BvApDocument& document);
 
-// "Save changes to NAME?"
+// "Save changes to NAME?", or "Save changes to NAME and its notes?" when the notes changed.
 std::string saveChangesQuestion(const BvApDocument& document);
 
+// "Saved PATH.", the line of a drawing saved to PATH.
+std::string savedLine(const std::string& path);
+
 // Save, save as, close; on success "Saved PATH." or "Closed PATH.", on failure the host's line.
+// Every save the user asks for (the File menu, typed commands, script directives, the question
+// before quitting) goes through these two.
 [[nodiscard]] bool saveDocumentSaying(BvApDocument& document);
 [[nodiscard]] bool saveDocumentAsSaying(BvApDocument& document, const BvString& path);
 void closeDocumentSaying(BvApDocument& document);
@@ -34,3 +45,10 @@ enum class SaveChangesAnswer { Saved, Discard, Cancel };
 // for a file name when the drawing has none). Cancel also when the prompt was cancelled or
 // the save failed.
 SaveChangesAnswer askToSaveChanges(BvApDocument& document);
+
+// Asks ask about every drawing with unsaved changes in turn, and answers false at the first
+// Cancel, or at a Yes after which the drawing still has unsaved changes (its save, or its notes'
+// save, failed). Once every drawing is answered, those answered No are marked as discarding
+// their changes, so that closing them saves nothing of them (their notes neither).
+[[nodiscard]] bool
+askAboutEveryChangedDrawing(const std::function<SaveChangesAnswer(BvApDocument&)>& ask);

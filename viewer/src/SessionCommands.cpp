@@ -16,14 +16,11 @@ namespace {
 
 bool g_asksToSave = false;
 
-// Every changed drawing is asked about in turn; Cancel (or a save that failed) keeps the
-// session going.
+// Every changed drawing is asked about in turn; Cancel (or a save that failed, also of the
+// notes) keeps the session going.
 void quitCommand() {
-  if (g_asksToSave) {
-    for (BvApDocument* document : bvDocManagerPtr()->documents())
-      if (hasUnsavedChanges(*document) && askToSaveChanges(*document) == SaveChangesAnswer::Cancel)
-        return;
-  }
+  if (g_asksToSave && !askAboutEveryChangedDrawing(askToSaveChanges))
+    return;
   bvedEndInput();
 }
 

@@ -6,10 +6,12 @@
 #include <drawing/WorkingDatabase.h>
 #include <frame/ModuleGlobals.h>
 #include <hooks/NoteSaveDialogue.h>
+#include <host/ModuleFault.h>
 #include <store/NoteStore.h>
 #include <store/datafile/DataFile.h>
 #include <store/load/NoteLoad.h>
 #include <store/save/NoteSave.h>
+#include <store/save/UnsavedNotes.h>
 
 #include <noteobject/NoteViewFunctions.h>
 
@@ -54,6 +56,13 @@ void SaveNotesCommand(const ModuleContext& context) {
 }
 
 bool LoadNotesCallback() { return LoadNotes(g_moduleContext.store, {}).loaded; }
+
+bool NotesChangedQuery(BvDbDatabase* database) {
+  bool changed = false;
+  RunGuarded("asking whether the notes changed",
+             [&] { changed = NotesChangedSinceSaved(g_moduleContext.store, database); });
+  return changed;
+}
 
 bool SaveNotesCallback() {
   const SaveOutcome outcome =

@@ -68,6 +68,7 @@ void initApplication(void* appId) {
   if (CQxNoteService* service = bvNoteService(); service != nullptr) {
     service->SetLoadNotesCallback(&LoadNotesCallback);
     service->SetSaveNotesCallback(&SaveNotesCallback);
+    service->SetNotesChangedQuery(&NotesChangedQuery);
   }
   attachDoubleClickHandler();
   if (BvEditor* editor = hostEditor(); editor != nullptr)
@@ -79,6 +80,8 @@ void unloadApplication() {
   if (BvEditor* editor = hostEditor(); editor != nullptr)
     editor->removeReactor(&g_noteEditorReactor);
   bvDocManagerPtr()->removeReactor(&g_noteDocMagReactor);
+  if (CQxNoteService* service = bvNoteService(); service != nullptr)
+    service->SetNotesChangedQuery(nullptr);
   // Closing documents goes unheard from now on: no ID index may outlive its drawing.
   g_moduleContext.store.StopTrackingNoteIds();
   RemoveNoteCommands();

@@ -7,6 +7,7 @@
 
 #include <noteobject/NoteViewFunctions.h>
 
+#include <bvad/BvApDocManager.h>
 #include <bvad/BvDbDatabase.h>
 #include <bvad/BvDbEntity.h>
 #include <bvad/BvDbHostApplicationServices.h>
@@ -70,6 +71,10 @@ void NoteEditorReactor::beginDocClose(BvDbDatabase* database) {
   if (Is2DView() == 0 || database == nullptr || database->getFilename(fileName) != Bvad::eOk)
     return;
   if (fileName.empty() || fileName.find(kTemplateExtension) != BvString::npos)
+    return;
+  // The user declined to save the drawing's changes: its notes stay as the data file has them.
+  if (const BvApDocument* document = bvDocManagerPtr()->document(database);
+      document != nullptr && document->changesDiscarded())
     return;
   RunGuarded("saving the notes of a closing drawing", [this, database, &fileName] {
     const SaveOutcome outcome = SaveNotes(store_, database, fileName, AskingSaveOptions(true));

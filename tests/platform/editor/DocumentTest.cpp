@@ -175,6 +175,17 @@ TEST_F(DocumentTest, ALockNotReleasedIsCaughtAtClose) {
 
 // A drawing is modified by what the user did since it was opened or saved: reading the file
 // and saving it leave the count at zero.
+// The user's No to saving marks the document until a save of it succeeds.
+TEST_F(DocumentTest, DiscardedChangesLastUntilTheDocumentIsSaved) {
+  EXPECT_FALSE(current()->changesDiscarded());
+  current()->discardChanges();
+  EXPECT_NE(manager()->saveDocumentAs(current(), folder.file("missing/plan.dwg").c_str()),
+            Bvad::eOk);
+  EXPECT_TRUE(current()->changesDiscarded()) << "after a save that failed";
+  ASSERT_EQ(manager()->saveDocumentAs(current(), folder.file("plan.dwg").c_str()), Bvad::eOk);
+  EXPECT_FALSE(current()->changesDiscarded());
+}
+
 TEST_F(DocumentTest, TheDatabaseCountsTheUsersChangesSinceOpenOrSave) {
   BvDbDatabase* database = current()->database();
   EXPECT_EQ(database->changeCount(), 0) << "a new drawing";

@@ -3,6 +3,7 @@
 #include "WindowTestFixture.h"
 
 #include "SaveChanges.h"
+#include "TemporaryFolder.h"
 
 #include "window/ColorIndexPicker.h"
 #include "window/CommandLineWidget.h"
@@ -36,6 +37,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 
 namespace {
@@ -138,6 +140,12 @@ TEST_F(NoteWindow, PanelColourChangedFirstGoesIntoTheNote) {
                                              dock->background(), dock->backgroundColor()})
           EXPECT_TRUE(dock->rowShown(field));
         EXPECT_FALSE(dock->rowShown(dock->textColor()));
+        // The panel's trace line is for scripts and terminals: the window shows the dock, and
+        // the prompt after the command has its own line.
+        const QString shown = window_->commandLine()->transcript()->toPlainText();
+        EXPECT_FALSE(shown.contains(QStringLiteral("[panel]"))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("QXNJX\n첫 번째 모서리 점을 지정합니다: ")))
+            << shown.toStdString();
         // The drawing's linetypes, the module's three among them.
         for (const char* name : {"Continuous", "DASHED", "PHANTOM2"})
           EXPECT_GE(dock->linetype()->findText(QString::fromLatin1(name)), 0) << name;
@@ -377,3 +385,103 @@ TEST_F(NoteWindow, QuitAsksWhetherToSaveTheChanges) {
       QString::fromStdString("Saved " + file.string() + ".")));
   std::filesystem::remove(file);
 }
+
+namespace {
+
+// The files of the notes' saves in folder (the data file and what lies beside it), with their
+// bytes; the drawing files are left out.
+std::map<std::string, std::string> noteFilesIn(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file() || entry.path().extension() == ".dwg")
+      continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[entry.path().string()].assign(std::istreambuf_iterator<char>(in), {});
+  }
+  return files;
+}
+
+struct QuitAnswer {
+  const char* name;
+  QMessageBox::StandardButton button;
+  bool windowCloses;
+  bool notesWritten;  // by the time the window has closed, or while it stays
+};
+
+std::string answerName(const testing::TestParamInfo<QuitAnswer>& info) { return info.param.name; }
+
+}  // namespace
+
+// The answer to Quit's question about a drawing whose notes changed decides the notes too: No
+// leaves the data file as it was, also when the drawing then closes; Yes saves drawing and
+// notes; Cancel keeps the window and writes nothing.
+class NoteWindowQuit : public NoteWindow, public testing::WithParamInterface<QuitAnswer> {};
+
+TEST_P(NoteWindowQuit, TheAnswerDecidesTheNotesToo) {
+  const QuitAnswer& answer = GetParam();
+  const TemporaryFolder folder;
+  const std::filesystem::path file = folder.path() / "plan.dwg";
+  const auto addTextNote = [](const wchar_t* id) {
+    auto text = std::make_unique<QXNoteText>();
+    text->SetID(id);
+    text->SetText(id);
+    text->SetTextPosition({20, 30, 0});
+    addEntity(std::move(text));
+  };
+  std::map<std::string, std::string> saved;
+  QAction* quit = nullptr;
+  for (QAction* action : window_->menuBar()->findChild<QMenu*>("fileMenu")->actions())
+    if (action->text() == QStringLiteral("&Quit"))
+      quit = action;
+  ASSERT_NE(quit, nullptr);
+  const auto askedBox = [] {
+    return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  };
+  std::vector<Step> steps{
+      [&] {
+        addTextNote(L"1");
+        BvApDocument* document = bvDocManagerPtr()->curDocument();
+        ASSERT_EQ(bvDocManagerPtr()->saveDocumentAs(document, bvFromUtf8(file.string()).c_str()),
+                  Bvad::eOk);
+        saved = noteFilesIn(folder.path());
+        ASSERT_FALSE(saved.empty()) << "the save wrote the data file";
+        EXPECT_FALSE(hasUnsavedChanges(*document));
+        addTextNote(L"2");
+      },
+      [&] {
+        QMetaObject::invokeMethod(quit, &QAction::trigger, Qt::QueuedConnection);
+        holdUntil([&] { return askedBox() != nullptr; });
+      },
+      [&] {
+        EXPECT_TRUE(window_->windowTitle().startsWith(QStringLiteral("plan.dwg* - ")))
+            << window_->windowTitle().toStdString();
+        EXPECT_EQ(askedBox()->text().toStdString(),
+                  "Save changes to " + file.string() + " and its notes?");
+        QTest::mouseClick(askedBox()->button(answer.button), Qt::LeftButton);
+        if (!answer.windowCloses)
+          holdUntilModalLoopEnds();
+      },
+  };
+  // The window that stays writes nothing either; its input ends after this step without the
+  // question, and its drawing closes as at the end.
+  if (!answer.windowCloses)
+    steps.push_back([&] {
+      EXPECT_TRUE(window_->isVisible());
+      EXPECT_EQ(noteFilesIn(folder.path()), saved);
+    });
+  run(steps);
+  if (answer.windowCloses) {
+    EXPECT_FALSE(window_->isVisible());
+    // The drawing closes as the viewer closes it after its window.
+    BvApDocManager* documents = bvDocManagerPtr();
+    while (documents->curDocument() != nullptr)
+      static_cast<void>(documents->closeDocument(documents->curDocument()));
+    EXPECT_EQ(noteFilesIn(folder.path()) != saved, answer.notesWritten);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, NoteWindowQuit,
+                         testing::Values(QuitAnswer{"No", QMessageBox::No, true, false},
+                                         QuitAnswer{"Yes", QMessageBox::Yes, true, true},
+                                         QuitAnswer{"Cancel", QMessageBox::Cancel, false, false}),
+                         answerName);

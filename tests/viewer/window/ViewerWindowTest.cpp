@@ -2,6 +2,8 @@
 // middle button, picks and windows, the File menu.
 #include "WindowTestFixture.h"
 
+#include "TemporaryFolder.h"
+#include "window/ColorIndexPicker.h"
 #include "window/CommandLineWidget.h"
 #include "window/DrawingCanvas.h"
 #include "window/LayoutTabs.h"
@@ -18,6 +20,7 @@
 #include <bvad/BvEdView.h>
 #include <bvad/BvGiInk.h>
 #include <bvad/BvHostSettings.h>
+#include <bvad/BvUtf8.h>
 #include <noteobject/NoteViewFunctions.h>
 #include <noteobject/QXNoteArrow.h>
 #include <noteobject/QXNoteCloudLine.h>
@@ -32,6 +35,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
 #include <QTest>
 
 #include <algorithm>
@@ -511,8 +516,64 @@ TEST_F(ViewerWindow, MessageBoxIsModalOverTheWindow) {
         holdUntilModalLoopEnds();
       },
       [&] {
-        EXPECT_TRUE(window_->commandLine()->transcript()->toPlainText().contains(
-            QStringLiteral("answer Cancel")));
+        const QString shown = window_->commandLine()->transcript()->toPlainText();
+        EXPECT_TRUE(shown.contains(QStringLiteral("answer Cancel")));
+        // The trace of the box is for scripts and terminals; the window showed the box itself.
+        EXPECT_FALSE(shown.contains(QStringLiteral("[message"))) << shown.toStdString();
       },
   });
+}
+
+// Save from the File menu says so in the command line and the status bar; the title marks a
+// drawing with unsaved changes with a "*" until it is saved.
+TEST_F(ViewerWindow, FileMenuSaveSaysSavedAndTheTitleMarksUnsavedChanges) {
+  const TemporaryFolder folder;
+  const std::filesystem::path file = folder.path() / "plan.dwg";
+  ASSERT_EQ(bvDocManagerPtr()->saveDocumentAs(bvDocManagerPtr()->curDocument(),
+                                              bvFromUtf8(file.string()).c_str()),
+            Bvad::eOk);
+  QAction* save = nullptr;
+  for (QAction* action : window_->menuBar()->findChild<QMenu*>("fileMenu")->actions())
+    if (action->text() == QStringLiteral("&Save"))
+      save = action;
+  ASSERT_NE(save, nullptr);
+  const QString savedLine = QString::fromStdString("Saved " + file.string() + ".");
+  run({
+      [&] {
+        addLine({0, 0, 0}, {1, 1, 0});
+        holdUntil([&] { return window_->windowTitle() == QStringLiteral("plan.dwg* - bvviewer"); });
+      },
+      [&] { save->trigger(); },
+      [&] {
+        EXPECT_EQ(window_->windowTitle().toStdString(), "plan.dwg - bvviewer");
+        EXPECT_TRUE(window_->commandLine()->transcript()->toPlainText().contains(savedLine));
+        EXPECT_EQ(window_->statusBar()->currentMessage(), savedLine);
+      },
+  });
+}
+
+// The window opens over the whole of the screen's available area.
+TEST_F(ViewerWindow, OpensSizedToTheScreensAvailableArea) {
+  window_.reset();
+  const ViewerMainWindow window;
+  EXPECT_EQ(window.geometry(), window.screen()->availableGeometry());
+}
+
+// The palette grid of a colour picker near the screen's edges opens where all of it is seen.
+TEST_F(ViewerWindow, ColourGridOpensFullyOnTheScreen) {
+  const QRect area = window_->screen()->availableGeometry();
+  ColorIndexPicker picker;
+  picker.adjustSize();
+  for (const QPoint corner :
+       {area.topLeft(), area.bottomRight() - QPoint(picker.width(), picker.height())}) {
+    picker.move(corner);
+    picker.show();
+    QTest::mouseClick(&picker, Qt::LeftButton);
+    ASSERT_NE(picker.grid(), nullptr);
+    EXPECT_TRUE(area.contains(picker.grid()->frameGeometry()))
+        << picker.grid()->frameGeometry().x() << "," << picker.grid()->frameGeometry().y() << " "
+        << picker.grid()->width() << "x" << picker.grid()->height();
+    picker.grid()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }

@@ -7,7 +7,9 @@
 #include <QGridLayout>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -80,8 +82,23 @@ void ColorIndexPicker::openGrid() {
     layout->addWidget(button, (index - kFirstSwatch) / kGridColumns,
                       (index - kFirstSwatch) % kGridColumns);
   }
-  grid_->move(mapToGlobal(QPoint(0, height())));
+  // Placed once shown, at the size the style gave it; before the first paint.
   grid_->show();
+  grid_->move(gridPosition(grid_->frameGeometry().size()));
+}
+
+// Under the button, or above it when there is no room below, and kept inside the screen's
+// available area either way.
+QPoint ColorIndexPicker::gridPosition(const QSize& gridSize) const {
+  const QRect area = screen()->availableGeometry();
+  QPoint position = mapToGlobal(QPoint(0, height()));
+  if (position.y() + gridSize.height() > area.bottom() + 1)
+    position.setY(mapToGlobal(QPoint(0, 0)).y() - gridSize.height());
+  position.setX(std::clamp(position.x(), area.left(),
+                           std::max(area.left(), area.right() + 1 - gridSize.width())));
+  position.setY(std::clamp(position.y(), area.top(),
+                           std::max(area.top(), area.bottom() + 1 - gridSize.height())));
+  return position;
 }
 
 void ColorIndexPicker::choose(int colorIndex) {

@@ -27,6 +27,7 @@ signals:
 
 private:
   void openGrid();
+  [[nodiscard]] QPoint gridPosition(const QSize& gridSize) const;
   void choose(int colorIndex);
 
   int colorIndex_ = 0;

@@ -7,6 +7,7 @@
 #include "LayoutTabs.h"
 #include "NotePanelDock.h"
 #include "SaveChanges.h"
+#include "SaveWatcher.h"
 #include "ViewMenu.h"
 #include "WindowTexts.h"
 
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStatusBar>
 #include <QThread>
 #include <QVBoxLayout>
@@ -34,9 +36,6 @@
 #include <optional>
 
 namespace {
-
-constexpr int kInitialWidth = 1280;
-constexpr int kInitialHeight = 900;
 
 std::atomic<ViewerMainWindow*> transcriptWindow{nullptr};
 
@@ -83,7 +82,8 @@ ViewerMainWindow::ViewerMainWindow()
     notePanel_ = new NotePanelDock(service->notePropertyPanel(), this);
     addDockWidget(Qt::RightDockWidgetArea, notePanel_);
   }
-  resize(kInitialWidth, kInitialHeight);
+  // The whole of what the screen offers, as CAD programs open.
+  setGeometry(screen()->availableGeometry());
 
   connect(canvas_, &DrawingCanvas::cursorMoved, this, &ViewerMainWindow::showCursor);
   connect(commandLine_, &CommandLineWidget::panKeyChanged, canvas_, &DrawingCanvas::setPanKey);
@@ -92,6 +92,10 @@ ViewerMainWindow::ViewerMainWindow()
   connect(&refreshTimer_, &QTimer::timeout, this, &ViewerMainWindow::refresh);
   watcher_ = std::make_unique<DrawingWatcher>([this] {
     canvas_->drawingChanged();
+    scheduleRefresh();
+  });
+  saveWatcher_ = std::make_unique<SaveWatcher>([this](const std::string& path) {
+    statusBar()->showMessage(QString::fromStdString(savedLine(path)));
     scheduleRefresh();
   });
   transcriptWindow = this;
@@ -157,27 +161,25 @@ void ViewerMainWindow::closeEvent(QCloseEvent* event) {
 // the file dialog when the drawing has none yet), No leaves the changes, Cancel keeps the
 // window.
 bool ViewerMainWindow::askToSaveEveryDrawing() {
-  for (BvApDocument* document : bvDocManagerPtr()->documents()) {
-    if (!hasUnsavedChanges(*document))
-      continue;
+  return askAboutEveryChangedDrawing([this](BvApDocument& document) {
     const QMessageBox::StandardButton answer = QMessageBox::question(
         this, QString::fromUtf8(window_texts::kSaveChangesTitle),
-        QString::fromStdString(saveChangesQuestion(*document)),
+        QString::fromStdString(saveChangesQuestion(document)),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (answer == QMessageBox::No)
-      continue;
+      return SaveChangesAnswer::Discard;
     if (answer != QMessageBox::Yes)
-      return false;
-    if (BvString(document->fileName()).empty()) {
+      return SaveChangesAnswer::Cancel;
+    bool saved = false;
+    if (BvString(document.fileName()).empty()) {
       const std::optional<QString> path =
           askFileName(this, window_texts::kSaveCaption, QFileDialog::AcceptSave);
-      if (!path || !saveDocumentAsSaying(*document, hostPath(*path)))
-        return false;
-    } else if (!saveDocumentSaying(*document)) {
-      return false;
+      saved = path && saveDocumentAsSaying(document, hostPath(*path));
+    } else {
+      saved = saveDocumentSaying(document);
     }
-  }
-  return true;
+    return saved ? SaveChangesAnswer::Saved : SaveChangesAnswer::Cancel;
+  });
 }
 
 void ViewerMainWindow::scheduleRefresh() { refreshTimer_.start(); }
@@ -195,6 +197,9 @@ void ViewerMainWindow::refresh() {
     name =
         file.isEmpty() ? QString::fromUtf8(window_texts::kNewDrawing) : QFileInfo(file).fileName();
   }
+  // A "*" after the name while the drawing has changes that are not saved.
+  if (document != nullptr && hasUnsavedChanges(*document))
+    name += QLatin1Char('*');
   const QString title = QString::fromUtf8(window_texts::kTitle);
   setWindowTitle(name.isEmpty() ? title : name + QStringLiteral(" - ") + title);
 }
@@ -257,7 +262,7 @@ void ViewerMainWindow::runSave() {
   // A new drawing has no name yet: it is saved under one.
   if (BvString(document->fileName()).empty())
     return runSaveAs();
-  static_cast<void>(bvDocManagerPtr()->saveDocument(document));
+  static_cast<void>(saveDocumentSaying(*document));
   refresh();
 }
 
@@ -267,7 +272,7 @@ void ViewerMainWindow::runSaveAs() {
     return bvTranscriptLine(kNoDrawingOpen);
   if (const std::optional<QString> path =
           askFileName(this, window_texts::kSaveCaption, QFileDialog::AcceptSave))
-    static_cast<void>(bvDocManagerPtr()->saveDocumentAs(document, hostPath(*path).c_str()));
+    static_cast<void>(saveDocumentAsSaying(*document, hostPath(*path)));
   refresh();
 }
 

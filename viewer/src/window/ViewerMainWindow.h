@@ -15,6 +15,7 @@ class DrawingCanvas;
 class DrawingWatcher;
 class LayoutTabs;
 class NotePanelDock;
+class SaveWatcher;
 class QLabel;
 class BvGePoint3d;
 
@@ -72,6 +73,8 @@ private:
   QLabel* cursorLabel_;
   QLabel* commandLabel_;
   std::unique_ptr<DrawingWatcher> watcher_;
+  // Shows each completed save in the status bar.
+  std::unique_ptr<SaveWatcher> saveWatcher_;
   // Follows the editor once it waits again, however much was printed meanwhile.
   QTimer refreshTimer_;
   // The typed file commands run this window's File menu while it lives.

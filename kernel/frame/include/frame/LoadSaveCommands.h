@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class BvDbDatabase;
 class NoteStore;
 struct ModuleContext;
 
@@ -22,3 +23,6 @@ void SaveNotesCommand(const ModuleContext& context);
 // they work with the frame's module context.
 bool LoadNotesCallback();
 bool SaveNotesCallback();
+// The note service's notes-changed query: whether the drawing's notes differ from what its data
+// file has from it.
+bool NotesChangedQuery(BvDbDatabase* database);

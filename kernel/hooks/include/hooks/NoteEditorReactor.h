@@ -35,7 +35,8 @@ public:
   void saveComplete(BvDbDatabase* database, const wchar_t* fileName) override;
   // The same when writing failed, so that the notes are not lost until the next save.
   void saveAborted(BvDbDatabase* database) override;
-  // Writes the closing drawing's notes to its data file (one line says why when that fails).
+  // Writes the closing drawing's notes to its data file (one line says why when that fails),
+  // unless the user declined to save the drawing's changes (its document's changes discarded).
   void beginDocClose(BvDbDatabase* database) override;
 
   // Keeps the command name; shows hidden notes as a creation command starts; takes media notes

@@ -17,6 +17,10 @@ const wchar_t* BvApDocument::fileName() const { return impl_->fileName.c_str(); 
 
 bool BvApDocument::isReadOnly() const { return impl_->readOnly; }
 
+void BvApDocument::discardChanges() { impl_->changesDiscarded = true; }
+
+bool BvApDocument::changesDiscarded() const { return impl_->changesDiscarded; }
+
 BvAp::DocLockMode BvApDocument::lockMode() const {
   const std::vector<BvAp::DocLockMode>& locks = impl_->locks;
   for (const BvAp::DocLockMode strongest : {BvAp::kExclusiveWrite, BvAp::kWrite, BvAp::kRead}) {

@@ -164,6 +164,7 @@ Bvad::ErrorStatus BvApDocManager::writeDocument(BvApDocument* document, const Bv
       [&](BvEditorReactor& reactor) { reactor.saveComplete(database, fileName.c_str()); });
   // The drawing on disk is what is in memory now, whatever the save hooks did around it.
   database->resetChangeCount();
+  document->impl().changesDiscarded = false;
   return Bvad::eOk;
 }
 

@@ -105,7 +105,7 @@ std::string CQxNotePropertyPanel::ShowLine() const {
 
 void CQxNotePropertyPanel::Show(int /*mode*/) {
   shown_ = true;
-  bvTranscriptLine(ShowLine());
+  bvTranscriptTraceLine(ShowLine());
   changed(Change::Shown);
 }
 
@@ -113,7 +113,7 @@ void CQxNotePropertyPanel::Hide() {
   if (!shown_)
     return;
   shown_ = false;
-  bvTranscriptLine("[panel] hide");
+  bvTranscriptTraceLine("[panel] hide");
   changed(Change::Hidden);
 }
 

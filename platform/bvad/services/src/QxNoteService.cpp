@@ -34,6 +34,17 @@ std::optional<bool> CQxNoteService::SaveNotes() const {
   return runCallback(saveNotes_, "the save-notes callback");
 }
 
+void CQxNoteService::SetNotesChangedQuery(DrawingNotesQuery query) { notesChanged_ = query; }
+
+bool CQxNoteService::NotesChanged(BvDbDatabase* database) const {
+  if (notesChanged_ == nullptr || database == nullptr)
+    return false;
+  bool changed = false;
+  bvdb_internal::runCheckingOpens("the notes-changed query",
+                                  [&] { changed = notesChanged_(database); });
+  return changed;
+}
+
 bool CQxNoteService::IsNoteSelectable(BvDbObjectId id) const { return !unselectable_.contains(id); }
 
 void CQxNoteService::SetNoteSelectable(BvDbObjectId id, bool selectable) {

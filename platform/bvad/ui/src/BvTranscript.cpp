@@ -80,20 +80,32 @@ unsigned long long bvTranscriptWriteCount() {
   return t.sink().writes;
 }
 
-void bvTranscriptLine(std::string_view utf8) {
+namespace {
+
+// The line as written: the open line ended first.
+std::string writeLine(std::string_view utf8) {
   Transcript& t = transcript();
   std::string line;
-  {
-    std::lock_guard lock(t.mutex);
-    BvTranscriptCapture::Sink& target = t.sink();
-    line.reserve(utf8.size() + 2);
-    if (target.lineOpen)
-      line += '\n';
-    line.append(utf8);
+  std::lock_guard lock(t.mutex);
+  BvTranscriptCapture::Sink& target = t.sink();
+  line.reserve(utf8.size() + 2);
+  if (target.lineOpen)
     line += '\n';
-    t.put(target, line);
-  }
-  tellObserver(line);
+  line.append(utf8);
+  line += '\n';
+  t.put(target, line);
+  return line;
+}
+
+}  // namespace
+
+void bvTranscriptLine(std::string_view utf8) { tellObserver(writeLine(utf8)); }
+
+// The observer gets only the line break that ended an open line, so that what it shows stays
+// in step with the output.
+void bvTranscriptTraceLine(std::string_view utf8) {
+  if (writeLine(utf8).starts_with('\n'))
+    tellObserver("\n");
 }
 
 void bvTranscriptSetObserver(BvTranscriptObserver observer) { transcriptObserver = observer; }

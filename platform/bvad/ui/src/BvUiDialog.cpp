@@ -32,7 +32,7 @@ int CKpUiBaseDialog::DoModal() {
   const std::optional<BvUiDialogTemplate> dialogTemplate =
       bvuiFindDialogTemplate(handle, templateId_);
   if (!dialogTemplate) {
-    bvui::transcriptLine(QStringLiteral("[dialog %1] no such dialog template").arg(templateId_));
+    bvui::traceLine(QStringLiteral("[dialog %1] no such dialog template").arg(templateId_));
     return -1;
   }
   QWidget* parentWidget =

@@ -35,7 +35,7 @@ BvUiDialogRun::BvUiDialogRun(CKpUiBaseDialog& dialog, const BvUiDialogTemplate& 
 BvUiDialogRun::~BvUiDialogRun() = default;
 
 void BvUiDialogRun::report(const QString& text) const {
-  bvui::transcriptLine(QStringLiteral("[dialog %1] %2").arg(templateId_).arg(text));
+  bvui::traceLine(QStringLiteral("[dialog %1] %2").arg(templateId_).arg(text));
 }
 
 int BvUiDialogRun::run() {

@@ -19,7 +19,7 @@ namespace {
 void report(const QString& title, const QString& text) {
   const QString tag =
       title.isEmpty() ? QStringLiteral("[message]") : QStringLiteral("[message %1]").arg(title);
-  bvui::transcriptLine(tag + QLatin1Char(' ') + text);
+  bvui::traceLine(tag + QLatin1Char(' ') + text);
 }
 
 int answerFromAutomation(BvUiAutomation& automation, const BvString& text, const BvString& title,

@@ -5,9 +5,9 @@
 
 namespace bvui {
 
-void transcriptLine(const QString& line) {
+void traceLine(const QString& line) {
   const QByteArray utf8 = line.toUtf8();
-  bvTranscriptLine(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+  bvTranscriptTraceLine(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
 QString fromCrLf(QString text) {

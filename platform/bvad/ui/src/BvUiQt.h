@@ -16,8 +16,8 @@ inline BvString toBvString(const QString& text) { return text.toStdWString(); }
 inline QWidget* widgetOf(HWND handle) { return reinterpret_cast<QWidget*>(handle); }
 inline HWND handleOf(QWidget* widget) { return reinterpret_cast<HWND>(widget); }
 
-// Writes one transcript line given as a QString.
-void transcriptLine(const QString& line);
+// Writes one trace line given as a QString (see bvTranscriptTraceLine).
+void traceLine(const QString& line);
 
 // Text for a transcript line: every line break becomes the two characters "\n".
 QString escapeLineBreaks(QString text);

@@ -32,6 +32,12 @@ public:
   // Opened read-only: it cannot be saved under its own name.
   bool isReadOnly() const;
 
+  // The user answered No to saving the drawing's changes before it closes: what a module keeps
+  // apart from the drawing file (such as notes in their own data file) is not saved when it
+  // closes either. The mark lasts until the document is next saved.
+  void discardChanges();
+  [[nodiscard]] bool changesDiscarded() const;
+
   // The strongest lock held, and how many locks are held.
   BvAp::DocLockMode lockMode() const;
   int lockCount() const;

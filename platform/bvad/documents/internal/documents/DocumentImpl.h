@@ -15,6 +15,8 @@ struct BvApDocument::Impl {
   std::unique_ptr<BvDbDatabase> database;
   BvString fileName;
   bool readOnly = false;
+  // The user chose not to save the changes (until the next save).
+  bool changesDiscarded = false;
   // The locks held, the most recent last.
   std::vector<BvAp::DocLockMode> locks;
   BvArray<BvDbObjectId> pickfirst;

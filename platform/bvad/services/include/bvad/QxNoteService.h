@@ -13,9 +13,12 @@
 #include <string>
 #include <unordered_set>
 
+class BvDbDatabase;
+
 class CQxNoteService {
 public:
   using NotesCallback = bool (*)();
+  using DrawingNotesQuery = bool (*)(BvDbDatabase* database);
 
   CQxNoteService();
   CQxNoteService(const CQxNoteService&) = delete;
@@ -32,6 +35,14 @@ public:
   // leaves open are a programming error. The callback's answer; nullopt when none is registered.
   std::optional<bool> LoadNotes() const;
   std::optional<bool> SaveNotes() const;
+
+  // The module says whether a drawing's notes changed since they were last loaded or saved
+  // (also when their last save failed), so that the host's question before closing can name
+  // them and a drawing whose notes are not saved still counts as changed. NotesChanged answers
+  // the query's answer for database, false when no query is registered. Objects the query
+  // leaves open are a programming error.
+  void SetNotesChangedQuery(DrawingNotesQuery query);
+  [[nodiscard]] bool NotesChanged(BvDbDatabase* database) const;
 
   // Data file encoding. Header, key and body are opaque byte strings; a body decodes
   // only with the key of its own header and only when no byte of either changed.
@@ -75,6 +86,7 @@ public:
 private:
   NotesCallback loadNotes_ = nullptr;
   NotesCallback saveNotes_ = nullptr;
+  DrawingNotesQuery notesChanged_ = nullptr;
   std::unordered_set<BvDbObjectId> unselectable_;
   CQxNotePropertyPanel notePropertyPanel_;
 };

@@ -14,6 +14,12 @@ void bvTranscriptWrite(std::string_view utf8);
 // Writes one whole line: ends a line left open first, then the text and a line feed.
 void bvTranscriptLine(std::string_view utf8);
 
+// The same for a trace line of what a script or a terminal session cannot see otherwise (a
+// panel shown, a dialog's or a message box's answer): written to the output as a line, but the
+// observer (the window's command line) is told only of the line break that ended a line left
+// open.
+void bvTranscriptTraceLine(std::string_view utf8);
+
 // Receives everything written, wherever it goes (the window's command line shows it); null for
 // none. It is called on the writing thread, after the text was written.
 using BvTranscriptObserver = void (*)(std::string_view utf8);
