@@ -72,13 +72,13 @@ SaveOutcome SaveNotes(NoteStore& store, BvDbDatabase* database, const BvString& 
   std::vector<NoteRecord> drawingRecords;
   std::vector<BvDbObjectId> noteIds;
   CollectNoteRecords(database, drawingRecords, &noteIds);
-  const store_detail::SaveFilePaths paths = store_detail::SaveFilePathsFor(drawingPath);
-  const BvString noteFolder = FolderOfPath(paths.write);
-
   // A closing drawing unchanged since its last load or save, whose data file nobody replaced
   // since, has nothing to save: the file is neither read nor written.
-  if (options.closing && unchangedSinceBaseline(drawing.Baseline(), paths, drawingRecords))
+  if (options.closing &&
+      unchangedSinceBaseline(drawing.Baseline(), store_detail::SaveFilePathsFor(drawingPath),
+                             drawingRecords))
     return SaveOutcome::Unchanged();
+  const BvString noteFolder = FolderOfPath(store_detail::SaveFilePathsFor(drawingPath).write);
 
   // Without notes and without a note folder there is no file to bring up to date.
   std::error_code error;
@@ -90,6 +90,9 @@ SaveOutcome SaveNotes(NoteStore& store, BvDbDatabase* database, const BvString& 
   const store_detail::DataFileLock lock(noteFolder, store_detail::kDataFileLockWait);
   if (lock.busy())
     return SaveOutcome::Failed(SaveError::kDataFileBusy);
+  // Which file is read is chosen only now: a save that held the lock meanwhile may have written
+  // "note.b" and deleted the legacy "note.a" this save would otherwise read.
+  const store_detail::SaveFilePaths paths = store_detail::SaveFilePathsFor(drawingPath);
 
   // What each successful save wrote is what the drawing holds of the file from now on, and the
   // document written is that version's.

@@ -33,6 +33,7 @@ Json::Value NewDocumentFromRecords(const std::vector<NoteRecord>& records);
 
 // The data file a save reads and the one it writes. An empty drawing path means the current
 // drawing's files; for a named drawing its "note.b", or its legacy "note.a" when only that exists.
+// Which one exists can change while another save holds the lock: a save chooses under the lock.
 struct SaveFilePaths {
   BvString read;
   BvString write;
