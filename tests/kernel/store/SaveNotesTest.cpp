@@ -114,7 +114,7 @@ TEST_F(SaveNotesTest, MovedDeletedAndAddedNotesKeepWhatTheModuleDoesNotWrite) {
   addNote(layoutSpace(), L"8", line(80));
   ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), {}));
   root = dataDocument();
-  ASSERT_EQ(root.size(), 7u);
+  ASSERT_EQ(root.size(), 6u);
   EXPECT_EQ(root[0u]["id"].asInt(), 1044);
   EXPECT_EQ(root[0u]["state"].asInt(), 2);
   EXPECT_EQ(root[0u]["content"]["ptstart"].asString(), "3.0000,0.0000,0.0000");
@@ -132,16 +132,15 @@ TEST_F(SaveNotesTest, MovedDeletedAndAddedNotesKeepWhatTheModuleDoesNotWrite) {
   EXPECT_EQ(root[4u]["localId"].asString(), "12");
   EXPECT_EQ(root[4u]["state"].asInt(), 0)
       << "another program's note is not the drawing's to delete";
-  EXPECT_EQ(root[5u]["localId"].asString(), "7") << "the untyped element's note is added again";
-  EXPECT_EQ(root[5u]["noteType"].asString(), "QXNoteLine");
-  EXPECT_EQ(root[6u]["localId"].asString(), "8");
-  EXPECT_EQ(root[6u]["state"].asInt(), 1);
-  EXPECT_EQ(root[6u]["content"]["layoutname"].asString(), "Layout1");
+  // The drawing left note 7 alone and the file holds it no more: it stays deleted.
+  EXPECT_EQ(root[5u]["localId"].asString(), "8");
+  EXPECT_EQ(root[5u]["state"].asInt(), 1);
+  EXPECT_EQ(root[5u]["content"]["layoutname"].asString(), "Layout1");
 
   // The deleted marker is marked again, so every later save rewrites the file; it never
   // comes back as an added note.
   ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), {}));
-  EXPECT_EQ(dataDocument().size(), 7u);
+  EXPECT_EQ(dataDocument().size(), 6u);
 }
 
 TEST_F(SaveNotesTest, DuplicateIdsInDrawingAndFile) {
@@ -348,7 +347,7 @@ struct MergeCase {
 TEST_F(SaveNotesTest, ASaveMergesTheDrawingsChangesWithTheFilesSinceTheLastSave) {
   const MergeCase cases[] = {
       {L"1", Change::kNone, Change::kNone, 10},       {L"2", Change::kNone, Change::kMoved, 30},
-      {L"3", Change::kNone, Change::kRemoved, 10},    {L"4", Change::kMoved, Change::kNone, 20},
+      {L"3", Change::kNone, Change::kRemoved, -1},    {L"4", Change::kMoved, Change::kNone, 20},
       {L"5", Change::kMoved, Change::kMoved, 20},     {L"6", Change::kMoved, Change::kRemoved, 20},
       {L"7", Change::kRemoved, Change::kNone, -1},    {L"8", Change::kRemoved, Change::kMoved, -1},
       {L"9", Change::kRemoved, Change::kRemoved, -1},
