@@ -6,6 +6,7 @@
 #include <drawing/WorkingDatabase.h>
 #include <frame/ModuleGlobals.h>
 #include <hooks/NoteSaveDialogue.h>
+#include <hooks/UnreadableNotes.h>
 #include <store/NoteStore.h>
 #include <store/load/NoteLoad.h>
 #include <store/save/NoteSave.h>
@@ -21,6 +22,8 @@ std::optional<LoadOutcome> ReloadDrawingNotes(NoteStore& store) {
   const LoadOutcome outcome = LoadNotes(store, {});
   bvutPrintf(L"%ls",
              outcome.loaded ? frame_texts::kNotesRefreshed : frame_texts::kNotesNotRefreshed);
+  if (const BvString reason = UnreadableNotesLine(outcome); !reason.empty())
+    bvutPrintf(L"%ls", reason.c_str());
   if (outcome.loaded && outcome.skippedElements > 0)
     bvutPrintf(frame_texts::kSkippedElements, outcome.skippedElements);
   return outcome;
@@ -41,7 +44,7 @@ void printFailure(const SaveOutcome& outcome) {
 void SaveNotesCommand(const ModuleContext& context) {
   bvutPrintf(L"%ls", frame_texts::kSavingNotes);
   const SaveOutcome outcome = SaveNotes(context.store, WorkingDatabase(), {}, AskingSaveOptions());
-  PrintMediaWithoutFiles(outcome);
+  PrintSaveNotices(outcome);
   bvutPrintf(L"%ls", outcome.written() ? frame_texts::kNotesSaved : frame_texts::kNotesNotSaved);
   printFailure(outcome);
 }
@@ -51,7 +54,7 @@ bool LoadNotesCallback() { return LoadNotes(g_moduleContext.store, {}).loaded; }
 bool SaveNotesCallback() {
   const SaveOutcome outcome =
       SaveNotes(g_moduleContext.store, WorkingDatabase(), {}, AskingSaveOptions());
-  PrintMediaWithoutFiles(outcome);
+  PrintSaveNotices(outcome);
   printFailure(outcome);
   return outcome.written();
 }

@@ -16,12 +16,16 @@ bool ConfirmNoteUpgrade() {
                         BvUiMessageButtons::OkCancel) == IDOK;
 }
 
-SaveOptions AskingSaveOptions(bool closing) { return {closing, &ConfirmNoteUpgrade}; }
+bool ConfirmSetAsideUndecodable() {
+  return bvuiMessageBox(kpsw_bvadMainWnd(), hook_texts::kSetAsideUndecodableQuestion,
+                        hook_texts::kNoticeTitle, BvUiMessageButtons::YesNo) == IDYES;
+}
 
-namespace {
+SaveOptions AskingSaveOptions(bool closing) {
+  return {closing, &ConfirmNoteUpgrade, &ConfirmSetAsideUndecodable};
+}
 
-// The store's own reasons in the user's words; a failed system call in the system's.
-BvString reasonText(const std::error_code& error) {
+BvString NoteFileReasonText(const std::error_code& error) {
   if (error.category() != SaveErrorCategory())
     return FromUtf8(error.message());
   switch (static_cast<SaveError>(error.value())) {
@@ -29,17 +33,19 @@ BvString reasonText(const std::error_code& error) {
     case SaveError::kEncodingFailed: return hook_texts::kEncodingFailed;
     case SaveError::kDataFileBusy: return hook_texts::kDataFileBusy;
     case SaveError::kNotARegularFile: return hook_texts::kNotARegularFile;
+    case SaveError::kUndecodableDataFile:
+      return BvString(hook_texts::kDataFileUnreadable) + hook_texts::kUndecodableDataFile;
   }
   return FromUtf8(error.message());
 }
 
-}  // namespace
-
 BvString SaveFailureLine(const SaveOutcome& outcome) {
-  return hook_texts::kNotesNotSavedBecause + reasonText(outcome.error());
+  return hook_texts::kNotesNotSavedBecause + NoteFileReasonText(outcome.error());
 }
 
-void PrintMediaWithoutFiles(const SaveOutcome& outcome) {
+void PrintSaveNotices(const SaveOutcome& outcome) {
+  if (!outcome.keptAside().empty())
+    bvutPrintf(hook_texts::kUnreadableKeptAside, outcome.keptAside().c_str());
   for (const BvString& noteId : outcome.mediaWithoutFiles())
     bvutPrintf(hook_texts::kMediaFilesUnknown, noteId.c_str());
 }

@@ -175,7 +175,8 @@ TEST_F(SaveNotesTest, VersionWarningAnsweredBothWays) {
   const std::string before = ReadBytes(dataFile());
   int asked = 0;
   const auto answering = [&asked](bool answer) {
-    return SaveOptions{.confirmUpgrade = [&asked, answer] { return ++asked, answer; }};
+    return SaveOptions{.confirmUpgrade = [&asked, answer] { return ++asked, answer; },
+                       .confirmSetAside = {}};
   };
   EXPECT_FALSE(SaveNotes(store_, WorkingDatabase(), {}, answering(false)));
   EXPECT_EQ(asked, 1);
@@ -196,8 +197,9 @@ TEST_F(SaveNotesTest, ANoteOfANewerVersionKeepsTheFilesValues) {
   WriteEncodedFile(dataFile(), Json::FastWriter().write(root));
   moveLine(note, 9);
   int asked = 0;
-  ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), {},
-                        SaveOptions{.confirmUpgrade = [&asked] { return ++asked, true; }}));
+  ASSERT_TRUE(SaveNotes(
+      store_, WorkingDatabase(), {},
+      SaveOptions{.confirmUpgrade = [&asked] { return ++asked, true; }, .confirmSetAside = {}}));
   EXPECT_EQ(asked, 0) << "no warning for a note the file has in a newer version";
   root = dataDocument();
   EXPECT_EQ(root[0u]["state"].asInt(), 1) << "an added note stays added";
@@ -319,7 +321,7 @@ TEST_F(SaveNotesTest, AClosingDrawingGetsTheMediaRecordsOfItsOwnFile) {
   ASSERT_TRUE(store_.ReadNoteFile({}));
 
   (void)SaveNotes(store_, &other, FromUtf8(otherPath),
-                  SaveOptions{.closing = true, .confirmUpgrade = {}});
+                  SaveOptions{.closing = true, .confirmUpgrade = {}, .confirmSetAside = {}});
 
   const std::vector<NoteRecord> otherMedia = store_.DrawingOf(&other).MediaRecords();
   ASSERT_EQ(otherMedia.size(), 1u);

@@ -1,6 +1,9 @@
 // LoadOutcome: what a load of a drawing's notes from its data file came to.
 #pragma once
 
+#include <store/datafile/DataFileOpenError.h>
+#include <store/datafile/DataReadStatus.h>
+
 #include <cstddef>
 
 struct [[nodiscard]] LoadOutcome {
@@ -10,6 +13,10 @@ struct [[nodiscard]] LoadOutcome {
   std::size_t skippedElements = 0;
   // A note placed needs a newer note module.
   bool newerVersionFound = false;
+  // Why the data file could not be read: the reader's status and, for a file it could not
+  // open, why (no error when there is no file).
+  DataReadStatus readStatus = DataReadStatus::kOk;
+  DataFileOpenError openError;
 
   explicit operator bool() const { return loaded; }
 };

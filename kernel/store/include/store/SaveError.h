@@ -5,10 +5,11 @@
 #include <system_error>
 
 enum class SaveError {
-  kNoNoteService = 1,  // the host's note service, which encodes the file, is absent
-  kEncodingFailed,     // the note service could not encode the document
-  kDataFileBusy,       // another save of the same data file held its lock too long
-  kNotARegularFile,    // something other than a file or a link stands where the data file goes
+  kNoNoteService = 1,    // the host's note service, which encodes the file, is absent
+  kEncodingFailed,       // the note service could not encode the document
+  kDataFileBusy,         // another save of the same data file held its lock too long
+  kNotARegularFile,      // something other than a file or a link stands where the data file goes
+  kUndecodableDataFile,  // the data file's body does not decode, and it was not to be kept aside
 };
 
 std::error_code make_error_code(SaveError error);

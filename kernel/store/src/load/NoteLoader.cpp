@@ -3,6 +3,7 @@
 
 #include <store/NoteStore.h>
 #include <store/datafile/DataFile.h>
+#include <store/datafile/DataFileOpenError.h>
 #include <store/record/NoteRecordConversion.h>
 
 #include "load/NotePlacement.h"
@@ -57,9 +58,14 @@ LoadOutcome LoadNotes(NoteStore& store, const BvString& drawingPath) {
       drawingPath.empty() ? GetDataFilePath(false) : DataFilePathFor(drawingPath);
   DrawingNotes& drawing = store.DrawingOf(database);
   drawing.SetBaseline({dataFile, remaining, std::nullopt, nullptr});
-  ReadOutcome read = store.ReadNoteFile(drawingPath.empty() ? BvString() : dataFile);
-  if (!read)
+  const BvString readPath = drawingPath.empty() ? GetDataFilePath(true) : dataFile;
+  ReadOutcome read = store.ReadNoteFile(readPath);
+  if (!read) {
+    outcome.readStatus = read.status;
+    if (read.status == DataReadStatus::kCannotOpen)
+      outcome.openError = DataFileOpenErrorOf(readPath);
     return outcome;
+  }
   auto kept = std::make_unique<KeptDocument>();
   kept->root.swap(read.document);
   kept->version = std::move(read.stamp);

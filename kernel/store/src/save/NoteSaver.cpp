@@ -12,6 +12,7 @@
 #include <store/save/NoteMerge.h>
 
 #include "datafile/DataFileLock.h"
+#include "datafile/UnreadableFile.h"
 #include "save/BaselineUpdate.h"
 #include "save/CreatedNoteIds.h"
 #include "save/NewMediaElements.h"
@@ -97,13 +98,13 @@ SaveOutcome SaveNotes(NoteStore& store, BvDbDatabase* database, const BvString& 
   // What each successful save wrote is what the drawing holds of the file from now on, and the
   // document written is that version's.
   Json::Value writtenDocument;
-  auto written = [&](const std::error_code& writeError, store_detail::BaselineUpdate&& update) {
-    if (!writeError) {
+  auto written = [&](store_detail::RecordsWrite write, store_detail::BaselineUpdate&& update) {
+    if (!write.error) {
       const std::optional<DataFileStamp> version = StampOfFile(paths.write);
       drawing.SetBaseline({paths.write, std::move(update).applyTo(drawing.TakeBaselineRecords()),
                            version, keptDocument(version, writtenDocument)});
     }
-    return SaveOutcome::FromWrite(writeError);
+    return SaveOutcome::FromWrite(write.error).WithKeptAside(std::move(write.keptAside));
   };
 
   // The stored files of the media notes, from the data file the notes came from: the read of
@@ -138,6 +139,11 @@ SaveOutcome SaveNotes(NoteStore& store, BvDbDatabase* database, const BvString& 
   } else {
     if (drawingRecords.empty())
       return SaveOutcome::Unchanged();
+    // An encoded file whose body this secret cannot decode is most often another user's: it is
+    // replaced only when the user says so.
+    if (read.status == DataReadStatus::kUndecodable && store_detail::HasEncodedHeader(paths.read) &&
+        !(options.confirmSetAside && options.confirmSetAside()))
+      return SaveOutcome::Failed(SaveError::kUndecodableDataFile);
     std::vector<NoteRecord> newRecords = drawingRecords;
     std::vector<BvString> withoutFiles =
         store_detail::CompleteNewMediaRecords(newRecords, sourceMedia, noteFolder);

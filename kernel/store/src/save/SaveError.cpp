@@ -15,6 +15,8 @@ public:
       case SaveError::kEncodingFailed: return "the note service could not encode the notes";
       case SaveError::kDataFileBusy: return "another save holds the data file's lock";
       case SaveError::kNotARegularFile: return "the data file's place holds no regular file";
+      case SaveError::kUndecodableDataFile:
+        return "the data file does not decode with this secret and stays as it is";
     }
     return "unknown error";
   }

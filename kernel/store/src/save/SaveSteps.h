@@ -46,12 +46,18 @@ SaveFilePaths SaveFilePathsForDataFile(const BvString& dataFilePath);
 
 namespace store_detail {
 
+// What came of writing records: the error that stopped the write (none when the file was
+// written), and the path a file that could not be read was kept under first (empty: none).
+struct [[nodiscard]] RecordsWrite {
+  std::error_code error;
+  BvString keptAside;
+};
+
 // Writes records into the data file of paths: element by element into document (the document
 // read from paths.read) when there is one, otherwise into a new document. A file at paths.read
-// that could not be read is first kept under a new name. The error that stopped the write;
-// none when the file was written. The records are let go as soon as they are in the document,
-// before it is written out. With written, the document written goes there.
-[[nodiscard]] std::error_code
+// that could not be read is first kept under a new name. The records are let go as soon as they
+// are in the document, before it is written out. With written, the document written goes there.
+[[nodiscard]] RecordsWrite
 WriteRecords(std::vector<NoteRecord> records, const SaveFilePaths& paths, Json::Value* document,
              const std::vector<Json::ArrayIndex>& unreadable = {},
              UnmatchedElements unmatched = UnmatchedElements::kMarkDeleted,
