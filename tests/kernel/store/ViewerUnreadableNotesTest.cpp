@@ -87,8 +87,9 @@ TEST_F(ViewerUnreadableNotesTest, ASaveAsksBeforeKeepingAnotherSecretsFileAside)
   const std::string question = "주석 데이터 파일을 읽을 수 없습니다: " + kOtherSecret +
                                ". 이 파일을 따로 보관하고 현재 주석을 저장하시겠습니까?";
 
-  std::string output = runViewer(draw + "@answer no\n@save\n");
-  EXPECT_NE(output.find(question), std::string::npos) << output;
+  // The note is erased after the save, so that closing has nothing to save.
+  std::string output = runViewer(draw + "@answer no\n@save\n@select last\nERASE\n");
+  EXPECT_EQ(CountOf(output, question), 1u) << output;
   EXPECT_NE(output.find("-> No"), std::string::npos) << output;
   EXPECT_NE(
       output.find("\n주석 데이터를 저장하지 못했습니다: 주석 데이터 파일을 읽을 수 없습니다: " +
