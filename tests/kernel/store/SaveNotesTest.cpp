@@ -9,13 +9,16 @@
 
 #include <store/datafile/DataFile.h>
 #include <store/datafile/PathParts.h>
+#include <store/load/NoteLoad.h>
 #include <store/record/PointText.h>
 #include <store/record/TextEncoding.h>
 
+#include <drawing/AppendNewObject.h>
 #include <drawing/NoteCollection.h>
 #include <drawing/WorkingDatabase.h>
 
 #include <bvad/BvDbBlockTable.h>
+#include <bvad/BvDbLayerTable.h>
 #include <bvad/BvDbOpen.h>
 #include <bvad/BvHostSettings.h>
 #include <bvad/BvTranscript.h>
@@ -488,6 +491,36 @@ TEST_F(SaveNotesTest, ALockFileLeftByADeadProcessDoesNotBlock) {
   ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), {}));
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   EXPECT_EQ(dataDocument().size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// A note of the drawing on a locked layer of its own is not erased by a load; the data file does
+// not hold it. It is the drawing's, not one deleted elsewhere: the next save writes it.
+TEST_F(SaveNotesTest, ANoteTheLoadCouldNotEraseThatTheFileLacksIsWritten) {
+  {
+    BvDbObjectPointer<BvDbLayerTable> table(database_->layerTableId(), BvDb::kForWrite);
+    ASSERT_TRUE(table);
+    auto layer = std::make_unique<BvDbLayerTableRecord>();
+    layer->setName(L"Locked");
+    layer->setIsLocked(true);
+    ASSERT_TRUE(AppendNewObject(layer, [&](BvDbLayerTableRecord* r) { return table->add(r); }));
+  }
+  auto locked = line(90);
+  ASSERT_EQ(locked->setLayer(L"Locked"), Bvad::eOk);
+  addNote(modelSpace(), L"9", std::move(locked));
+  writeDataDocument(
+      R"([{"noteType":"QXNoteLine","localId":"1","content":{"layoutname":"Model"}}])");
+  ASSERT_TRUE(LoadNotes(store_, {}));
+  ASSERT_EQ(drawingRecords().size(), 2u) << "note 9 stays, note 1 is loaded";
+
+  ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), {}));
+  const Json::Value document = dataDocument();
+  const Json::Value* written = findElement(document, "localId", "9");
+  ASSERT_NE(written, nullptr);
+  EXPECT_EQ((*written)["state"].asInt(), 1);
 }
 
 }  // namespace
