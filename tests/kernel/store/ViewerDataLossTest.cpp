@@ -390,61 +390,68 @@ TEST_F(ViewerDataLossTest, NotesTwoViewersCreatedWithOneIdBothSurvive) {
 
 namespace {
 
-// Whether a process other than this one has the file at path open.
-bool openElsewhere(const std::string& path) {
+// How many processes other than this one have the file at path open.
+int openElsewhere(const std::string& path) {
   std::error_code error;
   const std::filesystem::path target = std::filesystem::canonical(path, error);
   const std::string self = std::to_string(getpid());
+  int processes = 0;
   for (const auto& process : std::filesystem::directory_iterator("/proc", error)) {
-    if (process.path().filename() == self)
+    // Processes by number; "self" and "thread-self" are this one.
+    const std::string name = process.path().filename().string();
+    if (name == self || name.find_first_not_of("0123456789") != std::string::npos)
       continue;
     std::error_code unreadable;
     for (const auto& fd : std::filesystem::directory_iterator(process.path() / "fd", unreadable)) {
       std::error_code gone;
-      if (std::filesystem::read_symlink(fd.path(), gone) == target)
-        return true;
+      if (std::filesystem::read_symlink(fd.path(), gone) == target) {
+        ++processes;
+        break;
+      }
     }
   }
-  return false;
+  return processes;
 }
 
-// A drawing whose notes are still in the legacy "note.a": a save that waits for another save's
-// lock must read what that save wrote ("note.b", the legacy file gone), not the file it found
-// before it waited.
-TEST_F(ViewerDataLossTest, ASaveWaitingForTheLockMergesWithTheFileTheOtherSaveMovedToNoteB) {
+// Two viewers save a drawing whose notes are still in the legacy "note.a" at once: both wait
+// for the lock this test holds, then take it one after the other. The first writes "note.b" and
+// deletes "note.a"; the second must merge with that "note.b", whichever of the two comes first.
+TEST_F(ViewerDataLossTest, TwoSavesOfALegacyDrawingThatWaitedForTheLockKeepBothChanges) {
   const std::string noteFolder = noteFolderOf(drawingPath());
   std::filesystem::create_directories(noteFolder);
   WriteBytes(noteFolder + "note.a", "[" + line("1", 1) + "," + line("2", 2) + "]");
-  // What the other save writes: note 1 changed. Encoded beforehand, as another drawing's file.
-  const std::string other = folder_.path() + "other.dwg";
-  writeDataFileFor(other, "[" + line("1", 9, R"("state":2,)") + "," + line("2", 2) + "]");
-
-  ViewerSession viewer(settingsFile(), folder_.path());
-  viewer.send("@open " + drawingPath() + "\n@notes load");
-  ASSERT_TRUE(viewer.waitFor("notes load: succeeded"));
+  ViewerSession first(settingsFile(), folder_.path());
+  ViewerSession second(settingsFile(), folder_.path());
+  for (ViewerSession* viewer : {&first, &second}) {
+    viewer->send("@open " + drawingPath() + "\n@notes load");
+    ASSERT_TRUE(viewer->waitFor("notes load: succeeded"));
+  }
   const std::string lockPath = noteFolder + "note.lock";
   const int lock = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   ASSERT_GE(lock, 0);
   ASSERT_EQ(flock(lock, LOCK_EX), 0);
-  viewer.send("@select last\nMOVE\n0,0\n0,1\n@save");
+  first.send("@select last\nMOVE\n0,0\n0,1\n@save");
+  second.send("QXNZX\n100,10\n@click 300,300\n@esc\n@save");
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
-  while (!openElsewhere(lockPath) && std::chrono::steady_clock::now() < deadline)
+  while (openElsewhere(lockPath) < 2 && std::chrono::steady_clock::now() < deadline)
     usleep(20000);
-  ASSERT_TRUE(openElsewhere(lockPath)) << "the viewer's save did not reach the lock";
-  // The other save, holding the lock: it writes "note.b" and deletes "note.a".
-  std::filesystem::rename(dataFileOf(other), dataFile());
-  std::filesystem::remove(noteFolder + "note.a");
+  ASSERT_EQ(openElsewhere(lockPath), 2) << "both saves wait for the lock";
   close(lock);
-  viewer.send("@notes save");
-  ASSERT_TRUE(viewer.waitFor("notes save:"));
-  const std::string output = viewer.finish();
+  std::string output;
+  for (ViewerSession* viewer : {&first, &second}) {
+    viewer->send("@notes save");
+    ASSERT_TRUE(viewer->waitFor("notes save:"));
+    output += viewer->finish();
+  }
   EXPECT_EQ(CountOf(output, "주석 데이터를 저장하지 못했습니다"), 0u) << output;
 
   const Json::Value document = dataDocument();
-  ASSERT_EQ(document.size(), 2u) << Json::FastWriter().write(document);
-  EXPECT_EQ(document[0u]["content"]["ptend"].asString(), "9,0,0") << "the other save's change";
+  ASSERT_EQ(document.size(), 3u) << Json::FastWriter().write(document);
   EXPECT_EQ(document[1u]["content"]["ptstart"].asString(), "0.0000,1.0000,0.0000")
-      << "this viewer's move";
+      << "the first viewer's move";
+  EXPECT_EQ(document[2u]["content"]["ptstart"].asString(), "100.0000,10.0000,0.0000")
+      << "the second viewer's new note";
+  EXPECT_FALSE(std::filesystem::exists(noteFolder + "note.a"));
 }
 
 }  // namespace
