@@ -17,8 +17,10 @@ bool ConfirmNoteUpgrade() {
 }
 
 bool ConfirmSetAsideUndecodable() {
-  return bvuiMessageBox(kpsw_bvadMainWnd(), hook_texts::kSetAsideUndecodableQuestion,
-                        hook_texts::kNoticeTitle, BvUiMessageButtons::YesNo) == IDYES;
+  const BvString question = BvString(hook_texts::kDataFileUnreadable) +
+                            hook_texts::kUndecodableDataFile + hook_texts::kSetAsideQuestion;
+  return bvuiMessageBox(kpsw_bvadMainWnd(), question, hook_texts::kNoticeTitle,
+                        BvUiMessageButtons::YesNo) == IDYES;
 }
 
 SaveOptions AskingSaveOptions(bool closing) {

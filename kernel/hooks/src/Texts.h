@@ -33,10 +33,9 @@ inline constexpr const wchar_t* kTooShortDataFile = L"인코딩된 데이터 파
 inline constexpr const wchar_t* kNotJsonDataFile = L"올바른 JSON이 아닙니다";
 inline constexpr const wchar_t* kNotNoteArrayDataFile = L"주석 객체의 배열이 아닙니다";
 inline constexpr const wchar_t* kNoteFolderUnreadable = L"주석 폴더를 읽을 수 없습니다: ";
-// Asked before such a file is kept aside and replaced (Yes/No).
-inline constexpr const wchar_t* kSetAsideUndecodableQuestion =
-    L"주석 데이터 파일을 읽을 수 없습니다: 다른 주석 서비스 비밀 값으로 인코딩되었거나 "
-    L"손상되었습니다. 이 파일을 따로 보관하고 현재 주석을 저장하시겠습니까?";
+// Asked (Yes/No) after those two before such a file is kept aside and replaced.
+inline constexpr const wchar_t* kSetAsideQuestion =
+    L". 이 파일을 따로 보관하고 현재 주석을 저장하시겠습니까?";
 // A format: the path a data file that could not be read was kept under.
 inline constexpr const wchar_t* kUnreadableKeptAside =
     L"\n읽을 수 없는 주석 데이터 파일을 %ls(으)로 보관했습니다.";
