@@ -134,14 +134,16 @@ void ScriptDirectives::runFileMenu(const Call& call) {
 
 void ScriptDirectives::runAnswer(const Call& call) {
   // "ok check" checks the check box of a box that has one; "ok nocheck" and "ok" leave it.
-  if (call.argument == "ok" || call.argument == "ok nocheck")
+  // "yes" and "no" answer a Yes/No box as "ok" and "cancel" answer the others.
+  if (call.argument == "ok" || call.argument == "ok nocheck" || call.argument == "yes")
     return automation_.queueAnswer(BvUiMessageAnswer::Ok, call.lineNumber);
   if (call.argument == "ok check")
     return automation_.queueAnswer(BvUiMessageAnswer::OkChecked, call.lineNumber);
-  if (call.argument == "cancel")
+  if (call.argument == "cancel" || call.argument == "no")
     return automation_.queueAnswer(BvUiMessageAnswer::Cancel, call.lineNumber);
-  diagnostics_.report(call.lineNumber, "@answer: expected ok [check|nocheck] or cancel, got \"" +
-                                           std::string(call.argument) + "\"");
+  diagnostics_.report(call.lineNumber,
+                      "@answer: expected ok [check|nocheck], cancel, yes or no, got \"" +
+                          std::string(call.argument) + "\"");
 }
 
 // "@registry PATH": the per-user registry value at PATH (KEY\NAME).

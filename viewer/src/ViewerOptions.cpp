@@ -55,7 +55,7 @@ Script lines (the same from FILE or standard input):
                        alone: empty the pick-first set
   @dialog ok [TEXT] | cancel | close | button ID | type ID TEXT | key esc|return|altf4 | shot FILE
                        act in the open modal dialog
-  @answer ok [check|nocheck] | cancel
+  @answer ok [check|nocheck] | cancel | yes | no
                        the answer to the next message box (check: tick its check box)
   @selection           print the pick-first set: "selection: H1 H2 ..."
   @grip H INDEX X,Y    drag grip INDEX of the selected object H to X,Y

@@ -6,6 +6,7 @@
 #include <drawing/WorkingDatabase.h>
 #include <frame/ModuleGlobals.h>
 #include <hooks/NoteSaveDialogue.h>
+#include <hooks/UnreadableNotes.h>
 #include <host/ModuleFault.h>
 #include <store/NoteStore.h>
 #include <store/datafile/DataFile.h>
@@ -24,6 +25,8 @@ std::optional<LoadOutcome> ReloadDrawingNotes(NoteStore& store) {
   const LoadOutcome outcome = LoadNotes(store, {});
   bvutPrintf(L"%ls",
              outcome.loaded ? frame_texts::kNotesRefreshed : frame_texts::kNotesNotRefreshed);
+  if (const BvString reason = UnreadableNotesLine(outcome); !reason.empty())
+    bvutPrintf(L"%ls", reason.c_str());
   if (outcome.loaded && outcome.skippedElements > 0)
     bvutPrintf(frame_texts::kSkippedElements, outcome.skippedElements);
   if (outcome.tooLargeFileSize > 0)
@@ -48,7 +51,7 @@ void printFailure(const SaveOutcome& outcome) {
 void SaveNotesCommand(const ModuleContext& context) {
   bvutPrintf(L"%ls", frame_texts::kSavingNotes);
   const SaveOutcome outcome = SaveNotes(context.store, WorkingDatabase(), {}, AskingSaveOptions());
-  PrintMediaWithoutFiles(outcome);
+  PrintSaveNotices(outcome);
   // A file that already holds what the drawing holds is as up to date as a written one.
   const bool upToDate = outcome.written() || outcome.kind() == SaveOutcome::Kind::kUnchanged;
   bvutPrintf(L"%ls", upToDate ? frame_texts::kNotesSaved : frame_texts::kNotesNotSaved);
@@ -67,7 +70,7 @@ bool NotesChangedQuery(BvDbDatabase* database) {
 bool SaveNotesCallback() {
   const SaveOutcome outcome =
       SaveNotes(g_moduleContext.store, WorkingDatabase(), {}, AskingSaveOptions());
-  PrintMediaWithoutFiles(outcome);
+  PrintSaveNotices(outcome);
   printFailure(outcome);
   return outcome.written();
 }

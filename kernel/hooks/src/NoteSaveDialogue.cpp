@@ -20,12 +20,18 @@ bool ConfirmNoteUpgrade() {
                         BvUiMessageButtons::OkCancel) == IDOK;
 }
 
-SaveOptions AskingSaveOptions(bool closing) { return {closing, &ConfirmNoteUpgrade}; }
+bool ConfirmSetAsideUndecodable() {
+  const BvString question = BvString(hook_texts::kDataFileUnreadable) +
+                            hook_texts::kUndecodableDataFile + hook_texts::kSetAsideQuestion;
+  return bvuiMessageBox(kpsw_bvadMainWnd(), question, hook_texts::kNoticeTitle,
+                        BvUiMessageButtons::YesNo) == IDYES;
+}
 
-namespace {
+SaveOptions AskingSaveOptions(bool closing) {
+  return {closing, &ConfirmNoteUpgrade, &ConfirmSetAsideUndecodable};
+}
 
-// The store's own reasons in the user's words; a failed system call in the system's.
-BvString reasonText(const std::error_code& error) {
+BvString NoteFileReasonText(const std::error_code& error) {
   if (error.category() != SaveErrorCategory())
     return FromUtf8(error.message());
   switch (static_cast<SaveError>(error.value())) {
@@ -40,17 +46,19 @@ BvString reasonText(const std::error_code& error) {
                     static_cast<unsigned long long>(MaxDataFileBytes()));
       return text;
     }
+    case SaveError::kUndecodableDataFile:
+      return BvString(hook_texts::kDataFileUnreadable) + hook_texts::kUndecodableDataFile;
   }
   return FromUtf8(error.message());
 }
 
-}  // namespace
-
 BvString SaveFailureLine(const SaveOutcome& outcome) {
-  return hook_texts::kNotesNotSavedBecause + reasonText(outcome.error());
+  return hook_texts::kNotesNotSavedBecause + NoteFileReasonText(outcome.error());
 }
 
-void PrintMediaWithoutFiles(const SaveOutcome& outcome) {
+void PrintSaveNotices(const SaveOutcome& outcome) {
+  if (!outcome.keptAside().empty())
+    bvutPrintf(hook_texts::kUnreadableKeptAside, outcome.keptAside().c_str());
   for (const BvString& noteId : outcome.mediaWithoutFiles())
     bvutPrintf(hook_texts::kMediaFilesUnknown, noteId.c_str());
 }

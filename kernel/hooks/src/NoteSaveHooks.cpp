@@ -39,7 +39,7 @@ void NoteEditorReactor::beginSave(BvDbDatabase* database, const wchar_t* fileNam
     const SaveOutcome outcome =
         SaveNotes(store_, database, fileName != nullptr ? BvString(fileName) : BvString(),
                   AskingSaveOptions());
-    PrintMediaWithoutFiles(outcome);
+    PrintSaveNotices(outcome);
     if (outcome.failed())
       noteSaveFailure_ = SaveFailureLine(outcome);
   });
@@ -78,7 +78,7 @@ void NoteEditorReactor::beginDocClose(BvDbDatabase* database) {
     return;
   RunGuarded("saving the notes of a closing drawing", [this, database, &fileName] {
     const SaveOutcome outcome = SaveNotes(store_, database, fileName, AskingSaveOptions(true));
-    PrintMediaWithoutFiles(outcome);
+    PrintSaveNotices(outcome);
     if (outcome.failed())
       bvutPrintf(L"%ls", SaveFailureLine(outcome).c_str());
   });

@@ -29,6 +29,21 @@ inline constexpr const wchar_t* kLockNotARegularFile =
 // A format: the limit of NoteService/MaxDataFileBytes in bytes.
 inline constexpr const wchar_t* kDataFileTooLarge =
     L"주석 데이터 파일이 한도(%llu바이트)보다 큽니다";
+// A data file that cannot be read, followed by why; and why, for a body that does not decode.
+inline constexpr const wchar_t* kDataFileUnreadable = L"주석 데이터 파일을 읽을 수 없습니다: ";
+inline constexpr const wchar_t* kUndecodableDataFile =
+    L"다른 주석 서비스 비밀 값으로 인코딩되었거나 손상되었습니다";
+// The other reasons a data file that is there cannot be read.
+inline constexpr const wchar_t* kTooShortDataFile = L"인코딩된 데이터 파일로는 너무 짧습니다";
+inline constexpr const wchar_t* kNotJsonDataFile = L"올바른 JSON이 아닙니다";
+inline constexpr const wchar_t* kNotNoteArrayDataFile = L"주석 객체의 배열이 아닙니다";
+inline constexpr const wchar_t* kNoteFolderUnreadable = L"주석 폴더를 읽을 수 없습니다: ";
+// Asked (Yes/No) after those two before such a file is kept aside and replaced.
+inline constexpr const wchar_t* kSetAsideQuestion =
+    L". 이 파일을 따로 보관하고 현재 주석을 저장하시겠습니까?";
+// A format: the path a data file that could not be read was kept under.
+inline constexpr const wchar_t* kUnreadableKeptAside =
+    L"\n읽을 수 없는 주석 데이터 파일을 %ls(으)로 보관했습니다.";
 inline constexpr const wchar_t* kNoticeTitle = L"BrevaCAD 알림";
 inline constexpr const wchar_t* kUpgradeWarning =
     L"현재 도면에 낮은 버전의 주석 내용이 포함되어 있습니다. 저장하면 낮은 버전 주석이 상위 버전 "

@@ -289,6 +289,9 @@ TEST(SaveFailureLineTest, WordsEveryReason) {
                                         "일반 파일이 아닌 것이 있습니다"},
       {SaveError::kDataFileTooLarge, "\n주석 데이터를 저장하지 못했습니다: 주석 데이터 파일이 "
                                      "한도(1073741824바이트)보다 큽니다"},
+      {SaveError::kUndecodableDataFile,
+       "\n주석 데이터를 저장하지 못했습니다: 주석 데이터 파일을 읽을 수 없습니다: 다른 주석 서비스 "
+       "비밀 값으로 인코딩되었거나 손상되었습니다"},
       {std::make_error_code(std::errc::no_space_on_device),
        "\n주석 데이터를 저장하지 못했습니다: No space left on device"},
   };

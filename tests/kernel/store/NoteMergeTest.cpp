@@ -95,11 +95,29 @@ TEST(NoteMergeTest, FileDrawingAndBaselineGiveWhatIsWrittenKeptAndMarked) {
        {{{L"1"}}},
        {{L"1", NoteStateUnchanged, 0}, {L"4", NoteStateAdded, 9}},
        true},
-      {"a note whose element another program removed comes back",
+      {"a note the drawing left alone whose element another program removed stays deleted",
+       {{L"2"}},
+       {{L"1", 3}, {L"2"}},
+       {{{L"1", 3}, {L"2"}}},
+       {{L"2", NoteStateUnchanged, 0}},
+       false},
+      {"a note the drawing changed whose element another program removed is written again",
        {},
-       {{L"1", 3}},
+       {{L"1", 5}},
        {{{L"1", 3}}},
-       {{L"1", NoteStateUnchanged, 3}},
+       {{L"1", NoteStateUnchanged, 5}},
+       true},
+      {"a note the drawing left alone that another program marked deleted stays a marker",
+       {{L"1", 0, NoteStateDeleted}},
+       {{L"1"}},
+       {{{L"1"}}},
+       {{L"1", NoteStateUnchanged, 0}},
+       false},
+      {"a note the drawing changed that another program marked deleted is written again",
+       {{L"1", 0, NoteStateDeleted}},
+       {{L"1", 5}},
+       {{{L"1"}}},
+       {{L"1", NoteStateModified, 5}},
        true},
       {"two-way: what the drawing lacks is deleted",
        {{L"1"}, {L"3"}},
@@ -157,6 +175,34 @@ TEST(NoteMergeTest, FileDrawingAndBaselineGiveWhatIsWrittenKeptAndMarked) {
     EXPECT_EQ(outcome.changed, c.changed) << c.name;
     EXPECT_EQ(outcome.upgrade, c.upgrade) << c.name;
   }
+}
+
+// The file as a save writes the merged records: a deleted note leaves (these have no numeric
+// ID), a note appended by the merge becomes an added element.
+std::vector<NoteRecord> writtenFile(const std::vector<NoteRecord>& merged) {
+  std::vector<NoteRecord> file;
+  for (NoteRecord record : merged) {
+    if (record.state == NoteStateDeleted)
+      continue;
+    file.push_back(std::move(record));
+  }
+  return file;
+}
+
+// Another program removed note 1; the drawing, which left it alone, saves twice (a note created
+// between them makes the first save write). The drawing's records are the baseline of the second.
+TEST(NoteMergeTest, ANoteDeletedElsewhereStaysDeletedAtTheNextSaveToo) {
+  const std::vector<NoteRecord> held = recordsOf({{L"1"}, {L"2"}});
+  std::vector<NoteRecord> file = recordsOf({{L"2"}});
+  const std::vector<NoteRecord> drawing = recordsOf({{L"1"}, {L"2"}, {L"3", 4, NoteStateAdded}});
+  EXPECT_TRUE(MergeNoteRecords(file, drawing, &held).changed);
+  file = writtenFile(file);
+  ASSERT_EQ(file.size(), 2u);
+  EXPECT_EQ(file[1].localId, L"3");
+
+  const MergeOutcome second = MergeNoteRecords(file, drawing, &drawing);
+  EXPECT_FALSE(second.changed) << "note 1 is not written as a created note one save later";
+  EXPECT_EQ(file.size(), 2u);
 }
 
 }  // namespace

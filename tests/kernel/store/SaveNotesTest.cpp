@@ -9,13 +9,16 @@
 
 #include <store/datafile/DataFile.h>
 #include <store/datafile/PathParts.h>
+#include <store/load/NoteLoad.h>
 #include <store/record/PointText.h>
 #include <store/record/TextEncoding.h>
 
+#include <drawing/AppendNewObject.h>
 #include <drawing/NoteCollection.h>
 #include <drawing/WorkingDatabase.h>
 
 #include <bvad/BvDbBlockTable.h>
+#include <bvad/BvDbLayerTable.h>
 #include <bvad/BvDbOpen.h>
 #include <bvad/BvHostSettings.h>
 #include <bvad/BvTranscript.h>
@@ -114,7 +117,7 @@ TEST_F(SaveNotesTest, MovedDeletedAndAddedNotesKeepWhatTheModuleDoesNotWrite) {
   addNote(layoutSpace(), L"8", line(80));
   ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), {}));
   root = dataDocument();
-  ASSERT_EQ(root.size(), 7u);
+  ASSERT_EQ(root.size(), 6u);
   EXPECT_EQ(root[0u]["id"].asInt(), 1044);
   EXPECT_EQ(root[0u]["state"].asInt(), 2);
   EXPECT_EQ(root[0u]["content"]["ptstart"].asString(), "3.0000,0.0000,0.0000");
@@ -132,16 +135,15 @@ TEST_F(SaveNotesTest, MovedDeletedAndAddedNotesKeepWhatTheModuleDoesNotWrite) {
   EXPECT_EQ(root[4u]["localId"].asString(), "12");
   EXPECT_EQ(root[4u]["state"].asInt(), 0)
       << "another program's note is not the drawing's to delete";
-  EXPECT_EQ(root[5u]["localId"].asString(), "7") << "the untyped element's note is added again";
-  EXPECT_EQ(root[5u]["noteType"].asString(), "QXNoteLine");
-  EXPECT_EQ(root[6u]["localId"].asString(), "8");
-  EXPECT_EQ(root[6u]["state"].asInt(), 1);
-  EXPECT_EQ(root[6u]["content"]["layoutname"].asString(), "Layout1");
+  // The drawing left note 7 alone and the file holds it no more: it stays deleted.
+  EXPECT_EQ(root[5u]["localId"].asString(), "8");
+  EXPECT_EQ(root[5u]["state"].asInt(), 1);
+  EXPECT_EQ(root[5u]["content"]["layoutname"].asString(), "Layout1");
 
   // The deleted marker is marked again, so every later save rewrites the file; it never
   // comes back as an added note.
   ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), {}));
-  EXPECT_EQ(dataDocument().size(), 7u);
+  EXPECT_EQ(dataDocument().size(), 6u);
 }
 
 TEST_F(SaveNotesTest, DuplicateIdsInDrawingAndFile) {
@@ -176,7 +178,8 @@ TEST_F(SaveNotesTest, VersionWarningAnsweredBothWays) {
   const std::string before = ReadBytes(dataFile());
   int asked = 0;
   const auto answering = [&asked](bool answer) {
-    return SaveOptions{.confirmUpgrade = [&asked, answer] { return ++asked, answer; }};
+    return SaveOptions{.confirmUpgrade = [&asked, answer] { return ++asked, answer; },
+                       .confirmSetAside = {}};
   };
   EXPECT_FALSE(SaveNotes(store_, WorkingDatabase(), {}, answering(false)));
   EXPECT_EQ(asked, 1);
@@ -197,8 +200,9 @@ TEST_F(SaveNotesTest, ANoteOfANewerVersionKeepsTheFilesValues) {
   WriteEncodedFile(dataFile(), Json::FastWriter().write(root));
   moveLine(note, 9);
   int asked = 0;
-  ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), {},
-                        SaveOptions{.confirmUpgrade = [&asked] { return ++asked, true; }}));
+  ASSERT_TRUE(SaveNotes(
+      store_, WorkingDatabase(), {},
+      SaveOptions{.confirmUpgrade = [&asked] { return ++asked, true; }, .confirmSetAside = {}}));
   EXPECT_EQ(asked, 0) << "no warning for a note the file has in a newer version";
   root = dataDocument();
   EXPECT_EQ(root[0u]["state"].asInt(), 1) << "an added note stays added";
@@ -320,7 +324,7 @@ TEST_F(SaveNotesTest, AClosingDrawingGetsTheMediaRecordsOfItsOwnFile) {
   ASSERT_TRUE(store_.ReadNoteFile({}));
 
   (void)SaveNotes(store_, &other, FromUtf8(otherPath),
-                  SaveOptions{.closing = true, .confirmUpgrade = {}});
+                  SaveOptions{.closing = true, .confirmUpgrade = {}, .confirmSetAside = {}});
 
   const std::vector<NoteRecord> otherMedia = store_.DrawingOf(&other).MediaRecords();
   ASSERT_EQ(otherMedia.size(), 1u);
@@ -348,7 +352,7 @@ struct MergeCase {
 TEST_F(SaveNotesTest, ASaveMergesTheDrawingsChangesWithTheFilesSinceTheLastSave) {
   const MergeCase cases[] = {
       {L"1", Change::kNone, Change::kNone, 10},       {L"2", Change::kNone, Change::kMoved, 30},
-      {L"3", Change::kNone, Change::kRemoved, 10},    {L"4", Change::kMoved, Change::kNone, 20},
+      {L"3", Change::kNone, Change::kRemoved, -1},    {L"4", Change::kMoved, Change::kNone, 20},
       {L"5", Change::kMoved, Change::kMoved, 20},     {L"6", Change::kMoved, Change::kRemoved, 20},
       {L"7", Change::kRemoved, Change::kNone, -1},    {L"8", Change::kRemoved, Change::kMoved, -1},
       {L"9", Change::kRemoved, Change::kRemoved, -1},
@@ -487,6 +491,36 @@ TEST_F(SaveNotesTest, ALockFileLeftByADeadProcessDoesNotBlock) {
   ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), {}));
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   EXPECT_EQ(dataDocument().size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// A note of the drawing on a locked layer of its own is not erased by a load; the data file does
+// not hold it. It is the drawing's, not one deleted elsewhere: the next save writes it.
+TEST_F(SaveNotesTest, ANoteTheLoadCouldNotEraseThatTheFileLacksIsWritten) {
+  {
+    BvDbObjectPointer<BvDbLayerTable> table(database_->layerTableId(), BvDb::kForWrite);
+    ASSERT_TRUE(table);
+    auto layer = std::make_unique<BvDbLayerTableRecord>();
+    layer->setName(L"Locked");
+    layer->setIsLocked(true);
+    ASSERT_TRUE(AppendNewObject(layer, [&](BvDbLayerTableRecord* r) { return table->add(r); }));
+  }
+  auto locked = line(90);
+  ASSERT_EQ(locked->setLayer(L"Locked"), Bvad::eOk);
+  addNote(modelSpace(), L"9", std::move(locked));
+  writeDataDocument(
+      R"([{"noteType":"QXNoteLine","localId":"1","content":{"layoutname":"Model"}}])");
+  ASSERT_TRUE(LoadNotes(store_, {}));
+  ASSERT_EQ(drawingRecords().size(), 2u) << "note 9 stays, note 1 is loaded";
+
+  ASSERT_TRUE(SaveNotes(store_, WorkingDatabase(), {}));
+  const Json::Value document = dataDocument();
+  const Json::Value* written = findElement(document, "localId", "9");
+  ASSERT_NE(written, nullptr);
+  EXPECT_EQ((*written)["state"].asInt(), 1);
 }
 
 }  // namespace

@@ -160,16 +160,15 @@ TEST_F(ViewerCloseSaveTest, ADataFileAnotherProgramChangedIsStillMergedAtClose) 
   ViewerSession viewer(settingsFile(), folder_.path());
   viewer.send("@open " + drawingPath() + "\n@dump");
   ASSERT_TRUE(viewer.waitFor("QXNoteLine"));
-  // Another program drops note 2 and adds note 3; the drawing still shows note 2.
+  // Another program drops note 2 and adds note 3; the drawing still shows note 2, which it left
+  // alone: note 2 stays deleted.
   writeDataFile("[" + line("1", 1) + "," + line("3", 3) + "]");
   viewer.send("@close");
   viewer.finish();
   const Json::Value document = dataDocument();
-  ASSERT_EQ(document.size(), 3u) << Json::FastWriter().write(document);
+  ASSERT_EQ(document.size(), 2u) << Json::FastWriter().write(document);
   EXPECT_EQ(document[0u]["localId"].asString(), "1");
   EXPECT_EQ(document[1u]["localId"].asString(), "3") << "the other program's note stays";
-  EXPECT_EQ(document[2u]["localId"].asString(), "2") << "the drawing's note is written back";
-  EXPECT_EQ(document[2u]["state"].asInt(), 1);
 }
 
 }  // namespace

@@ -388,3 +388,106 @@ TEST_F(ViewerDataLossTest, NotesTwoViewersCreatedWithOneIdBothSurvive) {
 }
 
 }  // namespace
+
+namespace {
+
+// How many processes other than this one have the file at path open.
+int openElsewhere(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path target = std::filesystem::canonical(path, error);
+  const std::string self = std::to_string(getpid());
+  int processes = 0;
+  for (const auto& process : std::filesystem::directory_iterator("/proc", error)) {
+    // Processes by number; "self" and "thread-self" are this one.
+    const std::string name = process.path().filename().string();
+    if (name == self || name.find_first_not_of("0123456789") != std::string::npos)
+      continue;
+    std::error_code unreadable;
+    for (const auto& fd : std::filesystem::directory_iterator(process.path() / "fd", unreadable)) {
+      std::error_code gone;
+      if (std::filesystem::read_symlink(fd.path(), gone) == target) {
+        ++processes;
+        break;
+      }
+    }
+  }
+  return processes;
+}
+
+// Two viewers save a drawing whose notes are still in the legacy "note.a" at once: both wait
+// for the lock this test holds, then take it one after the other. The first writes "note.b" and
+// deletes "note.a"; the second must merge with that "note.b", whichever of the two comes first.
+TEST_F(ViewerDataLossTest, TwoSavesOfALegacyDrawingThatWaitedForTheLockKeepBothChanges) {
+  const std::string noteFolder = noteFolderOf(drawingPath());
+  std::filesystem::create_directories(noteFolder);
+  WriteBytes(noteFolder + "note.a", "[" + line("1", 1) + "," + line("2", 2) + "]");
+  ViewerSession first(settingsFile(), folder_.path());
+  ViewerSession second(settingsFile(), folder_.path());
+  for (ViewerSession* viewer : {&first, &second}) {
+    viewer->send("@open " + drawingPath() + "\n@notes load");
+    ASSERT_TRUE(viewer->waitFor("notes load: succeeded"));
+  }
+  const std::string lockPath = noteFolder + "note.lock";
+  const int lock = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  ASSERT_GE(lock, 0);
+  ASSERT_EQ(flock(lock, LOCK_EX), 0);
+  first.send("@select last\nMOVE\n0,0\n0,1\n@save");
+  second.send("QXNZX\n100,10\n@click 300,300\n@esc\n@save");
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+  while (openElsewhere(lockPath) < 2 && std::chrono::steady_clock::now() < deadline)
+    usleep(20000);
+  ASSERT_EQ(openElsewhere(lockPath), 2) << "both saves wait for the lock";
+  close(lock);
+  std::string output;
+  for (ViewerSession* viewer : {&first, &second}) {
+    viewer->send("@notes save");
+    ASSERT_TRUE(viewer->waitFor("notes save:"));
+    output += viewer->finish();
+  }
+  EXPECT_EQ(CountOf(output, "주석 데이터를 저장하지 못했습니다"), 0u) << output;
+
+  const Json::Value document = dataDocument();
+  ASSERT_EQ(document.size(), 3u) << Json::FastWriter().write(document);
+  EXPECT_EQ(document[1u]["content"]["ptstart"].asString(), "0.0000,1.0000,0.0000")
+      << "the first viewer's move";
+  EXPECT_EQ(document[2u]["content"]["ptstart"].asString(), "100.0000,10.0000,0.0000")
+      << "the second viewer's new note";
+  EXPECT_FALSE(std::filesystem::exists(noteFolder + "note.a"));
+}
+
+}  // namespace
+
+namespace {
+
+// Viewer A erases a note and saves; viewer B, which never touched it, saves twice, the second
+// time with a note of its own: the erased note stays out of the file, though B still shows it.
+TEST_F(ViewerDataLossTest, ANoteErasedInOneViewerStaysDeletedWhenAnotherSavesTwice) {
+  writeDataFile("[" + line("1", 1) + "," + line("2", 2) + "]");
+  ViewerSession first(settingsFile(), folder_.path());
+  ViewerSession second(settingsFile(), folder_.path());
+  for (ViewerSession* viewer : {&first, &second}) {
+    viewer->send("@open " + drawingPath() + "\n@notes load");
+    ASSERT_TRUE(viewer->waitFor("notes load:"));
+  }
+  first.send("@select last\nERASE\n@save\n@notes save");
+  ASSERT_TRUE(first.waitFor("notes save:"));
+  first.finish();
+  const auto ids = [this] {
+    std::vector<std::string> found;
+    for (const Json::Value& element : dataDocument())
+      found.push_back(element["localId"].asString() + "/" + element["state"].asString());
+    return found;
+  };
+  ASSERT_EQ(ids(), (std::vector<std::string>{"1/"}));
+
+  second.send("@save\n@notes save");
+  ASSERT_TRUE(second.waitFor("notes save:"));
+  EXPECT_EQ(ids(), (std::vector<std::string>{"1/"})) << "the first save of the other viewer";
+  second.send("QXNZX\n100,10\n@click 300,300\n@esc\n@save\n@notes\n@notes save");
+  ASSERT_TRUE(second.waitFor("notes: 3 (0 hidden)")) << "the erased note is still shown";
+  ASSERT_TRUE(second.waitFor("notes save:"));
+  second.finish();
+  EXPECT_EQ(ids(), (std::vector<std::string>{"1/", "3/1"})) << "and its second save";
+}
+
+}  // namespace

@@ -30,6 +30,10 @@ TEST(MessageBox, HeadlessBoxIsPrintedAndAnswered) {
       {BvUiMessageButtons::Ok, BvUiMessageAnswer::Cancel, IDOK, "[message 알림] -> OK\n"},
       {BvUiMessageButtons::OkCancel, BvUiMessageAnswer::None, IDOK,
        "[message 알림] no answer waiting: OK\n[message 알림] -> OK\n"},
+      {BvUiMessageButtons::YesNo, BvUiMessageAnswer::Ok, IDYES, "[message 알림] -> Yes\n"},
+      {BvUiMessageButtons::YesNo, BvUiMessageAnswer::Cancel, IDNO, "[message 알림] -> No\n"},
+      {BvUiMessageButtons::YesNo, BvUiMessageAnswer::None, IDNO,
+       "[message 알림] no answer waiting: No\n[message 알림] -> No\n"},
   };
   for (const Case& c : cases) {
     ScriptedAutomation automation;
@@ -76,6 +80,23 @@ TEST(MessageBox, WindowModeShowsARealBox) {
             IDCANCEL);
   EXPECT_EQ(shownText, QStringLiteral("저장할까요?"));
   EXPECT_EQ(capture.text(), "[message 알림] 저장할까요?\n[message 알림] -> Cancel\n");
+}
+
+TEST(MessageBox, WindowModeYesNoBoxAnswersYesOrNo) {
+  ASSERT_EQ(bvuiAutomation(), nullptr);
+  for (const auto& [button, expected] :
+       {std::pair{QMessageBox::Yes, IDYES}, std::pair{QMessageBox::No, IDNO}}) {
+    BvTranscriptCapture capture;
+    QTimer::singleShot(0, [button = button] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      ASSERT_NE(box->button(button), nullptr);
+      EXPECT_EQ(box->button(QMessageBox::Ok), nullptr);
+      box->button(button)->click();
+    });
+    EXPECT_EQ(bvuiMessageBox(nullptr, L"보관할까요?", L"알림", BvUiMessageButtons::YesNo),
+              expected);
+  }
 }
 
 }  // namespace

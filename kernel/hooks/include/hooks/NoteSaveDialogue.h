@@ -10,11 +10,21 @@
 // Saving raises notes of a lower version to the running one: the user confirms with OK.
 [[nodiscard]] bool ConfirmNoteUpgrade();
 
-// A save that asks the version question; closing for the save of a closing drawing.
+// Saving would keep aside a data file whose body this note service's secret cannot decode
+// (most often another user's): the user allows it with Yes.
+[[nodiscard]] bool ConfirmSetAsideUndecodable();
+
+// A save that asks the version question and the one before keeping an undecodable data file
+// aside; closing for the save of a closing drawing.
 [[nodiscard]] SaveOptions AskingSaveOptions(bool closing = false);
+
+// A reason of the store's (a SaveError) in the user's words; a failed system call's in the
+// system's.
+[[nodiscard]] BvString NoteFileReasonText(const std::error_code& error);
 
 // The line that tells the user the notes were not saved, and the outcome's reason why.
 [[nodiscard]] BvString SaveFailureLine(const SaveOutcome& outcome);
 
-// One line per media note the save wrote as new without its stored files, right after the save.
-void PrintMediaWithoutFiles(const SaveOutcome& outcome);
+// Right after the save: the line naming the copy of an unreadable data file the save kept aside,
+// then one line per media note the save wrote as new without its stored files.
+void PrintSaveNotices(const SaveOutcome& outcome);

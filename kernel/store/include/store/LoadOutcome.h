@@ -1,6 +1,9 @@
 // LoadOutcome: what a load of a drawing's notes from its data file came to.
 #pragma once
 
+#include <store/datafile/DataFileOpenError.h>
+#include <store/datafile/DataReadStatus.h>
+
 #include <cstddef>
 #include <cstdint>
 
@@ -13,6 +16,10 @@ struct [[nodiscard]] LoadOutcome {
   bool newerVersionFound = false;
   // The data file's size when it was not read for being larger than MaxDataFileBytes(); else 0.
   std::uint64_t tooLargeFileSize = 0;
+  // Why the data file could not be read: the reader's status and, for a file it could not
+  // open, why (no error when there is no file).
+  DataReadStatus readStatus = DataReadStatus::kOk;
+  DataFileOpenError openError;
 
   explicit operator bool() const { return loaded; }
 };

@@ -24,7 +24,8 @@ struct KeptDocument {
 };
 
 // What a drawing held of a data file's notes when the two last matched: the notes its last
-// successful load placed, replaced by the notes each successful save wrote. A save merges
+// successful load placed, replaced by the notes the drawing held at each successful save (those
+// deleted elsewhere, which the save did not write, among them). A save merges
 // three ways against it, so that it deletes only what the drawing dropped and overwrites only
 // what the drawing changed.
 struct NoteBaseline {

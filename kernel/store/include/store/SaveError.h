@@ -11,6 +11,7 @@ enum class SaveError {
   kNotARegularFile,      // something other than a file or a link stands where the data file goes
   kLockNotARegularFile,  // a link or something other than a regular file is the lock file
   kDataFileTooLarge,     // the data file is larger than the limit of what is read
+  kUndecodableDataFile,  // the data file's body does not decode, and it was not to be kept aside
 };
 
 std::error_code make_error_code(SaveError error);

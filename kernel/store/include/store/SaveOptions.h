@@ -11,4 +11,8 @@ struct SaveOptions {
   // Asked once the merge found changes that raise notes of a lower version to the running
   // one, before anything is written; false cancels the save, as does having no question.
   std::function<bool()> confirmUpgrade;
+  // Asked before a data file whose body this note service's secret cannot decode (another
+  // secret's file, or a damaged one) is kept aside and replaced; false, or having no question,
+  // fails the save with SaveError::kUndecodableDataFile and leaves the file as it is.
+  std::function<bool()> confirmSetAside;
 };

@@ -40,10 +40,19 @@ public:
     return std::move(*this);
   }
 
+  // The path a data file that could not be read was kept under before the save replaced it;
+  // empty when none was kept aside.
+  [[nodiscard]] const BvString& keptAside() const { return keptAside_; }
+  [[nodiscard]] SaveOutcome WithKeptAside(BvString path) && {
+    keptAside_ = std::move(path);
+    return std::move(*this);
+  }
+
 private:
   explicit SaveOutcome(Kind kind) : kind_(kind) {}
 
   Kind kind_;
   std::error_code error_;
   std::vector<BvString> mediaWithoutFiles_;
+  BvString keptAside_;
 };

@@ -4,6 +4,10 @@
 #include <store/SaveError.h>
 #include <store/record/TextEncoding.h>
 
+#include <bvad/QxNoteService.h>
+
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
@@ -40,34 +44,49 @@ bool keepUnder(const std::string& original, const std::string& copyPath) {
 
 }  // namespace
 
-bool KeepUnreadableFile(const BvString& path, std::error_code& error) {
+BvString KeepUnreadableFile(const BvString& path, std::error_code& error) {
   const std::string original = ToUtf8(path);
   struct stat status {};
   if (lstat(original.c_str(), &status) != 0) {
     error = std::error_code(errno, std::system_category());
-    return false;
+    return {};
   }
   if (S_ISDIR(status.st_mode)) {
     error = std::make_error_code(std::errc::is_a_directory);
-    return false;
+    return {};
   }
   if (!S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode)) {
     error = SaveError::kNotARegularFile;
-    return false;
+    return {};
   }
   const std::string base = original + kUnreadableSuffix + timeStamp();
   // A name that is not taken yet: an earlier one is never replaced.
   for (int attempt = 0; attempt < 1000; ++attempt) {
     const std::string copyPath = attempt == 0 ? base : base + "-" + std::to_string(attempt);
     if (keepUnder(original, copyPath))
-      return true;
+      return FromUtf8(copyPath);
     if (errno != EEXIST) {
       error = std::error_code(errno, std::system_category());
-      return false;
+      return {};
     }
   }
   error = std::make_error_code(std::errc::file_exists);
-  return false;
+  return {};
+}
+
+bool HasEncodedHeader(const BvString& path) {
+  const int fd = open(ToUtf8(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0)
+    return false;
+  std::array<unsigned char, CQxNoteService::kHeaderSize> header{};
+  const ssize_t got = read(fd, header.data(), header.size());
+  close(fd);
+  if (got != static_cast<ssize_t>(header.size()))
+    return false;
+  const auto isText = [](unsigned char byte) {
+    return (byte >= 0x20 && byte < 0x7f) || byte == '\t' || byte == '\n' || byte == '\r';
+  };
+  return !std::all_of(header.begin(), header.end(), isText);
 }
 
 }  // namespace store_detail

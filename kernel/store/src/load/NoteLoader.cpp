@@ -3,6 +3,7 @@
 
 #include <store/NoteStore.h>
 #include <store/datafile/DataFile.h>
+#include <store/datafile/DataFileOpenError.h>
 #include <store/record/NoteRecordConversion.h>
 
 #include "load/NotePlacement.h"
@@ -57,10 +58,14 @@ LoadOutcome LoadNotes(NoteStore& store, const BvString& drawingPath) {
       drawingPath.empty() ? GetDataFilePath(false) : DataFilePathFor(drawingPath);
   DrawingNotes& drawing = store.DrawingOf(database);
   drawing.SetBaseline({dataFile, remaining, std::nullopt, nullptr});
-  ReadOutcome read = store.ReadNoteFile(drawingPath.empty() ? BvString() : dataFile);
+  const BvString readPath = drawingPath.empty() ? GetDataFilePath(true) : dataFile;
+  ReadOutcome read = store.ReadNoteFile(readPath);
   if (!read) {
+    outcome.readStatus = read.status;
     if (read.status == DataReadStatus::kTooLarge)
       outcome.tooLargeFileSize = read.fileSize;
+    if (read.status == DataReadStatus::kCannotOpen)
+      outcome.openError = DataFileOpenErrorOf(readPath);
     return outcome;
   }
   auto kept = std::make_unique<KeptDocument>();
@@ -68,9 +73,17 @@ LoadOutcome LoadNotes(NoteStore& store, const BvString& drawingPath) {
   kept->version = std::move(read.stamp);
   std::vector<NoteRecord> records = std::move(read.notes.records);
   std::vector<Json::ArrayIndex> unreadable = std::move(read.notes.unreadable);
-  // Notes that stayed in the drawing may be missing from the file: then the file does not hold
-  // all the baseline does. The document is the file's whichever way.
-  NoteBaseline placed{dataFile, remaining, std::nullopt, nullptr};
+  // A note that stayed in the drawing is held of the file only when the file has its ID: one the
+  // file lacks is the drawing's own, not one deleted elsewhere, and the next save writes it.
+  // Such notes make the file hold less than the drawing. The document is the file's either way.
+  std::unordered_set<BvString> inFile;
+  for (const NoteRecord& record : records)
+    inFile.insert(record.localId);
+  NoteBaseline placed{dataFile, {}, std::nullopt, nullptr};
+  for (const NoteRecord& record : remaining) {
+    if (inFile.contains(record.localId))
+      placed.records.push_back(record);
+  }
   if (remaining.empty())
     placed.file = kept->version;
   outcome.loaded = true;

@@ -33,12 +33,12 @@ void createFolderOf(const BvString& path) {
 
 }  // namespace
 
-std::error_code WriteRecords(std::vector<NoteRecord> records, const SaveFilePaths& paths,
-                             Json::Value* document, const std::vector<Json::ArrayIndex>& unreadable,
-                             UnmatchedElements unmatched, Json::Value* written) {
+RecordsWrite WriteRecords(std::vector<NoteRecord> records, const SaveFilePaths& paths,
+                          Json::Value* document, const std::vector<Json::ArrayIndex>& unreadable,
+                          UnmatchedElements unmatched, Json::Value* written) {
   // Without the note service nothing can be written; the file on disk stays as it is.
   if (bvNoteService() == nullptr)
-    return SaveError::kNoNoteService;
+    return {SaveError::kNoNoteService, {}};
   createFolderOf(paths.read);
   const auto write = [&](Json::Value& root) {
     std::vector<NoteRecord>().swap(records);
@@ -48,13 +48,17 @@ std::error_code WriteRecords(std::vector<NoteRecord> records, const SaveFilePath
     return outcome.error;
   };
   if (document != nullptr && ApplyRecordsToDocument(*document, records, unreadable, unmatched))
-    return write(*document);
+    return {write(*document), {}};
   // What cannot be read is replaced only after it is kept aside.
-  std::error_code error;
-  if (fileExists(paths.read) && !KeepUnreadableFile(paths.read, error))
-    return error;
+  RecordsWrite outcome;
+  if (fileExists(paths.read)) {
+    outcome.keptAside = KeepUnreadableFile(paths.read, outcome.error);
+    if (outcome.keptAside.empty())
+      return outcome;
+  }
   Json::Value fresh = NewDocumentFromRecords(records);
-  return write(fresh);
+  outcome.error = write(fresh);
+  return outcome;
 }
 
 }  // namespace store_detail
@@ -65,6 +69,7 @@ SaveOutcome WriteNoteFile(NoteStore& store, const std::vector<NoteRecord>& recor
   ReadOutcome read = ReadDataFile(paths.read, {});
   if (read)
     store.RaiseHighestNoteId(read.notes.highestId);
-  return SaveOutcome::FromWrite(store_detail::WriteRecords(
-      records, paths, read ? &read.document : nullptr, read.notes.unreadable));
+  store_detail::RecordsWrite write = store_detail::WriteRecords(
+      records, paths, read ? &read.document : nullptr, read.notes.unreadable);
+  return SaveOutcome::FromWrite(write.error).WithKeptAside(std::move(write.keptAside));
 }

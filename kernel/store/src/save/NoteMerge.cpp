@@ -76,12 +76,16 @@ MergeOutcome MergeNoteRecords(std::vector<NoteRecord>& fileRecords,
     fileRecord.state = NoteStateDeleted;
     outcome.changed = true;
   }
-  // Notes no file record matched are added, those created in the drawing and those whose
-  // element is gone from the file alike: a note the drawing shows is never dropped. The list
-  // grows once, to its final size.
+  // Notes no file record matched are added: those created in the drawing, and those whose
+  // element is gone from the file that the drawing changed since. One the drawing left as it
+  // held it was deleted elsewhere and stays deleted; the next baseline still holds it as the
+  // drawing does, so later saves skip it too until the drawing changes it. The list grows once.
   fileRecords.reserve(fileRecords.size() + drawingIndex.untakenCount());
   for (std::size_t i = 0; i < drawingRecords.size(); ++i) {
     if (drawingIndex.isTaken(i))
+      continue;
+    const NoteRecord* heldRecord = held.takeFirst(drawingRecords[i].localId);
+    if (heldRecord != nullptr && RecordsEqual(*heldRecord, drawingRecords[i]))
       continue;
     fileRecords.push_back(drawingRecords[i]);
     outcome.changed = true;

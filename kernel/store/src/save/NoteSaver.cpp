@@ -12,6 +12,7 @@
 #include <store/record/TextEncoding.h>
 #include <store/save/NoteMerge.h>
 
+#include "datafile/UnreadableFile.h"
 #include "save/BaselineUpdate.h"
 #include "save/CreatedNoteIds.h"
 #include "save/NewMediaElements.h"
@@ -72,13 +73,13 @@ SaveOutcome SaveNotes(NoteStore& store, BvDbDatabase* database, const BvString& 
   std::vector<NoteRecord> drawingRecords;
   std::vector<BvDbObjectId> noteIds;
   CollectNoteRecords(database, drawingRecords, &noteIds);
-  const store_detail::SaveFilePaths paths = store_detail::SaveFilePathsFor(drawingPath);
-  const BvString noteFolder = FolderOfPath(paths.write);
-
   // A closing drawing unchanged since its last load or save, whose data file nobody replaced
   // since, has nothing to save: the file is neither read nor written.
-  if (options.closing && unchangedSinceBaseline(drawing.Baseline(), paths, drawingRecords))
+  if (options.closing &&
+      unchangedSinceBaseline(drawing.Baseline(), store_detail::SaveFilePathsFor(drawingPath),
+                             drawingRecords))
     return SaveOutcome::Unchanged();
+  const BvString noteFolder = FolderOfPath(store_detail::SaveFilePathsFor(drawingPath).write);
 
   // Without notes and without a note folder there is no file to bring up to date.
   std::error_code error;
@@ -90,17 +91,20 @@ SaveOutcome SaveNotes(NoteStore& store, BvDbDatabase* database, const BvString& 
   const DataFileLock lock(noteFolder, kDataFileLockWait);
   if (lock.error())
     return SaveOutcome::Failed(lock.error());
+  // Which file is read is chosen only now: a save that held the lock meanwhile may have written
+  // "note.b" and deleted the legacy "note.a" this save would otherwise read.
+  const store_detail::SaveFilePaths paths = store_detail::SaveFilePathsFor(drawingPath);
 
   // What each successful save wrote is what the drawing holds of the file from now on, and the
   // document written is that version's.
   Json::Value writtenDocument;
-  auto written = [&](const std::error_code& writeError, store_detail::BaselineUpdate&& update) {
-    if (!writeError) {
+  auto written = [&](store_detail::RecordsWrite write, store_detail::BaselineUpdate&& update) {
+    if (!write.error) {
       const std::optional<DataFileStamp> version = StampOfFile(paths.write);
       drawing.SetBaseline({paths.write, std::move(update).applyTo(drawing.TakeBaselineRecords()),
                            version, keptDocument(version, writtenDocument)});
     }
-    return SaveOutcome::FromWrite(writeError);
+    return SaveOutcome::FromWrite(write.error).WithKeptAside(std::move(write.keptAside));
   };
 
   // The stored files of the media notes, from the data file the notes came from: the read of
@@ -138,6 +142,11 @@ SaveOutcome SaveNotes(NoteStore& store, BvDbDatabase* database, const BvString& 
       return SaveOutcome::Failed(SaveError::kDataFileTooLarge);
     if (drawingRecords.empty())
       return SaveOutcome::Unchanged();
+    // An encoded file whose body this secret cannot decode is most often another user's: it is
+    // replaced only when the user says so.
+    if (read.status == DataReadStatus::kUndecodable && store_detail::HasEncodedHeader(paths.read) &&
+        !(options.confirmSetAside && options.confirmSetAside()))
+      return SaveOutcome::Failed(SaveError::kUndecodableDataFile);
     std::vector<NoteRecord> newRecords = drawingRecords;
     std::vector<BvString> withoutFiles =
         store_detail::CompleteNewMediaRecords(newRecords, sourceMedia, noteFolder);

@@ -17,6 +17,8 @@ public:
       case SaveError::kNotARegularFile: return "the data file's place holds no regular file";
       case SaveError::kLockNotARegularFile: return "the lock file is a link or no regular file";
       case SaveError::kDataFileTooLarge: return "the data file is larger than the limit";
+      case SaveError::kUndecodableDataFile:
+        return "the data file does not decode with this secret and stays as it is";
     }
     return "unknown error";
   }

@@ -33,6 +33,7 @@ Json::Value NewDocumentFromRecords(const std::vector<NoteRecord>& records);
 
 // The data file a save reads and the one it writes. An empty drawing path means the current
 // drawing's files; for a named drawing its "note.b", or its legacy "note.a" when only that exists.
+// Which one exists can change while another save holds the lock: a save chooses under the lock.
 struct SaveFilePaths {
   BvString read;
   BvString write;
@@ -45,12 +46,18 @@ SaveFilePaths SaveFilePathsForDataFile(const BvString& dataFilePath);
 
 namespace store_detail {
 
+// What came of writing records: the error that stopped the write (none when the file was
+// written), and the path a file that could not be read was kept under first (empty: none).
+struct [[nodiscard]] RecordsWrite {
+  std::error_code error;
+  BvString keptAside;
+};
+
 // Writes records into the data file of paths: element by element into document (the document
 // read from paths.read) when there is one, otherwise into a new document. A file at paths.read
-// that could not be read is first kept under a new name. The error that stopped the write;
-// none when the file was written. The records are let go as soon as they are in the document,
-// before it is written out. With written, the document written goes there.
-[[nodiscard]] std::error_code
+// that could not be read is first kept under a new name. The records are let go as soon as they
+// are in the document, before it is written out. With written, the document written goes there.
+[[nodiscard]] RecordsWrite
 WriteRecords(std::vector<NoteRecord> records, const SaveFilePaths& paths, Json::Value* document,
              const std::vector<Json::ArrayIndex>& unreadable = {},
              UnmatchedElements unmatched = UnmatchedElements::kMarkDeleted,

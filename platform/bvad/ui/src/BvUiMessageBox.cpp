@@ -22,32 +22,63 @@ void report(const QString& title, const QString& text) {
   bvui::traceLine(tag + QLatin1Char(' ') + text);
 }
 
+// The result of a box's accepting button (OK, Yes) and of its other one (Cancel, No).
+int acceptedResult(BvUiMessageButtons buttons) {
+  return buttons == BvUiMessageButtons::YesNo ? IDYES : IDOK;
+}
+int declinedResult(BvUiMessageButtons buttons) {
+  switch (buttons) {
+    case BvUiMessageButtons::OkCancel: return IDCANCEL;
+    case BvUiMessageButtons::YesNo: return IDNO;
+    // A box with only OK gives OK whichever way it is dismissed.
+    case BvUiMessageButtons::Ok: break;
+  }
+  return IDOK;
+}
+
+QString resultWord(int result) {
+  switch (result) {
+    case IDYES: return QStringLiteral("Yes");
+    case IDNO: return QStringLiteral("No");
+    case IDCANCEL: return QStringLiteral("Cancel");
+    default: return QStringLiteral("OK");
+  }
+}
+
+// What a box nobody answers gives: OK, and No for a Yes/No box, whose question is one for a
+// person to answer.
+int unansweredResult(BvUiMessageButtons buttons) {
+  return buttons == BvUiMessageButtons::YesNo ? IDNO : IDOK;
+}
+
 int answerFromAutomation(BvUiAutomation& automation, const BvString& text, const BvString& title,
                          BvUiMessageButtons buttons) {
   automation.messageBoxShown(text, title, buttons);
   switch (automation.nextMessageAnswer()) {
     case BvUiMessageAnswer::Ok:
-    case BvUiMessageAnswer::OkChecked: return IDOK;
-    // A box with only OK gives OK whichever way it is dismissed.
-    case BvUiMessageAnswer::Cancel:
-      return buttons == BvUiMessageButtons::OkCancel ? IDCANCEL : IDOK;
+    case BvUiMessageAnswer::OkChecked: return acceptedResult(buttons);
+    case BvUiMessageAnswer::Cancel: return declinedResult(buttons);
     case BvUiMessageAnswer::None: break;
   }
-  report(bvui::toQString(title), QStringLiteral("no answer waiting: OK"));
-  return IDOK;
+  const int unanswered = unansweredResult(buttons);
+  report(bvui::toQString(title), QStringLiteral("no answer waiting: ") + resultWord(unanswered));
+  return unanswered;
 }
 
 int runMessageBox(HWND owner, const QString& text, const QString& title,
                   BvUiMessageButtons buttons) {
   QWidget* parent = owner != nullptr ? bvui::widgetOf(owner) : bvui::widgetOf(kpsw_bvadMainWnd());
   QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
-  QPushButton* ok = box.addButton(QMessageBox::Ok);
+  const bool yesNo = buttons == BvUiMessageButtons::YesNo;
+  QPushButton* ok = box.addButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
   if (buttons == BvUiMessageButtons::OkCancel)
     box.setEscapeButton(box.addButton(QMessageBox::Cancel));
+  if (yesNo)
+    box.setEscapeButton(box.addButton(QMessageBox::No));
   box.exec();
-  return box.clickedButton() == ok ? IDOK : IDCANCEL;
+  return box.clickedButton() == ok ? acceptedResult(buttons) : declinedResult(buttons);
 }
 
 int showOnUiThread(HWND owner, const BvString& text, const BvString& title,
@@ -55,14 +86,14 @@ int showOnUiThread(HWND owner, const BvString& text, const BvString& title,
   const QString qtitle = bvui::toQString(title);
   const QString qtext = bvui::toQString(text);
   report(qtitle, bvui::escapeLineBreaks(qtext));
-  int result = IDOK;
+  int result = unansweredResult(buttons);
   if (BvUiAutomation* automation = bvuiAutomation())
     result = answerFromAutomation(*automation, text, title, buttons);
   else if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
-    report(qtitle, QStringLiteral("no answer waiting: OK"));  // no display to show a box on
+    report(qtitle, QStringLiteral("no answer waiting: ") + resultWord(result));  // no display
   else
     result = runMessageBox(owner, qtext, qtitle, buttons);
-  report(qtitle, result == IDOK ? QStringLiteral("-> OK") : QStringLiteral("-> Cancel"));
+  report(qtitle, QStringLiteral("-> ") + resultWord(result));
   return result;
 }
 

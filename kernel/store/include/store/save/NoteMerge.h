@@ -15,7 +15,9 @@ struct [[nodiscard]] MergeOutcome {
 // by ID, first match first) and appends the drawing's records that matched none. Records
 // without a note type match nothing. With a baseline (what the drawing held when it last
 // matched this file) the merge is three-way: a note the drawing did not change keeps the file's
-// values, and only notes the drawing held and dropped are deleted.
+// values, only notes the drawing held and dropped are deleted, and a note the drawing did not
+// change whose element another program removed or marked deleted stays deleted (the drawing's
+// records, the next baseline, keep holding it, so that later saves skip it too).
 MergeOutcome MergeNoteRecords(std::vector<NoteRecord>& fileRecords,
                               const std::vector<NoteRecord>& drawingRecords,
                               const std::vector<NoteRecord>* baseline);

@@ -4,11 +4,12 @@
 #include <bvad/BvString.h>
 #include <bvad/BvUiTypes.h>
 
-enum class BvUiMessageButtons { Ok, OkCancel };
+enum class BvUiMessageButtons { Ok, OkCancel, YesNo };
 
 // Shows a message box on the user-interface thread while the caller waits and answers IDOK or
-// IDCANCEL. With an automation source installed (headless mode) the box is printed and answered
-// by the source; otherwise a real box is shown, owned by owner (the main frame when null).
+// IDCANCEL (IDYES or IDNO for a Yes/No box, whose Escape is No). With an automation source
+// installed (headless mode) the box is printed and answered by the source; otherwise a real box is
+// shown, owned by owner (the main frame when null).
 [[nodiscard]] int bvuiMessageBox(HWND owner, const BvString& text, const BvString& title,
                                  BvUiMessageButtons buttons);
 

@@ -14,6 +14,8 @@ using HINSTANCE = struct BvUiModuleInstance_*;
 // Results of message boxes and modal dialogs.
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
 
 // Window message that asks a dialog to close, as its close box does.
 inline constexpr UINT WM_CLOSE = 0x0010;
