@@ -1,6 +1,7 @@
 // The temporary files through which the host and its modules replace a file: named after the
-// file ("NAME.tmpPID-N" beside it) and locked (flock) by their writer while it lives, so that
-// files left by a writer that died can be told from those of a live one and removed.
+// file ("NAME.tmpPID-N" beside it, or "NAME.part-XXXXXX" for a download) and locked (flock) by
+// their writer while it lives, so that files left by a writer that died can be told from those
+// of a live one and removed.
 #pragma once
 
 #include <string>
@@ -13,3 +14,11 @@
 // (no live writer holds it) and that were not changed for a while (so that a file whose writer
 // has not locked it yet is left alone). Nothing else is touched; failures are ignored.
 void bvRemoveStaleTemporaries(const std::string& path);
+
+// Creates "<path>.part-XXXXXX" beside path (XXXXXX six letters or digits), open for writing,
+// readable by its owner only, and locked; answers its descriptor, or -1 with errno set.
+[[nodiscard]] int bvCreateLockedPartFile(const std::string& path, std::string& partPath);
+
+// Removes the part files of any name in folder whose lock can be taken and that were not
+// changed for a while, as bvRemoveStaleTemporaries does for one file's temporaries.
+void bvRemoveStalePartFiles(const std::string& folder);
