@@ -1,6 +1,8 @@
 // The advisory lock of a note folder's data file.
 #include "datafile/DataFileLock.h"
 
+#include "datafile/DataFileNames.h"
+
 #include <store/datafile/PathParts.h>
 #include <store/record/TextEncoding.h>
 
@@ -14,7 +16,6 @@
 namespace store_detail {
 namespace {
 
-constexpr wchar_t kLockFileName[] = L"note.lock";
 constexpr std::chrono::milliseconds kRetryStep{50};
 
 }  // namespace

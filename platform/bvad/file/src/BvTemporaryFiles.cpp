@@ -137,6 +137,12 @@ int bvCreateLockedPartFile(const std::string& path, std::string& partPath) {
   return fd;
 }
 
+bool bvIsTemporaryNameOf(std::string_view entry, std::string_view fileName) {
+  return isTemporaryOf(entry, fileName) ||
+         (entry.starts_with(fileName) && entry.substr(fileName.size()).starts_with(kPartMark) &&
+          isPartFile(entry));
+}
+
 void bvRemoveStalePartFiles(const std::string& folder) {
   removeStaleEntries(folder, [](std::string_view entry) { return isPartFile(entry); });
 }

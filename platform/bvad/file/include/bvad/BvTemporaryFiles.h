@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Creates a new temporary file beside path, open for writing and locked; answers its
 // descriptor (the lock goes with it), or -1 with errno set.
@@ -22,3 +23,6 @@ void bvRemoveStaleTemporaries(const std::string& path);
 // Removes the part files of any name in folder whose lock can be taken and that were not
 // changed for a while, as bvRemoveStaleTemporaries does for one file's temporaries.
 void bvRemoveStalePartFiles(const std::string& folder);
+
+// Whether entry names a temporary or part file of the file fileName, by its pattern alone.
+[[nodiscard]] bool bvIsTemporaryNameOf(std::string_view entry, std::string_view fileName);
