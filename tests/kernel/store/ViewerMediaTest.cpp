@@ -1,5 +1,6 @@
 // Media notes in the real viewer as a user meets them: large photos in the picture viewer, and
 // downloads from a server that misbehaves.
+#include "TestMedia.h"
 #include "ViewerStoreTest.h"
 
 #include <QImage>
@@ -7,32 +8,57 @@
 
 #include <sys/resource.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace {
 
 class ViewerMediaTest : public ViewerStoreTest {
 protected:
-  // A picture note with one image per stored name; the handle its dump gives.
-  std::string pictureNote(const std::vector<std::string>& names) {
+  // A media note of the type with one file per stored name; the handle its dump gives.
+  std::string mediaNote(const std::string& noteType, const std::vector<std::string>& names) {
     std::string files;
     for (const std::string& name : names)
       files += std::string(files.empty() ? "" : ",") + R"({"path":")" + name +
-               R"(","fileKey":"key-)" + name + R"(","comment":")" + name + R"("})";
-    writeDataFile(R"([{"noteType":"QXNotePicture","localId":"5","content":{"layoutname":"Model",)"
+               R"(","fileKey":"key-)" + name + R"(","comment":")" + name + R"(","second":2})";
+    writeDataFile(R"([{"noteType":")" + noteType +
+                  R"(","localId":"5","content":{"layoutname":"Model",)"
                   R"("position":"1,1,0","content":[)" +
                   files + "]}}]");
     for (const Json::Value& object :
          DumpedObjects(runViewer("@open " + drawingPath() + "\n@dump\n")))
       if (object["id"].asString() == "5")
         return object["handle"].asString();
-    ADD_FAILURE() << "the picture note is not in the dump";
+    ADD_FAILURE() << "the media note is not in the dump";
     return {};
   }
 
   std::string runOnDrawing(const std::string& script) const {
     return runViewer("@open " + drawingPath() + "\n" + script);
   }
+};
+
+// A variable of the environment the test's child processes start with, while it lives.
+class ChildEnvironment {
+public:
+  ChildEnvironment(const char* name, const char* value) : name_(name) {
+    if (const char* previous = std::getenv(name))
+      previous_ = previous;
+    setenv(name, value, 1);
+  }
+  ~ChildEnvironment() {
+    if (previous_)
+      setenv(name_, previous_->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+  ChildEnvironment(const ChildEnvironment&) = delete;
+  ChildEnvironment& operator=(const ChildEnvironment&) = delete;
+
+private:
+  const char* name_;
+  std::optional<std::string> previous_;
 };
 
 // A photo saved by Qt: a sky, a house and a sun, so that a view that shows it is not blank.
@@ -63,7 +89,7 @@ TEST_F(ViewerMediaTest, LargePhotosShowInThePictureViewer) {
   savePhoto(folder + "house.jpg", 12000, 9000, "JPG");  // 108 megapixels
   savePhoto(folder + "house.png", 8660, 5773, "PNG");   // 50 megapixels
   savePhoto(folder + "house.bmp", 8660, 5773, "BMP");
-  const std::string handle = pictureNote({"house.jpg", "house.png", "house.bmp"});
+  const std::string handle = mediaNote("QXNotePicture", {"house.jpg", "house.png", "house.bmp"});
   const std::string output = runOnDrawing("@dblclick " + handle +
                                           "\n@dialog state\n@dialog select 1002 1\n"
                                           "@dialog state\n@dialog select 1002 2\n"
@@ -75,6 +101,23 @@ TEST_F(ViewerMediaTest, LargePhotosShowInThePictureViewer) {
   const long peak = peakChildResidentKilobytes();
   RecordProperty("peakResidentKilobytes", std::to_string(peak));
   EXPECT_LT(peak, 1536L * 1024) << "the viewer's peak resident memory";
+}
+
+// The end of the recording comes after the jump to it: the script sees the player close itself.
+TEST_F(ViewerMediaTest, DialogEndWaitsForTheVoicePlayerToReportTheEnd) {
+  const std::string folder = noteFolderOf(drawingPath());
+  std::filesystem::create_directories(folder);
+  test_media::MakeWav(folder + "memo.wav", 3000);
+  const std::string handle = mediaNote("QXNoteVoice", {"memo.wav"});
+  // What Qt paints for the player while GLib dispatches stays with GLib's main context until the
+  // process ends; the project's leak suppressions see GLib in the allocation stacks only when
+  // they are unwound in full (Qt's libraries keep no frame pointers).
+  const ChildEnvironment fullStacks("LSAN_OPTIONS", "fast_unwind_on_malloc=0");
+  const std::string output = runOnDrawing("@dblclick " + handle + "\n@dialog end\n@notes\n");
+  EXPECT_NE(output.find("\n오디오 주석 완료:" + folder + "memo.wav\n[dialog 111] closed 1"),
+            std::string::npos)
+      << output;
+  EXPECT_EQ(output.find("no further action"), std::string::npos) << output;
 }
 
 }  // namespace
