@@ -1,5 +1,6 @@
 // Media notes in the real viewer as a user meets them: large photos in the picture viewer, and
 // downloads from a server that misbehaves.
+#include "LoopbackHttpServer.h"
 #include "TestMedia.h"
 #include "ViewerStoreTest.h"
 
@@ -8,6 +9,7 @@
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -101,6 +103,57 @@ TEST_F(ViewerMediaTest, LargePhotosShowInThePictureViewer) {
   const long peak = peakChildResidentKilobytes();
   RecordProperty("peakResidentKilobytes", std::to_string(peak));
   EXPECT_LT(peak, 1536L * 1024) << "the viewer's peak resident memory";
+}
+
+const std::string kFailureBox = "[message BrevaCAD 알림] 데이터 파일 다운로드 실패";
+
+// A server that drips its answer keeps the viewer busy: after a second the command line says
+// so, and Escape fails the download like any other failure; nothing is kept.
+TEST_F(ViewerMediaTest, ASlowDownloadShowsABusyLineAndEscapeStopsIt) {
+  LoopbackHttpServer server(8, 30000);
+  server.serve("/key-slow.png", LoopbackResponse::drip(std::string(1000, 's'), 50));
+  const std::string handle = mediaNote("QXNotePicture", {"slow.png"});
+  const auto start = std::chrono::steady_clock::now();
+  const std::string output =
+      runOnDrawing("@set setting NoteService/MediaUrl " + server.baseUrl() + "\n@dblclick " +
+                   handle + "\n# the user gives up\n@esc\n@notes\n");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
+  const std::size_t busy = output.find("\nDownloading slow.png... (Esc cancels)@esc\n");
+  ASSERT_NE(busy, std::string::npos) << output;
+  EXPECT_NE(output.find(kFailureBox, busy), std::string::npos) << output;
+  EXPECT_EQ(output.find("[dialog 110]"), std::string::npos) << output;
+  EXPECT_NE(output.find("notes: 1 (0 hidden)"), std::string::npos) << output;
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(noteFolderOf(drawingPath())),
+                          std::filesystem::directory_iterator()),
+            1)
+      << "only the data file: no picture, no part file";
+}
+
+// An HTML page (a proxy's or a login page) or an empty body is no picture: the double-click
+// fails, keeps nothing and asks again the next time, quickly and without a busy line.
+TEST_F(ViewerMediaTest, APageOrAnEmptyAnswerIsAFailedDownloadAndTheNextDoubleClickAsksAgain) {
+  LoopbackHttpServer server;
+  LoopbackResponse page = LoopbackResponse::ofBody("<html><body>Sign in</body></html>");
+  page.contentType = "text/html";
+  server.serve("/key-a.png", page);
+  server.serve("/key-b.png", LoopbackResponse::ofBody(""));
+  const std::string handle = mediaNote("QXNotePicture", {"a.png", "b.png"});
+  const std::string setUrl = "@set setting NoteService/MediaUrl " + server.baseUrl() + "\n";
+  const std::string failed = runOnDrawing(setUrl + "@dblclick " + handle + "\n");
+  EXPECT_NE(failed.find(kFailureBox), std::string::npos) << failed;
+  EXPECT_EQ(failed.find("Downloading"), std::string::npos) << failed;
+  EXPECT_FALSE(std::filesystem::exists(noteFolderOf(drawingPath()) + "a.png"));
+  EXPECT_FALSE(std::filesystem::exists(noteFolderOf(drawingPath()) + "b.png"));
+
+  const QImage picture(QSize(8, 8), QImage::Format_RGB32);
+  const std::string png = noteFolderOf(drawingPath()) + "made.png";
+  ASSERT_TRUE(picture.save(QString::fromStdString(png)));
+  server.serve("/key-a.png", LoopbackResponse::ofBody(ReadBytes(png)));
+  server.serve("/key-b.png", LoopbackResponse::ofBody(ReadBytes(png)));
+  const std::string shown = runOnDrawing(setUrl + "@dblclick " + handle + "\n@dialog state\n");
+  EXPECT_NE(shown.find("[dialog 110] state caption=\"이미지 주석 보기\" items=2"),
+            std::string::npos)
+      << shown;
 }
 
 // The end of the recording comes after the jump to it: the script sees the player close itself.
