@@ -7,7 +7,11 @@
 #include <QImage>
 #include <QPainter>
 
+#include <poll.h>
+#include <pty.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -127,6 +131,59 @@ TEST_F(ViewerMediaTest, ASlowDownloadShowsABusyLineAndEscapeStopsIt) {
                           std::filesystem::directory_iterator()),
             1)
       << "only the data file: no picture, no part file";
+}
+
+// What a terminal shows, read until text has appeared (at most 20 s); false on a timeout.
+bool readUntil(int terminal, std::string& shown, const std::string& text) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (shown.find(text) == std::string::npos) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    pollfd readable{terminal, POLLIN, 0};
+    char bytes[4096];
+    if (left.count() <= 0 || ::poll(&readable, 1, static_cast<int>(left.count())) <= 0)
+      return false;
+    const ssize_t n = ::read(terminal, bytes, sizeof bytes);
+    if (n <= 0)
+      return false;
+    shown.append(bytes, static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// At a terminal the Esc key itself stops the download, and the command line goes on.
+TEST_F(ViewerMediaTest, AtATerminalTheEscKeyStopsASlowDownload) {
+  LoopbackHttpServer server(8, 30000);
+  server.serve("/key-slow.png", LoopbackResponse::drip(std::string(1000, 's'), 50));
+  const std::string handle = mediaNote("QXNotePicture", {"slow.png"});
+  int terminal = -1;
+  const pid_t viewer = forkpty(&terminal, nullptr, nullptr, nullptr);
+  ASSERT_GE(viewer, 0);
+  if (viewer == 0) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("TERM", "xterm", 1);
+    setenv("INPUTRC", "/dev/null", 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
+    execl(QXN_VIEWER_PROGRAM, QXN_VIEWER_PROGRAM, "--module-dir", QXN_MODULE_DIR, "--settings",
+          settingsFile().c_str(), drawingPath().c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  std::string shown;
+  const auto type = [terminal](const std::string& keys) {
+    ASSERT_EQ(::write(terminal, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+  };
+  EXPECT_TRUE(readUntil(terminal, shown, "Command: ")) << shown;
+  type("@set setting NoteService/MediaUrl " + server.baseUrl() + "\r@dblclick " + handle + "\r");
+  EXPECT_TRUE(readUntil(terminal, shown, "Downloading slow.png... (Esc cancels)")) << shown;
+  type("\x1b");
+  EXPECT_TRUE(readUntil(terminal, shown, kFailureBox)) << shown;
+  type("@notes\r");
+  EXPECT_TRUE(readUntil(terminal, shown, "notes: 1 (0 hidden)")) << shown;
+  type("QUIT\r");
+  int status = 0;
+  EXPECT_EQ(::waitpid(viewer, &status, 0), viewer);
+  ::close(terminal);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << shown;
 }
 
 // An HTML page (a proxy's or a login page) or an empty body is no picture: the double-click
