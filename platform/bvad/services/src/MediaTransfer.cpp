@@ -134,8 +134,6 @@ bool isHtmlPage(CURL* handle) {
 // Runs the transfer, asking the watch between waits; the transfer's result, or
 // CURLE_ABORTED_BY_CALLBACK when the watch stopped it.
 CURLcode perform(CURL* handle, const TransferWatch& watch) {
-  if (!watch)
-    return curl_easy_perform(handle);
   const std::unique_ptr<CURLM, CurlMultiDeleter> multi(curl_multi_init());
   if (multi == nullptr || curl_multi_add_handle(multi.get(), handle) != CURLM_OK)
     return CURLE_OUT_OF_MEMORY;

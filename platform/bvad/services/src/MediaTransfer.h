@@ -29,6 +29,6 @@ using TransferWatch = std::function<bool()>;
 // past the total time or the size limit, an empty body or an HTML page, a write that failed, or
 // when the watch stopped it.
 [[nodiscard]] bool fetchUrl(const std::string& url, int descriptor, const TransferLimits& limits,
-                            const TransferWatch& watch = {});
+                            const TransferWatch& watch);
 
 }  // namespace bvnote_download

@@ -30,8 +30,6 @@ bool fetchInto(PartFile& part, const BvString& fileKey, const BvString& localPat
   const std::optional<std::string> url = mediaUrlOf(bvToUtf8(fileKey));
   if (!url || !part.isOpen())
     return false;
-  if (!BvUiBusyLine::onUserInterfaceThread())
-    return fetchUrl(*url, part.descriptor(), transferLimitsFromSettings());
   BvUiBusyLine busy(busyLineFor(localPath));
   return fetchUrl(*url, part.descriptor(), transferLimitsFromSettings(),
                   [&busy] { return busy.escapePressed(); });

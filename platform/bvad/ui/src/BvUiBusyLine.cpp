@@ -13,6 +13,12 @@ namespace {
 
 constexpr std::chrono::seconds kQuietTime{1};
 
+// A worker thread's long work (the video clip's download) has a progress dialog of its own.
+bool onUserInterfaceThread() {
+  const QCoreApplication* application = QCoreApplication::instance();
+  return application != nullptr && QThread::currentThread() == application->thread();
+}
+
 }  // namespace
 
 BvUiBusyLine::BvUiBusyLine(std::wstring line)
@@ -24,11 +30,6 @@ BvUiBusyLine::~BvUiBusyLine() {
   hold_.reset();
   if (BvUiAutomation* automation = bvuiAutomation())
     automation->escapeWatchEnded();
-}
-
-bool BvUiBusyLine::onUserInterfaceThread() {
-  const QCoreApplication* application = QCoreApplication::instance();
-  return application != nullptr && QThread::currentThread() == application->thread();
 }
 
 void BvUiBusyLine::show() {

@@ -22,9 +22,6 @@ public:
   // Asked now and then by the work; true once Escape was pressed.
   [[nodiscard]] bool escapePressed();
 
-  // Whether the caller runs on the user-interface thread, where a busy line is shown.
-  [[nodiscard]] static bool onUserInterfaceThread();
-
 private:
   void show();
 
