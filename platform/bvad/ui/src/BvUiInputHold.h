@@ -1,4 +1,4 @@
-// The window's input held back while long work runs, with Escape taken from it.
+// The window's input dropped while long work runs, with Escape taken from it.
 #pragma once
 
 #include <QObject>

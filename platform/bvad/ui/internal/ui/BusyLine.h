@@ -9,8 +9,8 @@ class BvUiInputHold;
 
 // Once the work has run for a second, prints its busy line on the command line; from then on
 // Escape is taken: from the automation (a script's "@esc" line, the Esc key at a terminal), or,
-// in the window, a press of the Esc key while other input waits until the work is done. Off the
-// user-interface thread it does nothing.
+// in the window, a press of the Esc key, while the window's other input is dropped and its
+// painting goes on. Off the user-interface thread it does nothing.
 class BvUiBusyLine {
 public:
   // line: the message, like every message beginning with a line break.
