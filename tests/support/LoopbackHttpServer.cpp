@@ -15,19 +15,26 @@ namespace {
 constexpr int kPollMilliseconds = 50;
 constexpr std::size_t kLongestRequest = 16384;
 
-void sendAll(int connection, const std::string& bytes) {
+// False once the client has gone.
+bool sendAll(int connection, const std::string& bytes) {
   std::size_t sent = 0;
   while (sent < bytes.size()) {
     const ssize_t n = ::send(connection, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
     if (n <= 0)
-      return;
+      return false;
     sent += static_cast<std::size_t>(n);
   }
+  return true;
 }
 
 std::string header(const std::string& status, std::size_t length, const std::string& extra = {}) {
   return "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(length) +
          "\r\nConnection: close\r\n" + extra + "\r\n";
+}
+
+std::string contentTypeHeader(const LoopbackResponse& response) {
+  return response.contentType.empty() ? std::string()
+                                      : "Content-Type: " + response.contentType + "\r\n";
 }
 
 // The path of "GET PATH HTTP/1.1"; empty for anything else.
@@ -58,6 +65,14 @@ LoopbackResponse LoopbackResponse::redirectTo(std::string location) {
   LoopbackResponse response;
   response.kind = Kind::Redirect;
   response.location = std::move(location);
+  return response;
+}
+
+LoopbackResponse LoopbackResponse::drip(std::string body, int delayMilliseconds) {
+  LoopbackResponse response;
+  response.kind = Kind::Drip;
+  response.body = std::move(body);
+  response.delayMilliseconds = delayMilliseconds;
   return response;
 }
 
@@ -125,6 +140,28 @@ void LoopbackHttpServer::hold(int connection) const {
   }
 }
 
+void LoopbackHttpServer::drip(int connection, const std::string& body,
+                              int delayMilliseconds) const {
+  const auto until =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(holdMilliseconds_);
+  for (const char byte : body) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(delayMilliseconds));
+    if (stopping_ || std::chrono::steady_clock::now() >= until ||
+        !sendAll(connection, std::string(1, byte)))
+      return;
+  }
+}
+
+// A body without a length, which only the end of the connection would end.
+void LoopbackHttpServer::sendEndlessly(int connection) const {
+  const auto until =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(holdMilliseconds_);
+  if (!sendAll(connection, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n"))
+    return;
+  const std::string chunk(65536, 'e');
+  while (!stopping_ && std::chrono::steady_clock::now() < until && sendAll(connection, chunk)) {}
+}
+
 void LoopbackHttpServer::answer(int connection) {
   std::string request;
   char buffer[1024];
@@ -145,12 +182,13 @@ void LoopbackHttpServer::answer(int connection) {
     if (const auto found = responses_.find(path); found != responses_.end())
       response = found->second;
   }
-  if (response.delayMilliseconds > 0)
+  if (response.delayMilliseconds > 0 && response.kind != LoopbackResponse::Kind::Drip)
     std::this_thread::sleep_for(std::chrono::milliseconds(response.delayMilliseconds));
   const std::string half = response.body.substr(0, response.body.size() / 2);
   switch (response.kind) {
     case LoopbackResponse::Kind::Body:
-      sendAll(connection, header("200 OK", response.body.size()) + response.body);
+      sendAll(connection,
+              header("200 OK", response.body.size(), contentTypeHeader(response)) + response.body);
       return;
     case LoopbackResponse::Kind::NotFound:
       sendAll(connection, header("404 Not Found", 9) + "not found");
@@ -165,5 +203,10 @@ void LoopbackHttpServer::answer(int connection) {
     case LoopbackResponse::Kind::Redirect:
       sendAll(connection, header("302 Found", 0, "Location: " + response.location + "\r\n"));
       return;
+    case LoopbackResponse::Kind::Drip:
+      if (sendAll(connection, header("200 OK", response.body.size())))
+        drip(connection, response.body, response.delayMilliseconds);
+      return;
+    case LoopbackResponse::Kind::Endless: return sendEndlessly(connection);
   }
 }

@@ -1,6 +1,7 @@
 // A small HTTP server for tests on 127.0.0.1 only, on a port of the system's choice: it answers
 // GET requests from a table of paths, bounded in the number of requests and in time, and can
-// fail in the ways a real media server fails (not found, dropped connection, stalled transfer).
+// fail in the ways a real media server fails (not found, dropped connection, stalled transfer,
+// a body dripped one byte at a time, an endless body that only a closed connection would end).
 #pragma once
 
 #include <atomic>
@@ -11,20 +12,24 @@
 #include <vector>
 
 struct LoopbackResponse {
-  enum class Kind { Body, NotFound, Drop, Stall, Redirect };
+  enum class Kind { Body, NotFound, Drop, Stall, Redirect, Drip, Endless };
   Kind kind = Kind::Body;
-  std::string body;           // Body; Drop and Stall send its first half
+  std::string body;           // Body; Drop and Stall send its first half; Drip all of it
   std::string location;       // Redirect: the Location header
-  int delayMilliseconds = 0;  // before anything is sent
+  std::string contentType;    // the Content-Type header, when not empty
+  int delayMilliseconds = 0;  // before anything is sent; Drip: before each byte
 
   static LoopbackResponse ofBody(std::string body, int delayMilliseconds = 0);
   static LoopbackResponse ofKind(Kind kind, std::string body = {});
   static LoopbackResponse redirectTo(std::string location);
+  // One byte of body every delayMilliseconds, after a header that announces all of it.
+  static LoopbackResponse drip(std::string body, int delayMilliseconds);
 };
 
 class LoopbackHttpServer {
 public:
-  // Serves at most maxRequests requests; a stalled answer is held at most holdMilliseconds.
+  // Serves at most maxRequests requests; a stalled, dripped or endless answer is held at most
+  // holdMilliseconds.
   explicit LoopbackHttpServer(int maxRequests = 64, int holdMilliseconds = 10000);
   ~LoopbackHttpServer();
   LoopbackHttpServer(const LoopbackHttpServer&) = delete;
@@ -41,6 +46,8 @@ private:
   void run();
   void answer(int connection);
   void hold(int connection) const;
+  void drip(int connection, const std::string& body, int delayMilliseconds) const;
+  void sendEndlessly(int connection) const;
 
   int listener_ = -1;
   int port_ = 0;

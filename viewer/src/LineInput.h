@@ -9,6 +9,12 @@ public:
   virtual ~LineInput() = default;
   // The next line without its line feed; false at the end.
   virtual bool readLine(std::string& line) = 0;
+
+  // While long work watches for Escape: whether the user pressed it since the last call,
+  // without waiting. By default nothing is pressed.
+  virtual void beginEscapeWatch() {}
+  [[nodiscard]] virtual bool escapePressed() { return false; }
+  virtual void endEscapeWatch() {}
 };
 
 // The lines of a file opened already.

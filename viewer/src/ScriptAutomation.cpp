@@ -65,3 +65,15 @@ std::optional<BvUiDialogAction> ScriptAutomation::nextDialogAction() {
   }
   return std::nullopt;
 }
+
+void ScriptAutomation::escapeWatchStarted() { reader_.beginEscapeWatch(); }
+
+bool ScriptAutomation::escapePressed() {
+  if (!reader_.escapePressed())
+    return false;
+  if (reader_.needsEcho())
+    bvTranscriptWrite("@esc");
+  return true;
+}
+
+void ScriptAutomation::escapeWatchEnded() { reader_.endEscapeWatch(); }

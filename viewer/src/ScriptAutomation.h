@@ -21,6 +21,11 @@ public:
   // The "@dialog" lines that follow in the script, one at a time; a line of another kind is
   // left for the command line, and the dialog is closed.
   std::optional<BvUiDialogAction> nextDialogAction() override;
+  // Escape while long work runs: a script's next line "@esc" (echoed after the busy line), or
+  // the Esc key at a terminal.
+  void escapeWatchStarted() override;
+  bool escapePressed() override;
+  void escapeWatchEnded() override;
 
 private:
   struct QueuedAnswer {

@@ -2,6 +2,7 @@
 #include "ScriptReader.h"
 
 #include "FileChecks.h"
+#include "ScriptSyntax.h"
 #include "TerminalLines.h"
 
 #include <unistd.h>
@@ -10,9 +11,14 @@
 #include <system_error>
 #include <utility>
 
+namespace {
+constexpr std::string_view kEscapeDirective = "@esc";
+}  // namespace
+
 ScriptReader::ScriptReader(std::unique_ptr<LineInput> input, std::filesystem::path folder,
-                           bool needsEcho)
-    : input_(std::move(input)), folder_(std::move(folder)), needsEcho_(needsEcho) {}
+                           bool needsEcho, bool fromFile)
+    : input_(std::move(input)), folder_(std::move(folder)), needsEcho_(needsEcho),
+      fromFile_(fromFile) {}
 
 std::unique_ptr<ScriptReader> ScriptReader::openFile(const std::string& file, std::string& error) {
   // Any readable file but a folder: a pipe such as <(...) is a script too.
@@ -28,7 +34,7 @@ std::unique_ptr<ScriptReader> ScriptReader::openFile(const std::string& file, st
   std::error_code code;
   const std::filesystem::path folder = std::filesystem::absolute(file, code).parent_path();
   return std::unique_ptr<ScriptReader>(
-      new ScriptReader(fileLineInput(std::move(stream)), folder, true));
+      new ScriptReader(fileLineInput(std::move(stream)), folder, true, true));
 }
 
 std::unique_ptr<ScriptReader> ScriptReader::standardInput() {
@@ -37,7 +43,7 @@ std::unique_ptr<ScriptReader> ScriptReader::standardInput() {
   std::unique_ptr<LineInput> input =
       terminal && isatty(STDOUT_FILENO) != 0 ? terminalLines() : standardInputLines();
   return std::unique_ptr<ScriptReader>(
-      new ScriptReader(std::move(input), std::filesystem::current_path(code), !terminal));
+      new ScriptReader(std::move(input), std::filesystem::current_path(code), !terminal, false));
 }
 
 std::optional<ScriptLine> ScriptReader::readLine() {
@@ -68,6 +74,17 @@ const ScriptLine* ScriptReader::peekPastComments() {
       return &*peeked_;
     peeked_.reset();
   }
+}
+
+bool ScriptReader::escapePressed() {
+  if (!fromFile_)
+    return input_->escapePressed();
+  const ScriptLine* line = peekPastComments();
+  if (line == nullptr ||
+      script::splitWord(line->text) != std::pair(kEscapeDirective, std::string_view()))
+    return false;
+  peeked_.reset();
+  return true;
 }
 
 std::string ScriptReader::resolve(const std::string& path) const {

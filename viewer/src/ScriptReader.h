@@ -34,8 +34,15 @@ public:
   // False for a terminal, which shows what the user types by itself.
   bool needsEcho() const { return needsEcho_; }
 
+  // While long work watches for Escape: a script file's next line "@esc" is taken as a press
+  // of Escape, and at a terminal the Esc key is (standard input from a pipe gives none).
+  void beginEscapeWatch() { input_->beginEscapeWatch(); }
+  [[nodiscard]] bool escapePressed();
+  void endEscapeWatch() { input_->endEscapeWatch(); }
+
 private:
-  ScriptReader(std::unique_ptr<LineInput> input, std::filesystem::path folder, bool needsEcho);
+  ScriptReader(std::unique_ptr<LineInput> input, std::filesystem::path folder, bool needsEcho,
+               bool fromFile);
   std::optional<ScriptLine> readLine();
 
   std::unique_ptr<LineInput> input_;
@@ -43,4 +50,5 @@ private:
   std::optional<ScriptLine> peeked_;
   int lineNumber_ = 0;
   bool needsEcho_;
+  bool fromFile_;
 };

@@ -2,6 +2,8 @@
 // event loop.
 #include "TerminalLines.h"
 
+#include "TerminalEscapeWatch.h"
+
 #include <bvad/BvEdCommandStack.h>
 #include <bvad/BvEdInput.h>
 #include <bvad/BvEdView.h>
@@ -214,6 +216,11 @@ public:
     return true;
   }
 
+  // While long work runs: the Esc key, or a Ctrl-C, which then gives no "@esc" line later.
+  void beginEscapeWatch() override { escapeWatch_.begin(); }
+  bool escapePressed() override { return escapeWatch_.escapePressed() || takeInterrupt(); }
+  void endEscapeWatch() override { escapeWatch_.end(); }
+
 private:
   // History entries are numbered from history_base, the oldest, on.
   static bool repeatsLastHistoryLine(const std::string& typed) {
@@ -314,6 +321,7 @@ private:
   bool done_ = false;
   bool interrupted_ = false;
   bool ended_ = false;
+  TerminalEscapeWatch escapeWatch_;
 };
 
 }  // namespace

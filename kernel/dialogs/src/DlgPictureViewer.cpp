@@ -7,12 +7,12 @@
 
 #include <dialogs/DialogResourceIds.h>
 #include <dialogs/ImageViewer.h>
+#include <dialogs/ReadImageToFit.h>
 #include <dialogs/ScaleBitmapToFit.h>
 
 #include <bvad/BvEdPrintf.h>
 
 #include <QImage>
-#include <QString>
 
 namespace {
 
@@ -77,10 +77,9 @@ bool DlgPictureViewer::OnInitDialog() {
 // its comment, so list items and the two arrays stay aligned.
 void DlgPictureViewer::addThumbnails() {
   for (int i = 0; i < paths_.length();) {
-    QImage decoded;
-    std::optional<QImage> thumbnail;
-    if (decoded.load(QString::fromStdWString(paths_[i])))
-      thumbnail = ScaleBitmapToFit(&decoded, kThumbnailSize, kThumbnailSize, false);
+    const std::optional<QImage> decoded = ReadImageToFit(paths_[i], kThumbnailSize, kThumbnailSize);
+    const std::optional<QImage> thumbnail =
+        decoded ? ScaleBitmapToFit(&*decoded, kThumbnailSize, kThumbnailSize, false) : std::nullopt;
     const int image = thumbnail ? thumbnailImages_->Add(*thumbnail, kMaskColor) : -1;
     if (image >= 0) {
       thumbnails_->InsertItem(i, MediaFileName(paths_[i]), image);

@@ -1,10 +1,13 @@
-// The large view: re-scaled only when its image or its size changed.
+// The large view: re-scaled only when its image or its size changed, and read from its file
+// again only when the view grew past the size it was read at.
 #include <dialogs/ImageViewer.h>
 
+#include <dialogs/ReadImageToFit.h>
 #include <dialogs/ScaleBitmapToFit.h>
 
 #include <QPainter>
-#include <QString>
+
+#include <algorithm>
 
 void ImageViewer::OnAttach() {
   CBvUiPaintedStatic::OnAttach();
@@ -14,13 +17,16 @@ void ImageViewer::OnAttach() {
 }
 
 bool ImageViewer::SetImageFile(const BvString& path) {
-  image_.reset();
+  path_ = path;
   rescale_ = true;
-  QImage decoded;
-  if (!decoded.load(QString::fromStdWString(path)))
-    return false;
-  image_ = std::move(decoded);
-  return true;
+  readForClientSize();
+  return image_.has_value();
+}
+
+void ImageViewer::readForClientSize() {
+  readWidth_ = std::max(clientWidth_, 1);
+  readHeight_ = std::max(clientHeight_, 1);
+  image_ = ReadImageToFit(path_, readWidth_, readHeight_);
 }
 
 void ImageViewer::OnSize(int width, int height) {
@@ -32,6 +38,8 @@ void ImageViewer::OnSize(int width, int height) {
 
 void ImageViewer::OnPaint(QPainter& painter) {
   if (rescale_) {
+    if (image_ && (clientWidth_ > readWidth_ || clientHeight_ > readHeight_))
+      readForClientSize();
     const std::optional<QImage> fitted =
         ScaleBitmapToFit(image_ ? &*image_ : nullptr, clientWidth_, clientHeight_, false);
     if (fitted) {

@@ -2,10 +2,10 @@
 // triangle is left open by even-odd filling, so the cover shows through it.
 #include <dialogs/MakeCoverThumbnail.h>
 
-#include <QImageReader>
+#include <dialogs/ReadImageToFit.h>
+
 #include <QPainter>
 #include <QPainterPath>
-#include <QString>
 
 #include <algorithm>
 
@@ -54,8 +54,7 @@ std::optional<QImage> MakeCoverThumbnail(const BvString& path, int width, int he
   QPainter painter(&thumbnail);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  QImageReader reader(QString::fromStdWString(path));
-  drawCover(painter, reader.read(), width, height);
+  drawCover(painter, ReadImageToFit(path, width, height).value_or(QImage()), width, height);
   drawPlayMark(painter, width, height);
   painter.end();
   return thumbnail.convertToFormat(QImage::Format_RGB32);

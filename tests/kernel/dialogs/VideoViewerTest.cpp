@@ -30,10 +30,16 @@ TEST(MakeCoverThumbnailTest, TheCoverShowsThroughThePlayMark) {
   QImage cover(208, 59, QImage::Format_RGB32);
   cover.fill(Qt::white);
   ASSERT_TRUE(cover.save(QString::fromStdWString(folder.file("cover.png"))));
+  // A 50 megapixel cover passes Qt's default decoding limit unless read at the thumbnail's size.
+  QImage large(8660, 5773, QImage::Format_RGB32);
+  large.fill(Qt::white);
+  ASSERT_TRUE(large.save(QString::fromStdWString(folder.file("large.png"))));
+  large = QImage();
   const struct {
     std::wstring path;
     QRgb cover;
   } cases[] = {{folder.file("cover.png"), qRgb(255, 255, 255)},
+               {folder.file("large.png"), qRgb(255, 255, 255)},
                {folder.file("unreadable.png"), qRgb(0, 0, 0)}};
   for (const auto& c : cases) {
     const std::optional<QImage> thumbnail = MakeCoverThumbnail(c.path, 104, 59);

@@ -66,7 +66,8 @@ TEST(VoicePlayerTest, StoppingDoesNotCloseOnlyTheEndOfMediaDoes) {
   test_media::MakeWav(folder.path() / "long.wav", 61000);
   // Written with backslashes, as notes made elsewhere may hold them.
   const std::wstring written = folder.path().wstring() + L"\\long.wav";
-  const PlayerRun run = play(written, {"stop", "state", "play", "end", waitUntilClosed});
+  // "end" lets the dialog run until the player has reported the end, which closes it.
+  const PlayerRun run = play(written, {"stop", "state", "play", "end"});
   EXPECT_EQ(run.result, 1);
   EXPECT_NE(run.printed.find("state caption=\"오디오 주석 플레이어 - [long.wav 01:01]\" media=\"" +
                              utf8(folder.path() / "long.wav") + "\" playing=no"),

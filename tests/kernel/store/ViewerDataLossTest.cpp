@@ -80,6 +80,42 @@ TEST_F(ViewerDataLossTest, MediaFileNamesWithTwoPointsInsideGetTheirLocalFile) {
   EXPECT_EQ(files[1u].asString(), "") << "\"..\" would leave the note folder";
 }
 
+// A download under one of these names would replace the notes, their lock or a file the store
+// keeps beside them.
+TEST_F(ViewerDataLossTest, MediaNamedLikeTheStoresOwnFilesGetNoLocalFile) {
+  const struct {
+    const char* stored;
+    bool local;
+  } cases[] = {{"note.a", false},
+               {"note.b", false},
+               {"note.lock", false},
+               {"note.b.tmp4711-0", false},
+               {"note.a.unreadable-20261222T153000Z", false},
+               {"note.b.unreadable-20261222T153000Z-1", false},
+               {"note.lock.part-Ab12Yz", false},
+               {"note.bak", true},
+               {"my.note.b", true},
+               {"note.b.png", true}};
+  std::string elements;
+  for (const auto& c : cases)
+    elements += std::string(elements.empty() ? "" : ",") + R"({"path":")" + c.stored +
+                R"(","fileKey":"k"})";
+  writeDataFile(
+      R"([{"noteType":"QXNotePicture","localId":"5","content":{"layoutname":"Model","position":"1,1,0",)"
+      R"("content":[)" +
+      elements + "]}}]");
+  const std::vector<std::vector<Json::Value>> dumps =
+      dumpedNotes(runViewer("@open " + drawingPath() + "\n@dump\n"));
+  ASSERT_EQ(dumps.size(), 1u);
+  ASSERT_EQ(dumps[0].size(), 1u);
+  const Json::Value& files = dumps[0][0]["files"];
+  ASSERT_EQ(files.size(), std::size(cases));
+  for (Json::ArrayIndex i = 0; i < files.size(); ++i)
+    EXPECT_EQ(files[i].asString(),
+              cases[i].local ? noteFolderOf(drawingPath()) + cases[i].stored : std::string())
+        << cases[i].stored;
+}
+
 }  // namespace
 
 namespace {

@@ -13,6 +13,12 @@
 #include <fstream>
 #include <sstream>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utime.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -88,6 +94,79 @@ TEST_F(NoteServiceDownloadTest, OnlyACompleteTransferTakesTheTargetName) {
     }
   }
   EXPECT_EQ(namesIn(target_), (std::vector<std::string>{"moved.jpg", "ok.jpg"}));
+}
+
+// What a hostile or broken server answers fails within the limits and leaves nothing behind.
+TEST_F(NoteServiceDownloadTest, LimitsAndAnswersThatAreNoMediaFail) {
+  setting("NoteService/StallTimeoutMs", "2000");
+  setting("NoteService/TotalTimeoutMs", "1500");
+  setting("NoteService/MaxDownloadBytes", "100000");
+  const std::string picture(40000, 'p');
+  server_.serve("/drip", LoopbackResponse::drip(std::string(100, 'd'), 100));
+  server_.serve("/endless", LoopbackResponse::ofKind(Kind::Endless));
+  server_.serve("/huge", LoopbackResponse::ofBody(std::string(100001, 'h')));
+  server_.serve("/empty", LoopbackResponse::ofBody(""));
+  LoopbackResponse page = LoopbackResponse::ofBody("<html>log in</html>");
+  page.contentType = "Text/HTML; charset=utf-8";
+  server_.serve("/page", page);
+  LoopbackResponse typed = LoopbackResponse::ofBody(picture);
+  typed.contentType = "image/png";
+  server_.serve("/typed", typed);
+  server_.serve("/limit", LoopbackResponse::ofBody(std::string(100000, 'l')));
+  const struct {
+    const char* key;
+    bool fetched;
+  } cases[] = {{"drip", false}, {"endless", false}, {"huge", false}, {"empty", false},
+               {"page", false}, {"typed", true},    {"limit", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    const fs::path file = target_ / (std::string(c.key) + ".jpg");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(service_.DownloadFile(fs::path(c.key).wstring(), file.wstring()), c.fetched);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+    EXPECT_EQ(fs::exists(file), c.fetched);
+  }
+  EXPECT_EQ(namesIn(target_), (std::vector<std::string>{"limit.jpg", "typed.jpg"}));
+}
+
+// A file renamed into place is readable as any new file of the user; the transfer itself is not.
+TEST_F(NoteServiceDownloadTest, AFetchedFileGetsTheModeOfNewFiles) {
+  server_.serve("/m", LoopbackResponse::ofBody("media"));
+  for (const mode_t mask : {mode_t{022}, mode_t{027}}) {
+    const mode_t previous = ::umask(mask);
+    const fs::path file = target_ / ("m" + std::to_string(mask));
+    const bool fetched = service_.DownloadFile(L"m", file.wstring());
+    ::umask(previous);
+    ASSERT_TRUE(fetched);
+    struct stat status {};
+    ASSERT_EQ(::stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0666 & ~mask) << mask;
+  }
+}
+
+// Part files of a download that died are swept by the next fetch into the folder; those a live
+// download may still write (locked, or changed a moment ago) and other files are left alone.
+TEST_F(NoteServiceDownloadTest, TheNextFetchRemovesPartFilesOfCrashedDownloads) {
+  server_.serve("/n", LoopbackResponse::ofBody("new"));
+  const auto age = [this](const std::string& name) {
+    const fs::path path = target_ / name;
+    const utimbuf old{::time(nullptr) - 60, ::time(nullptr) - 60};
+    ASSERT_EQ(::utime(path.c_str(), &old), 0);
+  };
+  for (const char* name : {"a.png.part-Ab12Yz", "b.png.part-Zz99aa", "c.png.part-Qw34Er",
+                           "d.png.part-short", "notes.txt", "e.png.part-Ab12Yz.keep"})
+    writeFile(target_ / name, "x");
+  for (const char* name : {"a.png.part-Ab12Yz", "c.png.part-Qw34Er", "d.png.part-short",
+                           "notes.txt", "e.png.part-Ab12Yz.keep"})
+    age(name);
+  const int live = ::open((target_ / "c.png.part-Qw34Er").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(live, 0);
+  ASSERT_EQ(::flock(live, LOCK_EX | LOCK_NB), 0);
+  EXPECT_TRUE(service_.DownloadFile(L"n", targetFile("n.png")));
+  ::close(live);
+  EXPECT_EQ(namesIn(target_),
+            (std::vector<std::string>{"b.png.part-Zz99aa", "c.png.part-Qw34Er", "d.png.part-short",
+                                      "e.png.part-Ab12Yz.keep", "n.png", "notes.txt"}));
 }
 
 TEST_F(NoteServiceDownloadTest, AFailedTransferKeepsWhatWasThere) {

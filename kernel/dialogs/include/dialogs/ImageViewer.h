@@ -1,5 +1,5 @@
-// ImageViewer: the picture viewer's large view, a static control that keeps one copy of its
-// image scaled to its size and paints by copying it.
+// ImageViewer: the picture viewer's large view, a static control that reads its image at its
+// size, keeps one copy of it fitted to its size and paints by copying it.
 #pragma once
 
 #include <bvad/BvString.h>
@@ -12,7 +12,8 @@
 
 class ImageViewer : public CBvUiPaintedStatic {
 public:
-  // Decodes the file as the new image; false, and no image, when it cannot be decoded.
+  // Decodes the file as the new image, no larger than the view; false, and no image, when it
+  // cannot be decoded.
   bool SetImageFile(const BvString& path);
 
 protected:
@@ -21,8 +22,15 @@ protected:
   void OnPaint(QPainter& painter) override;
 
 private:
+  // Decodes the file again, fitted into the client size.
+  void readForClientSize();
+
   int clientWidth_ = 0;
   int clientHeight_ = 0;
+  BvString path_;
+  // The size the image was read to fit; a larger view reads it again.
+  int readWidth_ = 0;
+  int readHeight_ = 0;
   std::optional<QImage> image_;
   // The image as last fitted to the client size; painting copies it.
   std::optional<QPixmap> scaled_;

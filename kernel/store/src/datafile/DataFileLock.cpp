@@ -5,6 +5,8 @@
 #include <store/datafile/PathParts.h>
 #include <store/record/TextEncoding.h>
 
+#include "datafile/DataFileNames.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -15,7 +17,6 @@
 
 namespace {
 
-constexpr wchar_t kLockFileName[] = L"note.lock";
 constexpr std::chrono::milliseconds kRetryStep{50};
 
 std::error_code systemError() { return {errno, std::system_category()}; }
@@ -42,7 +43,7 @@ int openLockFile(const std::string& path, std::error_code& error) {
 }  // namespace
 
 DataFileLock::DataFileLock(const BvString& noteFolder, std::chrono::milliseconds wait) {
-  fd_ = openLockFile(ToUtf8(JoinPath(noteFolder, kLockFileName)), error_);
+  fd_ = openLockFile(ToUtf8(JoinPath(noteFolder, store_detail::kLockFileName)), error_);
   if (fd_ < 0)
     return;
   const auto deadline = std::chrono::steady_clock::now() + wait;

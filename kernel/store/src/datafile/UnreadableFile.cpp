@@ -1,6 +1,8 @@
 // Keeping a data file that cannot be read before a save replaces it.
 #include "datafile/UnreadableFile.h"
 
+#include "datafile/DataFileNames.h"
+
 #include <store/SaveError.h>
 #include <store/record/TextEncoding.h>
 
@@ -18,8 +20,6 @@
 
 namespace store_detail {
 namespace {
-
-constexpr char kUnreadableSuffix[] = ".unreadable-";
 
 // The UTC time as 20261222T153000Z.
 std::string timeStamp() {

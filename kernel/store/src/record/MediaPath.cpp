@@ -1,6 +1,8 @@
 // Local paths of media files, kept inside the note folder.
 #include "record/MediaPath.h"
 
+#include "datafile/DataFileNames.h"
+
 #include <store/datafile/PathParts.h>
 
 namespace store_detail {
@@ -16,12 +18,17 @@ bool staysInFolder(const BvString& storedPath) {
          storedPath != L"." && storedPath != L"..";
 }
 
+// The local file of a medium kept as fileName, unless that name is one of the store's own.
+BvString mediaFileIn(const BvString& noteFolder, const BvString& fileName) {
+  return IsStoreFileName(fileName) ? BvString() : JoinPath(noteFolder, fileName);
+}
+
 }  // namespace
 
 BvString LocalMediaPath(const BvString& noteFolder, const BvString& storedPath) {
   if (!staysInFolder(storedPath))
     return {};
-  return JoinPath(noteFolder, storedPath);
+  return mediaFileIn(noteFolder, storedPath);
 }
 
 BvString LocalVoicePath(const BvString& noteFolder, const BvString& storedPath) {
@@ -29,8 +36,8 @@ BvString LocalVoicePath(const BvString& noteFolder, const BvString& storedPath) 
     return {};
   const std::size_t point = storedPath.rfind(L'.');
   if (point == BvString::npos)
-    return JoinPath(noteFolder, storedPath);
-  return JoinPath(noteFolder, storedPath.substr(0, point) + kVoiceExtension);
+    return mediaFileIn(noteFolder, storedPath);
+  return mediaFileIn(noteFolder, storedPath.substr(0, point) + kVoiceExtension);
 }
 
 }  // namespace store_detail

@@ -9,12 +9,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <cstdlib>
 #include <string_view>
 
 namespace {
 
 constexpr char kTemporaryMark[] = ".tmp";
+constexpr std::string_view kPartMark = ".part-";
+constexpr std::size_t kPartRandomLength = 6;
 // A temporary file changed less long ago than this may belong to a writer between creating
 // and locking it.
 constexpr std::time_t kQuietSeconds = 10;
@@ -52,6 +57,17 @@ bool isTemporaryOf(std::string_view entry, std::string_view fileName) {
          allDigits(rest.substr(dash + 1));
 }
 
+// "NAME.part-XXXXXX", as mkstemp makes it, for a NAME that is not empty.
+bool isPartFile(std::string_view entry) {
+  const std::size_t mark = entry.rfind(kPartMark);
+  if (mark == std::string_view::npos || mark == 0)
+    return false;
+  const std::string_view random = entry.substr(mark + kPartMark.size());
+  return random.size() == kPartRandomLength &&
+         std::all_of(random.begin(), random.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
 // Removes one left-behind temporary file: a regular file, quiet for a while, whose lock nobody
 // holds, and still the file at that name when it is removed.
 void removeWhenStale(const std::string& temporaryPath) {
@@ -66,6 +82,19 @@ void removeWhenStale(const std::string& temporaryPath) {
       named.st_ino == opened.st_ino)
     unlink(temporaryPath.c_str());
   close(fd);
+}
+
+// Every entry of folder that names one of the files looked for and is stale.
+template <typename Predicate>
+void removeStaleEntries(const std::string& folder, Predicate isLookedFor) {
+  DIR* entries = opendir(folder.c_str());
+  if (entries == nullptr)
+    return;
+  while (const dirent* entry = readdir(entries)) {
+    if (isLookedFor(std::string_view(entry->d_name)))
+      removeWhenStale(folder + "/" + entry->d_name);
+  }
+  closedir(entries);
 }
 
 }  // namespace
@@ -92,15 +121,35 @@ int bvCreateLockedTemporary(const std::string& path, std::string& temporaryPath)
   return -1;
 }
 
-void bvRemoveStaleTemporaries(const std::string& path) {
-  const std::string folder = folderOf(path);
-  const std::string fileName = fileNameOf(path);
-  DIR* entries = opendir(folder.c_str());
-  if (entries == nullptr)
-    return;
-  while (const dirent* entry = readdir(entries)) {
-    if (isTemporaryOf(entry->d_name, fileName))
-      removeWhenStale(folder + "/" + entry->d_name);
+int bvCreateLockedPartFile(const std::string& path, std::string& partPath) {
+  std::string pattern = path + std::string(kPartMark) + "XXXXXX";
+  const int fd = mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd < 0)
+    return -1;
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int reason = errno;
+    close(fd);
+    unlink(pattern.c_str());
+    errno = reason;
+    return -1;
   }
-  closedir(entries);
+  partPath = pattern;
+  return fd;
+}
+
+bool bvIsTemporaryNameOf(std::string_view entry, std::string_view fileName) {
+  return isTemporaryOf(entry, fileName) ||
+         (entry.starts_with(fileName) && entry.substr(fileName.size()).starts_with(kPartMark) &&
+          isPartFile(entry));
+}
+
+void bvRemoveStalePartFiles(const std::string& folder) {
+  removeStaleEntries(folder, [](std::string_view entry) { return isPartFile(entry); });
+}
+
+void bvRemoveStaleTemporaries(const std::string& path) {
+  const std::string fileName = fileNameOf(path);
+  removeStaleEntries(folderOf(path), [&fileName](std::string_view entry) {
+    return isTemporaryOf(entry, fileName);
+  });
 }

@@ -1,4 +1,5 @@
-// A temporary file beside a target, removed unless it was renamed into place.
+// A temporary file beside a target, locked while it lives, removed unless it was renamed into
+// place.
 #pragma once
 
 #include <string>
@@ -7,7 +8,8 @@ namespace bvnote_download {
 
 class PartFile {
 public:
-  // Creates "<target>.part-XXXXXX" in the target's folder (and that folder when missing).
+  // Creates "<target>.part-XXXXXX" in the target's folder (and that folder when missing), after
+  // removing the part files that downloads which died left there.
   explicit PartFile(const std::string& target);
   ~PartFile();
   PartFile(const PartFile&) = delete;
@@ -17,7 +19,8 @@ public:
   [[nodiscard]] bool isOpen() const { return descriptor_ >= 0; }
   [[nodiscard]] int descriptor() const { return descriptor_; }
   [[nodiscard]] const std::string& path() const { return path_; }
-  // Flushes, closes and renames the file over the target; false and removed on failure.
+  // Gives the file the mode of a new file (0666 less the umask), flushes, closes and renames it
+  // over the target; false and removed on failure.
   [[nodiscard]] bool commit();
 
 private:

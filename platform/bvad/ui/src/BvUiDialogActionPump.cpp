@@ -23,6 +23,8 @@
 namespace {
 
 constexpr int kNestedDialogWaitMs = 20;
+constexpr int kEndOfMediaWaitMs = 20;
+constexpr std::chrono::seconds kLongestEndOfMediaWait{5};
 
 }  // namespace
 
@@ -46,6 +48,10 @@ void BvUiDialogActionPump::runNext() {
   // Actions go to the innermost dialog: this one waits while another runs inside it.
   if (QApplication::activeModalWidget() != &run_.window()) {
     QTimer::singleShot(kNestedDialogWaitMs, &timerContext_, [this] { runNext(); });
+    return;
+  }
+  if (waitingForEndOfMedia()) {
+    QTimer::singleShot(kEndOfMediaWaitMs, &timerContext_, [this] { runNext(); });
     return;
   }
   const std::optional<BvUiDialogAction> action = automation_.nextDialogAction();
@@ -230,7 +236,7 @@ void BvUiDialogActionPump::reportState() {
 }
 
 // The first media player of the dialog, as its play and stop buttons would; end jumps to the
-// end of the medium.
+// end of the medium and lets the dialog run until the player has reported it.
 void BvUiDialogActionPump::controlPlayer(BvUiDialogActionKind kind) {
   auto* player = run_.window().findChild<BvUiMediaPlayerWidget*>();
   if (player == nullptr)
@@ -239,7 +245,21 @@ void BvUiDialogActionPump::controlPlayer(BvUiDialogActionKind kind) {
     return player->play();
   if (kind == BvUiDialogActionKind::Stop)
     return player->stop();
+  const bool playing = player->playState() == BvUiPlayState::Playing;
   player->jumpToEnd();
+  if (playing)
+    endOfMediaDeadline_ = std::chrono::steady_clock::now() + kLongestEndOfMediaWait;
+}
+
+// True while an "end" waits for the player to report the end of the medium (at most a while).
+bool BvUiDialogActionPump::waitingForEndOfMedia() {
+  if (!endOfMediaDeadline_)
+    return false;
+  const auto* player = run_.window().findChild<BvUiMediaPlayerWidget*>();
+  if (player == nullptr || player->playState() == BvUiPlayState::MediaEnded ||
+      std::chrono::steady_clock::now() >= *endOfMediaDeadline_)
+    endOfMediaDeadline_.reset();
+  return endOfMediaDeadline_.has_value();
 }
 
 void BvUiDialogActionPump::reportError(const QString& text) {

@@ -5,6 +5,9 @@
 
 #include <QObject>
 
+#include <chrono>
+#include <optional>
+
 class BvUiDialogRun;
 class QListWidget;
 class QString;
@@ -28,10 +31,13 @@ private:
   void resize(int width, int height);
   void reportState();
   void controlPlayer(BvUiDialogActionKind kind);
+  [[nodiscard]] bool waitingForEndOfMedia();
   void reportError(const QString& text);
   [[nodiscard]] QListWidget* listControl(int controlId);
 
   BvUiDialogRun& run_;
   BvUiAutomation& automation_;
   QObject timerContext_;
+  // Set by "end": until then, or until the player reported the end, no further action runs.
+  std::optional<std::chrono::steady_clock::time_point> endOfMediaDeadline_;
 };

@@ -74,10 +74,13 @@ public:
   // (an http://, https:// or file:// URL ending in "/") and the key is escaped as one path
   // element; an empty key, "." and ".." are refused, and a file:// source refuses a key with a
   // "/". The transfer lands in a temporary file beside localPath, which is renamed into place
-  // only when complete: a failure never leaves a file under localPath. Time-outs in
-  // milliseconds: "NoteService/ConnectTimeoutMs" (10000) and "NoteService/StallTimeoutMs" (30000,
-  // no data for that long). True when the file now exists at localPath. Blocks until the
-  // transfer has ended; callable from any thread.
+  // only when complete, with the mode of a new file: a failure never leaves a file under
+  // localPath. Limits: "NoteService/ConnectTimeoutMs" (10000), "NoteService/StallTimeoutMs"
+  // (30000, no data for that long), "NoteService/TotalTimeoutMs" (120000) and
+  // "NoteService/MaxDownloadBytes" (536870912); an empty body, an HTML page and a redirect from
+  // https to http are failures too. True when the file now exists at localPath. Blocks until
+  // the transfer has ended; callable from any thread. On the user-interface thread a transfer
+  // that runs past a second prints "Downloading NAME... (Esc cancels)" and fails at Escape.
   [[nodiscard]] bool DownloadFile(const BvString& fileKey, const BvString& localPath) const;
   // The same for a recording, stored as WAV: a recording in another format is decoded and
   // written as WAV, and one that cannot be converted is a failure.

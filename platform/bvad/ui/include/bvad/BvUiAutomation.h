@@ -53,6 +53,13 @@ public:
   // The next action in the innermost running dialog, or none when the source has no further
   // action for it (the dialog is then closed with Escape).
   virtual std::optional<BvUiDialogAction> nextDialogAction() = 0;
+
+  // Long work on the user-interface thread has shown its busy line (a download, for one): until
+  // escapeWatchEnded, escapePressed is asked now and then whether the user pressed Escape
+  // meanwhile, and must not wait. By default nothing is pressed.
+  virtual void escapeWatchStarted() {}
+  [[nodiscard]] virtual bool escapePressed() { return false; }
+  virtual void escapeWatchEnded() {}
 };
 
 // Installs the automation source (not owned); null returns to window mode.
