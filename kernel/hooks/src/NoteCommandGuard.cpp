@@ -28,7 +28,7 @@ bool serviceAllowsSelecting(BvDbObjectId id, const CQxNoteService* service) {
   return service == nullptr || service->IsNoteSelectable(id);
 }
 
-// COPY, MOVE and ROTATE take no media note and no note the user may not select.
+// The media-guarded commands take no media note and no note the user may not select.
 bool keptOutOfGuardedCommand(BvDbObjectId id, const CQxNoteService* service) {
   {
     BvDbObjectPointer<QXNoteBase> note(id, BvDb::kForRead);
@@ -91,7 +91,7 @@ void NoteEditorReactor::commandWillStart(const wchar_t* commandName) {
     currentCommandName_ = command_names::ToUpper(commandName != nullptr ? commandName : L"");
     if (command_names::IsNoteCreationCommand(currentCommandName_) && bvapIsHideQXNotes())
       showHiddenNotes();
-    if (!command_names::IsPickfirstGuardedCommand(currentCommandName_))
+    if (!command_names::IsMediaGuardedCommand(currentCommandName_))
       return;
     const PickfirstCopy pickfirst;
     if (pickfirst.name() == nullptr)
@@ -100,8 +100,13 @@ void NoteEditorReactor::commandWillStart(const wchar_t* commandName) {
     const CQxNoteService* service = bvNoteService();
     removeMembers(pickfirst.name(),
                   [service](BvDbObjectId id) { return keptOutOfGuardedCommand(id, service); });
-    if (selfChange_)
-      (void)bvedSSSetFirst(nullptr, pickfirst.name());
+    if (!selfChange_)
+      return;
+    (void)bvedSSSetFirst(nullptr, pickfirst.name());
+    // A pick-first set the guard emptied decides nothing: the command's own selection does.
+    int length = 0;
+    if (bvedSSLength(pickfirst.name(), &length) != RTNORM || length == 0)
+      resetSelectState();
   });
 }
 

@@ -337,8 +337,8 @@ TEST_F(CreationScriptTest, TextDialogRetriesAndALeaderKeepsAnEmptyText) {
 TEST_F(CreationScriptTest, ABoxEndingAtTheOriginHasItsSizeAndABoxOfNoSizeIsNotMade) {
   // The other corner at the world origin, typed or clicked with no move first; then a second
   // corner on the first makes no note, and the next first corner is asked.
-  run({"QXNJX", "10,20", "0,0", "30,30", "30,30", "40,40", "@click 0,0", "@esc", "QXNTY",
-       "-5,8", "@click 0,0", "7,7", "@move 9,9", "@click 7,7", "@esc", "@dump"});
+  run({"QXNJX", "10,20", "0,0", "30,30", "30,30", "40,40", "@click 0,0", "@esc", "QXNTY", "-5,8",
+       "@click 0,0", "7,7", "@move 9,9", "@click 7,7", "@esc", "@dump"});
   const std::vector<Json::Value> made = notes();
   ASSERT_EQ(made.size(), 3u) << output_;
   const struct {
