@@ -354,6 +354,22 @@ TEST_F(CreationScriptTest, ABoxEndingAtTheOriginHasItsSizeAndABoxOfNoSizeIsNotMa
   EXPECT_EQ(count("\n첫 번째 모서리 점을 지정합니다: "), 4u + 3u) << output_;
 }
 
+TEST_F(CreationScriptTest, TheTextDialogTakesAtMostItsLimitAndConfirmsWithCtrlEnter) {
+  // Past the limit the text is refused and the dialog, given nothing more, closes; a line
+  // break counts two.
+  const std::string atLimit(65536, 'x');
+  run({"QXNWZ", "0,0", "@dialog ok " + atLimit + "y", "0,10", "@dialog ok " + atLimit, "0,20",
+       "@dialog ok \\n" + atLimit.substr(1), "0,30", "@dialog type 1005 abc",
+       "@dialog key ctrl+return", "@esc", "@dump"});
+  const std::vector<Json::Value> made = notes();
+  ASSERT_EQ(made.size(), 2u) << output_.substr(0, 3000);
+  EXPECT_TRUE(made[0]["text"].asString() == atLimit);
+  expectNear(made[0]["textPosition"], 0, 10);
+  EXPECT_EQ(made[1]["text"], "abc");
+  EXPECT_EQ(count("\nThe text is too long: this box takes at most 65536 characters.\n"), 2u)
+      << output_.substr(0, 3000);
+}
+
 TEST_F(CreationScriptTest, TextHeightAndRotationFollowTheViewAndTheUcs) {
   run({"@set zoom 3", "QXNWZ", "0,0", "@dialog ok a", "@esc", "@set zoom 1", "@set ucs 30", "QXNWZ",
        "0,0", "@dialog ok b", "@esc", "QXNJX", "10,0", "@click 40,40", "@esc", "@dump"});

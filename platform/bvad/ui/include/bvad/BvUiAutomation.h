@@ -27,7 +27,8 @@ enum class BvUiDialogActionKind {
   End
 };
 
-enum class BvUiKey { Escape, Return, AltF4 };
+// CtrlReturn: Return with Ctrl held (either Enter key).
+enum class BvUiKey { Escape, Return, CtrlReturn, AltF4 };
 
 // One action on the running modal dialog. Texts are UTF-8.
 struct BvUiDialogAction {
@@ -65,6 +66,7 @@ struct BvUiDialogActionParse {
 };
 
 // Parses the text form of an action: "ok [TEXT]", "cancel", "close", "button ID",
-// "type ID TEXT", "key esc|return|altf4", "shot FILE", "select ID INDEX", "dblclick ID INDEX",
-// "resize W H", "state", "play", "stop", "end". In TEXT "\n" is a line break and "\\" a backslash.
+// "type ID TEXT", "key esc|return|ctrl+return|altf4", "shot FILE", "select ID INDEX", "dblclick ID
+// INDEX", "resize W H", "state", "play", "stop", "end". In TEXT "\n" is a line break and "\\" a
+// backslash.
 [[nodiscard]] BvUiDialogActionParse bvuiParseDialogAction(std::string_view line);
