@@ -3,6 +3,7 @@
 
 Usage: terminal_session_test.py BVVIEWER TEST_MODULE
 """
+import json
 import os
 import pty
 import select
@@ -25,11 +26,13 @@ CTRL_D = "\x04"
 
 
 class Session:
-    """bvviewer on a pseudo-terminal in its own folder, with the test module loaded."""
+    """bvviewer on a pseudo-terminal in its own folder, with the test module loaded; with
+    note_modules, the note modules of the viewer's own folder too."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, note_modules=False):
         self.folder = folder
         os.makedirs(os.path.join(folder, "modules"), exist_ok=True)
+        module_dir = os.path.dirname(VIEWER) if note_modules else "modules"
         runtime = os.path.join(folder, "xdg")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
         # The terminal speaks UTF-8, as a person's does.
@@ -38,7 +41,7 @@ class Session:
         self.pid, self.fd = pty.fork()
         if self.pid == 0:
             os.chdir(folder)
-            os.execve(VIEWER, [VIEWER, "--settings", "settings.ini", "--module-dir", "modules",
+            os.execve(VIEWER, [VIEWER, "--settings", "settings.ini", "--module-dir", module_dir,
                                "--load", TEST_MODULE], environment)
         self.received = b""
         self.output = ""
@@ -215,6 +218,44 @@ class TerminalSessionTest(unittest.TestCase):
         self.assertEqual(os.waitstatus_to_exitcode(status), -signal.SIGTERM)
         self.assertTrue(termios.tcgetattr(s.fd)[3] & termios.ECHO, "echo is on again")
         os.close(s.fd)
+
+
+class TextNoteAtTheTerminalTest(unittest.TestCase):
+    """The text dialog, which a person at a terminal cannot see, asks on the command line."""
+
+    def setUp(self):
+        self.scratch = tempfile.TemporaryDirectory()
+        self.session = Session(self.scratch.name, note_modules=True)
+
+    def tearDown(self):
+        self.scratch.cleanup()
+
+    def test_the_text_is_asked_for_on_the_command_line(self):
+        s = self.session
+        point = "문자 삽입점 지정: "
+        s.wait_for("Command: ", 2)
+        s.type("QXNWZ\r")
+        s.wait_for(point, 2)
+        s.type("0,0\r")
+        s.wait_for("Text: ", 2)
+        s.type("첫 줄\\n둘째 줄\r")  # "\n" breaks the line, as in a script's dialog line
+        s.wait_for(point, 4)
+        s.type("5,5\r")
+        s.wait_for("Text: ", 4)
+        s.type(CTRL_C)  # cancels the dialog: no note, the next point is asked
+        s.wait_for(point, 6)
+        s.type(CTRL_C)
+        s.wait_for("Command: ", 4)
+        s.type("@dump\r")
+        s.wait_for('"class":"QXNoteText"')
+        s.type("QUIT\r")
+        s.wait_for("[Yes/No/Cancel] <Yes>: ", 2)
+        s.type("No\r")
+        self.assertEqual(s.end(), 0, s.output)
+        texts = [json.loads(line)["text"] for line in s.output.splitlines()
+                 if line.startswith("{") and '"class":"QXNoteText"' in line]
+        self.assertEqual(texts, ["첫 줄\r\n둘째 줄"], s.output)
+        self.assertNotIn("[dialog 113] no further action", s.output)
 
 
 class LineEditorLibraryTest(unittest.TestCase):

@@ -61,7 +61,8 @@ void BvUiDialogActionPump::runNext() {
     QTimer::singleShot(kNestedDialogWaitMs, &timerContext_, [this] { runNext(); });
     return;
   }
-  const std::optional<BvUiDialogAction> action = automation_.nextDialogAction();
+  const std::optional<BvUiDialogAction> action =
+      run_.asksForOneText() ? automation_.nextTextDialogAction() : automation_.nextDialogAction();
   // The source may have let the dialog run until it ended by itself.
   if (run_.ended())
     return;

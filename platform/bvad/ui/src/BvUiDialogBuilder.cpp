@@ -255,6 +255,8 @@ BvUiBuiltControls bvuiBuildDialog(const BvUiDialogTemplate& dialogTemplate, QDia
       built.firstTabStop = control;
     if (item.controlClass == BvUiControlClass::Edit && built.firstEdit == nullptr)
       built.firstEdit = control;
+    if (item.controlClass == BvUiControlClass::Edit && !has(item.style, BvUiItemStyle::ReadOnly))
+      ++built.editableBoxes;
     if (item.id != BVUI_NO_CONTROL_ID)
       built.byId.emplace(item.id, control);
   }

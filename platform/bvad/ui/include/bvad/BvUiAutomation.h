@@ -54,6 +54,9 @@ public:
   // The next action in the innermost running dialog, or none when the source has no further
   // action for it (the dialog is then closed with Escape).
   virtual std::optional<BvUiDialogAction> nextDialogAction() = 0;
+  // The same for a dialog with one edit box to type into (a text dialog): a source with a
+  // person behind it may ask for the text itself. By default nextDialogAction.
+  virtual std::optional<BvUiDialogAction> nextTextDialogAction() { return nextDialogAction(); }
 };
 
 // Installs the automation source (not owned); null returns to window mode.
