@@ -5,7 +5,6 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QTextBlock>
 #include <QTextDocument>
 
 namespace {
@@ -13,11 +12,11 @@ namespace {
 // Longer than any line of a dialog's box, short enough that rescanning it stays cheap.
 constexpr int kLongestWrappedRun = 1024;
 
-constexpr QChar kParagraphSeparator(0x2029);
-
-// The length of text as the box hands it over: each line break as two characters.
+// The length of text as the box hands it over: each line break ("\n", or the separators of a
+// selection's lines and paragraphs) as two characters.
 qsizetype handedOverLength(const QString& text) {
-  return text.size() + text.count(QLatin1Char('\n')) + text.count(kParagraphSeparator);
+  return text.size() + text.count(QLatin1Char('\n')) + text.count(QChar::LineSeparator) +
+         text.count(QChar::ParagraphSeparator);
 }
 
 bool holdsLongRun(const QString& text) {
@@ -30,10 +29,10 @@ bool holdsLongRun(const QString& text) {
   return false;
 }
 
-// The text a key press inserts: its characters, or a line break for Return.
+// The text a key press inserts: its characters, or a line break for Return (with any modifier).
 QString insertedByKey(const QKeyEvent& event) {
   if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
-    return (event.modifiers() & Qt::ControlModifier) != 0 ? QString() : QStringLiteral("\n");
+    return QStringLiteral("\n");
   const QString text = event.text();
   if (text.isEmpty() || !text.front().isPrint())
     return {};
@@ -65,7 +64,7 @@ bool BvUiTextEdit::replaceText(const QString& text) {
 }
 
 void BvUiTextEdit::keyPressEvent(QKeyEvent* event) {
-  const QString inserted = event->matches(QKeySequence::Paste) ? QString() : insertedByKey(*event);
+  const QString inserted = insertedByKey(*event);
   if (!inserted.isEmpty() && !admits(inserted))
     return event->accept();
   QPlainTextEdit::keyPressEvent(event);
@@ -86,9 +85,7 @@ void BvUiTextEdit::insertFromMimeData(const QMimeData* source) {
 bool BvUiTextEdit::fits(const QString& inserted) const {
   if (limit_ == 0)
     return true;
-  // The document counts one separator after its last block too.
-  const QTextDocument* text = document();
-  const qsizetype current = text->characterCount() - 1 + (text->blockCount() - 1);
+  const qsizetype current = handedOverLength(toPlainText());
   const qsizetype replaced = handedOverLength(textCursor().selectedText());
   return current - replaced + handedOverLength(inserted) <= limit_;
 }

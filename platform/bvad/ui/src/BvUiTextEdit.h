@@ -14,7 +14,6 @@ public:
   // At most limit characters, counted as the text is handed over (a line break counts two, as
   // "\r\n"); 0 means no limit. Typed, pasted and dropped text that would go past it is refused.
   void setLimit(int limit);
-  [[nodiscard]] int limit() const { return limit_; }
 
   // Replaces the whole text, whatever its length, as a dialog's code sets it. Line breaks as
   // "\n".

@@ -69,7 +69,7 @@ struct BvUiDialogActionParse {
 };
 
 // Parses the text form of an action: "ok [TEXT]", "cancel", "close", "button ID",
-// "type ID TEXT", "key esc|return|ctrl+return|altf4", "shot FILE", "select ID INDEX", "dblclick ID
-// INDEX", "resize W H", "state", "play", "stop", "end". In TEXT "\n" is a line break and "\\" a
-// backslash.
+// "type ID TEXT", "key esc|return|ctrl+return|altf4", "shot FILE", "select ID INDEX",
+// "dblclick ID INDEX", "resize W H", "state", "play", "stop", "end". In TEXT "\n" is a line
+// break and "\\" a backslash.
 [[nodiscard]] BvUiDialogActionParse bvuiParseDialogAction(std::string_view line);
