@@ -3,6 +3,7 @@
 
 Usage: terminal_session_test.py BVVIEWER TEST_MODULE
 """
+import json
 import os
 import pty
 import select
@@ -28,13 +29,14 @@ QUIT_CHARACTER = b"\x1c"
 
 
 class Session:
-    """bvviewer on a pseudo-terminal in its own folder, with the test module loaded (or with the
-    arguments given)."""
+    """bvviewer on a pseudo-terminal in its own folder, with the test module loaded (with
+    note_modules, the note modules of the viewer's own folder too), or with the arguments given."""
 
-    def __init__(self, folder, arguments=None):
+    def __init__(self, folder, arguments=None, note_modules=False):
         self.folder = folder
         if arguments is None:
-            arguments = ["--module-dir", "modules", "--load", TEST_MODULE]
+            module_dir = os.path.dirname(VIEWER) if note_modules else "modules"
+            arguments = ["--module-dir", module_dir, "--load", TEST_MODULE]
         os.makedirs(os.path.join(folder, "modules"), exist_ok=True)
         runtime = os.path.join(folder, "xdg")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
@@ -251,6 +253,44 @@ class TerminalSessionTest(unittest.TestCase):
                 self.assertTrue(attributes[3] & termios.ECHO, "echo is on again")
                 self.assertEqual(attributes[6][termios.VQUIT], QUIT_CHARACTER, "and the quit key")
                 os.close(s.fd)
+
+
+class TextNoteAtTheTerminalTest(unittest.TestCase):
+    """The text dialog, which a person at a terminal cannot see, asks on the command line."""
+
+    def setUp(self):
+        self.scratch = tempfile.TemporaryDirectory()
+        self.session = Session(self.scratch.name, note_modules=True)
+
+    def tearDown(self):
+        self.scratch.cleanup()
+
+    def test_the_text_is_asked_for_on_the_command_line(self):
+        s = self.session
+        point = "문자 삽입점 지정: "
+        s.wait_for("Command: ", 2)
+        s.type("QXNWZ\r")
+        s.wait_for(point, 2)
+        s.type("0,0\r")
+        s.wait_for("Text: ", 2)
+        s.type("첫 줄\\n둘째 줄\r")  # "\n" breaks the line, as in a script's dialog line
+        s.wait_for(point, 4)
+        s.type("5,5\r")
+        s.wait_for("Text: ", 4)
+        s.type(CTRL_C)  # cancels the dialog: no note, the next point is asked
+        s.wait_for(point, 6)
+        s.type(CTRL_C)
+        s.wait_for("Command: ", 4)
+        s.type("@dump\r")
+        s.wait_for('"class":"QXNoteText"')
+        s.type("QUIT\r")
+        s.wait_for("[Yes/No/Cancel] <Yes>: ", 2)
+        s.type("No\r")
+        self.assertEqual(s.end(), 0, s.output)
+        texts = [json.loads(line)["text"] for line in s.output.splitlines()
+                 if line.startswith("{") and '"class":"QXNoteText"' in line]
+        self.assertEqual(texts, ["첫 줄\r\n둘째 줄"], s.output)
+        self.assertNotIn("[dialog 113] no further action", s.output)
 
 
 class LineEditorLibraryTest(unittest.TestCase):

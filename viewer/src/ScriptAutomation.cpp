@@ -5,7 +5,9 @@
 #include "ScriptReader.h"
 #include "ScriptSyntax.h"
 
+#include <bvad/BvEdPrompt.h>
 #include <bvad/BvTranscript.h>
+#include <bvad/BvUtf8.h>
 
 namespace {
 constexpr std::string_view kDialogDirective = "@dialog";
@@ -77,3 +79,17 @@ bool ScriptAutomation::escapePressed() {
 }
 
 void ScriptAutomation::escapeWatchEnded() { reader_.endEscapeWatch(); }
+
+std::optional<BvUiDialogAction> ScriptAutomation::nextTextDialogAction() {
+  if (reader_.needsEcho())
+    return nextDialogAction();
+  BvString text;
+  switch (bvedGetString(L"\nText: ", text)) {
+    case RTNORM: {
+      const std::string line = bvToUtf8(text);
+      return bvuiParseDialogAction(line.empty() ? "ok" : "ok " + line).action;
+    }
+    case RTCAN: return bvuiParseDialogAction("cancel").action;
+    default: return std::nullopt;
+  }
+}

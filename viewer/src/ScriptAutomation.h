@@ -21,6 +21,10 @@ public:
   // The "@dialog" lines that follow in the script, one at a time; a line of another kind is
   // left for the command line, and the dialog is closed.
   std::optional<BvUiDialogAction> nextDialogAction() override;
+  // At a terminal, the text asked for on the command line ("Text: "): a line is the text ("\n"
+  // a line break), an empty line confirms the box as it is, Escape cancels. From a script, as
+  // nextDialogAction.
+  std::optional<BvUiDialogAction> nextTextDialogAction() override;
   // Escape while long work runs: a script's next line "@esc" (echoed after the busy line), or
   // the Esc key at a terminal.
   void escapeWatchStarted() override;

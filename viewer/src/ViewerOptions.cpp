@@ -53,7 +53,7 @@ Script lines (the same from FILE or standard input):
                        left mouse button down and up
   @select [H ...]      add objects by handle ("last": the newest entity) to the selection;
                        alone: empty the pick-first set
-  @dialog ok [TEXT] | cancel | close | button ID | type ID TEXT | key esc|return|altf4 | shot FILE
+  @dialog ok [TEXT] | cancel | close | button ID | type ID TEXT | key esc|return|ctrl+return|altf4 | shot FILE
                        act in the open modal dialog
   @answer ok [check|nocheck] | cancel | yes | no
                        the answer to the next message box (check: tick its check box)

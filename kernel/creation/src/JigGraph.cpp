@@ -22,7 +22,8 @@ BvEdJig::DragStatus JigGraph::sampler() {
   const DragStatus status = hasBasePoint_ ? acquirePoint(point, basePoint_) : acquirePoint(point);
   if (status != kNormal)
     return status;
-  if (!creation_detail::isFinitePoint(point) || point.distanceTo(currentPoint_) < kSmallestMove)
+  if (!creation_detail::isFinitePoint(point) ||
+      (currentPoint_ && point.distanceTo(*currentPoint_) < kSmallestMove))
     return kNoChange;
   currentPoint_ = point;
   return kNormal;
@@ -57,12 +58,22 @@ BvDbObjectId JigGraph::PlaceCorners(QXNoteRect& note, BvGePoint3d& firstCorner,
   panel.End();
   // No base point: the note itself shows the box.
   setDispPrompt(creation_texts::kOtherCorner);
-  return DragAndAppend();
+  if (drag() != kNormal)
+    return BvDbObjectId::kNull;
+  if (!currentPoint_ || currentPoint_->distanceTo(firstCorner) < kSmallestMove) {
+    retry_ = true;
+    return BvDbObjectId::kNull;
+  }
+  return AppendDragged();
 }
 
 BvDbObjectId JigGraph::DragAndAppend() {
   if (drag() != kNormal)
     return BvDbObjectId::kNull;
+  return AppendDragged();
+}
+
+BvDbObjectId JigGraph::AppendDragged() {
   const BvDbObjectId id = append();
   OnAppended(id);
   return id;

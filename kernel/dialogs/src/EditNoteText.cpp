@@ -1,16 +1,24 @@
 // Editing a note's text: the dialog runs with the module's own resources switched in.
 #include <dialogs/NoteTextEditing.h>
 
+#include "Texts.h"
+
 #include <dialogs/QXUiNoteTextEditDlg.h>
 #include <host/ModuleResourceScope.h>
 
 #include <noteobject/QXNoteText.h>
 
+#include <bvad/BvEdPrintf.h>
 #include <bvad/BvUiFrame.h>
 
 bool EditNoteText(QXNoteText* note) {
   if (note == nullptr)
     return false;
+  // A longer text (another program may write one) stays as it is: the dialog would refuse it.
+  if (note->GetText().size() > static_cast<std::size_t>(QXUiNoteTextEditDlg::kMaxLength)) {
+    bvutPrintf(dialog_texts::kTextTooLongToEdit, QXUiNoteTextEditDlg::kMaxLength);
+    return false;
+  }
   const ModuleResourceScope moduleResources;
   QXUiNoteTextEditDlg dialog(note->GetText(), bvedGetBvadFrame());
   if (dialog.DoModal() != IDOK || !note->isWriteEnabled())

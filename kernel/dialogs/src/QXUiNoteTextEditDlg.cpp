@@ -19,6 +19,7 @@ void QXUiNoteTextEditDlg::DoDataExchange(CBvUiDataExchange* exchange) {
 
 bool QXUiNoteTextEditDlg::OnInitDialog() {
   CBvUiDialog::OnInitDialog();
+  edit_.SetLimitText(kMaxLength);
   edit_.SetWindowText(text_);
   edit_.SetFocus();
   return true;
@@ -27,4 +28,11 @@ bool QXUiNoteTextEditDlg::OnInitDialog() {
 void QXUiNoteTextEditDlg::OnOK() {
   text_ = edit_.GetWindowText();
   CBvUiDialog::OnOK();
+}
+
+bool QXUiNoteTextEditDlg::PreTranslateKey(BvUiKey key) {
+  if (key != BvUiKey::CtrlReturn)
+    return false;
+  OnOK();
+  return true;
 }

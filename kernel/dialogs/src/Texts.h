@@ -15,6 +15,9 @@ struct TextEditDialogTexts {
 inline constexpr TextEditDialogTexts kTextEditKorean = {L"내용 편집", L"확인", L"취소"};
 inline constexpr TextEditDialogTexts kTextEditEnglish = {L"Content edit", L"Confirm", L"Cancel"};
 inline constexpr TextEditDialogTexts kTextEditChinese = {L"内容编辑", L"确定", L"取消"};
+// Printed instead of the text edit dialog for a note whose text is longer than the dialog takes.
+inline constexpr const wchar_t* kTextTooLongToEdit =
+    L"\n주석 글자가 %d자를 넘어 여기에서 편집할 수 없습니다.";
 
 inline constexpr const wchar_t* kPictureViewerKorean = L"이미지 주석 보기";
 inline constexpr const wchar_t* kPictureViewerEnglish = L"Image notation viewer";

@@ -10,7 +10,8 @@
 
 namespace {
 
-// Text and leader jigs ask for another note after a dialog that made none.
+// Text and leader jigs after a dialog that made none, and box jigs after a box of no size, ask
+// for another note.
 template <typename Jig>
 bool wantsRetry(const Jig& jig) {
   if constexpr (requires { jig.Retry(); })

@@ -29,7 +29,6 @@ bool anyExactly(const Names& names, std::wstring_view name) {
 
 constexpr std::array<std::wstring_view, 8> kCreationCommands = {
     L"QXNZX", L"QXNJT", L"QXNSHX", L"QXNYUNX", L"QXNJX", L"QXNTY", L"QXNWZ", L"QXNYINX"};
-constexpr std::array<std::wstring_view, 3> kPickfirstGuarded = {L"COPY", L"MOVE", L"ROTATE"};
 constexpr std::array<std::wstring_view, 2> kInsideSelection = {L"GRIP_STRETCH", L"AI_SELALL"};
 constexpr std::array<std::wstring_view, 5> kMediaGuarded = {L"COPY", L"MOVE", L"ROTATE",
                                                             L"COPYCLIP", L"COPYBASE"};
@@ -54,10 +53,6 @@ BvString ToUpper(std::wstring_view name) {
 
 bool IsNoteCreationCommand(std::wstring_view name) {
   return anyIgnoringCase(kCreationCommands, name);
-}
-
-bool IsPickfirstGuardedCommand(std::wstring_view upperName) {
-  return anyExactly(kPickfirstGuarded, upperName);
 }
 
 bool RunsInsideSelection(std::wstring_view name) { return anyIgnoringCase(kInsideSelection, name); }

@@ -29,7 +29,7 @@ bool serviceAllowsSelecting(BvDbObjectId id, const CQxNoteService* service) {
   return service == nullptr || service->IsNoteSelectable(id);
 }
 
-// COPY, MOVE and ROTATE take no media note and no note the user may not select.
+// The media-guarded commands take no media note and no note the user may not select.
 bool keptOutOfGuardedCommand(BvDbObjectId id, const CQxNoteService* service) {
   {
     BvDbObjectPointer<QXNoteBase> note(id, BvDb::kForRead);
@@ -93,7 +93,7 @@ void NoteEditorReactor::commandWillStart(const wchar_t* commandName) {
     if (command_names::IsNoteCreationCommand(currentCommandName_) &&
         AreNotesHidden(store_, WorkingDatabase()))
       showHiddenNotes();
-    if (!command_names::IsPickfirstGuardedCommand(currentCommandName_))
+    if (!command_names::IsMediaGuardedCommand(currentCommandName_))
       return;
     const PickfirstCopy pickfirst;
     if (pickfirst.name() == nullptr)
@@ -102,8 +102,13 @@ void NoteEditorReactor::commandWillStart(const wchar_t* commandName) {
     const CQxNoteService* service = bvNoteService();
     removeMembers(pickfirst.name(),
                   [service](BvDbObjectId id) { return keptOutOfGuardedCommand(id, service); });
-    if (selfChange_)
-      (void)bvedSSSetFirst(nullptr, pickfirst.name());
+    if (!selfChange_)
+      return;
+    (void)bvedSSSetFirst(nullptr, pickfirst.name());
+    // A pick-first set the guard emptied decides nothing: the command's own selection does.
+    int length = 0;
+    if (bvedSSLength(pickfirst.name(), &length) != RTNORM || length == 0)
+      resetSelectState();
   });
 }
 

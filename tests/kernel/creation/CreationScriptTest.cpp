@@ -343,6 +343,42 @@ TEST_F(CreationScriptTest, TextDialogRetriesAndALeaderKeepsAnEmptyText) {
   EXPECT_EQ(count("\n문자 삽입점 지정: "), 5u + 2u) << output_;
 }
 
+TEST_F(CreationScriptTest, ABoxEndingAtTheOriginHasItsSizeAndABoxOfNoSizeIsNotMade) {
+  // The other corner at the world origin, typed or clicked with no move first; then a second
+  // corner on the first makes no note, and the next first corner is asked.
+  run({"QXNJX", "10,20", "0,0", "30,30", "30,30", "40,40", "@click 0,0", "@esc", "QXNTY", "-5,8",
+       "@click 0,0", "7,7", "@move 9,9", "@click 7,7", "@esc", "@dump"});
+  const std::vector<Json::Value> made = notes();
+  ASSERT_EQ(made.size(), 3u) << output_;
+  const struct {
+    const char* noteClass;
+    double x, y;
+  } expected[] = {{"QXNoteRect", 10, 20}, {"QXNoteRect", 40, 40}, {"QXNoteEllipse", -5, 8}};
+  for (std::size_t index = 0; index < made.size(); ++index) {
+    SCOPED_TRACE(made[index].toStyledString());
+    EXPECT_EQ(made[index]["class"], expected[index].noteClass);
+    expectNear(made[index]["point1"], expected[index].x, expected[index].y);
+    expectNear(made[index]["point2"], 0, 0);
+  }
+  EXPECT_EQ(count("\n첫 번째 모서리 점을 지정합니다: "), 4u + 3u) << output_;
+}
+
+TEST_F(CreationScriptTest, TheTextDialogTakesAtMostItsLimitAndConfirmsWithCtrlEnter) {
+  // Past the limit the text is refused and the dialog, given nothing more, closes; a line
+  // break counts two.
+  const std::string atLimit(65536, 'x');
+  run({"QXNWZ", "0,0", "@dialog ok " + atLimit + "y", "0,10", "@dialog ok " + atLimit, "0,20",
+       "@dialog ok \\n" + atLimit.substr(1), "0,30", "@dialog type 1005 abc",
+       "@dialog key ctrl+return", "@esc", "@dump"});
+  const std::vector<Json::Value> made = notes();
+  ASSERT_EQ(made.size(), 2u) << output_.substr(0, 3000);
+  EXPECT_TRUE(made[0]["text"].asString() == atLimit);
+  expectNear(made[0]["textPosition"], 0, 10);
+  EXPECT_EQ(made[1]["text"], "abc");
+  EXPECT_EQ(count("\nThe text is too long: this box takes at most 65536 characters.\n"), 2u)
+      << output_.substr(0, 3000);
+}
+
 TEST_F(CreationScriptTest, TextHeightAndRotationFollowTheViewAndTheUcs) {
   run({"@set zoom 3", "QXNWZ", "0,0", "@dialog ok a", "@esc", "@set zoom 1", "@set ucs 30", "QXNWZ",
        "0,0", "@dialog ok b", "@esc", "QXNJX", "10,0", "@click 40,40", "@esc", "@dump"});

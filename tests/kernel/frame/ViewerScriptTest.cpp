@@ -10,6 +10,7 @@
 
 #include <drawing/WorkingDatabase.h>
 #include <store/NoteStore.h>
+#include <store/datafile/DataFile.h>
 #include <store/save/NoteSave.h>
 
 #include <bvad/BvDbHostApplicationServices.h>
@@ -53,6 +54,30 @@ protected:
         visible[object["id"].asString()] = object["visible"].asBool();
     }
     return visible;
+  }
+
+  // The handles of the notes of the dumps in output, by note ID.
+  static std::map<std::string, std::string> dumpedNoteHandles(const std::string& output) {
+    std::map<std::string, std::string> handles;
+    for (const Json::Value& object : DumpedObjects(output))
+      if (object["class"].asString().starts_with("QXNote"))
+        handles[object["id"].asString()] = object["handle"].asString();
+    return handles;
+  }
+
+  // Saves a drawing of the notes, with its data file beside it, as another program could.
+  void saveDrawing(const std::filesystem::path& drawing, std::vector<QXNoteBase*> notes) {
+    BvDbDatabase database;
+    const BvDbObjectId space = ModelSpaceOf(database);
+    for (QXNoteBase* note : notes)
+      AppendEntity(space, note);
+    ASSERT_EQ(database.saveAs(drawing.wstring().c_str()), Bvad::eOk);
+    BvHostSettings::instance().useFile((folder_.path() / "bvviewer.ini").string());
+    bvdbHostApplicationServices()->setWorkingDatabase(&database);
+    NoteStore store;
+    const bool saved = SaveNotes(store, WorkingDatabase(), drawing.wstring()).written();
+    bvdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    ASSERT_TRUE(saved);
   }
 
   TemporaryFolder folder_;
@@ -119,8 +144,7 @@ TEST_F(ViewerScriptTest, DoubleClickedTextNotesAreEditedAndLineNotesLeftAlone) {
   const std::filesystem::path drawing = folder_.path() / "texts.dwg";
   std::map<std::string, std::string> handles;
   {
-    BvDbDatabase database;
-    const BvDbObjectId space = ModelSpaceOf(database);
+    std::vector<QXNoteBase*> notes;
     int id = 0;
     for (const auto& [name, note] :
          {std::pair<std::string, QXNoteBase*>{"text", new QXNoteText()},
@@ -129,29 +153,17 @@ TEST_F(ViewerScriptTest, DoubleClickedTextNotesAreEditedAndLineNotesLeftAlone) {
       note->SetID(std::to_wstring(++id));
       if (auto* text = QXNoteText::cast(note))
         text->SetText(bvFromUtf8(name + " before"));
-      AppendEntity(space, note);
+      notes.push_back(note);
     }
-    ASSERT_EQ(database.saveAs(drawing.wstring().c_str()), Bvad::eOk);
-    BvHostSettings::instance().useFile((folder_.path() / "bvviewer.ini").string());
-    bvdbHostApplicationServices()->setWorkingDatabase(&database);
-    NoteStore store;
-    const bool saved = SaveNotes(store, WorkingDatabase(), drawing.wstring()).written();
-    bvdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    ASSERT_TRUE(saved);
+    saveDrawing(drawing, notes);
   }
 
   // Opening the drawing makes its notes anew from the data file: their handles come from a dump.
   const std::map<std::string, std::string> noteClass = {
       {"1", "text"}, {"2", "leader"}, {"3", "line"}};
-  std::istringstream dumped(runViewer("@dump\n", drawing));
-  Json::Reader reader;
-  for (std::string line; std::getline(dumped, line);) {
-    Json::Value object;
-    if (line.starts_with("{") && reader.parse(line, object) && object.isObject() &&
-        object["class"].asString().starts_with("QXNote") &&
-        noteClass.contains(object["id"].asString()))
-      handles[noteClass.at(object["id"].asString())] = object["handle"].asString();
-  }
+  for (const auto& [id, handle] : dumpedNoteHandles(runViewer("@dump\n", drawing)))
+    if (noteClass.contains(id))
+      handles[noteClass.at(id)] = handle;
   ASSERT_EQ(handles.size(), 3u);
 
   std::string script;
@@ -199,6 +211,48 @@ TEST_F(ViewerScriptTest, HelpDescribesEveryCommandWithTheModulesOwnLines) {
   EXPECT_EQ(noteCommands, table) << output;
   const std::string rectangle = "  QXNJX     draws a rectangle note from two corners";
   EXPECT_EQ(std::count(lines.begin(), lines.end(), rectangle), 2) << output;
+}
+
+TEST_F(ViewerScriptTest, ATextLongerThanTheDialogTakesIsNotOpenedAndStaysWhole) {
+  // One character past the dialog's 65 536 (another program wrote it), and one at the limit.
+  const std::string tooLong = std::string(65536, 'x') + "y";
+  const std::string atLimit(65536, 'z');
+  const std::filesystem::path drawing = folder_.path() / "long.dwg";
+  {
+    auto* note = new QXNoteText();
+    note->SetID(L"1");
+    note->SetText(bvFromUtf8(tooLong));
+    auto* leader = new QXNoteLeader();
+    leader->SetID(L"2");
+    leader->SetText(bvFromUtf8(atLimit));
+    saveDrawing(drawing, {note, leader});
+  }
+  std::map<std::string, std::string> handles = dumpedNoteHandles(runViewer("@dump\n", drawing));
+  ASSERT_EQ(handles.size(), 2u);
+
+  // The short note opens; a new note makes the drawing change, and its save writes every note.
+  const std::string output = runViewer("@dblclick " + handles["1"] + "\n@dblclick " + handles["2"] +
+                                           "\n@dialog cancel\nQXNZX\n0,0\n@click 5,5\n@esc\n"
+                                           "@save\n@close\n@open long.dwg\n@dump\n",
+                                       drawing);
+  const std::string line = "\n주석 글자가 65536자를 넘어 여기에서 편집할 수 없습니다.\n";
+  EXPECT_NE(output.find(line), std::string::npos) << output.substr(0, 2000);
+  EXPECT_EQ(output.find(line), output.rfind(line));
+  // Only the note at the limit opened the dialog.
+  const std::string opened = "[dialog 113] 내용 편집";
+  EXPECT_NE(output.find(opened), std::string::npos) << output.substr(0, 2000);
+  EXPECT_EQ(output.find(opened), output.rfind(opened));
+  std::map<std::string, std::string> texts;
+  for (const Json::Value& object : DumpedObjects(output))
+    if (object.isMember("text"))
+      texts[object["id"].asString()] = object["text"].asString();
+  EXPECT_EQ(texts["1"].size(), tooLong.size());
+  EXPECT_TRUE(texts["1"] == tooLong);
+  EXPECT_TRUE(texts["2"] == atLimit);
+  const DocumentReadOutcome read = ReadDataDocument(DataFilePathFor(drawing.wstring()));
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read.document.size(), 3u);
+  EXPECT_NE(read.document.toStyledString().find(tooLong), std::string::npos);
 }
 
 }  // namespace

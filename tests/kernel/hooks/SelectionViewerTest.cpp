@@ -346,6 +346,34 @@ TEST_F(SelectionViewerTest, APickThatKeepsNothingDecidesNothing) {
   EXPECT_EQ(dumped[handles_["note4"]]["position"], point(5, 5, 0)) << output;
 }
 
+TEST_F(SelectionViewerTest, ClipboardCopiesLeaveAPreselectedPictureNoteOut) {
+  const std::string output =
+      run("@select {note4} {note1}\nCOPYCLIP\nPASTECLIP\n50,50\n"
+          "@select {note4} {note2}\nCOPYBASE\n0,0\nPASTECLIP\n60,60\n@dump\n");
+  EXPECT_EQ(count(output, "\n1 object(s) copied to the clipboard."), 2u) << output;
+  std::map<std::string, int> classes;
+  for (const Json::Value& object : DumpedObjects(output))
+    if (object.isMember("block"))
+      ++classes[object["class"].asString()];
+  EXPECT_EQ(classes["QXNotePictrue"], 1) << output;
+  EXPECT_EQ(classes["QXNoteLine"], 3 + 2) << output;
+}
+
+TEST_F(SelectionViewerTest, APreselectionTheGuardEmptiedDecidesNothing) {
+  // The picture note alone leaves the pick-first set as each command starts; the command's
+  // own selection then takes an entity.
+  const std::string output = run("@select {note4}\nMOVE\n@select {BvDbLine}\n\n0,0\n0,5\n"
+                                 "@select {note4}\nROTATE\n@select {BvDbCircle}\n\n0,0\n90\n"
+                                 "@dump\n");
+  EXPECT_EQ(output.find("[message]"), std::string::npos) << output;
+  std::map<std::string, Json::Value> dumped;
+  for (const Json::Value& object : DumpedObjects(output))
+    dumped[object["handle"].asString()] = object;
+  EXPECT_EQ(dumped[handles_["BvDbLine"]]["startPoint"], point(20, 5, 0)) << output;
+  EXPECT_EQ(dumped[handles_["BvDbCircle"]]["center"], point(-10, 10, 0)) << output;
+  EXPECT_EQ(dumped[handles_["note4"]]["position"], point(5, 5, 0)) << output;
+}
+
 // The tour's folder given as an absolute path, or relative to the folder the tour runs in.
 class SelectionExampleTest : public ::testing::TestWithParam<bool> {};
 

@@ -27,6 +27,7 @@ TEST(DialogActionParse, AcceptsEveryAction) {
       {"type 1005", K::Type, 1005, "", BvUiKey::Escape, ""},
       {"key esc", K::Key, 0, std::nullopt, BvUiKey::Escape, ""},
       {"key return", K::Key, 0, std::nullopt, BvUiKey::Return, ""},
+      {"key ctrl+return", K::Key, 0, std::nullopt, BvUiKey::CtrlReturn, ""},
       {"key altf4", K::Key, 0, std::nullopt, BvUiKey::AltF4, ""},
       {"shot out/dialog one.png", K::Shot, 0, std::nullopt, BvUiKey::Escape, "out/dialog one.png"},
   };

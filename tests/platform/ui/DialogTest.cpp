@@ -5,8 +5,11 @@
 #include "UiTestSupport.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QEventLoop>
 #include <QImage>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -114,6 +117,47 @@ TEST_F(DialogTest, ActionsEndTheDialogWithTheirResult) {
     EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
     EXPECT_TRUE(automation.steps.empty());
   }
+}
+
+TEST_F(DialogTest, AnEditWithALimitRefusesTypedPastedAndScriptedTextPastIt) {
+  // A limit of 6, a line break counting two; the box starts with 4.
+  ScriptedAutomation automation;
+  TextEditTestDialog dialog(L"abcd");
+  dialog.limitTo(6);
+  const auto editBox = [&dialog] {
+    return static_cast<QPlainTextEdit*>(dialog.GetDlgItem(1005)->widget());
+  };
+  const auto type = [&](const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(editBox(), &press);
+  };
+  automation.steps.emplace_back([&] {
+    editBox()->moveCursor(QTextCursor::End);
+    for (const char* key : {"x", "y", "z"})
+      type(QString::fromLatin1(key));
+    EXPECT_EQ(dialog.text(), L"abcdxy");
+  });
+  automation.add({"key return", "ok 1234567", "type 1005 12\\n345"});
+  automation.steps.emplace_back([&] {
+    EXPECT_EQ(dialog.text(), L"abcdxy");
+    QApplication::clipboard()->setText(QStringLiteral("0123456"));
+    editBox()->selectAll();
+    editBox()->paste();
+    EXPECT_EQ(dialog.text(), L"abcdxy");
+    QApplication::clipboard()->setText(QStringLiteral("pq"));
+    editBox()->paste();
+    EXPECT_EQ(dialog.text(), L"pq");
+  });
+  automation.add({"ok 12\\n34"});
+  BvTranscriptCapture capture;
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(dialog.text(), L"12\r\n34");
+  const std::string refusal = "The text is too long: this box takes at most 6 characters.";
+  std::size_t refusals = 0;
+  for (std::size_t at = capture.text().find(refusal); at != std::string::npos;
+       at = capture.text().find(refusal, at + 1))
+    ++refusals;
+  EXPECT_EQ(refusals, 5u) << capture.text();
 }
 
 TEST_F(DialogTest, TranscriptShowsOpeningClosingAndTheEscapeFallback) {

@@ -100,6 +100,8 @@ public:
   [[nodiscard]] BvString text() const {
     return GetSafeHwnd() != nullptr ? edit_.GetWindowText() : text_;
   }
+  // The edit box's limit (CBvUiEdit::SetLimitText), set as the dialog opens.
+  void limitTo(int limit) { limit_ = limit; }
 
 protected:
   void DoDataExchange(CBvUiDataExchange* exchange) override {
@@ -108,6 +110,7 @@ protected:
   }
   bool OnInitDialog() override {
     CBvUiDialog::OnInitDialog();
+    edit_.SetLimitText(limit_);
     edit_.SetWindowText(text_);
     edit_.SetFocus();
     return true;
@@ -120,4 +123,5 @@ protected:
 private:
   CBvUiEdit edit_;
   BvString text_;
+  int limit_ = 0;
 };

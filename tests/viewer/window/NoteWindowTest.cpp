@@ -108,14 +108,19 @@ protected:
   }
 
   // Types text into the open text edit dialog and confirms it with its first button (OK).
-  void answerTextDialog(const QString& text) {
+  // Types the text over the box's and confirms with the OK button, or with Ctrl+Enter.
+  void answerTextDialog(const QString& text, bool withCtrlEnter = false) {
     QPlainTextEdit* edit = textDialogEdit();
     ASSERT_NE(edit, nullptr);
     edit->selectAll();
     QTest::keyClicks(edit, text);
-    const QList<QPushButton*> buttons = edit->window()->findChildren<QPushButton*>();
-    ASSERT_FALSE(buttons.isEmpty());
-    QTest::mouseClick(buttons.front(), Qt::LeftButton);
+    if (withCtrlEnter) {
+      QTest::keyClick(edit, Qt::Key_Return, Qt::ControlModifier);
+    } else {
+      const QList<QPushButton*> buttons = edit->window()->findChildren<QPushButton*>();
+      ASSERT_FALSE(buttons.isEmpty());
+      QTest::mouseClick(buttons.front(), Qt::LeftButton);
+    }
     holdUntilModalLoopEnds();
   }
 
@@ -322,7 +327,7 @@ TEST_F(NoteWindow, DoubleClickedTextNoteOpensTheTextEditDialog) {
       },
       [&] {
         EXPECT_EQ(textDialogEdit()->toPlainText().toStdString(), "Before");
-        answerTextDialog(QStringLiteral("After"));
+        answerTextDialog(QStringLiteral("After"), true);
       },
       [&] {
         BvDbObjectPointer<QXNoteText> text(idOf(note), BvDb::kForRead);

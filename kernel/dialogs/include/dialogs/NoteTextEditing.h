@@ -5,5 +5,6 @@ class QXNoteText;
 
 // Runs the text edit dialog on the note's text. True when the user confirmed and the note,
 // open for write, now holds the confirmed text (which may be empty); false otherwise, the note
-// unchanged. A null note gives false without a dialog.
+// unchanged. A null note gives false without a dialog; a note whose text is longer than the
+// dialog takes gives false with one line and no dialog.
 [[nodiscard]] bool EditNoteText(QXNoteText* note);

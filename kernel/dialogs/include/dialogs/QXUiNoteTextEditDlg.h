@@ -6,10 +6,13 @@
 #include <bvad/BvUiDialog.h>
 
 // Built from the Korean template through the current resource handle, which the caller points
-// at the module's resources while the dialog object lives. Return inserts a line break; only OK
-// confirms. Constructed for one modal run.
+// at the module's resources while the dialog object lives. Return inserts a line break; OK and
+// Ctrl+Enter confirm. The edit box takes at most kMaxLength characters (a line break counting
+// two); the host's box refuses more. Constructed for one modal run.
 class QXUiNoteTextEditDlg : public CBvUiDialog {
 public:
+  static constexpr int kMaxLength = 65536;
+
   QXUiNoteTextEditDlg(BvString text, CBvUiWnd* parent);
 
   // The edit box's contents while the dialog window exists; afterwards the confirmed text after
@@ -20,6 +23,7 @@ protected:
   void DoDataExchange(CBvUiDataExchange* exchange) override;
   bool OnInitDialog() override;
   void OnOK() override;
+  bool PreTranslateKey(BvUiKey key) override;
 
 private:
   CBvUiEdit edit_;

@@ -108,9 +108,12 @@ BvUiDialogActionParse parseKey(std::string_view name) {
     return success(keyAction(BvUiKey::Escape));
   if (name == "return")
     return success(keyAction(BvUiKey::Return));
+  if (name == "ctrl+return")
+    return success(keyAction(BvUiKey::CtrlReturn));
   if (name == "altf4")
     return success(keyAction(BvUiKey::AltF4));
-  return failure("key: expected esc, return or altf4, got \"" + std::string(name) + "\"");
+  return failure("key: expected esc, return, ctrl+return or altf4, got \"" + std::string(name) +
+                 "\"");
 }
 
 BvUiDialogActionParse parseWithoutArgument(BvUiDialogActionKind kind, std::string_view word,

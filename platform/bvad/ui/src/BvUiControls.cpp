@@ -1,6 +1,8 @@
 // The control wrappers: what each control adds to the window object.
 #include <bvad/BvUiControls.h>
 
+#include "BvUiTextEdit.h"
+
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,6 +16,11 @@ void CBvUiEdit::SetReadOnly(bool readOnly) {
 }
 
 bool CBvUiEdit::IsMultiLine() const { return qobject_cast<QPlainTextEdit*>(widget()) != nullptr; }
+
+void CBvUiEdit::SetLimitText(int limit) {
+  if (auto* edit = qobject_cast<BvUiTextEdit*>(widget()))
+    edit->setLimit(limit);
+}
 
 void CBvUiButton::Click() {
   if (auto* button = qobject_cast<QAbstractButton*>(widget()))

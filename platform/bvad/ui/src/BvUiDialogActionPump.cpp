@@ -9,6 +9,7 @@
 #include "BvUiMediaPlayerWidget.h"
 #include "BvUiPaintedMark.h"
 #include "BvUiQt.h"
+#include "BvUiTextEdit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,6 +26,18 @@ namespace {
 constexpr int kNestedDialogWaitMs = 20;
 constexpr int kEndOfMediaWaitMs = 20;
 constexpr std::chrono::seconds kLongestEndOfMediaWait{5};
+
+// Puts the text into the edit box as a user's paste over all of it would; false when the box
+// refused it (longer than its limit).
+bool typeInto(QWidget* edit, const std::string& utf8) {
+  const QString text = QString::fromStdString(utf8);
+  if (auto* box = qobject_cast<BvUiTextEdit*>(edit))
+    return box->replaceText(bvui::fromCrLf(text));
+  CBvUiWnd wrapper;
+  wrapper.Attach(edit);
+  wrapper.SetWindowText(bvui::toBvString(text));
+  return true;
+}
 
 }  // namespace
 
@@ -54,7 +67,8 @@ void BvUiDialogActionPump::runNext() {
     QTimer::singleShot(kEndOfMediaWaitMs, &timerContext_, [this] { runNext(); });
     return;
   }
-  const std::optional<BvUiDialogAction> action = automation_.nextDialogAction();
+  const std::optional<BvUiDialogAction> action =
+      run_.asksForOneText() ? automation_.nextTextDialogAction() : automation_.nextDialogAction();
   // The source may have let the dialog run until it ended by itself.
   if (run_.ended())
     return;
@@ -85,9 +99,8 @@ void BvUiDialogActionPump::perform(const BvUiDialogAction& action) {
         QWidget* edit = run_.firstEdit();
         if (edit == nullptr)
           return reportError(QStringLiteral("ok: the dialog has no edit box for the text"));
-        CBvUiWnd wrapper;
-        wrapper.Attach(edit);
-        wrapper.SetWindowText(bvui::toBvString(QString::fromStdString(*action.text)));
+        if (!typeInto(edit, *action.text))
+          return;
       }
       return pressButton(IDOK);
     case BvUiDialogActionKind::Cancel: return pressButton(IDCANCEL);
@@ -130,7 +143,7 @@ void BvUiDialogActionPump::replaceText(int controlId, const std::string& utf8) {
   if (qobject_cast<QPlainTextEdit*>(control) == nullptr &&
       qobject_cast<QLineEdit*>(control) == nullptr)
     return reportError(QStringLiteral("no edit box %1").arg(controlId));
-  run_.item(controlId)->SetWindowText(bvui::toBvString(QString::fromStdString(utf8)));
+  (void)typeInto(control, utf8);
 }
 
 void BvUiDialogActionPump::sendKey(BvUiKey key) {
@@ -140,9 +153,11 @@ void BvUiDialogActionPump::sendKey(BvUiKey key) {
   int code = Qt::Key_Escape;
   Qt::KeyboardModifiers modifiers = Qt::NoModifier;
   QString text = QStringLiteral("\x1b");
-  if (key == BvUiKey::Return) {
+  if (key == BvUiKey::Return || key == BvUiKey::CtrlReturn) {
     code = Qt::Key_Return;
     text = QStringLiteral("\r");
+    if (key == BvUiKey::CtrlReturn)
+      modifiers = Qt::ControlModifier;
   } else if (key == BvUiKey::AltF4) {
     code = Qt::Key_F4;
     modifiers = Qt::AltModifier;

@@ -4,6 +4,7 @@
 #include "BvUiElidedLabel.h"
 #include "BvUiMediaPlayerWidget.h"
 #include "BvUiQt.h"
+#include "BvUiTextEdit.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -77,7 +78,8 @@ QWidget* makeEdit(const BvUiDialogItem& item, QDialog& window) {
     line->setFrame(has(item.style, BvUiItemStyle::Border));
     return line;
   }
-  auto* edit = new QPlainTextEdit(bvui::fromCrLf(bvui::toQString(item.text)), &window);
+  auto* edit = new BvUiTextEdit(&window);
+  edit->setText(bvui::fromCrLf(bvui::toQString(item.text)));
   edit->setReadOnly(has(item.style, BvUiItemStyle::ReadOnly));
   edit->setTabChangesFocus(true);
   edit->setLineWrapMode(has(item.style, BvUiItemStyle::AutoHScroll) ? QPlainTextEdit::NoWrap
@@ -253,6 +255,8 @@ BvUiBuiltControls bvuiBuildDialog(const BvUiDialogTemplate& dialogTemplate, QDia
       built.firstTabStop = control;
     if (item.controlClass == BvUiControlClass::Edit && built.firstEdit == nullptr)
       built.firstEdit = control;
+    if (item.controlClass == BvUiControlClass::Edit && !has(item.style, BvUiItemStyle::ReadOnly))
+      ++built.editableBoxes;
     if (item.id != BVUI_NO_CONTROL_ID)
       built.byId.emplace(item.id, control);
   }

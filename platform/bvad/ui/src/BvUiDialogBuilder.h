@@ -13,6 +13,7 @@ struct BvUiBuiltControls {
   std::map<int, QWidget*> byId;  // items that have a control id
   QWidget* firstTabStop = nullptr;
   QWidget* firstEdit = nullptr;
+  int editableBoxes = 0;  // edit boxes that are not read-only
 };
 
 // What the controls report to their dialog, each with the control id.

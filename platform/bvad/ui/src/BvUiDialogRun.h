@@ -28,6 +28,8 @@ public:
   [[nodiscard]] QWidget* control(int controlId) const;
   [[nodiscard]] CBvUiWnd* item(int controlId) const;
   [[nodiscard]] QWidget* firstEdit() const { return controls_.firstEdit; }
+  // One edit box a person can type into, and nothing else to type into: a text dialog.
+  [[nodiscard]] bool asksForOneText() const { return controls_.editableBoxes == 1; }
   [[nodiscard]] bool hasCloseBox() const { return hasCloseBox_; }
   [[nodiscard]] bool resizable() const { return resizable_; }
 

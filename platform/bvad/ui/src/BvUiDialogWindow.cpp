@@ -18,7 +18,7 @@ std::optional<BvUiKey> translatedKey(const QKeyEvent& key) {
   if (key.key() == Qt::Key_Escape)
     return BvUiKey::Escape;
   if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
-    return BvUiKey::Return;
+    return (key.modifiers() & Qt::ControlModifier) != 0 ? BvUiKey::CtrlReturn : BvUiKey::Return;
   if (key.key() == Qt::Key_F4 && key.modifiers() == Qt::AltModifier)
     return BvUiKey::AltF4;
   return std::nullopt;

@@ -2,6 +2,7 @@
 #include <bvad/BvUiWnd.h>
 
 #include "BvUiQt.h"
+#include "BvUiTextEdit.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -36,8 +37,8 @@ void CBvUiWnd::SetWindowText(const BvString& text) {
   if (widget_ == nullptr)
     return;
   const QString qtext = bvui::toQString(text);
-  if (auto* edit = qobject_cast<QPlainTextEdit*>(widget_))
-    return edit->setPlainText(bvui::fromCrLf(qtext));
+  if (auto* edit = qobject_cast<BvUiTextEdit*>(widget_))
+    return edit->setText(bvui::fromCrLf(qtext));
   if (auto* line = qobject_cast<QLineEdit*>(widget_))
     return line->setText(qtext);
   if (auto* button = qobject_cast<QAbstractButton*>(widget_))

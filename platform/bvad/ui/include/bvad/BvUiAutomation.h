@@ -27,7 +27,8 @@ enum class BvUiDialogActionKind {
   End
 };
 
-enum class BvUiKey { Escape, Return, AltF4 };
+// CtrlReturn: Return with Ctrl held (either Enter key).
+enum class BvUiKey { Escape, Return, CtrlReturn, AltF4 };
 
 // One action on the running modal dialog. Texts are UTF-8.
 struct BvUiDialogAction {
@@ -53,6 +54,9 @@ public:
   // The next action in the innermost running dialog, or none when the source has no further
   // action for it (the dialog is then closed with Escape).
   virtual std::optional<BvUiDialogAction> nextDialogAction() = 0;
+  // The same for a dialog with one edit box to type into (a text dialog): a source with a
+  // person behind it may ask for the text itself. By default nextDialogAction.
+  virtual std::optional<BvUiDialogAction> nextTextDialogAction() { return nextDialogAction(); }
 
   // Long work on the user-interface thread has shown its busy line (a download, for one): until
   // escapeWatchEnded, escapePressed is asked now and then whether the user pressed Escape
@@ -72,6 +76,7 @@ struct BvUiDialogActionParse {
 };
 
 // Parses the text form of an action: "ok [TEXT]", "cancel", "close", "button ID",
-// "type ID TEXT", "key esc|return|altf4", "shot FILE", "select ID INDEX", "dblclick ID INDEX",
-// "resize W H", "state", "play", "stop", "end". In TEXT "\n" is a line break and "\\" a backslash.
+// "type ID TEXT", "key esc|return|ctrl+return|altf4", "shot FILE", "select ID INDEX",
+// "dblclick ID INDEX", "resize W H", "state", "play", "stop", "end". In TEXT "\n" is a line
+// break and "\\" a backslash.
 [[nodiscard]] BvUiDialogActionParse bvuiParseDialogAction(std::string_view line);

@@ -7,6 +7,10 @@ class CBvUiEdit : public CBvUiWnd {
 public:
   void SetReadOnly(bool readOnly);
   [[nodiscard]] bool IsMultiLine() const;
+  // A multi-line edit takes at most limit characters, a line break counting two; typed, pasted
+  // and scripted text that would go past it is refused with one line. 0: no limit. Text the
+  // dialog sets itself is not limited.
+  void SetLimitText(int limit);
 };
 
 class CBvUiButton : public CBvUiWnd {
