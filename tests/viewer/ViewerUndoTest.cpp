@@ -44,17 +44,23 @@ TEST_F(ViewerUndoTest, UndoAndRedoTakeBackAndReplayWholeCommands) {
        joined({kLine, kCircle, kLine, {"UNDO", "2"}}),
        "Undone: LINE, CIRCLE",
        {"BvDbLine"}},
-      {"UNDO Enter undoes one", joined({kLine, kCircle, {"UNDO", ""}}), "Undone: CIRCLE",
+      {"UNDO Enter undoes one",
+       joined({kLine, kCircle, {"UNDO", ""}}),
+       "Undone: CIRCLE",
        {"BvDbLine"}},
       {"UNDO asks again", joined({kLine, {"UNDO", "x", "0", "1"}}), "Undone: LINE", {}},
       {"UNDO beyond the first", joined({kLine, {"UNDO", "5"}}), "Undone: LINE", {}},
       {"nothing to undo", {"U"}, "Nothing to undo.", {}},
       {"REDO", joined({kLine, kCircle, {"UNDO", "2", "REDO"}}), "Redone: LINE", {"BvDbLine"}},
       {"nothing to redo", joined({kLine, {"REDO"}}), "Nothing to redo.", {"BvDbLine"}},
-      {"a new change clears the redo side", joined({kLine, {"U"}, kCircle, {"REDO"}}),
-       "Nothing to redo.", {"BvDbCircle"}},
+      {"a new change clears the redo side",
+       joined({kLine, {"U"}, kCircle, {"REDO"}}),
+       "Nothing to redo.",
+       {"BvDbCircle"}},
       {"a command that changes nothing is no group",
-       joined({kLine, {"ZOOM", "", "AI_SELALL", "@select", "U"}}), "Undone: LINE", {}},
+       joined({kLine, {"ZOOM", "", "AI_SELALL", "@select", "U"}}),
+       "Undone: LINE",
+       {}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> script = c.script;
@@ -74,9 +80,10 @@ TEST_F(ViewerUndoTest, UndoAndRedoTakeBackAndReplayWholeCommands) {
 // geometry back; REDO does both again.
 TEST_F(ViewerUndoTest, UndoRestoresErasedAndMovedObjectsAsTheyWere) {
   const ViewerResult result =
-      runScript(joined({kLine, kCircle,
-                        {"@dump", "AI_SELALL", "ERASE", "U", "@dump", "@select last", "MOVE",
-                         "0,0", "5,5", "U", "@dump", "REDO", "@dump"}}));
+      runScript(joined({kLine,
+                        kCircle,
+                        {"@dump", "AI_SELALL", "ERASE", "U", "@dump", "@select last", "MOVE", "0,0",
+                         "5,5", "U", "@dump", "REDO", "@dump"}}));
   ASSERT_EQ(result.exitStatus, 0) << result.out << result.err;
   const std::vector<Json::Value> objects = result.dumpObjects();
   std::vector<Json::Value> circles;
@@ -102,7 +109,8 @@ TEST_F(ViewerUndoTest, TheStackKeepsTheLimitAndFileOperationsAreNoGroups) {
 
   writeFile("settings.ini", "");
   const ViewerResult saved = runScript(joined(
-      {kLine, {"@saveas plan.dwg", "U", "REDO", "@save", "@close", "@open plan.dwg", "U", "@dump"}}));
+      {kLine,
+       {"@saveas plan.dwg", "U", "REDO", "@save", "@close", "@open plan.dwg", "U", "@dump"}}));
   EXPECT_EQ(saved.linesStartingWith("Undone: "), std::vector<std::string>{"Undone: LINE"})
       << saved.out;
   EXPECT_TRUE(saved.hasLine("Nothing to undo.")) << saved.out;

@@ -15,6 +15,7 @@
 
 #include <noteobject/NoteViewFunctions.h>
 
+#include <bvad/BvDbUndo.h>
 #include <bvad/BvEdPrintf.h>
 
 std::optional<LoadOutcome> ReloadDrawingNotes(NoteStore& store) {
@@ -22,6 +23,8 @@ std::optional<LoadOutcome> ReloadDrawingNotes(NoteStore& store) {
     return std::nullopt;
   bvutPrintf(L"%ls", frame_texts::kLoadingNotes);
   const LoadOutcome outcome = LoadNotes(store, {});
+  // The notes the load replaced are gone from the baseline: nothing before it can be undone.
+  bvdbClearUndo(WorkingDatabase());
   bvutPrintf(L"%ls",
              outcome.loaded ? frame_texts::kNotesRefreshed : frame_texts::kNotesNotRefreshed);
   if (outcome.loaded && outcome.skippedElements > 0)

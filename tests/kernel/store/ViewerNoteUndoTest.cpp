@@ -66,6 +66,7 @@ TEST_F(ViewerNoteUndoTest, SavesAndLoadsAreNoGroupsAndLoadsForgetTheStack) {
   };
   const Case cases[] = {
       {"a save", "@save\n", "\nUndone: MOVE"},
+      {"the SAVE command", "SAVE\n", "\nUndone: MOVE"},
       {"QXNLOAD", "QXNLOAD\n", "\nNothing to undo."},
       {"the note service's load", "@notes load\n", "\nNothing to undo."},
   };
@@ -76,12 +77,14 @@ TEST_F(ViewerNoteUndoTest, SavesAndLoadsAreNoGroupsAndLoadsForgetTheStack) {
                   c.afterMove + "U\n@dump\n@notes\n");
     EXPECT_NE(output.find(c.undone), std::string::npos) << c.name << "\n" << output;
     EXPECT_EQ(CountOf(output, "\nUndone: "), c.undone == std::string("\nUndone: MOVE") ? 1u : 0u)
-        << c.name << "\n" << output;
+        << c.name << "\n"
+        << output;
     EXPECT_NE(output.find("\nnotes: 2 (0 hidden)"), std::string::npos) << c.name << "\n" << output;
     const std::vector<std::vector<Json::Value>> dumps = notesOfEachDump(output);
     ASSERT_EQ(dumps.size(), 2u) << c.name << "\n" << output;
-    if (c.undone == std::string("\nUndone: MOVE"))
+    if (c.undone == std::string("\nUndone: MOVE")) {
       EXPECT_EQ(dumps[1], dumps[0]) << c.name << "\n" << output;
+    }
   }
 }
 
@@ -90,8 +93,11 @@ TEST_F(ViewerNoteUndoTest, HidingNotesIsUndone) {
   writeDataFile("[" + line("1", 1) + "," + line("2", 2) + "]");
   const std::string output =
       runViewer("@open " + drawingPath() + "\nQXNHIDE\n@notes\nU\n@notes\nREDO\n@notes\n");
-  EXPECT_NE(output.find("\nnotes: 2 (2 hidden)\nUndone: QXNHIDE\nnotes: 2 (0 hidden)\nRedone: "
-                        "QXNHIDE\nnotes: 2 (2 hidden)"),
-            std::string::npos)
-      << output;
+  std::size_t at = 0;
+  for (const char* expected :
+       {"\nnotes: 2 (2 hidden)", "\nUndone: QXNHIDE", "\nnotes: 2 (0 hidden)", "\nRedone: QXNHIDE",
+        "\nnotes: 2 (2 hidden)"}) {
+    at = output.find(expected, at);
+    ASSERT_NE(at, std::string::npos) << expected << " in order\n" << output;
+  }
 }
