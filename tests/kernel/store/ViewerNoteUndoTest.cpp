@@ -101,3 +101,17 @@ TEST_F(ViewerNoteUndoTest, HidingNotesIsUndone) {
     ASSERT_NE(at, std::string::npos) << expected << " in order\n" << output;
   }
 }
+
+// CHPROP changes a note as it changes an entity, its line weight too; U gives the note back.
+TEST_F(ViewerNoteUndoTest, PropertyChangesOfANoteAreUndone) {
+  writeDataFile("[" + line("1", 1) + "]");
+  const std::string output = runViewer("@open " + drawingPath() +
+                                       "\n@dump\n@select last\nCHPROP\nC\n1\nLW\n0.7\n\n@dump\n"
+                                       "U\n@dump\n");
+  const std::vector<std::vector<Json::Value>> dumps = notesOfEachDump(output);
+  ASSERT_EQ(dumps.size(), 3u) << output;
+  ASSERT_EQ(dumps[1].size(), 1u) << output;
+  EXPECT_EQ(dumps[1][0]["color"], 1) << output;
+  EXPECT_EQ(dumps[1][0]["lineWeight"], 0.7) << output;
+  EXPECT_EQ(dumps[2], dumps[0]) << output;
+}
