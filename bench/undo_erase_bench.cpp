@@ -18,6 +18,7 @@
 #include <bvad/BvDbOpen.h>
 #include <bvad/BvEdCommandProcessor.h>
 #include <bvad/BvEdSelection.h>
+#include <bvad/BvRxDynamicLinker.h>
 #include <bvad/BvTranscript.h>
 
 #include <QApplication>
@@ -35,6 +36,7 @@ namespace {
 constexpr int kNotes = 10000;
 
 BvApDocument* g_document = nullptr;
+std::vector<BvDbObjectId> g_notes;
 
 void fillModelSpace() {
   const LockedDocument lock(g_document);
@@ -48,8 +50,10 @@ void fillModelSpace() {
     note->SetID(std::to_wstring(index + 1));
     note->SetStartPoint({0, y, 0});
     note->SetEndPoint({1, y, 0});
-    if (space->appendBvDbEntity(note) != Bvad::eOk)
+    BvDbObjectId id;
+    if (space->appendBvDbEntity(id, note) != Bvad::eOk)
       std::abort();
+    g_notes.push_back(id);
     (void)note->close();
   }
 }
@@ -57,6 +61,14 @@ void fillModelSpace() {
 void run(const wchar_t* command) {
   const BvTranscriptCapture quiet;
   (void)bvedRunCommand(command, true);
+}
+
+// Whether every note is erased, or none; a run that found the drawing otherwise would measure
+// something else.
+void checkNotesErased(bool erased) {
+  for (const BvDbObjectId& id : g_notes)
+    if (id.isErased() != erased)
+      std::abort();
 }
 
 // AI_SELALL, then ERASE of what it selected.
@@ -74,6 +86,7 @@ void BM_Erase(benchmark::State& state) {
     state.ResumeTiming();
     run(L"ERASE");
     state.PauseTiming();
+    checkNotesErased(true);
     run(L"U");
     state.ResumeTiming();
   }
@@ -85,6 +98,9 @@ void BM_UndoErase(benchmark::State& state) {
     selectAllAndErase();
     state.ResumeTiming();
     run(L"U");
+    state.PauseTiming();
+    checkNotesErased(false);
+    state.ResumeTiming();
   }
 }
 
@@ -96,6 +112,7 @@ void BM_RedoErase(benchmark::State& state) {
     state.ResumeTiming();
     run(L"REDO");
     state.PauseTiming();
+    checkNotesErased(true);
     run(L"U");
     state.ResumeTiming();
   }
