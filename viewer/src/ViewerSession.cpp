@@ -16,6 +16,7 @@
 #include "window/ViewerMainWindow.h"
 
 #include <bvad/BvApDocManager.h>
+#include <bvad/BvDbUndo.h>
 #include <bvad/BvEdInput.h>
 #include <bvad/BvHostSettings.h>
 #include <bvad/BvTranscript.h>
@@ -78,6 +79,13 @@ void runScript(ScriptReader& reader, ScriptAutomation& automation, ScriptDiagnos
   automation.reportUnusedAnswers();
 }
 
+// Editor/UndoLimit: how many groups each drawing's undo keeps; a value that is not a whole number
+// of 0 or more keeps the default.
+void applyUndoLimitSetting() {
+  const int limit = BvHostSettings::instance().intValue("Editor/UndoLimit", -1);
+  bvdbSetUndoLimit(limit >= 0 ? static_cast<std::size_t>(limit) : kBvDbDefaultUndoLimit);
+}
+
 }  // namespace
 
 int runViewer(const ViewerOptions& options, int& argc, char** argv) {
@@ -94,6 +102,7 @@ int runViewer(const ViewerOptions& options, int& argc, char** argv) {
   }
   if (options.settingsFile)
     BvHostSettings::instance().useFile(*options.settingsFile);
+  applyUndoLimitSetting();
 
   const PrivateRuntimeFolder runtimeFolder;
   chooseQtPlatform(options);

@@ -16,6 +16,7 @@
 
 #include <noteobject/NoteViewFunctions.h>
 
+#include <bvad/BvDbUndo.h>
 #include <bvad/BvEdPrintf.h>
 
 std::optional<LoadOutcome> ReloadDrawingNotes(NoteStore& store) {
@@ -23,6 +24,8 @@ std::optional<LoadOutcome> ReloadDrawingNotes(NoteStore& store) {
     return std::nullopt;
   bvutPrintf(L"%ls", frame_texts::kLoadingNotes);
   const LoadOutcome outcome = LoadNotes(store, {});
+  // The notes the load replaced are gone from the baseline: nothing before it can be undone.
+  bvdbClearUndo(WorkingDatabase());
   bvutPrintf(L"%ls",
              outcome.loaded ? frame_texts::kNotesRefreshed : frame_texts::kNotesNotRefreshed);
   if (const BvString reason = UnreadableNotesLine(outcome); !reason.empty())

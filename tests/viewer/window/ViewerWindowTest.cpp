@@ -31,6 +31,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -576,4 +577,67 @@ TEST_F(ViewerWindow, ColourGridOpensFullyOnTheScreen) {
     picker.grid()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+// The Edit menu's keys act on the drawing while the command line is empty: Ctrl+A selects all,
+// Delete erases the selection, Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo; with text in the
+// command line they edit the text.
+TEST_F(ViewerWindow, EditMenuKeysSelectDeleteUndoAndRedo) {
+  QLineEdit* input = window_->commandLine()->input();
+  std::vector<BvDbHandle> lines;
+  const std::vector<BvDbHandle> none;
+  run({
+      [&] {
+        lines = {addLine({1, 1, 0}, {4, 1, 0}), addLine({6, 6, 0}, {9, 9, 0})};
+        QTest::keyClick(input, Qt::Key_Delete);  // nothing selected: nothing to erase
+      },
+      [&] {
+        EXPECT_EQ(entityHandles(), lines);
+        QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
+      },
+      [&] {
+        EXPECT_EQ(pickfirstHandles(), lines);
+        QTest::keyClick(input, Qt::Key_Delete);
+      },
+      [&] {
+        EXPECT_EQ(entityHandles(), none);
+        QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier);
+      },
+      [&] {
+        EXPECT_EQ(entityHandles(), lines);
+        QTest::keyClick(input, Qt::Key_Y, Qt::ControlModifier);
+      },
+      [&] {
+        EXPECT_EQ(entityHandles(), none);
+        QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier);
+      },
+      [&] {
+        EXPECT_EQ(entityHandles(), lines);
+        QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+      },
+      [&] {
+        EXPECT_EQ(entityHandles(), none);
+        QTest::keyClicks(input, "ab");
+        QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(input, Qt::Key_Delete);
+        EXPECT_TRUE(input->text().isEmpty()) << "the text's own keys";
+        QTest::keyClicks(input, "x");
+        QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_NE(input->text().toStdString(), "x") << "the typing undone";
+        input->clear();
+      },
+      [&] {
+        EXPECT_EQ(entityHandles(), none) << "the drawing is left alone";
+        const std::string transcript =
+            window_->commandLine()->transcript()->toPlainText().toStdString();
+        EXPECT_NE(transcript.find("Undone: ERASE"), std::string::npos) << transcript;
+        EXPECT_NE(transcript.find("Redone: ERASE"), std::string::npos) << transcript;
+        const auto* menu = window_->menuBar()->findChild<QMenu*>("editMenu");
+        ASSERT_NE(menu, nullptr);
+        QStringList actions;
+        for (QAction* action : menu->actions())
+          actions << action->text();
+        EXPECT_EQ(actions.join(u',').toStdString(), "&Undo,&Redo,&Delete,Select &All");
+      },
+  });
 }

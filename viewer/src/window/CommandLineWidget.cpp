@@ -115,6 +115,10 @@ void CommandLineWidget::complete() {
 }
 
 bool CommandLineWidget::eventFilter(QObject* watched, QEvent* event) {
+  // An empty line has no text to undo, select or delete: its editing keys (Ctrl+Z, Ctrl+A,
+  // Delete, ...) are left to the window's shortcuts, the Edit menu's.
+  if (watched == input_ && event->type() == QEvent::ShortcutOverride && input_->text().isEmpty())
+    return true;
   if (watched != input_ ||
       (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
     return QWidget::eventFilter(watched, event);

@@ -1,6 +1,6 @@
 // The command line at the bottom of the window: the transcript above an input line that shows
 // the current prompt. Enter sends the line, Escape cancels, Up and Down walk the history, Tab
-// completes command names.
+// completes command names; while the line is empty its editing keys go to the window.
 #pragma once
 
 #include <QStringList>

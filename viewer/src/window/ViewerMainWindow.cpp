@@ -4,6 +4,7 @@
 #include "CommandLineWidget.h"
 #include "DrawingCanvas.h"
 #include "DrawingWatcher.h"
+#include "EditMenu.h"
 #include "LayoutTabs.h"
 #include "NotePanelDock.h"
 #include "SaveChanges.h"
@@ -77,6 +78,7 @@ ViewerMainWindow::ViewerMainWindow()
   statusBar()->addWidget(cursorLabel_);
   statusBar()->addPermanentWidget(commandLabel_);
   addFileMenu();
+  AddEditMenu(*menuBar());
   AddViewMenu(*menuBar(), *canvas_);
   if (CQxNoteService* service = bvNoteService(); service != nullptr) {
     notePanel_ = new NotePanelDock(service->notePropertyPanel(), this);

@@ -12,6 +12,11 @@ inline constexpr const char* kSave = "&Save";
 inline constexpr const char* kSaveAs = "Save &As...";
 inline constexpr const char* kClose = "&Close";
 inline constexpr const char* kQuit = "&Quit";
+inline constexpr const char* kEditMenu = "&Edit";
+inline constexpr const char* kUndo = "&Undo";
+inline constexpr const char* kRedo = "&Redo";
+inline constexpr const char* kDelete = "&Delete";
+inline constexpr const char* kSelectAll = "Select &All";
 inline constexpr const char* kViewMenu = "&View";
 inline constexpr const char* kDarkBackground = "&Dark Background";
 inline constexpr const char* kOpenCaption = "Open drawing";
@@ -20,6 +25,8 @@ inline constexpr const char* kDrawingFilter = "Drawings (*.dwg);;All files (*)";
 inline constexpr const char* kReady = "Ready";
 inline constexpr const char* kCommandBusy =
     "A command is in progress: end it first (Escape), then use the File menu.";
+inline constexpr const char* kCommandBusyForEdit =
+    "A command is in progress: end it first (Escape), then use the Edit menu.";
 inline constexpr const char* kNotePanelTitle = "Note properties";
 inline constexpr const char* kLinetype = "Linetype";
 inline constexpr const char* kLineWeight = "Line weight";

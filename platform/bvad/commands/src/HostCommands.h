@@ -35,6 +35,10 @@ void selectAllCommand();
 void listCommand();
 void textEditCommand();
 void gripStretchCommand();
+void changePropertiesCommand();
+void undoOneCommand();
+void undoCommand();
+void redoCommand();
 
 // Appends the entity to the block (the current space of the working drawing when null) and
 // closes it; the null id (the entity deleted) when that failed.

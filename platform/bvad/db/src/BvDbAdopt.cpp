@@ -15,6 +15,7 @@
 #include <db/BvDbObjectState.h>
 
 #include "BvDbObjectRegistry.h"
+#include "BvDbUndoHistory.h"
 
 #include <algorithm>
 
@@ -34,6 +35,8 @@ BvDbObjectId bvdb_internal::adopt(BvDbDatabase& database, std::unique_ptr<BvDbOb
     id = newObjectId(&database, object.get());
   }
   BvDbObjectState::makeResident(*object, database, id, handle, ownerId);
+  if (state.undoHistory != nullptr)
+    state.undoHistory->recordAppended(*object);
   state.objects[handle.value()] = std::move(object);
   ++state.changeCount;
   return id;

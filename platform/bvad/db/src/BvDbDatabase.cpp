@@ -19,6 +19,7 @@
 #include <db/BvDbSymbolTableAccess.h>
 
 #include "BvDbObjectRegistry.h"
+#include "BvDbUndoHistory.h"
 
 #include <algorithm>
 
@@ -89,6 +90,7 @@ void BvDbDatabase::Impl::clear() {
 }
 
 BvDbDatabase::BvDbDatabase(bool buildDefaultDrawing) : impl_(std::make_unique<Impl>()) {
+  impl_->undoHistory = std::make_shared<BvDbUndoHistory>();
   if (buildDefaultDrawing)
     ::buildDefaultDrawing(*this, *impl_);
 }

@@ -13,6 +13,7 @@
 #include <db/BvDbWriteLock.h>
 
 #include "BvDbObjectRegistry.h"
+#include "BvDbUndoHistory.h"
 #include "TellReactors.h"
 
 #include <algorithm>
@@ -82,6 +83,8 @@ Bvad::ErrorStatus BvDbObject::erase(bool erasing) {
     return Bvad::eNotApplicable;
   erased_ = erasing;
   bvdb_internal::noteErased(this);
+  if (BvDbUndoHistory* history = bvdb_internal::undoHistoryOf(*this))
+    history->recordErased(*this, erasing);
   if (database_ != nullptr)
     ++BvDbDatabaseAccess::impl(*database_).changeCount;
   bvdb_internal::tellReactors(database_, [this, erasing](BvDbDatabaseReactor& reactor) {
@@ -116,6 +119,8 @@ void BvDbObject::assertWriteEnabled() {
   }
   if (!modifyNotified_) {
     modifyNotified_ = true;
+    if (BvDbUndoHistory* history = bvdb_internal::undoHistoryOf(*this))
+      history->recordOpenedForModify(*this);
     bvdb_internal::tellReactors(database_, [this](BvDbDatabaseReactor& reactor) {
       reactor.objectOpenedForModify(database_, this);
     });

@@ -2,6 +2,7 @@
 #include <bvad/BvApDocManager.h>
 
 #include <bvad/BvDbHostApplicationServices.h>
+#include <bvad/BvDbUndo.h>
 #include <bvad/BvEdPrintf.h>
 #include <bvad/BvEditor.h>
 #include <bvad/BvProgrammingError.h>
@@ -151,6 +152,8 @@ Bvad::ErrorStatus BvApDocManager::saveDocumentAs(BvApDocument* document, const w
 Bvad::ErrorStatus BvApDocManager::writeDocument(BvApDocument* document, const BvString& fileName) {
   BvDbDatabase* database = document->database();
   const bvad_documents::HostDocumentLock lock(document);
+  // What the save hooks change around the write (notes taken out and put back) is no undo.
+  const BvDbUndoSuspend notUndoable(database);
   bvedEditor()->notifyReactors(
       [&](BvEditorReactor& reactor) { reactor.beginSave(database, fileName.c_str()); });
   BvString error;

@@ -3,6 +3,7 @@
 
 #include <bvad/BvDbEntity.h>
 #include <bvad/BvDbOpen.h>
+#include <bvad/BvDbUndo.h>
 
 BVRX_DEFINE_MEMBERS(BvDbDoubleClickEdit, BvRxObject)
 
@@ -14,6 +15,8 @@ Bvad::ErrorStatus bvedDoubleClickEntity(BvDbObjectId id, const BvGePoint3d& poin
   BvDbDoubleClickEdit* handler =
       BvDbDoubleClickEdit::cast(entity->queryX(BvDbDoubleClickEdit::desc()));
   if (handler != nullptr) {
+    // What the handler changes itself is one undo group; a command it posts is a group of its own.
+    const BvDbUndoGroup undoGroup(entity->database(), L"DOUBLE-CLICK");
     handler->startEdit(entity, point);
     handler->finishEdit();
   }

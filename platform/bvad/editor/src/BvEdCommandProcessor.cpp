@@ -3,6 +3,7 @@
 
 #include <bvad/BvApDocManager.h>
 #include <bvad/BvDbOpen.h>
+#include <bvad/BvDbUndo.h>
 #include <bvad/BvEdCommandStack.h>
 #include <bvad/BvEdPrintf.h>
 #include <bvad/BvEdView.h>
@@ -129,6 +130,9 @@ BvEdCommandResult bvedRunCommand(const wchar_t* name, bool quiet) {
   // A copy: the handler may remove its own command (a module unloading itself).
   const BvString globalName = command->globalName();
   BvEdCommandResult result = BvEdCommandResult::Ended;
+  // What the command and the reactors told of it change is one undo group of its drawing.
+  const BvDbUndoGroup undoGroup(document != nullptr ? document->database() : nullptr,
+                                globalName.c_str());
   {
     RunningCommandScope running(globalName);
     std::optional<CommandLock> lock;

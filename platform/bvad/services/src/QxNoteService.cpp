@@ -3,6 +3,8 @@
 #include <bvad/QxNoteService.h>
 
 #include <bvad/BvApDocManager.h>
+#include <bvad/BvApDocument.h>
+#include <bvad/BvDbUndo.h>
 
 #include <db/LeftOpenCheck.h>
 #include <documents/HostDocumentLock.h>
@@ -26,8 +28,18 @@ void CQxNoteService::SetLoadNotesCallback(NotesCallback callback) { loadNotes_ =
 
 void CQxNoteService::SetSaveNotesCallback(NotesCallback callback) { saveNotes_ = callback; }
 
+// The notes the load replaces leave the drawing's baseline: their changes cannot be undone.
 std::optional<bool> CQxNoteService::LoadNotes() const {
-  return runCallback(loadNotes_, "the load-notes callback");
+  BvDbDatabase* database = bvDocManagerPtr()->curDocument() != nullptr
+                               ? bvDocManagerPtr()->curDocument()->database()
+                               : nullptr;
+  std::optional<bool> loaded;
+  {
+    const BvDbUndoSuspend notUndoable(database);
+    loaded = runCallback(loadNotes_, "the load-notes callback");
+  }
+  bvdbClearUndo(database);
+  return loaded;
 }
 
 std::optional<bool> CQxNoteService::SaveNotes() const {

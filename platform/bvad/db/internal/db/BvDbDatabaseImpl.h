@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+class BvDbUndoHistory;
+
 struct BvDbDatabase::Impl {
   // The resident objects by handle value.
   std::map<std::uint64_t, std::unique_ptr<BvDbObject>> objects;
@@ -34,6 +36,8 @@ struct BvDbDatabase::Impl {
   // to such a database need the lock; a database without a document (being read, a side
   // database) needs none.
   std::function<bool()> documentLockedForWrite;
+  // Shared so that a scoped undo group outliving the database can tell it is gone.
+  std::shared_ptr<BvDbUndoHistory> undoHistory;
 
   bool isEmpty() const { return objects.empty(); }
   // Deletes every object and forgets every id (used by the destructor and a failed read).
