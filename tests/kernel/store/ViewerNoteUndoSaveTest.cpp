@@ -9,19 +9,22 @@ namespace {
 using ViewerNoteUndoSaveTest = ViewerStoreTest;
 
 // A line note element of model space with a numeric "id", so that its deletion leaves a marker.
-std::string numberedLine(int id, int endX) {
+std::string numberedLine(int id, int endX, int state = 0) {
   const std::string text = std::to_string(id);
-  return R"({"noteType":"QXNoteLine","id":)" + text + R"(,"localId":")" + text +
-         R"(","state":0,"content":{"layoutname":"Model","linetype":"Continuous","ptend":")" +
+  return R"({"noteType":"QXNoteLine","id":)" + text + R"(,"localId":")" + text + R"(","state":)" +
+         std::to_string(state) +
+         R"(,"content":{"layoutname":"Model","linetype":"Continuous","ptend":")" +
          std::to_string(endX) + R"(,0,0"}})";
 }
 
-// Each element of a data file as "ID/STATE/END-X", in file order.
+// Each element of a data file as "ID/STATE/END-X", in file order; the ID as the reader takes it,
+// the numeric "id" when it is 1 or more.
 std::string elementsOf(const Json::Value& document) {
   std::ostringstream text;
   for (const Json::Value& element : document) {
+    const Json::Value& number = element["id"];
     const std::string id =
-        element.isMember("id") ? element["id"].asString() : element["localId"].asString();
+        number.isInt() && number.asInt() >= 1 ? number.asString() : element["localId"].asString();
     const std::string end = element["content"]["ptend"].asString();
     text << (text.tellp() > 0 ? " " : "") << id << "/" << element["state"].asInt() << "/"
          << std::stoi(end.substr(0, end.find(',')));
@@ -90,3 +93,18 @@ TEST_F(ViewerNoteUndoSaveTest, UndoneAndRedoneChangesAreWhatTheDataFileAndAReope
 }
 
 }  // namespace
+
+// Only the drawing's own deletion markers take a note back under their ID: a note created under
+// the ID of another program's marker, written while the drawing was open, gets a fresh one.
+TEST_F(ViewerNoteUndoSaveTest, ANoteCreatedUnderAnotherProgramsDeletionMarkerIsRenumbered) {
+  writeDataFile("[" + numberedLine(1, 1) + "," + numberedLine(2, 2) + "]");
+  ViewerSession viewer(settingsFile(), folder_.path());
+  viewer.send("@open " + drawingPath() + "\n@notes load");
+  ASSERT_TRUE(viewer.waitFor("notes load:"));
+  writeDataFile("[" + numberedLine(1, 1) + "," + numberedLine(2, 2) + "," + numberedLine(3, 7, 3) +
+                "]");
+  viewer.send(kCreate + std::string("@save\n@notes save"));
+  ASSERT_TRUE(viewer.waitFor("notes save:"));
+  const std::string output = viewer.finish();
+  EXPECT_EQ(elementsOf(dataDocument()), "1/0/1 2/0/2 3/3/7 4/1/9") << output;
+}

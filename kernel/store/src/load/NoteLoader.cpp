@@ -56,7 +56,7 @@ LoadOutcome LoadNotes(NoteStore& store, const BvString& drawingPath) {
   const BvString dataFile =
       drawingPath.empty() ? GetDataFilePath(false) : DataFilePathFor(drawingPath);
   DrawingNotes& drawing = store.DrawingOf(database);
-  drawing.SetBaseline({dataFile, remaining, std::nullopt, nullptr});
+  drawing.SetBaseline({dataFile, remaining, std::nullopt, nullptr, {}});
   ReadOutcome read = store.ReadNoteFile(drawingPath.empty() ? BvString() : dataFile);
   if (!read) {
     if (read.status == DataReadStatus::kTooLarge)
@@ -70,7 +70,7 @@ LoadOutcome LoadNotes(NoteStore& store, const BvString& drawingPath) {
   std::vector<Json::ArrayIndex> unreadable = std::move(read.notes.unreadable);
   // Notes that stayed in the drawing may be missing from the file: then the file does not hold
   // all the baseline does. The document is the file's whichever way.
-  NoteBaseline placed{dataFile, remaining, std::nullopt, nullptr};
+  NoteBaseline placed{dataFile, remaining, std::nullopt, nullptr, {}};
   if (remaining.empty())
     placed.file = kept->version;
   outcome.loaded = true;
