@@ -92,6 +92,13 @@ void QXNoteBase::SetLineWeight(double lineWeight) {
     lineWeight_ = lineWeight;
 }
 
+Bvad::ErrorStatus QXNoteBase::setLineWeight(double lineWeight) {
+  if (!note_values::isFinite(lineWeight) || lineWeight < 0.0)
+    return Bvad::eInvalidInput;
+  SetLineWeight(lineWeight);
+  return Bvad::eOk;
+}
+
 bool QXNoteBase::IsDrawBackgroud() const {
   assertReadEnabled();
   return drawBackground_;

@@ -106,10 +106,12 @@ TEST_F(UndoTest, UndoTellsTheChangesBackwardsAndRedoForwards) {
   const std::string layer = handleOf(g_changes.layer);
 
   database()->addReactor(&recorder_);
+  database()->resetChangeCount();  // as a save leaves it
   input.typed(L"U");
   runCommandLoop();
   EXPECT_EQ(recorder_.take(), (std::vector<std::string>{"erased " + layer, "unerased " + erased,
                                                         "opened " + moved, "modified " + moved}));
+  EXPECT_GT(database()->changeCount(), 0) << "an undo is a change of the drawing";
   EXPECT_FALSE(hasLayer(L"Walls"));
   EXPECT_FALSE(g_changes.erased.isErased());
   EXPECT_TRUE(startOf(g_changes.moved).isEqualTo({0, 0, 0}));

@@ -46,6 +46,8 @@ bool registerHostCommands() {
       {L"TQTEXT", bvad_commands::textEditCommand, L"replaces the text of selected texts"},
       {L"GRIP_STRETCH", bvad_commands::gripStretchCommand,
        L"moves one grip of a selected object (a drag of a grip runs it)"},
+      {L"CHPROP", bvad_commands::changePropertiesCommand,
+       L"changes the colour, linetype or line weight of objects"},
       {L"U", bvad_commands::undoOneCommand, L"undoes the last command"},
       {L"UNDO", bvad_commands::undoCommand, L"undoes a number of commands, the last first"},
       {L"REDO", bvad_commands::redoCommand, L"redoes the last command undone"},

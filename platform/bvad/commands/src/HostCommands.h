@@ -35,6 +35,7 @@ void selectAllCommand();
 void listCommand();
 void textEditCommand();
 void gripStretchCommand();
+void changePropertiesCommand();
 void undoOneCommand();
 void undoCommand();
 void redoCommand();

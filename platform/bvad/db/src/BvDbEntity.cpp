@@ -147,6 +147,11 @@ Bvad::ErrorStatus BvDbEntity::setVisibility(BvDb::Visibility visibility, bool) {
 
 Bvad::ErrorStatus BvDbEntity::transformBy(const BvGeMatrix3d&) { return Bvad::eNotApplicable; }
 
+Bvad::ErrorStatus BvDbEntity::setLineWeight(double) {
+  assertReadEnabled();
+  return Bvad::eNotApplicable;
+}
+
 Bvad::ErrorStatus BvDbEntity::getGripPoints(BvArray<BvGePoint3d>&) const {
   assertReadEnabled();
   return Bvad::eOk;

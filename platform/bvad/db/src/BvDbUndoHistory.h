@@ -24,7 +24,7 @@ public:
   void resume() { --suspended_; }
 
   // Whether changes are recorded now: a group is open and recording is not suspended.
-  bool recording() const { return depth_ > 0 && suspended_ == 0; }
+  [[nodiscard]] bool recording() const { return depth_ > 0 && suspended_ == 0; }
   // The recording of one change; each does nothing unless recording().
   void recordAppended(const BvDbObject& object);
   void recordErased(const BvDbObject& object, bool erased);
@@ -32,12 +32,12 @@ public:
   // the group is kept.
   void recordOpenedForModify(const BvDbObject& object);
 
-  std::optional<BvString> undo();
-  std::optional<BvString> redo();
+  [[nodiscard]] std::optional<BvString> undo();
+  [[nodiscard]] std::optional<BvString> redo();
   void clear();
 
-  std::size_t undoCount() const { return done_.size(); }
-  std::size_t redoCount() const { return undone_.size(); }
+  [[nodiscard]] std::size_t undoCount() const { return done_.size(); }
+  [[nodiscard]] std::size_t redoCount() const { return undone_.size(); }
 
 private:
   enum class ChangeKind { kAppended, kErased, kUnerased, kModified };
@@ -80,6 +80,6 @@ private:
 namespace bvdb_internal {
 
 // The history of the object's database; null for an object that is not resident.
-BvDbUndoHistory* undoHistoryOf(const BvDbObject& object);
+[[nodiscard]] BvDbUndoHistory* undoHistoryOf(const BvDbObject& object);
 
 }  // namespace bvdb_internal

@@ -42,6 +42,9 @@ public:
   // 4.0 for a new note; not scaled with the note.
   double GetLineWeight() const;
   void SetLineWeight(double lineWeight);
+  // The host's way to the same line weight: eInvalidInput, and no change, for a value that is
+  // negative or not finite.
+  Bvad::ErrorStatus setLineWeight(double lineWeight) override;
 
   bool IsDrawBackgroud() const;
   void SetDrawBackgroud(bool drawBackground);

@@ -36,6 +36,10 @@ public:
   Bvad::ErrorStatus setLinetype(const wchar_t* name, bool doSubents = true);
   Bvad::ErrorStatus setLinetype(BvDbObjectId linetypeId, bool doSubents = true);
 
+  // The line weight of a class that has one (the notes), a finite number of 0 or more; the
+  // host's entities have none and answer eNotApplicable, changing nothing.
+  virtual Bvad::ErrorStatus setLineWeight(double lineWeight);
+
   BvDb::Visibility visibility() const;
   Bvad::ErrorStatus setVisibility(BvDb::Visibility visibility, bool doSubents = true);
 
