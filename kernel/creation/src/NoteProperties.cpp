@@ -71,6 +71,17 @@ NotePanelScope::NotePanelScope(const NoteStore& store, NoteType type) {
     showProperties(*panel, categories, record.style);
 }
 
+NotePanelScope::NotePanelScope(int categories, const NoteStyle& style) {
+  if (Panel* panel = notePropertyPanel(); panel != nullptr)
+    showProperties(*panel, categories, style);
+}
+
+NoteStyle NotePanelStyle(int categories, NoteStyle style) {
+  if (const Panel* panel = notePropertyPanel(); panel != nullptr)
+    readProperties(*panel, categories, style);
+  return style;
+}
+
 void NotePanelScope::End() {
   if (Panel* panel = notePropertyPanel(); panel != nullptr)
     panel->Hide();

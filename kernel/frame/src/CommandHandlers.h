@@ -20,3 +20,6 @@ void HideAllNotesCommand(const ModuleContext& context);
 void ShowAllNotesCommand(const ModuleContext& context);
 // QXNEDITT: edits the text of the text or leader note held in g_editNoteId.
 void EditNoteTextCommand();
+// QXNPROP: gives the notes of the pick-first set (or of a selection) the properties changed on
+// the note property panel, which shows the categories they share with the first note's values.
+void ChangeNotePropertiesCommand();

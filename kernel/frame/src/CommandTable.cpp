@@ -60,6 +60,8 @@ constexpr NoteCommand kNoteCommands[] = {
      L"saves the drawing's notes to its note data file"},
     {L"QXNEDITT", kBvEdCommandModal, &guarded<&EditNoteTextCommand>,
      L"edits the text of the text or leader note double-clicked"},
+    {L"QXNPROP", kBvEdCommandModal, &guarded<&ChangeNotePropertiesCommand>,
+     L"changes the line type, weight and colours of the selected notes on the note panel"},
 };
 
 BvEdCommandStack* commandStack() {

@@ -1,6 +1,7 @@
 // The host's messages to the module, each handled in the order of its steps.
 #include <frame/ModuleEntryPoint.h>
 
+#include "SelectedNotesPanel.h"
 #include "Texts.h"
 
 #include <host/ModuleFault.h>
@@ -71,14 +72,19 @@ void initApplication(void* appId) {
     service->SetNotesChangedQuery(&NotesChangedQuery);
   }
   attachDoubleClickHandler();
-  if (BvEditor* editor = hostEditor(); editor != nullptr)
+  if (BvEditor* editor = hostEditor(); editor != nullptr) {
     editor->addReactor(&g_noteEditorReactor);
+    editor->addReactor(&g_selectedNotesPanel);
+  }
   bvDocManagerPtr()->addReactor(&g_noteDocMagReactor);
 }
 
 void unloadApplication() {
-  if (BvEditor* editor = hostEditor(); editor != nullptr)
+  if (BvEditor* editor = hostEditor(); editor != nullptr) {
+    editor->removeReactor(&g_selectedNotesPanel);
     editor->removeReactor(&g_noteEditorReactor);
+  }
+  g_selectedNotesPanel.End();
   bvDocManagerPtr()->removeReactor(&g_noteDocMagReactor);
   if (CQxNoteService* service = bvNoteService(); service != nullptr)
     service->SetNotesChangedQuery(nullptr);

@@ -14,6 +14,8 @@
 #include <host/ModuleResourceScope.h>
 #include <store/NoteStore.h>
 
+#include "SelectedNotesPanel.h"
+
 #include <bvad/BvUiFrame.h>
 #include <bvad/BvUiResource.h>
 
@@ -31,6 +33,8 @@ NoteSSGetFilterEx g_noteSelectionFilter(g_currentCommandName, g_selectionVerdict
                                         g_moduleContext.store);
 NoteEditorReactor g_noteEditorReactor(g_currentCommandName, g_selectionVerdicts,
                                       g_moduleContext.store);
+// Told after the editor reactor, which may first take notes out of the pick-first set.
+SelectedNotesPanel g_selectedNotesPanel;
 
 BvDbObjectId g_editNoteId;
 BvString g_currentCommandName;

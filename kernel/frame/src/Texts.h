@@ -31,4 +31,11 @@ inline constexpr const wchar_t* kNo3dCreation = L"3D모드에서는 주석 생�
 inline constexpr const wchar_t* kNoCreationInViewport =
     L"\n시구 가 활성화 되 었 을 때, 주석 명령 을 사용 할 수 없습니다.";
 
+// QXNPROP: the selection prompt, the panel's confirmation and the notes without a shared row.
+inline constexpr const wchar_t* kSelectNotes = L"\n주석 선택: ";
+inline constexpr const wchar_t* kApplyNoteProperties =
+    L"\n패널에서 속성을 바꾼 뒤 Enter 키를 누르십시오: ";
+inline constexpr const wchar_t* kNoSharedNoteProperties =
+    L"\n선택한 주석에는 함께 바꿀 수 있는 속성이 없습니다.";
+
 }  // namespace frame_texts

@@ -54,6 +54,7 @@ struct MergeCase {
   std::vector<Merged> merged;
   bool changed;
   bool upgrade = false;
+  std::vector<std::wstring> dropped = {};  // held notes the drawing dropped
 };
 
 TEST(NoteMergeTest, FileDrawingAndBaselineGiveWhatIsWrittenKeptAndMarked) {
@@ -82,6 +83,15 @@ TEST(NoteMergeTest, FileDrawingAndBaselineGiveWhatIsWrittenKeptAndMarked) {
        {{L"1"}},
        {{{L"1"}, {L"2"}}},
        {{L"1", NoteStateUnchanged, 0}, {L"2", NoteStateDeleted, 0}},
+       true,
+       false,
+       {L"2"}},
+      {"the deletion marker of a note the drawing shows again (an erase undone after its save) "
+       "becomes the note",
+       {{L"2", 0, NoteStateDeleted}},
+       {{L"2"}},
+       {{}},
+       {{L"2", NoteStateModified, 0}},
        true},
       {"another program's note the drawing never held stays",
        {{L"1"}, {L"3", 2}},
@@ -174,6 +184,9 @@ TEST(NoteMergeTest, FileDrawingAndBaselineGiveWhatIsWrittenKeptAndMarked) {
     EXPECT_EQ(merged, c.merged) << c.name;
     EXPECT_EQ(outcome.changed, c.changed) << c.name;
     EXPECT_EQ(outcome.upgrade, c.upgrade) << c.name;
+    EXPECT_EQ(std::vector<std::wstring>(outcome.droppedIds.begin(), outcome.droppedIds.end()),
+              c.dropped)
+        << c.name;
   }
 }
 

@@ -18,6 +18,7 @@
 #include <bvad/BvRxDynamicLinker.h>
 #include <bvad/BvUtf8.h>
 #include <bvad/QxGlSystem.h>
+#include <noteobject/QXNoteBase.h>
 #include <noteobject/QXNoteHandDrawLine.h>
 #include <noteobject/QXNoteRect.h>
 #include <noteobject/QXNoteText.h>
@@ -126,6 +127,69 @@ protected:
 
   static CQxNotePropertyPanel& panel() { return bvNoteService()->notePropertyPanel(); }
 };
+
+// Notes selected at the command prompt show the dock with the rows their kinds share, filled with
+// the first note's values; a colour chosen there goes to each note, which keeps its other values,
+// as one undo group; a command takes the dock over.
+TEST_F(NoteWindow, DockChangesTheNotesSelectedAtThePrompt) {
+  NotePanelDock* dock = window_->notePanel();
+  QLineEdit* input = window_->commandLine()->input();
+  std::vector<BvDbObjectId> notes;
+  // The colour and line weight of each note, in drawing order.
+  const auto styles = [&] {
+    std::vector<std::pair<int, double>> values;
+    for (const BvDbObjectId& id : notes) {
+      BvDbObjectPointer<QXNoteBase> note(id, BvDb::kForRead);
+      values.emplace_back(note ? note->colorIndex() : -1, note ? note->GetLineWeight() : -1.0);
+    }
+    return values;
+  };
+  using Styles = std::vector<std::pair<int, double>>;
+  run({
+      [&] {
+        setView();
+        auto rectangle = std::make_unique<QXNoteRect>();
+        rectangle->SetID(L"1");
+        rectangle->SetPoint({10, 10, 0}, {30, 20, 0});
+        EXPECT_EQ(rectangle->setColorIndex(5), Bvad::eOk);
+        rectangle->SetLineWeight(2.0);
+        notes.push_back(idOf(addEntity(std::move(rectangle))));
+        auto stroke = std::make_unique<QXNoteHandDrawLine>();
+        BvArray<BvGePoint3d> points;
+        points.append({40, 20, 0});
+        points.append({50, 30, 0});
+        stroke->SetID(L"2");
+        stroke->SetPointList(points);
+        EXPECT_EQ(stroke->setColorIndex(6), Bvad::eOk);
+        stroke->SetLineWeight(4.0);
+        notes.push_back(idOf(addEntity(std::move(stroke))));
+        EXPECT_FALSE(dock->isVisible());
+        typeLine("AI_SELALL");
+      },
+      [&] {
+        ASSERT_TRUE(dock->isVisible());
+        EXPECT_TRUE(dock->rowShown(dock->color()));
+        EXPECT_FALSE(dock->rowShown(dock->background())) << "the stroke has no background";
+        EXPECT_EQ(dock->color()->colorIndex(), 5) << "the first note's";
+        chooseColor(dock->color(), 3);
+      },
+      [&] {
+        EXPECT_EQ(styles(), (Styles{{3, 2.0}, {3, 4.0}}));
+        QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier);
+      },
+      [&] {
+        EXPECT_EQ(styles(), (Styles{{5, 2.0}, {6, 4.0}})) << "one undo for both notes";
+        const std::string transcript =
+            window_->commandLine()->transcript()->toPlainText().toStdString();
+        EXPECT_NE(transcript.find("Undone: QXNPROP"), std::string::npos) << transcript;
+        escape();
+      },
+      [&] {
+        EXPECT_TRUE(pickfirstHandles().empty());
+        EXPECT_FALSE(dock->isVisible()) << "no selection, no dock";
+      },
+  });
+}
 
 // The dock shows the rows of the note's categories while the first point is awaited; a colour
 // chosen there goes into the rectangle and the free-hand stroke drawn next, and the next

@@ -94,9 +94,13 @@ NotePanelDock::NotePanelDock(CQxNotePropertyPanel& panel, QWidget* parent)
   });
   showValues();
   setVisible(panel_.IsShown());
+  panel_.SetEditsSelection(true);
 }
 
-NotePanelDock::~NotePanelDock() { panel_.RemoveChangeListener(listener_); }
+NotePanelDock::~NotePanelDock() {
+  panel_.SetEditsSelection(false);
+  panel_.RemoveChangeListener(listener_);
+}
 
 bool NotePanelDock::rowShown(QWidget* field) const {
   return form_->labelForField(field) != nullptr && form_->labelForField(field)->isVisibleTo(this);

@@ -1,7 +1,8 @@
-// The display properties of a new note: the host's note property panel while the jig waits for
-// the first point, and the properties remembered per note type.
+// The display properties of notes on the host's note property panel: a new note's while the jig
+// waits for the first point, the properties remembered per note type, and drawn notes' values.
 #pragma once
 
+#include <notekind/NoteStyle.h>
 #include <notekind/NoteType.h>
 
 class NoteStore;
@@ -12,6 +13,9 @@ class QXNoteBase;
 class NotePanelScope {
 public:
   NotePanelScope(const NoteStore& store, NoteType type);
+  // The panel with the given categories (CQxNotePropertyPanel::Category bits), showing the
+  // style's values of them.
+  NotePanelScope(int categories, const NoteStyle& style);
   ~NotePanelScope() { End(); }
   NotePanelScope(const NotePanelScope&) = delete;
   NotePanelScope& operator=(const NotePanelScope&) = delete;
@@ -19,6 +23,10 @@ public:
   // Hides the panel.
   void End();
 };
+
+// The style with the panel's values of the categories in place of its own; the style as it is
+// without the host's note service.
+[[nodiscard]] NoteStyle NotePanelStyle(int categories, NoteStyle style);
 
 // Gives the note the built-in defaults, with the values of the type's categories taken from the
 // panel, and remembers them for the type in store. Always true.

@@ -37,4 +37,8 @@ struct NoteBaseline {
   // The document that load or save read or wrote, so that a save finding the file still at
   // that version does not read and parse it again; null when none is kept.
   std::unique_ptr<KeptDocument> document;
+  // The IDs of notes the drawing held and dropped, which its saves marked deleted in this file
+  // since the last load: a note that comes back under one of them (an erase undone) is the
+  // drawing's own, never a created one.
+  std::vector<BvString> droppedIds;
 };

@@ -57,7 +57,7 @@ LoadOutcome LoadNotes(NoteStore& store, const BvString& drawingPath) {
   const BvString dataFile =
       drawingPath.empty() ? GetDataFilePath(false) : DataFilePathFor(drawingPath);
   DrawingNotes& drawing = store.DrawingOf(database);
-  drawing.SetBaseline({dataFile, remaining, std::nullopt, nullptr});
+  drawing.SetBaseline({dataFile, remaining, std::nullopt, nullptr, {}});
   const BvString readPath = drawingPath.empty() ? GetDataFilePath(true) : dataFile;
   ReadOutcome read = store.ReadNoteFile(readPath);
   if (!read) {
@@ -79,7 +79,7 @@ LoadOutcome LoadNotes(NoteStore& store, const BvString& drawingPath) {
   std::unordered_set<BvString> inFile;
   for (const NoteRecord& record : records)
     inFile.insert(record.localId);
-  NoteBaseline placed{dataFile, {}, std::nullopt, nullptr};
+  NoteBaseline placed{dataFile, {}, std::nullopt, nullptr, {}};
   for (const NoteRecord& record : remaining) {
     if (inFile.contains(record.localId))
       placed.records.push_back(record);

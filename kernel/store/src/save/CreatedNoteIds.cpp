@@ -52,6 +52,13 @@ std::int32_t identityValueOf(const Json::Value& element) {
   }
 }
 
+bool isDeletionMarker(const Json::Value& element) {
+  if (!element.isObject())
+    return false;
+  const Json::Value& state = element[NoteJson::kState];
+  return state.isInt() && state.asInt() == NoteStateDeleted;
+}
+
 void renameNote(const BvDbObjectId& noteId, const BvString& newId) {
   const NoteLayerUnlock unlocked;
   BvDbObjectPointer<QXNoteBase> note(noteId, BvDb::kForWrite);
@@ -64,6 +71,7 @@ void renameNote(const BvDbObjectId& noteId, const BvString& newId) {
 std::int32_t RenameClashingCreatedNotes(std::vector<NoteRecord>& drawingRecords,
                                         const std::vector<BvDbObjectId>& noteIds,
                                         const std::vector<NoteRecord>& baseline,
+                                        const std::vector<BvString>& droppedIds,
                                         const Json::Value& document, std::int32_t highestNoteId) {
   std::int32_t highest = highestNoteId;
   for (const Json::Value& element : document)
@@ -87,12 +95,18 @@ std::int32_t RenameClashingCreatedNotes(std::vector<NoteRecord>& drawingRecords,
   if (created.empty())
     return highest;
 
+  // The IDs of the file's notes, and apart the IDs it holds only as deletion markers.
   std::unordered_set<BvString> inFile;
+  std::unordered_set<BvString> markedDeleted;
   for (const Json::Value& element : document)
-    inFile.insert(identityOf(element));
+    (isDeletionMarker(element) ? markedDeleted : inFile).insert(identityOf(element));
+  const std::unordered_set<BvString> dropped(droppedIds.begin(), droppedIds.end());
+  const auto clashes = [&](const BvString& id) {
+    return inFile.contains(id) || (markedDeleted.contains(id) && !dropped.contains(id));
+  };
   for (const std::size_t i : created) {
     NoteRecord& record = drawingRecords[i];
-    if (!inFile.contains(record.localId) || highest >= kHighestUsableNoteId)
+    if (!clashes(record.localId) || highest >= kHighestUsableNoteId)
       continue;
     record.localId = std::to_wstring(++highest);
     if (i < noteIds.size())

@@ -33,7 +33,8 @@ private:
 // The drawing's note and the file's differ: the drawing's goes into the file record.
 void takeDrawingNote(NoteRecord& fileRecord, const NoteRecord& drawingRecord,
                      MergeOutcome& outcome) {
-  if (RecordsEqual(fileRecord, drawingRecord))
+  // A deletion marker is no note, whatever it still holds of one.
+  if (fileRecord.state != NoteStateDeleted && RecordsEqual(fileRecord, drawingRecord))
     return;
   if (drawingRecord.noteVersion > fileRecord.noteVersion)
     outcome.upgrade = true;
@@ -73,6 +74,8 @@ MergeOutcome MergeNoteRecords(std::vector<NoteRecord>& fileRecords,
       fileRecord.state = NoteStateUnchanged;
       continue;
     }
+    if (heldRecord != nullptr && fileRecord.state != NoteStateDeleted)
+      outcome.droppedIds.push_back(fileRecord.localId);
     fileRecord.state = NoteStateDeleted;
     outcome.changed = true;
   }

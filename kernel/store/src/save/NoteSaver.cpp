@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <span>
 
 namespace {
@@ -98,11 +99,15 @@ SaveOutcome SaveNotes(NoteStore& store, BvDbDatabase* database, const BvString& 
   // What each successful save wrote is what the drawing holds of the file from now on, and the
   // document written is that version's.
   Json::Value writtenDocument;
+  std::vector<BvString> droppedIds;
+  if (const NoteBaseline* baseline = drawing.Baseline();
+      baseline != nullptr && baseline->dataFile == paths.write)
+    droppedIds = baseline->droppedIds;
   auto written = [&](store_detail::RecordsWrite write, store_detail::BaselineUpdate&& update) {
     if (!write.error) {
       const std::optional<DataFileStamp> version = StampOfFile(paths.write);
       drawing.SetBaseline({paths.write, std::move(update).applyTo(drawing.TakeBaselineRecords()),
-                           version, keptDocument(version, writtenDocument)});
+                           version, keptDocument(version, writtenDocument), std::move(droppedIds)});
     }
     return SaveOutcome::FromWrite(write.error).WithKeptAside(std::move(write.keptAside));
   };
@@ -170,16 +175,17 @@ SaveOutcome SaveNotes(NoteStore& store, BvDbDatabase* database, const BvString& 
   const std::vector<NoteRecord>& held = baseline != nullptr ? baseline->records : nothingHeld;
   if (threeWay)
     store.RaiseHighestNoteId(store_detail::RenameClashingCreatedNotes(
-        drawingRecords, noteIds, held, document, store.HighestNoteId()));
+        drawingRecords, noteIds, held, droppedIds, document, store.HighestNoteId()));
   const std::size_t fileRecordCount = fileRecords.size();
-  const MergeOutcome outcome =
-      MergeNoteRecords(fileRecords, drawingRecords, threeWay ? &held : nullptr);
+  MergeOutcome outcome = MergeNoteRecords(fileRecords, drawingRecords, threeWay ? &held : nullptr);
   if (!outcome.changed) {
     // Nothing to write: the drawing and the file agree as they are.
-    drawing.SetBaseline(
-        {paths.write, std::move(drawingRecords), readVersion, keptDocument(readVersion, document)});
+    drawing.SetBaseline({paths.write, std::move(drawingRecords), readVersion,
+                         keptDocument(readVersion, document), std::move(droppedIds)});
     return SaveOutcome::Unchanged();
   }
+  droppedIds.insert(droppedIds.end(), std::make_move_iterator(outcome.droppedIds.begin()),
+                    std::make_move_iterator(outcome.droppedIds.end()));
   if (outcome.upgrade && !(options.confirmUpgrade && options.confirmUpgrade()))
     return SaveOutcome::Cancelled();
   std::vector<BvString> withoutFiles = store_detail::CompleteNewMediaRecords(

@@ -183,14 +183,17 @@ BvArray<BvDbObjectId> bvedObjectsBeingSelected() {
 }
 
 int bvedSelectObjects(BvArray<BvDbObjectId>& ids) {
+  return bvedSelectObjects(ids, L"\nSelect objects: ");
+}
+
+int bvedSelectObjects(BvArray<BvDbObjectId>& ids, const wchar_t* prompt) {
   using Kind = BvEdInputEvent::Kind;
-  constexpr const wchar_t* kPrompt = L"\nSelect objects: ";
   BvApDocument* document = bvDocManagerPtr()->curDocument();
   if (document == nullptr)
     return RTERROR;
   const bved_internal::InputContextScope context(BvEdInputContext::kSelectObjects);
   const SelectionInProgressScope inProgress(ids);
-  bved_internal::printPrompt(kPrompt);
+  bved_internal::printPrompt(prompt);
   while (true) {
     const std::optional<bved_internal::QueuedInput> input =
         bved_internal::InputDispatcher::instance().take({});
@@ -215,6 +218,6 @@ int bvedSelectObjects(BvArray<BvDbObjectId>& ids) {
       }
       default: bvutPrintf(L"\nPick objects by handle, or press Enter."); break;
     }
-    bved_internal::printPrompt(kPrompt);
+    bved_internal::printPrompt(prompt);
   }
 }

@@ -48,6 +48,8 @@ void bvedClearPickfirst();
 // filters) to ids. RTNORM with at least one object, RTNONE when nothing was selected, RTCAN,
 // RTPOSTED.
 int bvedSelectObjects(BvArray<BvDbObjectId>& ids);
+// The same with a prompt of the caller's (a module's own words), printed as given.
+int bvedSelectObjects(BvArray<BvDbObjectId>& ids, const wchar_t* prompt);
 // While bvedSelectObjects waits: the objects selected so far (a window highlights them); empty
 // otherwise.
 [[nodiscard]] BvArray<BvDbObjectId> bvedObjectsBeingSelected();

@@ -65,6 +65,12 @@ public:
 
   [[nodiscard]] static bool IsValidColorIndex(int colorIndex);
 
+  // Whether a window shows the panel (as its dock): then the module may show it for the notes
+  // selected at the command prompt and give them what changes there. Off by default, and so in
+  // scripts and at a terminal.
+  void SetEditsSelection(bool editsSelection) { editsSelection_ = editsSelection; }
+  [[nodiscard]] bool EditsSelection() const { return editsSelection_; }
+
 private:
   void changed(Change change);
 
@@ -77,6 +83,7 @@ private:
   int backgroundColorIndex_ = 7;
   int textColorIndex_ = 255;
   bool shown_ = false;
+  bool editsSelection_ = false;
   std::vector<std::pair<int, ChangeListener>> listeners_;
   int nextToken_ = 1;
 };
