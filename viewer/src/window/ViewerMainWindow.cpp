@@ -100,8 +100,8 @@ ViewerMainWindow::ViewerMainWindow()
     canvas_->drawingChanged();
     scheduleRefresh();
   });
-  saveWatcher_ = std::make_unique<SaveWatcher>([this](const std::string& path) {
-    statusBar()->showMessage(QString::fromStdString(savedLine(path)));
+  saveWatcher_ = std::make_unique<SaveWatcher>([this](const std::string& path, bool notesOnly) {
+    statusBar()->showMessage(QString::fromStdString(savedLine(path, notesOnly)));
     scheduleRefresh();
   });
   transcriptWindow = this;
