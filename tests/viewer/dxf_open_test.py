@@ -15,6 +15,8 @@ import unittest
 
 import ezdxf
 
+import terminal_session_test
+
 VIEWER = ""
 QXNOTE = ""
 MODULE_DIR = ""
@@ -213,6 +215,26 @@ class NotesOnDxfTest(DxfViewerTest):
                          ["Model", "Second"])
 
 
+class CloseQuestionTest(DxfViewerTest):
+    def test_the_question_at_quitting_asks_about_the_notes_only(self):
+        drawing = self.path("plan.dxf")
+        make_dxf(drawing, "R2018")
+        before = file_hash(drawing)
+        os.environ["XDG_CACHE_HOME"] = self.cache
+        session = terminal_session_test.Session(self.folder,
+                                                ["--module-dir", MODULE_DIR, drawing])
+        session.wait_for("Command: ")
+        session.type("QXNZX\r0,0\r10,10\r\r")
+        session.wait_for("Command: ", 2)
+        session.type("QUIT\r")
+        session.wait_for(f"Save changes to the notes of {drawing}? [Yes/No/Cancel] <Yes>: ")
+        session.type("\r")
+        self.assertEqual(session.end(), 0, session.output)
+        self.assertIn(f"Saved the notes of {drawing}.", session.output)
+        self.assertEqual(file_hash(drawing), before)
+        self.assertEqual([r[2] for r in self.note_rows(drawing)], ["Model"])
+
+
 class DamagedAndRefusedTest(DxfViewerTest):
     def outcome(self, drawing):
         """Opens the drawing with @open, then runs one more line: the viewer must go on, with a
@@ -346,4 +368,5 @@ class CacheAndProgressTest(DxfViewerTest):
 
 if __name__ == "__main__":
     VIEWER, QXNOTE, MODULE_DIR, PYTHON = sys.argv[1:5]
+    terminal_session_test.VIEWER = VIEWER
     unittest.main(argv=sys.argv[:1] + sys.argv[5:])
