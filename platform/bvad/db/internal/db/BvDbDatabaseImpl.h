@@ -30,6 +30,7 @@ struct BvDbDatabase::Impl {
   BvString originalFileName;
   BvString fileName;
   BvDb::BvDbDwgVersion version = BvDb::kDwgCurrentVersion;
+  double ltscale = 1.0;
   // Set while a document owns the database: whether that document is locked for write. Writes
   // to such a database need the lock; a database without a document (being read, a side
   // database) needs none.
