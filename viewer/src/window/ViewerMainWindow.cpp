@@ -21,12 +21,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QThread>
@@ -62,7 +64,7 @@ BvString hostPath(const QString& path) { return bvFromUtf8(path.toStdString()); 
 
 ViewerMainWindow::ViewerMainWindow()
     : canvas_(new DrawingCanvas), layoutTabs_(new LayoutTabs), commandLine_(new CommandLineWidget),
-      cursorLabel_(new QLabel), commandLabel_(new QLabel) {
+      cursorLabel_(new QLabel), commandLabel_(new QLabel), openProgress_(new QProgressBar) {
   setObjectName(QStringLiteral("viewerMainWindow"));
   auto* centre = new QWidget;
   auto* layout = new QVBoxLayout(centre);
@@ -76,6 +78,10 @@ ViewerMainWindow::ViewerMainWindow()
   commandLabel_->setObjectName(QStringLiteral("commandInProgress"));
   statusBar()->addWidget(cursorLabel_);
   statusBar()->addPermanentWidget(commandLabel_);
+  openProgress_->setObjectName(QStringLiteral("openProgress"));
+  openProgress_->setRange(0, 100);
+  openProgress_->hide();
+  statusBar()->addPermanentWidget(openProgress_);
   addFileMenu();
   AddViewMenu(*menuBar(), *canvas_);
   if (CQxNoteService* service = bvNoteService(); service != nullptr) {
@@ -94,14 +100,22 @@ ViewerMainWindow::ViewerMainWindow()
     canvas_->drawingChanged();
     scheduleRefresh();
   });
-  saveWatcher_ = std::make_unique<SaveWatcher>([this](const std::string& path) {
-    statusBar()->showMessage(QString::fromStdString(savedLine(path)));
+  saveWatcher_ = std::make_unique<SaveWatcher>([this](const std::string& path, bool notesOnly) {
+    statusBar()->showMessage(QString::fromStdString(savedLine(path, notesOnly)));
     scheduleRefresh();
   });
   transcriptWindow = this;
   bvTranscriptSetObserver(&ViewerMainWindow::transcriptWritten);
   bvuiSetMainWidget(this);
   commandLine_->input()->setFocus();
+}
+
+std::function<void(int)> ViewerMainWindow::dxfProgress() {
+  return [this](int percent) {
+    openProgress_->setValue(percent);
+    openProgress_->setVisible(percent < 100);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  };
 }
 
 ViewerMainWindow::~ViewerMainWindow() {

@@ -207,6 +207,8 @@ void BvDbDatabase::setOriginalFileVersion(BvDb::BvDbDwgVersion version) {
   impl_->version = version;
 }
 
+bool BvDbDatabase::isDxfDrawing() const { return impl_->fromDxf; }
+
 Bvad::ErrorStatus BvDbDatabase::getFilename(const wchar_t*& fileName) const {
   fileName = impl_->fileName.c_str();
   return Bvad::eOk;

@@ -139,5 +139,6 @@ Bvad::ErrorStatus BvDbDatabase::saveAs(const wchar_t* path, BvString* errorMessa
                                       error))
     return fail(Bvad::eFileAccessErr, error);
   impl_->fileName = path;
+  impl_->fromDxf = false;
   return Bvad::eOk;
 }
