@@ -21,6 +21,7 @@
 #include "BvDbObjectRegistry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -171,6 +172,15 @@ Bvad::ErrorStatus BvDbDatabase::getBvDbObjectId(BvDbObjectId& id, bool createIfN
 }
 
 BvDbHandle BvDbDatabase::handseed() const { return BvDbHandle(impl_->handseed); }
+
+double BvDbDatabase::ltscale() const { return impl_->ltscale; }
+
+Bvad::ErrorStatus BvDbDatabase::setLtscale(double scale) {
+  if (!(scale > 0.0) || !std::isfinite(scale))
+    return Bvad::eInvalidInput;
+  impl_->ltscale = scale;
+  return Bvad::eOk;
+}
 
 int BvDbDatabase::changeCount() const { return impl_->changeCount; }
 

@@ -41,7 +41,7 @@ QStringList splitLines(const BvString& text) {
 
 // The first baseline's height above the position for the text's vertical alignment.
 double firstBaseline(const BvGiText& text, double ascent, double descent, int lineCount) {
-  const double spread = (lineCount - 1) * text.height * kLineSpacingFactor;
+  const double spread = (lineCount - 1) * text.height * kLineSpacingFactor * text.lineSpacing;
   switch (text.vertical) {
     case BvGiTextVertical::kBaseline: return 0.0;
     case BvGiTextVertical::kBottom: return spread + descent;
@@ -71,7 +71,7 @@ BvGiTextBox layOutLines(const BvGiText& text, const QStringList& lines, double a
   for (int i = 0; i < count; ++i) {
     const double width = widthOf(lines[i]);
     const double x = lineStart(text.horizontal, width);
-    const double y = baseline - i * text.height * kLineSpacingFactor;
+    const double y = baseline - i * text.height * kLineSpacingFactor * text.lineSpacing;
     box.left = first ? x : std::min(box.left, x);
     box.right = first ? x + width : std::max(box.right, x + width);
     box.bottom = y - descent;
@@ -116,4 +116,30 @@ BvGiTextBox bvgiTextBox(const BvGiText& text) {
   if (text.text.empty() || !(text.height > 0.0))
     return {};
   return bvgiCanMeasureFonts() ? bvgiLayOutText(text).box : bvgiEstimatedTextBox(text);
+}
+
+BvString bvgiWrappedText(const BvGiText& text, double width) {
+  const bool measured = bvgiCanMeasureFonts();
+  BvGiText line = text;
+  line.horizontal = BvGiTextHorizontal::kLeft;
+  const auto widthOf = [&](const QString& candidate) {
+    line.text = candidate.toStdWString();
+    const BvGiTextBox box = measured ? bvgiLayOutText(line).box : bvgiEstimatedTextBox(line);
+    return box.right - box.left;
+  };
+  QStringList wrapped;
+  for (const QString& paragraph : splitLines(text.text)) {
+    QString current;
+    for (const QString& word : paragraph.split(QLatin1Char(' '))) {
+      const QString longer = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
+      if (!current.isEmpty() && widthOf(longer) > width) {
+        wrapped.append(current);
+        current = word;
+      } else {
+        current = longer;
+      }
+    }
+    wrapped.append(current);
+  }
+  return wrapped.join(QLatin1Char('\n')).toStdWString();
 }

@@ -59,6 +59,11 @@ public:
   // The next handle new objects get.
   BvDbHandle handseed() const;
 
+  // The drawing's linetype scale: every dash is drawn this many times its length. eInvalidInput
+  // for one that is not positive or not finite.
+  double ltscale() const;
+  Bvad::ErrorStatus setLtscale(double scale);
+
   // The changes since the drawing was read or made, or since the last reset: objects appended,
   // closed after a change, erased or unerased. The document manager resets it once the modules
   // have had a drawing's load message and after each save, so that a drawing is modified only
