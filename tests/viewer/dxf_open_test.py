@@ -45,6 +45,25 @@ def make_dxf(path, version, entities=None, layouts=("Second",), encoding=None, b
     return doc
 
 
+def strip_handles(path):
+    """Removes every handle (group code 5) and the header's $HANDLING, as some R12 writers do."""
+    with open(path, encoding="ascii") as text:
+        lines = text.read().split("\n")
+    kept = []
+    skip_value = False  # the value of a header variable left out
+    for i in range(0, len(lines) - 1, 2):
+        if skip_value:
+            skip_value = False
+            continue
+        if lines[i + 1] in ("$HANDLING", "$HANDSEED"):
+            skip_value = True
+            continue
+        if lines[i].strip() != "5":
+            kept.append((lines[i], lines[i + 1]))
+    with open(path, "w", encoding="ascii") as out:
+        out.write("\n".join(f"{code}\n{value}" for code, value in kept) + "\n")
+
+
 def file_hash(path):
     with open(path, "rb") as data:
         return hashlib.sha256(data.read()).hexdigest()
@@ -116,11 +135,15 @@ class OpeningTest(DxfViewerTest):
             ("R2018", dict(version="R2018")),
             ("binary R2018", dict(version="R2018", binary=True)),
             ("Korean R12 in code page 949", dict(version="R12", layouts=(), encoding="cp949")),
+            ("R12 without handles", dict(version="R12", layouts=())),
         ]
         for name, arguments in cases:
             with self.subTest(name):
                 drawing = self.path("drawing.txt")  # a DXF by its content, whatever its name
                 doc = make_dxf(drawing, **arguments)
+                if name == "R12 without handles":
+                    strip_handles(drawing)
+                    doc = ezdxf.readfile(drawing)  # the handles ezdxf gives in file order
                 if arguments.get("encoding"):
                     with open(drawing, "rb") as data:
                         self.assertIn("평면도".encode("cp949"), data.read())
