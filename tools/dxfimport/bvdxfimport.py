@@ -253,7 +253,7 @@ class Converter:
                 entry["trueColor"] = true_color
             weight = layer.dxf.get("lineweight", -3)
             if weight != -3 and 0 <= weight <= 211:
-                entry["lineWeight"] = weight
+                entry["weight"] = weight
             self.record(fields, slot, "BvDbLayerTableRecord", layer, self.layers, entry)
         self.layer_slot("0")
         return slot
@@ -321,7 +321,7 @@ class Converter:
             fields["linetypeScale"] = scale
         weight = entity.dxf.get("lineweight", -1)
         if weight != -1 and (weight in (-3, -2) or 0 <= weight <= 211):
-            fields["lineWeight"] = weight
+            fields["weight"] = weight
         return fields
 
     def entity(self, entity, owner, listing):
