@@ -77,8 +77,11 @@ def solid_hatches(msp, doc):
     hatch = msp.add_hatch(color=5)
     hatch.paths.add_polyline_path([(0, 0), (100, 0), (100, 80), (0, 80)], is_closed=True,
                                   flags=ezdxf.const.BOUNDARY_PATH_EXTERNAL)
-    hatch.paths.add_polyline_path([(10, 10), (40, 10), (40, 40), (10, 40)], is_closed=True,
+    # A hole with an island in it, drawn the same way round as the outer loop, and a round hole.
+    hatch.paths.add_polyline_path([(5, 5), (50, 5), (50, 75), (5, 75)], is_closed=True,
                                   flags=ezdxf.const.BOUNDARY_PATH_OUTERMOST)
+    hatch.paths.add_polyline_path([(15, 20), (40, 20), (40, 60), (15, 60)], is_closed=True,
+                                  flags=ezdxf.const.BOUNDARY_PATH_DEFAULT)
     edges = hatch.paths.add_edge_path()
     edges.add_arc((70, 50), 15, 0, 360)
     bulged = msp.add_hatch(color=1)
