@@ -4,7 +4,6 @@ set -euo pipefail
 
 packages=(
   g++ clang libclang-rt-14-dev cmake pkg-config make python3 clang-format-14
-  python3-ezdxf python3-matplotlib
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev
   libjsoncpp-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libfontconfig-dev libedit-dev
@@ -12,6 +11,7 @@ packages=(
   gstreamer1.0-libav gstreamer1.0-plugins-ugly libgstreamer1.0-dev
   locales fonts-dejavu-core fonts-nanum
   libxcb1-dev xvfb
+  python3-ezdxf python3-matplotlib
 )
 
 missing=()

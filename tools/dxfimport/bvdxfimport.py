@@ -418,6 +418,16 @@ class Converter:
         knots = [float(k) for k in spline.knots]
         weights = [float(w) for w in spline.weights]
         fits = [point(v) for v in spline.fit_points]
+        if not controls and len(fits) >= 2:
+            # A spline of fit points only: the curve through them, as its control points.
+            try:
+                curve = spline.construction_tool()
+                controls = [point(v) for v in curve.control_points]
+                knots = [float(k) for k in curve.knots()]
+                weights = [float(w) for w in curve.weights()]
+                degree = int(curve.degree)
+            except (ValueError, ZeroDivisionError, ArithmeticError):
+                controls, knots, weights = [], [], []
         if not 1 <= degree <= 15 or not finite(*knots, *weights):
             return None
         if controls and (len(knots) != len(controls) + degree + 1 or
