@@ -353,7 +353,7 @@ class DamagedAndRefusedTest(DxfViewerTest):
             ("no interpreter", "plan.dxf", {"DxfPython": ""},
              "a DXF drawing, which cannot be opened: the importer's Python with ezdxf is missing"),
             ("an importer that hangs", "plan.dxf", {"DxfPython": hang, "DxfImportSeconds": "1"},
-             "cannot open the DXF: the importer took longer than its time limit of 2 s"),
+             "cannot open the DXF: the importer took longer than its time limit of 7 s"),
             ("an importer that spins", "plan.dxf", {"DxfPython": spin, "DxfImportSeconds": "1"},
              "cannot open the DXF: the importer took longer than its time limit of 1 s of CPU"),
             ("not a DXF", "cad.dwg", {},

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -52,6 +53,8 @@ private:
   const int nothing = ::open("/dev/null", O_RDONLY);
   if (nothing < 0 || ::dup2(nothing, 0) < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0)
     ::_exit(127);
+  // Nothing else of the viewer's (a held save lock, a drawing's file) goes with the importer.
+  ::close_range(3, ~0U, 0);
   const rlimit cpu{cpuSeconds, cpuSeconds + 1};
   const rlimit memory{memoryBytes, memoryBytes};
   if (::setrlimit(RLIMIT_CPU, &cpu) != 0 || ::setrlimit(RLIMIT_AS, &memory) != 0)
@@ -96,7 +99,8 @@ public:
 private:
   DxfImportResult failed(std::string why) const { return {false, {}, std::move(why)}; }
 
-  unsigned wallSeconds() const { return 2 * settings_.cpuSeconds; }
+  // Room for a busy machine, where CPU seconds take longer than seconds.
+  unsigned wallSeconds() const { return 2 * settings_.cpuSeconds + 5; }
 
   DxfImportResult ended(int status) {
     if (WIFSIGNALED(status)) {

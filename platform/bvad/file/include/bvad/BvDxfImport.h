@@ -12,8 +12,8 @@ struct BvDxfImportSettings {
   std::string interpreter;
   // The importer program it runs (it also versions the cache: its bytes are part of the key).
   std::string importer;
-  // Limits on the importer's process: CPU seconds (the wall-clock time allowed is twice that)
-  // and address space.
+  // Limits on the importer's process: CPU seconds (the wall-clock time allowed is twice that
+  // and 5 s more) and address space.
   unsigned cpuSeconds = 120;
   std::uint64_t memoryBytes = std::uint64_t{4} << 30;
   // The folder of converted drawings kept between openings; empty: none is kept.
