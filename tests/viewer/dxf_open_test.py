@@ -327,6 +327,11 @@ class DamagedAndRefusedTest(DxfViewerTest):
             .encode("utf-8")
         cases["missing block records"] = text.replace("BLOCK_RECORD", "BLOCK_RECORX")\
             .encode("utf-8")
+        binary = self.path("binary.dxf")
+        make_dxf(binary, "R2018", binary=True)
+        with open(binary, "rb") as data:
+            whole = data.read()
+        cases["binary cut at 50%"] = whole[:len(whole) // 2]
         for name, content in cases.items():
             with self.subTest(name):
                 drawing = self.path("damaged.dxf")
@@ -382,11 +387,11 @@ class CacheAndProgressTest(DxfViewerTest):
         self.settings = {"DxfPython": "/nonexistent/python3"}  # no importer: only the cache
         self.assertEqual(self.dump(self.run_script(["@dump"], drawing, modules=False)), first)
         entry = os.path.join(self.cache, "bvviewer", self.entries()[0])
-        with open(entry, "r+b") as data:
-            data.seek(-20, os.SEEK_END)
-            byte = data.read(1)
-            data.seek(-20, os.SEEK_END)
-            data.write(bytes([byte[0] ^ 1]))
+        with open(entry, "rb") as data:
+            kept = data.read()
+        self.assertIn(b"[100.0,", kept)
+        with open(entry, "wb") as data:  # still a drawing the reader takes, but not the DXF's
+            data.write(kept.replace(b"[100.0,", b"[101.0,", 1))
         refused = self.run_script(["@dump"], drawing, modules=False)
         self.assertIn("the importer could not be started", refused.stdout)
         self.settings = {}
