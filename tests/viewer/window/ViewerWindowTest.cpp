@@ -34,6 +34,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -435,6 +436,19 @@ TEST_F(ViewerWindow, SaveAsThroughTheFileMenuOrTyped) {
     ASSERT_EQ(bvDocManagerPtr()->newDocument(), Bvad::eOk);
   }
   std::filesystem::remove(file);
+}
+
+// The progress of a long DXF open shows in the status bar until it is done.
+TEST_F(ViewerWindow, DxfProgressShowsInTheStatusBar) {
+  auto* bar = window_->findChild<QProgressBar*>(QStringLiteral("openProgress"));
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->isHidden());
+  const std::function<void(int)> progress = window_->dxfProgress();
+  progress(40);
+  EXPECT_FALSE(bar->isHidden());
+  EXPECT_EQ(bar->value(), 40);
+  progress(100);
+  EXPECT_TRUE(bar->isHidden());
 }
 
 // File > Open offers DXF drawings beside the viewer's own.
