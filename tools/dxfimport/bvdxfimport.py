@@ -189,7 +189,7 @@ class Converter:
         self.doc = doc
         self.progress = progress
         self.handles = Handles(doc)
-        self.objects = []  # [class, handle slot, owner slot, fields]
+        self.objects = []  # as written, with handle slots
         self.not_shown = {}
         self.layers = {}  # lower-case name: handle slot
         self.layers_by_raw_name = {}  # the names as entities spell them
@@ -200,7 +200,9 @@ class Converter:
         self.entity_done = 0
 
     def add(self, class_name, slot, owner, fields):
-        self.objects.append([class_name, slot, owner, fields])
+        """An object as the drawing file holds it; owner None for a table or the layouts."""
+        self.objects.append({"class": class_name, "handle": slot,
+                             "owner": NULL if owner is None else owner, "fields": fields})
         return slot
 
     def skip(self, entity):
@@ -677,7 +679,7 @@ class Converter:
             "currentLayout": slot_id(current),
             "import": {"dxfVersion": self.doc.dxfversion, "recovered": recovered,
                        "notShown": not_shown},
-            "objects": [self.object_json(o) for o in self.ordered_objects()],
+            "objects": self.ordered_objects(),
         }
         ltscale = self.doc.header.get("$LTSCALE", 1.0)
         if finite(ltscale) and ltscale > 0 and ltscale != 1.0:
@@ -689,8 +691,8 @@ class Converter:
         by_owner = {}
         roots = []
         for entry in self.objects:
-            owner = entry[2]
-            if owner is None:
+            owner = entry["owner"]
+            if owner is NULL:
                 roots.append(entry)
             else:
                 by_owner.setdefault(id(owner), []).append(entry)
@@ -698,19 +700,12 @@ class Converter:
 
         def visit(entry):
             ordered.append(entry)
-            for child in by_owner.get(id(entry[1]), []):
+            for child in by_owner.get(id(entry["handle"]), []):
                 visit(child)
 
         for root in roots:
             visit(root)
         return ordered
-
-    @staticmethod
-    def object_json(entry):
-        class_name, slot, owner, fields = entry
-        return {"class": class_name, "handle": slot.value,
-                "owner": slot_id(owner) if owner is not None else "0",
-                "fields": fields}
 
 
 class Slot:
