@@ -20,6 +20,7 @@ from ezdxf import recover
 from ezdxf.lldxf.const import DXFError, DXFStructureError
 from ezdxf.filemanagement import dxf_file_info
 from ezdxf.lldxf.validator import is_binary_dxf_file, is_dxf_file
+from ezdxf.math import Vec3
 
 # Part of the cache key of the viewer: raise it whenever the output for a given file changes.
 IMPORTER_VERSION = "1"
@@ -131,9 +132,13 @@ def finite(*values):
 
 
 def point(vec):
-    x = float(vec[0])
-    y = float(vec[1])
-    z = float(vec[2]) if len(vec) > 2 else 0.0
+    """A finite point as the drawing file writes it, from an ezdxf vector or a tuple."""
+    if isinstance(vec, Vec3):
+        x, y, z = vec.xyz
+    else:
+        x = float(vec[0])
+        y = float(vec[1])
+        z = float(vec[2]) if len(vec) > 2 else 0.0
     if not (math.isfinite(x) and math.isfinite(y) and math.isfinite(z)):
         raise ValueError("not a finite point")
     return [x, y, z]
@@ -458,12 +463,13 @@ class Converter:
 
     def convert_lwpolyline(self, polyline):
         elevation = float(polyline.dxf.get("elevation", 0.0))
-        rows = list(polyline.lwpoints)  # x, y, start width, end width, bulge
+        values = polyline.lwpoints.values  # x, y, start width, end width, bulge per vertex
         width = float(polyline.dxf.get("const_width", 0.0))
-        starts = [float(r[2]) or width for r in rows]
-        ends = [float(r[3]) or width for r in rows]
-        points = [self.wcs(polyline, (r[0], r[1], elevation)) for r in rows]
-        return self.polyline_fields(points, [r[4] for r in rows], starts, ends, polyline.closed,
+        starts = [s or width for s in values[2::5]]
+        ends = [e or width for e in values[3::5]]
+        points = [self.wcs(polyline, (x, y, elevation))
+                  for x, y in zip(values[0::5], values[1::5])]
+        return self.polyline_fields(points, list(values[4::5]), starts, ends, polyline.closed,
                                     self.mirrored(polyline))
 
     def convert_polyline(self, polyline):
