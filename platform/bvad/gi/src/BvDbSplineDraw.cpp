@@ -11,10 +11,9 @@ namespace {
 
 constexpr double kTolerancePixels = 0.25;
 // Every span is halved at least this often (an S-shaped span has its middle on its chord) and
-// at most this often.
+// at most this often. Without a device scale (extents), the least depth is close enough.
 constexpr int kLeastDepth = 3;
 constexpr int kGreatestDepth = 12;
-// Without a device scale (extents), the least depth is close enough.
 
 double distanceToChord(const BvGePoint3d& point, const BvGePoint3d& start, const BvGePoint3d& end) {
   const double dx = end.x - start.x;
