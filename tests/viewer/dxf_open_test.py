@@ -1,8 +1,9 @@
 """DXF drawings in the real viewer: made here with ezdxf, opened through the importer, notes drawn
 over them and saved beside them, the DXF never written; damaged files, limits and the cache.
 
-Usage: dxf_open_test.py BVVIEWER QXNOTE MODULE_DIR PYTHON
-(run by PYTHON, the interpreter with ezdxf the project was configured with)
+Usage: dxf_open_test.py BVVIEWER QXNOTE MODULE_DIR PYTHON PICTURE_DIR
+(run by PYTHON, the interpreter with ezdxf the project was configured with; the picture of a
+plan with notes goes to PICTURE_DIR)
 """
 import hashlib
 import json
@@ -15,28 +16,52 @@ import unittest
 
 import ezdxf
 
+import terminal_session_test
+
 VIEWER = ""
 QXNOTE = ""
 MODULE_DIR = ""
 PYTHON = ""
+PICTURE_DIR = ""
 TIMEOUT = 120
 
 
-def make_dxf(path, version, entities=None, layouts=("Second",), encoding=None, binary=False):
-    """A DXF of that version with a line and a text in model space, and a line in each layout
-    named; entities(modelspace) may add more."""
+def make_dxf(path, version, entities=None, layouts=("Second",), encoding=None, binary=False,
+             base=True):
+    """A DXF of that version with a line and a text in model space (unless base is false), and a
+    line in each layout named; entities(modelspace) may add more."""
     doc = ezdxf.new(version)
     if encoding:
         doc.encoding = encoding
     msp = doc.modelspace()
-    msp.add_line((0, 0), (100, 0))
-    msp.add_text("plan 평면도", dxfattribs={"height": 5, "insert": (0, 10)})
+    if base:
+        msp.add_line((0, 0), (100, 0))
+        msp.add_text("plan 평면도", dxfattribs={"height": 5, "insert": (0, 10)})
     if entities:
         entities(msp)
     for name in layouts:
         doc.layouts.new(name).add_line((0, 0), (50, 50))
     doc.saveas(path, fmt="bin" if binary else "asc")
     return doc
+
+
+def strip_handles(path):
+    """Removes every handle (group code 5) and the header's $HANDLING, as some R12 writers do."""
+    with open(path, encoding="ascii") as text:
+        lines = text.read().split("\n")
+    kept = []
+    skip_value = False  # the value of a header variable left out
+    for i in range(0, len(lines) - 1, 2):
+        if skip_value:
+            skip_value = False
+            continue
+        if lines[i + 1] in ("$HANDLING", "$HANDSEED"):
+            skip_value = True
+            continue
+        if lines[i].strip() != "5":
+            kept.append((lines[i], lines[i + 1]))
+    with open(path, "w", encoding="ascii") as out:
+        out.write("\n".join(f"{code}\n{value}" for code, value in kept) + "\n")
 
 
 def file_hash(path):
@@ -110,11 +135,15 @@ class OpeningTest(DxfViewerTest):
             ("R2018", dict(version="R2018")),
             ("binary R2018", dict(version="R2018", binary=True)),
             ("Korean R12 in code page 949", dict(version="R12", layouts=(), encoding="cp949")),
+            ("R12 without handles", dict(version="R12", layouts=())),
         ]
         for name, arguments in cases:
             with self.subTest(name):
                 drawing = self.path("drawing.txt")  # a DXF by its content, whatever its name
                 doc = make_dxf(drawing, **arguments)
+                if name == "R12 without handles":
+                    strip_handles(drawing)
+                    doc = ezdxf.readfile(drawing)  # the handles ezdxf gives in file order
                 if arguments.get("encoding"):
                     with open(drawing, "rb") as data:
                         self.assertIn("평면도".encode("cp949"), data.read())
@@ -213,6 +242,61 @@ class NotesOnDxfTest(DxfViewerTest):
                          ["Model", "Second"])
 
 
+def floor_plan(msp):
+    """Two rooms of a floor plan in centimetres: wide walls, a door with its swing, room names, a
+    dimension and a filled column."""
+    walls = {"const_width": 20}
+    msp.add_lwpolyline([(0, 0), (1200, 0), (1200, 800), (0, 800)], close=True,
+                       dxfattribs=walls)
+    msp.add_lwpolyline([(700, 0), (700, 350)], dxfattribs=walls)
+    msp.add_lwpolyline([(700, 450), (700, 800)], dxfattribs=walls)
+    msp.add_line((700, 350), (800, 350))
+    msp.add_arc((700, 350), 100, 0, 90)
+    msp.add_text("거실 LIVING", dxfattribs={"height": 40, "insert": (150, 380)})
+    msp.add_text("BED", dxfattribs={"height": 40, "insert": (880, 580)})
+    hatch = msp.add_hatch(color=8)
+    hatch.paths.add_polyline_path([(1100, 20), (1180, 20), (1180, 100), (1100, 100)])
+    dimension = msp.add_linear_dim(base=(0, -120), p1=(0, 0), p2=(1200, 0),
+                                   override={"dimtxt": 30, "dimasz": 25})
+    dimension.render()
+
+
+class PictureTest(DxfViewerTest):
+    def test_a_plan_with_notes(self):
+        drawing = self.path("plan.dxf")
+        make_dxf(drawing, "R2018", floor_plan, base=False)
+        picture = os.path.join(PICTURE_DIR, "dxf-plan-notes.png")
+        if os.path.exists(picture):
+            os.remove(picture)
+        result = self.run_script([
+            "@set view 2d", "QXNJX", "820,520", "1150,760", "@esc", "QXNJT", "400,150", "680,330",
+            "@esc", "QXNTY", "100,550", "500,720", "@esc", "@save", f"@render {picture} 1200 900"],
+            drawing)
+        self.assertEqual(result.returncode, 0, result.stdout)
+        self.assertGreater(os.path.getsize(picture), 5000)
+        self.assertEqual(len(self.note_rows(drawing)), 3)
+
+
+class CloseQuestionTest(DxfViewerTest):
+    def test_the_question_at_quitting_asks_about_the_notes_only(self):
+        drawing = self.path("plan.dxf")
+        make_dxf(drawing, "R2018")
+        before = file_hash(drawing)
+        os.environ["XDG_CACHE_HOME"] = self.cache
+        session = terminal_session_test.Session(self.folder,
+                                                ["--module-dir", MODULE_DIR, drawing])
+        session.wait_for("Command: ")
+        session.type("QXNZX\r0,0\r10,10\r\r")
+        session.wait_for("Command: ", 2)
+        session.type("QUIT\r")
+        session.wait_for(f"Save changes to the notes of {drawing}? [Yes/No/Cancel] <Yes>: ")
+        session.type("\r")
+        self.assertEqual(session.end(), 0, session.output)
+        self.assertIn(f"Saved the notes of {drawing}.", session.output)
+        self.assertEqual(file_hash(drawing), before)
+        self.assertEqual([r[2] for r in self.note_rows(drawing)], ["Model"])
+
+
 class DamagedAndRefusedTest(DxfViewerTest):
     def outcome(self, drawing):
         """Opens the drawing with @open, then runs one more line: the viewer must go on, with a
@@ -273,8 +357,8 @@ class DamagedAndRefusedTest(DxfViewerTest):
             ("an importer that spins", "plan.dxf", {"DxfPython": spin, "DxfImportSeconds": "1"},
              "cannot open the DXF: the importer took longer than its time limit of 1 s of CPU"),
             ("not a DXF", "cad.dwg", {},
-             "is not a drawing of this viewer (a binary file; a drawing of a CAD program opens "
-             "once exported as DXF from that program)"),
+             "is not a drawing of this viewer (a binary file); DXF drawings open: export it as "
+             "DXF from the CAD program"),
         ]
         for name, file, settings, expected in cases:
             with self.subTest(name):
@@ -345,5 +429,6 @@ class CacheAndProgressTest(DxfViewerTest):
 
 
 if __name__ == "__main__":
-    VIEWER, QXNOTE, MODULE_DIR, PYTHON = sys.argv[1:5]
-    unittest.main(argv=sys.argv[:1] + sys.argv[5:])
+    VIEWER, QXNOTE, MODULE_DIR, PYTHON, PICTURE_DIR = sys.argv[1:6]
+    terminal_session_test.VIEWER = VIEWER
+    unittest.main(argv=sys.argv[:1] + sys.argv[6:])

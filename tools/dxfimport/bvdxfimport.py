@@ -115,7 +115,10 @@ DXF_UNICODE = re.compile(r"\\U\+([0-9A-Fa-f]{4})")
 def clean_text(text):
     """The text as valid UTF-8, with the DXF's escapes "\\U+XXXX" of characters its code page
     lacks decoded; undecodable bytes and lone surrogates become U+FFFD."""
-    text = DXF_UNICODE.sub(lambda match: chr(int(match[1], 16)), str(text))
+    text = str(text)
+    if text.isascii() and "\\U+" not in text and "\\u+" not in text:
+        return text
+    text = DXF_UNICODE.sub(lambda match: chr(int(match[1], 16)), text)
     return text.encode("utf-8", "surrogatepass").decode("utf-8", "replace")
 
 
@@ -124,12 +127,14 @@ def hex_handle(value):
 
 
 def finite(*values):
-    return all(math.isfinite(v) for v in values)
+    return all(map(math.isfinite, values))
 
 
 def point(vec):
-    x, y, z = float(vec[0]), float(vec[1]), float(vec[2]) if len(vec) > 2 else 0.0
-    if not finite(x, y, z):
+    x = float(vec[0])
+    y = float(vec[1])
+    z = float(vec[2]) if len(vec) > 2 else 0.0
+    if not (math.isfinite(x) and math.isfinite(y) and math.isfinite(z)):
         raise ValueError("not a finite point")
     return [x, y, z]
 
@@ -187,6 +192,7 @@ class Converter:
         self.objects = []  # [class, handle slot, owner slot, fields]
         self.not_shown = {}
         self.layers = {}  # lower-case name: handle slot
+        self.layers_by_raw_name = {}  # the names as entities spell them
         self.linetypes = {}
         self.styles = {}
         self.blocks = {}  # lower-case block name: handle slot
@@ -261,15 +267,19 @@ class Converter:
     def layer_linetype(self, name):
         return self.linetypes.get(str(name).lower()) or self.linetypes["continuous"]
 
-    def layer_slot(self, name):
+    def layer_slot(self, raw_name):
         """The layer of that name; a layer an entity names without a table entry is made."""
-        name = clean_text(name) or "0"
+        found = self.layers_by_raw_name.get(raw_name)
+        if found is not None:
+            return found
+        name = clean_text(raw_name) or "0"
         found = self.layers.get(name.lower())
         if found is None:
             slot, fields = self.layer_table_fields
             found = self.record(fields, slot, "BvDbLayerTableRecord", None, self.layers,
                                 {"locked": False, "off": False, "color": 7,
                                  "linetype": self.linetypes["continuous"]}, name)
+        self.layers_by_raw_name[raw_name] = found
         return found
 
     def text_style_table(self):
@@ -303,23 +313,24 @@ class Converter:
         return slot
 
     def common(self, entity):
-        linetype = str(entity.dxf.get("linetype", "BYLAYER"))
+        attributes = entity.dxf.all_existing_dxf_attribs()
+        linetype = str(attributes.get("linetype", "BYLAYER"))
         if linetype.lower() == "bylayer":
             linetype_slot = NULL
         else:
             linetype_slot = self.linetypes.get(linetype.lower(), NULL)
-        color = entity.dxf.get("color", 256)
-        fields = {"layer": self.layer_slot(entity.dxf.get("layer", "0")),
+        color = attributes.get("color", 256)
+        fields = {"layer": self.layer_slot(attributes.get("layer", "0")),
                   "linetype": linetype_slot,
                   "color": color if 0 <= color <= 256 else 256,
-                  "visible": entity.dxftype() == "3DFACE" or not entity.dxf.get("invisible", 0)}
-        true_color = entity.dxf.get("true_color")
+                  "visible": entity.dxftype() == "3DFACE" or not attributes.get("invisible", 0)}
+        true_color = attributes.get("true_color")
         if true_color is not None and 0 <= true_color <= 0xFFFFFF:
             fields["trueColor"] = true_color
-        scale = float(entity.dxf.get("ltscale", 1.0))
+        scale = float(attributes.get("ltscale", 1.0))
         if finite(scale) and scale > 0 and scale != 1.0:
             fields["linetypeScale"] = scale
-        weight = entity.dxf.get("lineweight", -1)
+        weight = attributes.get("lineweight", -1)
         if weight != -1 and (weight in (-3, -2) or 0 <= weight <= 211):
             fields["weight"] = weight
         return fields
@@ -351,7 +362,12 @@ class Converter:
             for attribute in attributes:
                 self.entity(attribute, slot, fields["attributes"])
 
-    def wcs(self, entity, vec):
+    @staticmethod
+    def wcs(entity, vec):
+        """A point of the entity's object coordinates in world coordinates."""
+        extrusion = entity.dxf.get("extrusion")
+        if extrusion is None or tuple(extrusion) == (0.0, 0.0, 1.0):
+            return point(vec)
         return point(entity.ocs().to_wcs(vec))
 
     @staticmethod
@@ -440,7 +456,7 @@ class Converter:
 
     def convert_lwpolyline(self, polyline):
         elevation = float(polyline.dxf.get("elevation", 0.0))
-        rows = list(polyline.get_points("xyseb"))
+        rows = list(polyline.lwpoints)  # x, y, start width, end width, bulge
         width = float(polyline.dxf.get("const_width", 0.0))
         starts = [float(r[2]) or width for r in rows]
         ends = [float(r[3]) or width for r in rows]

@@ -437,6 +437,29 @@ TEST_F(ViewerWindow, SaveAsThroughTheFileMenuOrTyped) {
   std::filesystem::remove(file);
 }
 
+// File > Open offers DXF drawings beside the viewer's own.
+TEST_F(ViewerWindow, OpenDialogOffersDxf) {
+  QAction* open = nullptr;
+  for (QAction* action : window_->menuBar()->findChild<QMenu*>("fileMenu")->actions())
+    if (action->text() == QStringLiteral("&Open..."))
+      open = action;
+  ASSERT_NE(open, nullptr);
+  run({
+      [&] {
+        QMetaObject::invokeMethod(open, &QAction::trigger, Qt::QueuedConnection);
+        holdUntil([] { return QApplication::activeModalWidget() != nullptr; });
+      },
+      [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->nameFilters().first().contains(QStringLiteral("*.dxf")))
+            << dialog->nameFilters().join(';').toStdString();
+        dialog->reject();
+        holdUntilModalLoopEnds();
+      },
+  });
+}
+
 // A drawing with notes, shown whole, one note picked; the layout tabs switch the space as
 // LAYOUT and MODEL do. The picture is the one the README shows.
 TEST_F(ViewerWindow, NotesOnTheCanvasAndLayoutTabs) {

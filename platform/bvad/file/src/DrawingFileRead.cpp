@@ -102,6 +102,8 @@ bool looksBinary(const std::string& content) {
   return false;
 }
 
+constexpr const char* kBinaryFile = "a binary file";
+
 bool startsLikeJsonObject(const std::string& content) {
   const std::size_t first = content.find_first_not_of(" \t\r\n\f");
   return first != std::string::npos && content[first] == '{';
@@ -112,8 +114,7 @@ std::string notADrawingReason(const std::string& content) {
   if (content.empty())
     return {};
   if (looksBinary(content))
-    return "a binary file; a drawing of a CAD program opens once exported as DXF from that "
-           "program";
+    return kBinaryFile;
   if (!startsLikeJsonObject(content))
     return "not a JSON object";
   return {};
@@ -214,7 +215,10 @@ Bvad::ErrorStatus BvDbDatabase::readDwgFile(const wchar_t* path, BvString* error
     const auto notADrawing = [&](const std::string& reason) {
       impl_->clear();
       if (errorMessage != nullptr)
-        *errorMessage = name + L" is not a drawing of this viewer (" + bvFromUtf8(reason) + L")";
+        *errorMessage = name + L" is not a drawing of this viewer (" + bvFromUtf8(reason) + L")" +
+                        (reason == kBinaryFile ? L"; DXF drawings open: export it as DXF from the "
+                                                 L"CAD program"
+                                               : L"");
       return Bvad::eBadDwgFile;
     };
     if (const std::string reason = notADrawingReason(content.str()); !reason.empty())
