@@ -114,6 +114,22 @@ TEST_F(EntityRenderTest, BlockReferencePlacesTurnsScalesAndColoursItsBlock) {
   EXPECT_FALSE(picture->showsNear(50, 75, 1));
 }
 
+// A drawing may ask for an array of 32767 x 32767 places: it is drawn, at its corners, and ends.
+TEST_F(EntityRenderTest, AHugeBlockArrayIsDrawnAtItsCornersAndEnds) {
+  const BvDbObjectId block = addBlock(L"tick");
+  append(line({0, 0, 0}, {0, 4000, 0}, 1), block);
+  auto* reference = new BvDbBlockReference({0, 0, 0}, block);
+  const int most = BvDbBlockReference::kLargestArrayCount;
+  ASSERT_EQ(reference->setArray(most, most, 2.0, 2.0), Bvad::eOk);
+  append(reference);
+  const auto picture = render();
+  ASSERT_TRUE(picture);
+  // The corners' ticks span the picture both ways (the reference frame is a dot in a corner).
+  const QRect ticks = picture->boxOf(1);
+  EXPECT_GT(ticks.width(), 300);
+  EXPECT_GT(ticks.height(), 300);
+}
+
 TEST_F(EntityRenderTest, DashedLinetypeLeavesGapsContinuousNone) {
   const BvDbObjectId dashed = addLinetype(L"DASHED", {10.0, -5.0});
   BvDbLine* dashedLine = line({0, 30, 0}, {100, 30, 0}, 1);
