@@ -4,6 +4,7 @@
 
 #include <bvad/BvGiWorldDraw.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -11,10 +12,11 @@ namespace {
 
 constexpr double kTolerancePixels = 0.25;
 // Every span is halved at least this often (an S-shaped span has its middle on its chord) and
-// at most this often.
+// at most this often, fewer times when the spans are so many that the chords would pass
+// kMostChords. Without a device scale (extents), the least depth is close enough.
 constexpr int kLeastDepth = 3;
 constexpr int kGreatestDepth = 12;
-// Without a device scale (extents), the least depth is close enough.
+constexpr double kMostChords = 1 << 18;
 
 double distanceToChord(const BvGePoint3d& point, const BvGePoint3d& start, const BvGePoint3d& end) {
   const double dx = end.x - start.x;
@@ -27,7 +29,8 @@ double distanceToChord(const BvGePoint3d& point, const BvGePoint3d& start, const
 
 class Flattener {
 public:
-  Flattener(const BvDbSpline& spline, double tolerance) : spline_(spline), tolerance_(tolerance) {}
+  Flattener(const BvDbSpline& spline, double tolerance, int greatestDepth)
+      : spline_(spline), tolerance_(tolerance), greatestDepth_(greatestDepth) {}
 
   // Appends the points after t0 up to t1.
   void span(double t0, const BvGePoint3d& p0, double t1, const BvGePoint3d& p1, int depth,
@@ -36,7 +39,7 @@ public:
     const BvGePoint3d pm = spline_.pointAt(tm);
     const bool flatEnough =
         depth >= kLeastDepth && (!(tolerance_ > 0.0) || distanceToChord(pm, p0, p1) <= tolerance_);
-    if (flatEnough || depth >= kGreatestDepth) {
+    if (flatEnough || depth >= greatestDepth_) {
       out.push_back(p1);
       return;
     }
@@ -47,6 +50,7 @@ public:
 private:
   const BvDbSpline& spline_;
   double tolerance_;
+  int greatestDepth_;
 };
 
 }  // namespace
@@ -61,7 +65,10 @@ void BvDbSpline::worldDraw(BvGiWorldDraw& draw) const {
   const BvArray<double>& knot = knots();
   const int first = degree();
   const int last = control.length();
-  const Flattener flattener(*this, kTolerancePixels * draw.deviceUnit());
+  const double spans = std::max(1, last - first);
+  const int greatestDepth =
+      std::clamp(static_cast<int>(std::log2(kMostChords / spans)), kLeastDepth, kGreatestDepth);
+  const Flattener flattener(*this, kTolerancePixels * draw.deviceUnit(), greatestDepth);
   std::vector<BvGePoint3d> points{pointAt(knot[first])};
   for (int i = first; i < last; ++i)
     if (knot[i + 1] > knot[i])

@@ -120,24 +120,29 @@ BvGiTextBox bvgiTextBox(const BvGiText& text) {
 
 BvString bvgiWrappedText(const BvGiText& text, double width) {
   const bool measured = bvgiCanMeasureFonts();
-  BvGiText line = text;
-  line.horizontal = BvGiTextHorizontal::kLeft;
+  BvGiText piece = text;
+  piece.horizontal = BvGiTextHorizontal::kLeft;
+  // Each word is measured once, so a long paragraph wraps in time proportional to its length.
   const auto widthOf = [&](const QString& candidate) {
-    line.text = candidate.toStdWString();
-    const BvGiTextBox box = measured ? bvgiLayOutText(line).box : bvgiEstimatedTextBox(line);
+    piece.text = candidate.toStdWString();
+    const BvGiTextBox box = measured ? bvgiLayOutText(piece).box : bvgiEstimatedTextBox(piece);
     return box.right - box.left;
   };
+  const double blank = widthOf(QStringLiteral("x x")) - widthOf(QStringLiteral("xx"));
   QStringList wrapped;
   for (const QString& paragraph : splitLines(text.text)) {
     QString current;
+    double currentWidth = 0.0;
     for (const QString& word : paragraph.split(QLatin1Char(' '))) {
-      const QString longer = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
-      if (!current.isEmpty() && widthOf(longer) > width) {
+      const double wordWidth = widthOf(word);
+      if (!current.isEmpty() && currentWidth + blank + wordWidth > width) {
         wrapped.append(current);
-        current = word;
-      } else {
-        current = longer;
+        current.clear();
       }
+      currentWidth = current.isEmpty() ? wordWidth : currentWidth + blank + wordWidth;
+      if (!current.isEmpty())
+        current += QLatin1Char(' ');
+      current += word;
     }
     wrapped.append(current);
   }
