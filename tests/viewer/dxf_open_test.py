@@ -361,6 +361,8 @@ class DamagedAndRefusedTest(DxfViewerTest):
              "cannot open the DXF: the importer took longer than its time limit of 7 s"),
             ("an importer that spins", "plan.dxf", {"DxfPython": spin, "DxfImportSeconds": "1"},
              "cannot open the DXF: the importer took longer than its time limit of 1 s of CPU"),
+            ("an importer short of memory", "plan.dxf", {"DxfImportMemoryBytes": str(64 << 20)},
+             "cannot open the DXF: the drawing needs more memory than the importer may use"),
             ("not a DXF", "cad.dwg", {},
              "is not a drawing of this viewer (a binary file); DXF drawings open: export it as "
              "DXF from the CAD program"),

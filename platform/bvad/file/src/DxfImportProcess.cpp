@@ -118,7 +118,7 @@ private:
     if (code == 127)
       return failed("the importer could not be started (" + settings_.interpreter + ")");
     if (lastLine_.find("MemoryError") != std::string::npos)
-      return failed("the importer needed more than its memory limit");
+      return failed("the drawing needs more memory than the importer may use");
     return failed("the importer failed" + (lastLine_.empty() ? "" : ": " + lastLine_));
   }
 
