@@ -78,10 +78,12 @@ ViewerMainWindow::ViewerMainWindow()
   commandLabel_->setObjectName(QStringLiteral("commandInProgress"));
   statusBar()->addWidget(cursorLabel_);
   statusBar()->addPermanentWidget(commandLabel_);
+  // The progress bar joins the status bar only while an open runs, so that it takes no room
+  // from the canvas otherwise.
+  openProgress_->setParent(this);
   openProgress_->setObjectName(QStringLiteral("openProgress"));
   openProgress_->setRange(0, 100);
   openProgress_->hide();
-  statusBar()->addPermanentWidget(openProgress_);
   addFileMenu();
   AddViewMenu(*menuBar(), *canvas_);
   if (CQxNoteService* service = bvNoteService(); service != nullptr) {
@@ -112,8 +114,13 @@ ViewerMainWindow::ViewerMainWindow()
 
 std::function<void(int)> ViewerMainWindow::dxfProgress() {
   return [this](int percent) {
+    if (percent < 100 && openProgress_->isHidden()) {
+      statusBar()->addPermanentWidget(openProgress_);
+      openProgress_->show();
+    }
     openProgress_->setValue(percent);
-    openProgress_->setVisible(percent < 100);
+    if (percent >= 100 && !openProgress_->isHidden())
+      statusBar()->removeWidget(openProgress_);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   };
 }
