@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and runs the installed programs from there: the viewer
 # must find its modules and their data files beside itself.
-# Usage: install_test.sh BUILD_DIR
+# Usage: install_test.sh BUILD_DIR [dxf]
+# With "dxf", the installed viewer also opens a DXF through the importer installed beside it.
 set -euo pipefail
 build=$1
+with_dxf=${2:-}
 scratch=$(mktemp -d)
 trap 'rm -rf -- "$scratch"' EXIT
 prefix="$scratch/prefix"
@@ -36,4 +38,15 @@ grep -qx 'notes: 0 (0 hidden)' "$scratch/out.txt" || fail "no note count"
 # bvad.ini beside the module names an installed face: no line says that face is missing too.
 grep -q 'AllInOneUni.shx' "$scratch/out.txt" && fail "the configured face was not found"
 [ -s "$scratch/err.txt" ] && fail "the installed viewer wrote to standard error"
+if [ "$with_dxf" = dxf ]; then
+  # The smallest DXF: one line in the entities section.
+  printf '0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n5\n21\n5\n0\nENDSEC\n0\nEOF\n' \
+    >"$scratch/plan.dxf"
+  printf '@open plan.dxf\n@dump\n' >"$scratch/dxf.bvs"
+  XDG_CACHE_HOME="$scratch/cache" "$viewer" --strict --settings "$scratch/settings.ini" \
+    --script "$scratch/dxf.bvs" >"$scratch/out.txt" 2>"$scratch/err.txt" ||
+    fail "the installed viewer did not open a DXF"
+  grep -q '"class":"BvDbLine".*"endPoint":\[5.0,5.0,0.0\]' "$scratch/out.txt" ||
+    fail "the DXF's line is missing"
+fi
 echo "installed into $prefix and ran from there"

@@ -17,7 +17,7 @@ TEST_F(ViewerArgumentsTest, HelpNamesEveryOptionAndDirective) {
         "--help",   "--version", "QUIT",     "HELP",         "Exit status", "@esc",
         "@new",     "@open",     "@save",    "@saveas",      "@close",      "@move",
         "@click",   "@press",    "@release", "@select",      "@dialog",     "@answer",
-        "@notes",   "@set",      "@wait",    "@dump",        "@render"})
+        "@notes",   "@set",      "@wait",    "@dump",        "@render",     "*.dxf"})
     EXPECT_NE(result.out.find(word), std::string::npos) << word;
 }
 

@@ -47,7 +47,8 @@ TEST_F(ViewerCommandLineTest, ExitStatusTellsWhetherTheFileOperationsWorked) {
   }
   const ViewerResult binary = runScript({}, {"binary.dwg"});
   EXPECT_TRUE(binary.hasLine(path("binary.dwg").string() +
-                             " is not a drawing of this viewer (a binary file)"))
+                             " is not a drawing of this viewer (a binary file); DXF drawings "
+                             "open: export it as DXF from the CAD program"))
       << binary.out;
 }
 

@@ -60,23 +60,28 @@ bool hasUnsavedChanges(const BvApDocument& document) {
 }
 
 std::string saveChangesQuestion(const BvApDocument& document) {
+  // A DXF is never written: only its notes can be saved.
+  if (document.database()->isDxfDrawing())
+    return "Save changes to the notes of " + documentName(document) + "?";
   return "Save changes to " + documentName(document) +
          (hasUnsavedNotes(document) ? " and its notes?" : "?");
 }
 
-std::string savedLine(const std::string& path) { return "Saved " + path + "."; }
+std::string savedLine(const std::string& path, bool notesOnly) {
+  return (notesOnly ? "Saved the notes of " : "Saved ") + path + ".";
+}
 
 bool saveDocumentSaying(BvApDocument& document) {
   if (bvDocManagerPtr()->saveDocument(&document) != Bvad::eOk)
     return false;
-  bvTranscriptLine(savedLine(documentName(document)));
+  bvTranscriptLine(savedLine(documentName(document), document.database()->isDxfDrawing()));
   return true;
 }
 
 bool saveDocumentAsSaying(BvApDocument& document, const BvString& path) {
   if (bvDocManagerPtr()->saveDocumentAs(&document, path.c_str()) != Bvad::eOk)
     return false;
-  bvTranscriptLine(savedLine(documentName(document)));
+  bvTranscriptLine(savedLine(documentName(document), document.database()->isDxfDrawing()));
   return true;
 }
 

@@ -22,11 +22,13 @@ std::string documentName(const BvApDocument& document);
 // not saved (also after a notes save that failed).
 [[nodiscard]] bool hasUnsavedChanges(const BvApDocument& document);
 
-// "Save changes to NAME?", or "Save changes to NAME and its notes?" when the notes changed.
+// "Save changes to NAME?", or "Save changes to NAME and its notes?" when the notes changed;
+// for a DXF, which is never written, "Save changes to the notes of NAME?".
 std::string saveChangesQuestion(const BvApDocument& document);
 
-// "Saved PATH.", the line of a drawing saved to PATH.
-std::string savedLine(const std::string& path);
+// "Saved PATH.", the line of a drawing saved to PATH; "Saved the notes of PATH." for a DXF,
+// whose save writes only its notes.
+std::string savedLine(const std::string& path, bool notesOnly);
 
 // Save, save as, close; on success "Saved PATH." or "Closed PATH.", on failure the host's line.
 // Every save the user asks for (the File menu, typed commands, script directives, the question

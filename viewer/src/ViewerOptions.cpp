@@ -16,6 +16,10 @@ then every --load module, opens DRAWING (or starts with a new drawing) and runs 
 line: in a window on a desktop, otherwise from a script or from standard input (on a terminal
 with line editing, history and Tab completion of command names).
 
+DRAWING is a drawing of this viewer (*.dwg) or a DXF (*.dxf, ASCII or binary, told by its
+content), which opens read-only: saving it writes only its notes, SAVEAS NAME.dwg keeps it in
+the viewer's own format. Converted DXF drawings are kept in $XDG_CACHE_HOME/bvviewer.
+
 Options:
   --script FILE        run the lines of FILE without a display, then exit
   --strict             any wrong script line makes the exit status 1

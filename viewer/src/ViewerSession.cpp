@@ -2,6 +2,7 @@
 #include "ViewerSession.h"
 
 #include "DrawingRender.h"
+#include "DxfImportSetup.h"
 #include "RuntimeFolder.h"
 #include "ScriptAutomation.h"
 #include "ScriptDiagnostics.h"
@@ -120,6 +121,8 @@ int runViewer(const ViewerOptions& options, int& argc, char** argv) {
   const std::string moduleDir =
       options.moduleDir ? *options.moduleDir : QCoreApplication::applicationDirPath().toStdString();
   loadViewerModules(moduleDir, options.extraModules);
+  useDxfImporter(QCoreApplication::applicationDirPath().toStdString(),
+                 window ? window->dxfProgress() : std::function<void(int)>(printDxfProgress));
   // A person at the window or at a terminal is asked about unsaved changes when quitting.
   addSessionCommands(window != nullptr || !reader->needsEcho());
   if (!openStartDrawing(options))

@@ -1,4 +1,5 @@
 // Drawing files: what a save keeps, versions, unknown classes, failed writes and broken files.
+#include <bvad/BvDbAttribute.h>
 #include <bvad/BvDbBlockReference.h>
 #include <bvad/BvDbCircle.h>
 #include <bvad/BvDbHostApplicationServices.h>
@@ -485,6 +486,273 @@ TEST_F(DrawingFileTest, BrokenFilesAreRefusedWithOneClearLine) {
     EXPECT_EQ(error.find(L'\n'), BvString::npos) << bvToUtf8(error);
     EXPECT_TRUE(read.blockTableId().isNull()) << "the database stays empty";
     EXPECT_EQ(readText(path), text) << "reading changes nothing on disk";
+  }
+}
+
+// An entity record of a kind, as another writer (the importer) writes it: its class, its members
+// (entity members other than layer, linetype, colour and visibility included) and, for a block
+// reference, the records it owns.
+struct EntityKind {
+  const char* name;
+  const char* className;
+  const char* fields;
+};
+
+// "DOOR" stands for the handle of the block "Door", "ATTR" for the attribute's.
+const EntityKind kEntityKinds[] = {
+    {"arc", "BvDbArc", R"({"center":[1.5,2.0,0.0],"radius":3.5,"startAngle":0.25,"endAngle":4.5})"},
+    {"elliptical arc", "BvDbEllipse",
+     R"({"center":[0.0,1.0,0.0],"majorAxis":[4.0,3.0,0.0],"ratio":0.5,"startParam":0.5,
+         "endParam":6.0})"},
+    {"rational spline", "BvDbSpline",
+     R"({"degree":3,"controlPoints":[[0.0,0.0,0.0],[1.0,2.0,0.0],[3.0,2.0,0.0],[4.0,0.0,0.0]],
+         "knots":[0.0,0.0,0.0,0.0,1.0,1.0,1.0,1.0],"weights":[1.0,2.0,2.0,1.0],
+         "fitPoints":[[0.0,0.0,0.0],[4.0,0.0,0.0]],"closed":false})"},
+    {"point", "BvDbPoint", R"({"position":[5.0,5.0,0.0]})"},
+    {"polyline with bulges and widths", "BvDbPolyline",
+     R"({"points":[[0.0,0.0,0.0],[10.0,0.0,0.0],[10.0,5.0,0.0]],"closed":true,
+         "bulges":[0.0,1.0,-0.5],"startWidths":[0.0,2.0,0.5],"endWidths":[0.0,1.0,0.5]})"},
+    {"aligned, stretched and slanted text", "BvDbText",
+     R"({"position":[1.0,1.0,0.0],"text":"ABC","height":2.0,"rotation":0.5,"textStyle":"0",
+         "widthFactor":0.75,"oblique":0.25,"horizontalMode":1,"verticalMode":3,
+         "alignmentPoint":[3.0,1.0,0.0]})"},
+    {"multi-line text", "BvDbMText",
+     R"({"location":[0.0,20.0,0.0],"text":"첫 문단\nsecond paragraph","height":2.5,"width":30.0,
+         "attachment":5,"rotation":0.0,"textStyle":"0","lineSpacing":1.5})"},
+    {"hatch with a round hole", "BvDbHatch",
+     R"({"loops":[[[0.0,0.0,0.0],[10.0,0.0,0.0],[10.0,10.0,0.0],[0.0,10.0,0.0]],
+                  [[4.0,5.0,0.0],[6.0,5.0,0.0]]],"bulges":[[],[1.0,1.0]]})"},
+    {"solid", "BvDbSolid",
+     R"({"corners":[[0.0,0.0,0.0],[2.0,0.0,0.0],[2.0,2.0,0.0],[0.0,2.0,0.0]]})"},
+    {"face with a hidden edge", "BvDbFace",
+     R"({"corners":[[0.0,0.0,0.0],[2.0,0.0,0.0],[1.0,2.0,0.0]],"hiddenEdges":2})"},
+    {"line of its own colour, linetype scale and weight", "BvDbLine",
+     R"({"startPoint":[0.0,0.0,0.0],"endPoint":[1.0,1.0,0.0],"trueColor":3368601,
+         "linetypeScale":2.5,"weight":50})"},
+    {"block array with an attribute", "BvDbBlockReference",
+     R"({"block":"DOOR","position":[7.0,7.0,0.0],"rotation":0.0,"scale":[1.0,1.0,1.0],
+         "columns":3,"rows":2,"columnSpacing":5.0,"rowSpacing":-4.0,"attributes":["ATTR"]})"},
+    {"attribute", "BvDbAttribute",
+     R"({"position":[7.0,9.0,0.0],"text":"D-1","height":1.0,"rotation":0.0,"textStyle":"0",
+         "tag":"NUMBER"})"},
+};
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+// The drawing's file with one entity of each kind in model space (the attribute owned by the
+// block array), the layer "Walls" frozen with a true colour and a line weight, the layout
+// "Layout1" with a paper size and the drawing's linetype scale; fields gets each kind's fields.
+std::string withEveryKind(const std::string& good, std::vector<Json::Value>* fields = nullptr) {
+  Json::Value root = parseJson(good);
+  const Json::Value base = recordOf(root, "BvDbLine")["fields"];
+  const std::string modelSpace =
+      recordOf(root, "BvDbBlockTableRecord", "*Model_Space")["handle"].asString();
+  const std::string door = recordOf(root, "BvDbBlockTableRecord", "Door")["handle"].asString();
+  const std::uint64_t seed = std::stoull(root["handseed"].asString(), nullptr, 16);
+  const auto handleOf = [seed](std::size_t index) {
+    return bvToUtf8(BvDbHandle(seed + index).toString());
+  };
+  const std::size_t count = std::size(kEntityKinds);
+  root["handseed"] = handleOf(count);
+  Json::Value& entities =
+      recordOf(root, "BvDbBlockTableRecord", "*Model_Space")["fields"]["entities"];
+  std::string reference;
+  for (std::size_t i = 0; i < count; ++i) {
+    const EntityKind& kind = kEntityKinds[i];
+    const bool isAttribute = std::string(kind.className) == "BvDbAttribute";
+    Json::Value record;
+    record["class"] = kind.className;
+    record["handle"] = handleOf(i);
+    Json::Value own =
+        parseJson(replaced(replaced(kind.fields, "DOOR", door), "ATTR", handleOf(count - 1)));
+    if (fields != nullptr)
+      fields->push_back(own);
+    Json::Value all = base;
+    all.removeMember("startPoint");
+    all.removeMember("endPoint");
+    all["visible"] = true;
+    for (const std::string& member : own.getMemberNames())
+      all[member] = own[member];
+    record["fields"] = all;
+    if (std::string(kind.className) == "BvDbBlockReference")
+      reference = handleOf(i);
+    record["owner"] = isAttribute ? reference : modelSpace;
+    if (!isAttribute)
+      entities.append(handleOf(i));
+    root["objects"].append(record);
+  }
+  Json::Value& walls = recordOf(root, "BvDbLayerTableRecord", "Walls")["fields"];
+  walls["frozen"] = true;
+  walls["trueColor"] = 0x123456;
+  walls["weight"] = 35;
+  Json::Value paper(Json::arrayValue);
+  paper.append(594.0);
+  paper.append(420.0);
+  recordOf(root, "BvDbLayout", "Layout1")["fields"]["paperSize"] = paper;
+  root["ltscale"] = 2.5;
+  return toText(root);
+}
+
+TEST_F(DrawingFileTest, EveryKindAndOptionalMemberReadsAndWritesBackAsItWas) {
+  const std::wstring path = saved();
+  std::vector<Json::Value> written;
+  const std::string text = withEveryKind(readText(path), &written);
+  writeText(path, text);
+  BvDbDatabase read(false);
+  BvString error;
+  ASSERT_EQ(read.readDwgFile(path.c_str(), &error), Bvad::eOk) << bvToUtf8(error);
+  const std::wstring again = folder.file("again.dwg");
+  ASSERT_EQ(read.saveAs(again.c_str(), &error), Bvad::eOk) << bvToUtf8(error);
+
+  Json::Value source = parseJson(text);
+  Json::Value result = parseJson(readText(again));
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    SCOPED_TRACE(kEntityKinds[i].name);
+    const Json::Value& handle = source["objects"][static_cast<Json::ArrayIndex>(
+        source["objects"].size() - written.size() + i)]["handle"];
+    BvDbObjectId id;
+    ASSERT_EQ(
+        read.getBvDbObjectId(id, false, BvDbHandle(std::stoull(handle.asString(), nullptr, 16))),
+        Bvad::eOk);
+    BvDbObjectPointer<BvDbObject> object(id, BvDb::kForRead);
+    EXPECT_EQ(bvToUtf8(object->isA()->name()), kEntityKinds[i].className)
+        << "read as its class, not kept as a proxy";
+    const Json::Value* record = nullptr;
+    for (const Json::Value& candidate : result["objects"])
+      if (candidate["handle"] == handle)
+        record = &candidate;
+    ASSERT_NE(record, nullptr);
+    for (const std::string& member : written[i].getMemberNames())
+      EXPECT_EQ((*record)["fields"][member], written[i][member]) << member;
+  }
+  EXPECT_EQ(recordOf(result, "BvDbLayerTableRecord", "Walls")["fields"],
+            recordOf(source, "BvDbLayerTableRecord", "Walls")["fields"]);
+  EXPECT_EQ(recordOf(result, "BvDbLayout", "Layout1")["fields"]["paperSize"],
+            recordOf(source, "BvDbLayout", "Layout1")["fields"]["paperSize"]);
+  EXPECT_EQ(result["ltscale"], 2.5);
+}
+
+TEST_F(DrawingFileTest, DefaultsOfTheOptionalMembersAreNotWritten) {
+  const Json::Value root = parseJson(readText(saved()));
+  for (const Json::Value& record : root["objects"]) {
+    const bool isEntity = record["fields"].isMember("visible");
+    for (const char* member :
+         {"trueColor", "linetypeScale", "weight", "frozen", "bulges", "startWidths", "widthFactor",
+          "oblique", "horizontalMode", "columns", "attributes", "paperSize"})
+      EXPECT_FALSE(record["fields"].isMember(member) &&
+                   (isEntity || std::string(member) != "widthFactor"))
+          << record["class"] << " " << member;
+  }
+  EXPECT_FALSE(root.isMember("ltscale"));
+}
+
+TEST_F(DrawingFileTest, AttributesMoveWithTheirReferenceAndStayItsOwn) {
+  const std::wstring path = saved();
+  writeText(path, withEveryKind(readText(path)));
+  BvDbDatabase read(false);
+  ASSERT_EQ(read.readDwgFile(path.c_str()), Bvad::eOk);
+  BvDbObjectId referenceId;
+  for (BvDbObjectId id :
+       BvDbObjectPointer<BvDbBlockTableRecord>(modelSpaceOf(read), BvDb::kForRead)->entityIds())
+    if (BvDbObjectPointer<BvDbBlockReference>(id, BvDb::kForRead).openStatus() == Bvad::eOk &&
+        !BvDbObjectPointer<BvDbBlockReference>(id, BvDb::kForRead)->attributeIds().empty())
+      referenceId = id;
+  ASSERT_FALSE(referenceId.isNull());
+  std::vector<BvDbObjectId> attributes;
+  {
+    BvDbObjectPointer<BvDbBlockReference> reference(referenceId, BvDb::kForWrite);
+    attributes = reference->attributeIds();
+    ASSERT_EQ(attributes.size(), 1u);
+    EXPECT_EQ(reference->transformBy(BvGeMatrix3d::translation({10, 0, 0})), Bvad::eOk);
+    // A copy of the reference, appended beside it, owns no attribute of the original.
+    std::unique_ptr<BvRxObject> copy(reference->clone());
+    reference.close();
+    auto* copied = static_cast<BvDbBlockReference*>(copy.release());
+    append(modelSpaceOf(read), copied);
+  }
+  {
+    BvDbObjectPointer<BvDbAttribute> attribute(attributes[0], BvDb::kForRead);
+    EXPECT_EQ(attribute->tag(), L"NUMBER");
+    EXPECT_EQ(attribute->position(), BvGePoint3d(17, 9, 0)) << "moved with its reference";
+  }
+  const std::wstring again = folder.file("again.dwg");
+  BvString error;
+  ASSERT_EQ(read.saveAs(again.c_str(), &error), Bvad::eOk) << bvToUtf8(error);
+  BvDbDatabase reread(false);
+  EXPECT_EQ(reread.readDwgFile(again.c_str(), &error), Bvad::eOk) << bvToUtf8(error);
+}
+
+TEST_F(DrawingFileTest, BrokenMembersOfTheNewKindsAreRefused) {
+  const auto fieldsOf = [](Json::Value& root, const char* className) -> Json::Value& {
+    return recordOf(root, className)["fields"];
+  };
+  const auto arrayOfDoors = [](Json::Value& root) -> Json::Value& {
+    for (Json::Value& record : root["objects"])
+      if (record["fields"].isMember("attributes"))
+        return record["fields"];
+    ADD_FAILURE() << "no reference with attributes";
+    static Json::Value none;
+    return none;
+  };
+  const BrokenFile cases[] = {
+      {"bulges not one per point",
+       changed([&](Json::Value& r) { fieldsOf(r, "BvDbPolyline")["bulges"].append(0.5); }),
+       "'bulges' is not one number per point"},
+      {"negative width",
+       changed([&](Json::Value& r) { fieldsOf(r, "BvDbPolyline")["startWidths"][1] = -1.0; }),
+       "'startWidths' or 'endWidths'"},
+      {"knots too few",
+       changed([&](Json::Value& r) { fieldsOf(r, "BvDbSpline")["knots"].resize(7); }),
+       "'knots' are not as many"},
+      {"ellipse ratio above 1",
+       changed([&](Json::Value& r) { fieldsOf(r, "BvDbEllipse")["ratio"] = 1.5; }), "'ratio'"},
+      {"attachment 10",
+       changed([&](Json::Value& r) { fieldsOf(r, "BvDbMText")["attachment"] = 10; }),
+       "'attachment' is out of range"},
+      {"hatch bulges not per loop",
+       changed([&](Json::Value& r) { fieldsOf(r, "BvDbHatch")["bulges"].resize(1); }),
+       "'bulges' is not one array per loop"},
+      {"two corners",
+       changed([&](Json::Value& r) { fieldsOf(r, "BvDbSolid")["corners"].resize(2); }),
+       "'corners' is not 3 or 4 points"},
+      {"true colour beyond 24 bits",
+       changed([&](Json::Value& r) { fieldsOf(r, "BvDbArc")["trueColor"] = 0x1000000; }),
+       "'trueColor' is out of range"},
+      {"layer weight by layer", changed([&](Json::Value& r) {
+         recordOf(r, "BvDbLayerTableRecord", "Walls")["fields"]["weight"] = -1;
+       }),
+       "'weight' of a layer"},
+      {"paper of one side", changed([&](Json::Value& r) {
+         recordOf(r, "BvDbLayout", "Layout1")["fields"]["paperSize"].resize(1);
+       }),
+       "'paperSize'"},
+      {"linetype scale zero", changed([&](Json::Value& r) { r["ltscale"] = 0.0; }), "'ltscale'"},
+      {"attribute owned by model space", changed([&](Json::Value& r) {
+         recordOf(r, "BvDbAttribute")["owner"] =
+             recordOf(r, "BvDbBlockTableRecord", "*Model_Space")["handle"];
+       }),
+       "which lists it"},
+      {"attribute listed by no reference",
+       changed([&](Json::Value& r) { arrayOfDoors(r).removeMember("attributes"); }),
+       "is not listed"},
+      {"attribute reference to a line", changed([&](Json::Value& r) {
+         arrayOfDoors(r)["attributes"][0] = recordOf(r, "BvDbLine")["handle"];
+       }),
+       "'attributes' is not an array of references to objects of class BvDbAttribute"},
+  };
+  const std::string good = withEveryKind(readText(saved()));
+  for (const BrokenFile& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::wstring path = folder.file("broken.dwg");
+    writeText(path, c.text(good));
+    BvDbDatabase read(false);
+    BvString error;
+    EXPECT_EQ(read.readDwgFile(path.c_str(), &error), Bvad::eBadDwgFile);
+    EXPECT_NE(bvToUtf8(error).find(c.expected), std::string::npos) << bvToUtf8(error);
   }
 }
 

@@ -1,6 +1,10 @@
 // Transformations and how entities follow them.
+#include <bvad/BvDbArc.h>
 #include <bvad/BvDbBlockReference.h>
 #include <bvad/BvDbCircle.h>
+#include <bvad/BvDbEllipse.h>
+#include <bvad/BvDbExtents.h>
+#include <bvad/BvDbHatch.h>
 #include <bvad/BvDbLine.h>
 #include <bvad/BvDbPolyline.h>
 #include <bvad/BvDbText.h>
@@ -9,7 +13,9 @@
 #include "BvadTestSupport.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <numbers>
 
 namespace {
@@ -83,6 +89,58 @@ TEST(TransformTest, EntitiesFollowTheirGeometry) {
   EXPECT_TRUE(reference.position().isEqualTo({-1, 0, 0}));
   EXPECT_NEAR(std::fabs(reference.rotation()), std::numbers::pi, 1e-12);
   EXPECT_DOUBLE_EQ(reference.scaleFactors().y, -1.0) << "a mirrored insertion";
+}
+
+// Curves that run one way round (arcs, elliptical arcs, bulges) run the other way in a mirror:
+// what is drawn is the mirror image of what was drawn, not the part of the curve left over.
+TEST(TransformTest, MirroredCurvesAreDrawnAsTheirMirrorImage) {
+  struct Case {
+    const char* name;
+    std::function<std::unique_ptr<BvDbEntity>()> make;
+  };
+  BvArray<BvGePoint3d> chord;
+  chord.append({0, 0, 0});
+  chord.append({2, 0, 0});
+  BvArray<double> halfTurn;
+  halfTurn.append(1.0);
+  halfTurn.append(0.0);
+  const Case cases[] = {
+      {"arc",
+       [] { return std::make_unique<BvDbArc>(BvGePoint3d(1, 1, 0), 1.0, 0.0, kQuarterTurn); }},
+      {"elliptical arc",
+       [] {
+         auto ellipse = std::make_unique<BvDbEllipse>();
+         EXPECT_EQ(ellipse->set({1, 1, 0}, {2, 0, 0}, 0.5, 0.0, kQuarterTurn), Bvad::eOk);
+         return ellipse;
+       }},
+      {"bulged polyline",
+       [&] {
+         auto polyline = std::make_unique<BvDbPolyline>();
+         polyline->setPoints(chord);
+         EXPECT_EQ(polyline->setBulges(halfTurn), Bvad::eOk);
+         return polyline;
+       }},
+      {"hatch of a half disc",
+       [&] {
+         auto hatch = std::make_unique<BvDbHatch>();
+         EXPECT_EQ(hatch->setLoops({{chord, halfTurn}}), Bvad::eOk);
+         return hatch;
+       }},
+  };
+  const BvGeMatrix3d mirror = BvGeMatrix3d::mirroring({0, 0, 0}, {1, 0, 0});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<BvDbEntity> entity = c.make();
+    BvDbExtents before;
+    ASSERT_EQ(entity->getGeomExtents(before), Bvad::eOk);
+    ASSERT_EQ(entity->transformBy(mirror), Bvad::eOk);
+    BvDbExtents after;
+    ASSERT_EQ(entity->getGeomExtents(after), Bvad::eOk);
+    EXPECT_NEAR(after.minPoint().x, before.minPoint().x, 1e-9);
+    EXPECT_NEAR(after.maxPoint().x, before.maxPoint().x, 1e-9);
+    EXPECT_NEAR(after.minPoint().y, -before.maxPoint().y, 1e-9);
+    EXPECT_NEAR(after.maxPoint().y, -before.minPoint().y, 1e-9);
+  }
 }
 
 using ResidentTransformTest = DatabaseTest;

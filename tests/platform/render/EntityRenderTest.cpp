@@ -6,6 +6,7 @@
 #include <bvad/BvDbExtents.h>
 #include <bvad/BvDbHostApplicationServices.h>
 #include <bvad/BvDbLayerTable.h>
+#include <bvad/BvDbLayout.h>
 #include <bvad/BvDbLayoutManager.h>
 #include <bvad/BvDbLine.h>
 #include <bvad/BvDbLinetypeTable.h>
@@ -113,6 +114,22 @@ TEST_F(EntityRenderTest, BlockReferencePlacesTurnsScalesAndColoursItsBlock) {
   EXPECT_FALSE(picture->showsNear(50, 75, 1));
 }
 
+// A drawing may ask for an array of 32767 x 32767 places: it is drawn, at its corners, and ends.
+TEST_F(EntityRenderTest, AHugeBlockArrayIsDrawnAtItsCornersAndEnds) {
+  const BvDbObjectId block = addBlock(L"tick");
+  append(line({0, 0, 0}, {0, 4000, 0}, 1), block);
+  auto* reference = new BvDbBlockReference({0, 0, 0}, block);
+  const int most = BvDbBlockReference::kLargestArrayCount;
+  ASSERT_EQ(reference->setArray(most, most, 2.0, 2.0), Bvad::eOk);
+  append(reference);
+  const auto picture = render();
+  ASSERT_TRUE(picture);
+  // The corners' ticks span the picture both ways (the reference frame is a dot in a corner).
+  const QRect ticks = picture->boxOf(1);
+  EXPECT_GT(ticks.width(), 300);
+  EXPECT_GT(ticks.height(), 300);
+}
+
 TEST_F(EntityRenderTest, DashedLinetypeLeavesGapsContinuousNone) {
   const BvDbObjectId dashed = addLinetype(L"DASHED", {10.0, -5.0});
   BvDbLine* dashedLine = line({0, 30, 0}, {100, 30, 0}, 1);
@@ -211,6 +228,31 @@ TEST_F(EntityRenderTest, LayoutShowsItsSheetAndModelSpaceItsExtents) {
   const QColor onSheet = layout->image().pixelColor(diagonal.left() + 5, diagonal.top() + 5);
   EXPECT_LT(around.lightness(), 250);
   EXPECT_EQ(onSheet, QColor(Qt::white));
+}
+
+TEST_F(EntityRenderTest, ALayoutWithAPaperSizeIsDrawnOnThatSheet) {
+  const BvDbObjectId paper = BvDbSymbolUtilities::servicesPtr106()->blockPaperSpaceId(&database_);
+  append(line({10, 10, 0}, {20, 20, 0}, kGreen), paper);
+  BvDbObjectId layoutId;
+  {
+    BvDbObjectPointer<BvDbBlockTableRecord> block(paper, BvDb::kForRead);
+    layoutId = block->getLayoutId();
+  }
+  {
+    BvDbObjectPointer<BvDbLayout> layout(layoutId, BvDb::kForWrite);
+    ASSERT_EQ(layout->setPaperSize(BvDbLayout::PaperSize{1000.0, 250.0}), Bvad::eOk);
+  }
+  ASSERT_EQ(
+      bvdbHostApplicationServices()->layoutManager()->setCurrentLayout(L"Layout1", &database_),
+      Bvad::eOk);
+  const auto picture = render(800, 600, "paper.png");
+  ASSERT_TRUE(picture);
+  QRect sheet;
+  for (int y = 0; y < picture->image().height(); ++y)
+    for (int x = 0; x < picture->image().width(); ++x)
+      if (picture->image().pixelColor(x, y) == QColor(Qt::white))
+        sheet |= QRect(x, y, 1, 1);
+  EXPECT_NEAR(sheet.width() / double(sheet.height()), 4.0, 0.1);
 }
 
 TEST_F(EntityRenderTest, GeometryThatIsNotFiniteIsLeftOutAndSpoilsNothingElse) {

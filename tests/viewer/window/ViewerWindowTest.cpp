@@ -35,6 +35,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -436,6 +437,42 @@ TEST_F(ViewerWindow, SaveAsThroughTheFileMenuOrTyped) {
     ASSERT_EQ(bvDocManagerPtr()->newDocument(), Bvad::eOk);
   }
   std::filesystem::remove(file);
+}
+
+// The progress of a long DXF open shows in the status bar until it is done.
+TEST_F(ViewerWindow, DxfProgressShowsInTheStatusBar) {
+  auto* bar = window_->findChild<QProgressBar*>(QStringLiteral("openProgress"));
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->isHidden());
+  const std::function<void(int)> progress = window_->dxfProgress();
+  progress(40);
+  EXPECT_FALSE(bar->isHidden());
+  EXPECT_EQ(bar->value(), 40);
+  progress(100);
+  EXPECT_TRUE(bar->isHidden());
+}
+
+// File > Open offers DXF drawings beside the viewer's own.
+TEST_F(ViewerWindow, OpenDialogOffersDxf) {
+  QAction* open = nullptr;
+  for (QAction* action : window_->menuBar()->findChild<QMenu*>("fileMenu")->actions())
+    if (action->text() == QStringLiteral("&Open..."))
+      open = action;
+  ASSERT_NE(open, nullptr);
+  run({
+      [&] {
+        QMetaObject::invokeMethod(open, &QAction::trigger, Qt::QueuedConnection);
+        holdUntil([] { return QApplication::activeModalWidget() != nullptr; });
+      },
+      [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->nameFilters().first().contains(QStringLiteral("*.dxf")))
+            << dialog->nameFilters().join(';').toStdString();
+        dialog->reject();
+        holdUntilModalLoopEnds();
+      },
+  });
 }
 
 // A drawing with notes, shown whole, one note picked; the layout tabs switch the space as

@@ -9,8 +9,9 @@
 
 class SaveWatcher : public BvEditorReactor {
 public:
-  // saved gets the path the drawing was written to, as UTF-8.
-  explicit SaveWatcher(std::function<void(const std::string& path)> saved);
+  // saved gets the path the drawing was saved to, as UTF-8, and whether only its notes were
+  // written (a DXF).
+  explicit SaveWatcher(std::function<void(const std::string& path, bool notesOnly)> saved);
   ~SaveWatcher() override;
   SaveWatcher(const SaveWatcher&) = delete;
   SaveWatcher& operator=(const SaveWatcher&) = delete;
@@ -18,5 +19,5 @@ public:
   void saveComplete(BvDbDatabase* database, const wchar_t* fileName) override;
 
 private:
-  std::function<void(const std::string& path)> saved_;
+  std::function<void(const std::string& path, bool notesOnly)> saved_;
 };

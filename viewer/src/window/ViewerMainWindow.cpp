@@ -22,12 +22,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QThread>
@@ -63,7 +65,7 @@ BvString hostPath(const QString& path) { return bvFromUtf8(path.toStdString()); 
 
 ViewerMainWindow::ViewerMainWindow()
     : canvas_(new DrawingCanvas), layoutTabs_(new LayoutTabs), commandLine_(new CommandLineWidget),
-      cursorLabel_(new QLabel), commandLabel_(new QLabel) {
+      cursorLabel_(new QLabel), commandLabel_(new QLabel), openProgress_(new QProgressBar) {
   setObjectName(QStringLiteral("viewerMainWindow"));
   auto* centre = new QWidget;
   auto* layout = new QVBoxLayout(centre);
@@ -77,6 +79,12 @@ ViewerMainWindow::ViewerMainWindow()
   commandLabel_->setObjectName(QStringLiteral("commandInProgress"));
   statusBar()->addWidget(cursorLabel_);
   statusBar()->addPermanentWidget(commandLabel_);
+  // The progress bar joins the status bar only while an open runs, so that it takes no room
+  // from the canvas otherwise.
+  openProgress_->setParent(this);
+  openProgress_->setObjectName(QStringLiteral("openProgress"));
+  openProgress_->setRange(0, 100);
+  openProgress_->hide();
   addFileMenu();
   AddEditMenu(*menuBar());
   AddViewMenu(*menuBar(), *canvas_);
@@ -96,14 +104,27 @@ ViewerMainWindow::ViewerMainWindow()
     canvas_->drawingChanged();
     scheduleRefresh();
   });
-  saveWatcher_ = std::make_unique<SaveWatcher>([this](const std::string& path) {
-    statusBar()->showMessage(QString::fromStdString(savedLine(path)));
+  saveWatcher_ = std::make_unique<SaveWatcher>([this](const std::string& path, bool notesOnly) {
+    statusBar()->showMessage(QString::fromStdString(savedLine(path, notesOnly)));
     scheduleRefresh();
   });
   transcriptWindow = this;
   bvTranscriptSetObserver(&ViewerMainWindow::transcriptWritten);
   bvuiSetMainWidget(this);
   commandLine_->input()->setFocus();
+}
+
+std::function<void(int)> ViewerMainWindow::dxfProgress() {
+  return [this](int percent) {
+    if (percent < 100 && openProgress_->isHidden()) {
+      statusBar()->addPermanentWidget(openProgress_);
+      openProgress_->show();
+    }
+    openProgress_->setValue(percent);
+    if (percent >= 100 && !openProgress_->isHidden())
+      statusBar()->removeWidget(openProgress_);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  };
 }
 
 ViewerMainWindow::~ViewerMainWindow() {

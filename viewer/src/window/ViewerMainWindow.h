@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -17,6 +18,7 @@ class LayoutTabs;
 class NotePanelDock;
 class SaveWatcher;
 class QLabel;
+class QProgressBar;
 class BvGePoint3d;
 
 class ViewerMainWindow : public QMainWindow, private FileMenu {
@@ -33,6 +35,10 @@ public:
   [[nodiscard]] LayoutTabs* layoutTabs() const { return layoutTabs_; }
   // The note property panel's dock; null without the host's note service.
   [[nodiscard]] NotePanelDock* notePanel() const { return notePanel_; }
+
+  // The progress of a long DXF open, shown in the status bar's progress bar (hidden again at
+  // 100); the window keeps painting meanwhile.
+  [[nodiscard]] std::function<void(int)> dxfProgress();
 
   // Shows the window and runs the command line on its input until the window closes.
   void runCommandLine();
@@ -72,6 +78,7 @@ private:
   CommandLineWidget* commandLine_;
   QLabel* cursorLabel_;
   QLabel* commandLabel_;
+  QProgressBar* openProgress_;
   std::unique_ptr<DrawingWatcher> watcher_;
   // Shows each completed save in the status bar.
   std::unique_ptr<SaveWatcher> saveWatcher_;

@@ -21,7 +21,8 @@ inline constexpr const char* kViewMenu = "&View";
 inline constexpr const char* kDarkBackground = "&Dark Background";
 inline constexpr const char* kOpenCaption = "Open drawing";
 inline constexpr const char* kSaveCaption = "Save drawing as";
-inline constexpr const char* kDrawingFilter = "Drawings (*.dwg);;All files (*)";
+inline constexpr const char* kDrawingFilter =
+    "Drawings (*.dwg *.dxf);;DXF drawings (*.dxf);;All files (*)";
 inline constexpr const char* kReady = "Ready";
 inline constexpr const char* kCommandBusy =
     "A command is in progress: end it first (Escape), then use the File menu.";

@@ -22,6 +22,7 @@
 #include "BvDbUndoHistory.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -174,6 +175,15 @@ Bvad::ErrorStatus BvDbDatabase::getBvDbObjectId(BvDbObjectId& id, bool createIfN
 
 BvDbHandle BvDbDatabase::handseed() const { return BvDbHandle(impl_->handseed); }
 
+double BvDbDatabase::ltscale() const { return impl_->ltscale; }
+
+Bvad::ErrorStatus BvDbDatabase::setLtscale(double scale) {
+  if (!(scale > 0.0) || !std::isfinite(scale))
+    return Bvad::eInvalidInput;
+  impl_->ltscale = scale;
+  return Bvad::eOk;
+}
+
 int BvDbDatabase::changeCount() const { return impl_->changeCount; }
 
 void BvDbDatabase::resetChangeCount() { impl_->changeCount = 0; }
@@ -198,6 +208,8 @@ BvDb::BvDbDwgVersion BvDbDatabase::originalFileVersion() const { return impl_->v
 void BvDbDatabase::setOriginalFileVersion(BvDb::BvDbDwgVersion version) {
   impl_->version = version;
 }
+
+bool BvDbDatabase::isDxfDrawing() const { return impl_->fromDxf; }
 
 Bvad::ErrorStatus BvDbDatabase::getFilename(const wchar_t*& fileName) const {
   fileName = impl_->fileName.c_str();

@@ -113,6 +113,34 @@ void BvDbDwgFiler::writeStrings(const char* name, const BvArray<BvString>& value
   fields_[name] = array;
 }
 
+void BvDbDwgFiler::writePointLists(const char* name,
+                                   const std::vector<BvArray<BvGePoint3d>>& values) {
+  Json::Value lists(Json::arrayValue);
+  for (const BvArray<BvGePoint3d>& list : values) {
+    Json::Value array(Json::arrayValue);
+    for (const BvGePoint3d& point : list) {
+      for (const double coordinate : {point.x, point.y, point.z})
+        checkWritable(name, coordinate);
+      array.append(pointValue(point));
+    }
+    lists.append(array);
+  }
+  fields_[name] = lists;
+}
+
+void BvDbDwgFiler::writeDoubleLists(const char* name, const std::vector<BvArray<double>>& values) {
+  Json::Value lists(Json::arrayValue);
+  for (const BvArray<double>& list : values) {
+    Json::Value array(Json::arrayValue);
+    for (const double value : list) {
+      checkWritable(name, value);
+      array.append(value);
+    }
+    lists.append(array);
+  }
+  fields_[name] = lists;
+}
+
 void BvDbDwgFiler::writeObjectId(const char* name, BvDbObjectId value) {
   fields_[name] = mapping_.toJson(value);
 }
@@ -272,6 +300,64 @@ bool BvDbDwgFiler::readStrings(const char* name, BvArray<BvString>& values) {
   }
   if (!valid) {
     setError(wrongType(name, "an array of strings"));
+    return false;
+  }
+  values = read;
+  return true;
+}
+
+namespace {
+
+// An array of arrays, each element read by readElement into an item; false when the shape or an
+// element is wrong.
+template <typename Item, typename ReadElement>
+bool readLists(const Json::Value& found, std::vector<BvArray<Item>>& lists,
+               ReadElement readElement) {
+  if (!found.isArray())
+    return false;
+  for (const Json::Value& array : found) {
+    if (!array.isArray())
+      return false;
+    BvArray<Item> list;
+    for (const Json::Value& element : array) {
+      Item item{};
+      if (!readElement(element, item))
+        return false;
+      list.append(item);
+    }
+    lists.push_back(list);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool BvDbDwgFiler::readPointLists(const char* name, std::vector<BvArray<BvGePoint3d>>& values) {
+  const Json::Value* found = member(name);
+  if (found == nullptr)
+    return false;
+  std::vector<BvArray<BvGePoint3d>> read;
+  if (!readLists(*found, read, readPointValue)) {
+    setError(wrongType(name, "an array of arrays of points"));
+    return false;
+  }
+  values = read;
+  return true;
+}
+
+bool BvDbDwgFiler::readDoubleLists(const char* name, std::vector<BvArray<double>>& values) {
+  const Json::Value* found = member(name);
+  if (found == nullptr)
+    return false;
+  std::vector<BvArray<double>> read;
+  const auto readNumber = [](const Json::Value& element, double& number) {
+    if (!isFinite(element))
+      return false;
+    number = element.asDouble();
+    return true;
+  };
+  if (!readLists(*found, read, readNumber)) {
+    setError(wrongType(name, "an array of arrays of numbers"));
     return false;
   }
   values = read;

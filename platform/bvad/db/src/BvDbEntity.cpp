@@ -14,6 +14,8 @@
 #include <db/BvDbSymbolTableAccess.h>
 #include <db/BvDbSymbolTableRecordAccess.h>
 
+#include <cmath>
+
 BVRX_DEFINE_MEMBERS(BvDbEntity, BvDbObject)
 
 namespace {
@@ -106,6 +108,45 @@ Bvad::ErrorStatus BvDbEntity::setColorIndex(std::uint16_t colorIndex, bool) {
   return Bvad::eOk;
 }
 
+std::optional<std::uint32_t> BvDbEntity::trueColor() const {
+  assertReadEnabled();
+  return trueColor_;
+}
+
+Bvad::ErrorStatus BvDbEntity::setTrueColor(std::optional<std::uint32_t> rgb) {
+  if (rgb && *rgb > BvDb::kLargestTrueColor)
+    return Bvad::eInvalidInput;
+  assertWriteEnabled();
+  trueColor_ = rgb;
+  return Bvad::eOk;
+}
+
+double BvDbEntity::linetypeScale() const {
+  assertReadEnabled();
+  return linetypeScale_;
+}
+
+Bvad::ErrorStatus BvDbEntity::setLinetypeScale(double scale) {
+  if (!(scale > 0.0) || !std::isfinite(scale))
+    return Bvad::eInvalidInput;
+  assertWriteEnabled();
+  linetypeScale_ = scale;
+  return Bvad::eOk;
+}
+
+BvDb::LineWeight BvDbEntity::lineWeight() const {
+  assertReadEnabled();
+  return lineWeight_;
+}
+
+Bvad::ErrorStatus BvDbEntity::setLineWeight(BvDb::LineWeight weight) {
+  if (weight < BvDb::kLnWtByLwDefault || weight > BvDb::kLnWtLargest)
+    return Bvad::eInvalidInput;
+  assertWriteEnabled();
+  lineWeight_ = weight;
+  return Bvad::eOk;
+}
+
 BvString BvDbEntity::linetype() const {
   assertReadEnabled();
   return recordName(linetypeId_);
@@ -180,6 +221,12 @@ Bvad::ErrorStatus BvDbEntity::dwgOutFields(BvDbDwgFiler& filer) const {
   filer.writeObjectId("linetype", linetypeId_);
   filer.writeInt("color", colorIndex_);
   filer.writeBool("visible", visibility_ == BvDb::kVisible);
+  if (trueColor_)
+    filer.writeInt("trueColor", *trueColor_);
+  if (linetypeScale_ != 1.0)
+    filer.writeDouble("linetypeScale", linetypeScale_);
+  if (lineWeight_ != BvDb::kLnWtByLayer)
+    filer.writeInt("weight", lineWeight_);
   return filer.status();
 }
 
@@ -187,11 +234,21 @@ Bvad::ErrorStatus BvDbEntity::dwgInFields(BvDbDwgFiler& filer) {
   BvDbObject::dwgInFields(filer);
   std::int64_t color = colorIndex_;
   bool visible = true;
+  std::int64_t trueColor = -1;
+  std::int64_t lineWeight = lineWeight_;
   if (filer.readObjectId("layer", layerId_, BvDbLayerTableRecord::desc()) &&
       filer.readObjectId("linetype", linetypeId_, BvDbLinetypeTableRecord::desc()) &&
-      filer.readInt("color", 0, BvDb::kColorByLayer, color) && filer.readBool("visible", visible)) {
+      filer.readInt("color", 0, BvDb::kColorByLayer, color) && filer.readBool("visible", visible) &&
+      filer.readOptionalInt("trueColor", 0, BvDb::kLargestTrueColor, trueColor) &&
+      filer.readOptionalDouble("linetypeScale", linetypeScale_) &&
+      filer.readOptionalInt("weight", BvDb::kLnWtByLwDefault, BvDb::kLnWtLargest, lineWeight)) {
     colorIndex_ = static_cast<std::uint16_t>(color);
     visibility_ = visible ? BvDb::kVisible : BvDb::kInvisible;
+    if (trueColor >= 0)
+      trueColor_ = static_cast<std::uint32_t>(trueColor);
+    lineWeight_ = static_cast<BvDb::LineWeight>(lineWeight);
+    if (!(linetypeScale_ > 0.0))
+      filer.setError("member 'linetypeScale' is not positive");
   }
   return filer.status();
 }

@@ -36,6 +36,42 @@ void BvDbLayerTableRecord::setColorIndex(std::uint16_t colorIndex) {
   colorIndex_ = colorIndex;
 }
 
+bool BvDbLayerTableRecord::isFrozen() const {
+  assertReadEnabled();
+  return frozen_;
+}
+
+void BvDbLayerTableRecord::setIsFrozen(bool frozen) {
+  assertWriteEnabled();
+  frozen_ = frozen;
+}
+
+std::optional<std::uint32_t> BvDbLayerTableRecord::trueColor() const {
+  assertReadEnabled();
+  return trueColor_;
+}
+
+Bvad::ErrorStatus BvDbLayerTableRecord::setTrueColor(std::optional<std::uint32_t> rgb) {
+  if (rgb && *rgb > BvDb::kLargestTrueColor)
+    return Bvad::eInvalidInput;
+  assertWriteEnabled();
+  trueColor_ = rgb;
+  return Bvad::eOk;
+}
+
+BvDb::LineWeight BvDbLayerTableRecord::lineWeight() const {
+  assertReadEnabled();
+  return lineWeight_;
+}
+
+Bvad::ErrorStatus BvDbLayerTableRecord::setLineWeight(BvDb::LineWeight weight) {
+  if (weight != BvDb::kLnWtByLwDefault && (weight < 0 || weight > BvDb::kLnWtLargest))
+    return Bvad::eInvalidInput;
+  assertWriteEnabled();
+  lineWeight_ = weight;
+  return Bvad::eOk;
+}
+
 BvDbObjectId BvDbLayerTableRecord::linetypeObjectId() const {
   assertReadEnabled();
   return linetypeId_;
@@ -52,15 +88,32 @@ Bvad::ErrorStatus BvDbLayerTableRecord::dwgOutFields(BvDbDwgFiler& filer) const 
   filer.writeBool("off", off_);
   filer.writeInt("color", colorIndex_);
   filer.writeObjectId("linetype", linetypeId_);
+  if (frozen_)
+    filer.writeBool("frozen", frozen_);
+  if (trueColor_)
+    filer.writeInt("trueColor", *trueColor_);
+  if (lineWeight_ != BvDb::kLnWtByLwDefault)
+    filer.writeInt("weight", lineWeight_);
   return filer.status();
 }
 
 Bvad::ErrorStatus BvDbLayerTableRecord::dwgInFields(BvDbDwgFiler& filer) {
   BvDbSymbolTableRecord::dwgInFields(filer);
   std::int64_t color = colorIndex_;
-  static_cast<void>(filer.readBool("locked", locked_) && filer.readBool("off", off_) &&
-                    filer.readInt("color", 0, 256, color) &&
-                    filer.readObjectId("linetype", linetypeId_, BvDbLinetypeTableRecord::desc()));
+  std::int64_t trueColor = -1;
+  std::int64_t lineWeight = lineWeight_;
+  if (filer.readBool("locked", locked_) && filer.readBool("off", off_) &&
+      filer.readInt("color", 0, 256, color) &&
+      filer.readObjectId("linetype", linetypeId_, BvDbLinetypeTableRecord::desc()) &&
+      filer.readOptionalBool("frozen", frozen_) &&
+      filer.readOptionalInt("trueColor", 0, BvDb::kLargestTrueColor, trueColor) &&
+      filer.readOptionalInt("weight", BvDb::kLnWtByLwDefault, BvDb::kLnWtLargest, lineWeight)) {
+    if (trueColor >= 0)
+      trueColor_ = static_cast<std::uint32_t>(trueColor);
+    if (lineWeight == BvDb::kLnWtByLayer || lineWeight == BvDb::kLnWtByBlock)
+      filer.setError("member 'weight' of a layer is by layer or by block");
+    lineWeight_ = static_cast<BvDb::LineWeight>(lineWeight);
+  }
   colorIndex_ = static_cast<std::uint16_t>(color);
   return filer.status();
 }

@@ -8,6 +8,8 @@
 #include <db/BvDbInternalAccess.h>
 #include <db/BvDbObjectLookup.h>
 
+#include <cmath>
+
 BVRX_DEFINE_MEMBERS(BvDbLayout, BvDbObject)
 
 Bvad::ErrorStatus BvDbLayout::getName(BvString& name) const {
@@ -49,11 +51,36 @@ int BvDbLayout::getTabOrder() const {
   return tabOrder_;
 }
 
+std::optional<BvDbLayout::PaperSize> BvDbLayout::paperSize() const {
+  assertReadEnabled();
+  return paperSize_;
+}
+
+namespace {
+
+bool isSide(double length) { return length > 0.0 && std::isfinite(length); }
+
+}  // namespace
+
+Bvad::ErrorStatus BvDbLayout::setPaperSize(std::optional<PaperSize> size) {
+  if (size && !(isSide(size->width) && isSide(size->height)))
+    return Bvad::eInvalidInput;
+  assertWriteEnabled();
+  paperSize_ = size;
+  return Bvad::eOk;
+}
+
 Bvad::ErrorStatus BvDbLayout::dwgOutFields(BvDbDwgFiler& filer) const {
   BvDbObject::dwgOutFields(filer);
   filer.writeString("name", name_);
   filer.writeObjectId("block", blockTableRecordId_);
   filer.writeInt("tabOrder", tabOrder_);
+  if (paperSize_) {
+    BvArray<double> sides;
+    sides.append(paperSize_->width);
+    sides.append(paperSize_->height);
+    filer.writeDoubles("paperSize", sides);
+  }
   return filer.status();
 }
 
@@ -66,5 +93,13 @@ Bvad::ErrorStatus BvDbLayout::dwgInFields(BvDbDwgFiler& filer) {
       filer.readObjectId("block", blockTableRecordId_, BvDbBlockTableRecord::desc()) &&
       filer.readInt("tabOrder", 0, 32767, tabOrder));
   tabOrder_ = static_cast<int>(tabOrder);
+  BvArray<double> sides;
+  if (filer.status() == Bvad::eOk && filer.has("paperSize") &&
+      filer.readDoubles("paperSize", sides)) {
+    if (sides.length() == 2 && isSide(sides[0]) && isSide(sides[1]))
+      paperSize_ = PaperSize{sides[0], sides[1]};
+    else
+      filer.setError("member 'paperSize' is not two positive numbers");
+  }
   return filer.status();
 }

@@ -16,6 +16,7 @@
 
 #include "DocManagerImpl.h"
 
+#include <cctype>
 #include <filesystem>
 
 namespace bvad_documents {
@@ -36,14 +37,26 @@ using bvad_documents::absoluteFileName;
 bool isBlank(const wchar_t* text) { return text == nullptr || *text == L'\0'; }
 
 // Reads a drawing file into a new database; prints one line and answers null when it cannot.
+// A DXF's line about what did not come across is printed too.
 std::unique_ptr<BvDbDatabase> readDrawing(const BvString& fileName, Bvad::ErrorStatus& status) {
   auto database = std::make_unique<BvDbDatabase>(false);
   BvString error;
-  status = database->readDwgFile(fileName.c_str(), &error);
-  if (status == Bvad::eOk)
-    return database;
-  bvutPrintf(L"\n%ls", error.c_str());
-  return nullptr;
+  BvString notices;
+  status = database->readDwgFile(fileName.c_str(), &error, &notices);
+  if (status != Bvad::eOk) {
+    bvutPrintf(L"\n%ls", error.c_str());
+    return nullptr;
+  }
+  if (!notices.empty())
+    bvutPrintf(L"\n%ls", notices.c_str());
+  return database;
+}
+
+bool hasDxfExtension(const BvString& fileName) {
+  std::string extension = std::filesystem::path(bvToUtf8(fileName)).extension().string();
+  for (char& c : extension)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension == ".dxf";
 }
 
 }  // namespace
@@ -125,6 +138,8 @@ Bvad::ErrorStatus BvApDocManager::saveDocument(BvApDocument* document) {
     bvutPrintf(L"\nThe drawing \"%ls\" is open read-only.", inside.fileName.c_str());
     return Bvad::eNotApplicable;
   }
+  if (document->database()->isDxfDrawing())
+    return writeNotesOnly(document, inside.fileName);
   return writeDocument(document, inside.fileName);
 }
 
@@ -140,6 +155,13 @@ Bvad::ErrorStatus BvApDocManager::saveDocumentAs(BvApDocument* document, const w
       other != nullptr && other != document) {
     bvutPrintf(L"\nThe drawing \"%ls\" is open in another document.", path.c_str());
     return Bvad::eDuplicateKey;
+  }
+  BvDbDatabase* database = document->database();
+  if (database->isDxfDrawing() && path == document->impl().fileName)
+    return writeNotesOnly(document, path);
+  if (hasDxfExtension(path)) {
+    bvutPrintf(L"\nThe viewer writes no DXF: save the drawing under a .dwg name.");
+    return Bvad::eNotApplicable;
   }
   const Bvad::ErrorStatus status = writeDocument(document, path);
   if (status == Bvad::eOk) {
@@ -166,6 +188,18 @@ Bvad::ErrorStatus BvApDocManager::writeDocument(BvApDocument* document, const Bv
   bvedEditor()->notifyReactors(
       [&](BvEditorReactor& reactor) { reactor.saveComplete(database, fileName.c_str()); });
   // The drawing on disk is what is in memory now, whatever the save hooks did around it.
+  database->resetChangeCount();
+  document->impl().changesDiscarded = false;
+  return Bvad::eOk;
+}
+
+Bvad::ErrorStatus BvApDocManager::writeNotesOnly(BvApDocument* document, const BvString& fileName) {
+  BvDbDatabase* database = document->database();
+  const bvad_documents::HostDocumentLock lock(document);
+  bvedEditor()->notifyReactors(
+      [&](BvEditorReactor& reactor) { reactor.beginSave(database, fileName.c_str()); });
+  bvedEditor()->notifyReactors(
+      [&](BvEditorReactor& reactor) { reactor.saveComplete(database, fileName.c_str()); });
   database->resetChangeCount();
   document->impl().changesDiscarded = false;
   return Bvad::eOk;

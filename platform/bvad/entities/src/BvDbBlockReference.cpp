@@ -1,6 +1,7 @@
 // Block references.
 #include <bvad/BvDbBlockReference.h>
 
+#include <bvad/BvDbAttribute.h>
 #include <bvad/BvDbBlockTable.h>
 #include <bvad/BvDbDatabase.h>
 #include <bvad/BvDbHostApplicationServices.h>
@@ -11,6 +12,7 @@
 
 #include "BvGeTransformAngle.h"
 
+#include <algorithm>
 #include <cmath>
 
 BVRX_DEFINE_MEMBERS(BvDbBlockReference, BvDbEntity)
@@ -77,11 +79,67 @@ void BvDbBlockReference::setScaleFactors(const BvGeVector3d& factors) {
     scaleFactors_ = factors;
 }
 
+int BvDbBlockReference::columnCount() const {
+  assertReadEnabled();
+  return columns_;
+}
+
+int BvDbBlockReference::rowCount() const {
+  assertReadEnabled();
+  return rows_;
+}
+
+double BvDbBlockReference::columnSpacing() const {
+  assertReadEnabled();
+  return columnSpacing_;
+}
+
+double BvDbBlockReference::rowSpacing() const {
+  assertReadEnabled();
+  return rowSpacing_;
+}
+
+namespace {
+
+bool isArrayCount(std::int64_t count) {
+  return count >= 1 && count <= BvDbBlockReference::kLargestArrayCount;
+}
+
+}  // namespace
+
+Bvad::ErrorStatus BvDbBlockReference::setArray(int columns, int rows, double columnSpacing,
+                                               double rowSpacing) {
+  if (!isArrayCount(columns) || !isArrayCount(rows) || !bvIsFinite(columnSpacing) ||
+      !bvIsFinite(rowSpacing))
+    return Bvad::eInvalidInput;
+  assertWriteEnabled();
+  columns_ = columns;
+  rows_ = rows;
+  columnSpacing_ = columnSpacing;
+  rowSpacing_ = rowSpacing;
+  return Bvad::eOk;
+}
+
+std::vector<BvDbObjectId> BvDbBlockReference::attributeIds() const {
+  assertReadEnabled();
+  std::vector<BvDbObjectId> owned;
+  if (objectId().isNull())
+    return owned;
+  for (const BvDbObjectId id : attributeIds_) {
+    const BvDbObject* attribute = bvdb_internal::objectOf(id);
+    if (attribute != nullptr && !attribute->isErased() && attribute->ownerId() == objectId())
+      owned.push_back(id);
+  }
+  return owned;
+}
+
 Bvad::ErrorStatus BvDbBlockReference::transformBy(const BvGeMatrix3d& transform) {
   if (!(transform.scale() > 0.0))
     return Bvad::eInvalidInput;
   assertWriteEnabled();
-  if (!bvStaysFinite(position_, transform) || !bvIsFinite(scaleFactors_ * transform.scale()))
+  if (!bvStaysFinite(position_, transform) || !bvIsFinite(scaleFactors_ * transform.scale()) ||
+      !bvIsFinite(columnSpacing_ * transform.scale()) ||
+      !bvIsFinite(rowSpacing_ * transform.scale()))
     return Bvad::eInvalidInput;
   position_.transformBy(transform);
   rotation_ = bvTransformedAngle(rotation_, transform);
@@ -89,6 +147,12 @@ Bvad::ErrorStatus BvDbBlockReference::transformBy(const BvGeMatrix3d& transform)
   const double mirror = transform.det() < 0.0 ? -1.0 : 1.0;
   scaleFactors_ = {scaleFactors_.x * factor, scaleFactors_.y * factor * mirror,
                    scaleFactors_.z * factor};
+  // Array spacings are along the reference's own axes: they scale, and rows follow the mirror.
+  columnSpacing_ *= factor;
+  rowSpacing_ *= factor * mirror;
+  for (const BvDbObjectId id : attributeIds())
+    if (BvDbObjectPointer<BvDbAttribute> attribute(id, BvDb::kForWrite); attribute)
+      static_cast<void>(attribute->transformBy(transform));
   return Bvad::eOk;
 }
 
@@ -98,6 +162,14 @@ Bvad::ErrorStatus BvDbBlockReference::dwgOutFields(BvDbDwgFiler& filer) const {
   filer.writePoint("position", position_);
   filer.writeDouble("rotation", rotation_);
   filer.writePoint("scale", BvGePoint3d::kOrigin + scaleFactors_);
+  if (columns_ != 1 || rows_ != 1 || columnSpacing_ != 0.0 || rowSpacing_ != 0.0) {
+    filer.writeInt("columns", columns_);
+    filer.writeInt("rows", rows_);
+    filer.writeDouble("columnSpacing", columnSpacing_);
+    filer.writeDouble("rowSpacing", rowSpacing_);
+  }
+  if (const std::vector<BvDbObjectId> owned = attributeIds(); !owned.empty())
+    filer.writeObjectIds("attributes", owned);
   return filer.status();
 }
 
@@ -108,6 +180,19 @@ Bvad::ErrorStatus BvDbBlockReference::dwgInFields(BvDbDwgFiler& filer) {
       filer.readPoint("position", position_) && filer.readDouble("rotation", rotation_) &&
       filer.readPoint("scale", scale))
     scaleFactors_ = scale - BvGePoint3d::kOrigin;
+  std::int64_t columns = columns_;
+  std::int64_t rows = rows_;
+  if (filer.readOptionalInt("columns", 1, kLargestArrayCount, columns) &&
+      filer.readOptionalInt("rows", 1, kLargestArrayCount, rows) &&
+      filer.readOptionalDouble("columnSpacing", columnSpacing_) &&
+      filer.readOptionalDouble("rowSpacing", rowSpacing_) &&
+      filer.readOptionalObjectIds("attributes", attributeIds_, BvDbAttribute::desc())) {
+    columns_ = static_cast<int>(columns);
+    rows_ = static_cast<int>(rows);
+    if (std::any_of(attributeIds_.begin(), attributeIds_.end(),
+                    [](BvDbObjectId id) { return id.isNull(); }))
+      filer.setError("member 'attributes' holds the null handle");
+  }
   return filer.status();
 }
 

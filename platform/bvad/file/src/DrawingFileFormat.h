@@ -16,6 +16,8 @@ inline constexpr const char* kTextStyleTable = "textStyleTable";
 inline constexpr const char* kLayouts = "layouts";
 inline constexpr const char* kCurrentLayout = "currentLayout";
 inline constexpr const char* kObjects = "objects";
+// Optional: the drawing's linetype scale, 1 when absent.
+inline constexpr const char* kLtscale = "ltscale";
 
 inline constexpr const char* kClass = "class";
 inline constexpr const char* kHandle = "handle";

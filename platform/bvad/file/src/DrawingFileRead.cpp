@@ -4,8 +4,12 @@
 
 #include <db/BvDbDatabaseImpl.h>
 
+#include <bvad/BvDxfImport.h>
+
 #include "DrawingFileFormat.h"
 #include "DrawingFileReader.h"
+#include "DxfContent.h"
+#include "DxfConversion.h"
 #include "JsonGrammarGate.h"
 
 #include <json/reader.h>
@@ -98,6 +102,8 @@ bool looksBinary(const std::string& content) {
   return false;
 }
 
+constexpr const char* kBinaryFile = "a binary file";
+
 bool startsLikeJsonObject(const std::string& content) {
   const std::size_t first = content.find_first_not_of(" \t\r\n\f");
   return first != std::string::npos && content[first] == '{';
@@ -108,7 +114,7 @@ std::string notADrawingReason(const std::string& content) {
   if (content.empty())
     return {};
   if (looksBinary(content))
-    return "a binary file";
+    return kBinaryFile;
   if (!startsLikeJsonObject(content))
     return "not a JSON object";
   return {};
@@ -123,9 +129,38 @@ std::string notADrawingReason(const Json::Value& root) {
   return {};
 }
 
+// What the importer says did not come across: the entities left out by kind, a recovery.
+std::string importNotices(const Json::Value& root) {
+  const Json::Value& summary = root["import"];
+  if (!summary.isObject())
+    return {};
+  std::string line;
+  if (summary["recovered"].isBool() && summary["recovered"].asBool())
+    line = "the DXF was damaged and is opened as far as it could be recovered";
+  const Json::Value& notShown = summary["notShown"];
+  if (notShown.isObject() && !notShown.empty()) {
+    Json::UInt64 entities = 0;
+    std::string kinds;
+    for (const std::string& kind : notShown.getMemberNames()) {
+      entities += notShown[kind].isUInt64() ? notShown[kind].asUInt64() : 0;
+      kinds += (kinds.empty() ? "" : ", ") + kind;
+    }
+    const std::size_t kindCount = notShown.size();
+    if (!line.empty())
+      line += "; ";
+    line += std::to_string(entities) + (entities == 1 ? " entity" : " entities") + " of " +
+            std::to_string(kindCount) + (kindCount == 1 ? " kind" : " kinds") +
+            " not shown: " + kinds;
+  }
+  return line;
+}
+
 }  // namespace
 
-Bvad::ErrorStatus BvDbDatabase::readDwgFile(const wchar_t* path, BvString* errorMessage) {
+Bvad::ErrorStatus BvDbDatabase::readDwgFile(const wchar_t* path, BvString* errorMessage,
+                                            BvString* notices) {
+  if (notices != nullptr)
+    notices->clear();
   const BvString name = path != nullptr ? path : L"";
   const auto fail = [&](Bvad::ErrorStatus status, const std::string& what) {
     impl_->clear();
@@ -158,22 +193,45 @@ Bvad::ErrorStatus BvDbDatabase::readDwgFile(const wchar_t* path, BvString* error
   if (file.bad())
     return fail(Bvad::eFileAccessErr, "cannot read the file");
 
-  const auto notADrawing = [&](const std::string& reason) {
-    impl_->clear();
-    if (errorMessage != nullptr)
-      *errorMessage = name + L" is not a drawing of this viewer (" + bvFromUtf8(reason) + L")";
-    return Bvad::eBadDwgFile;
-  };
-  if (const std::string reason = notADrawingReason(content.str()); !reason.empty())
-    return notADrawing(reason);
-  Json::Value root;
-  std::string error;
-  if (!parse(content.str(), root, error))
-    return fail(Bvad::eBadDwgFile, error);
-  if (const std::string reason = notADrawingReason(root); !reason.empty())
-    return notADrawing(reason);
-  if (!bvdb_file::buildDatabase(*this, root, error))
-    return fail(Bvad::eBadDwgFile, error);
+  if (bvdb_file::isDxfContent(content.str())) {
+    std::string notice;
+    const auto build = [&](const std::string& drawing, std::string& error) {
+      Json::Value root;
+      impl_->clear();
+      if (!parse(drawing, root, error) || !bvdb_file::buildDatabase(*this, root, error)) {
+        impl_->clear();
+        return false;
+      }
+      notice = importNotices(root);
+      return true;
+    };
+    std::string error;
+    if (!bvdb_file::buildFromDxf(bvDxfImportSettings(), narrowName, content.str(), build, error))
+      return fail(Bvad::eBadDwgFile, error);
+    if (notices != nullptr)
+      *notices = bvFromUtf8(notice.empty() ? notice : narrowName + ": " + notice);
+    impl_->fromDxf = true;
+  } else {
+    const auto notADrawing = [&](const std::string& reason) {
+      impl_->clear();
+      if (errorMessage != nullptr)
+        *errorMessage = name + L" is not a drawing of this viewer (" + bvFromUtf8(reason) + L")" +
+                        (reason == kBinaryFile ? L"; DXF drawings open: export it as DXF from the "
+                                                 L"CAD program"
+                                               : L"");
+      return Bvad::eBadDwgFile;
+    };
+    if (const std::string reason = notADrawingReason(content.str()); !reason.empty())
+      return notADrawing(reason);
+    Json::Value root;
+    std::string error;
+    if (!parse(content.str(), root, error))
+      return fail(Bvad::eBadDwgFile, error);
+    if (const std::string reason = notADrawingReason(root); !reason.empty())
+      return notADrawing(reason);
+    if (!bvdb_file::buildDatabase(*this, root, error))
+      return fail(Bvad::eBadDwgFile, error);
+  }
   impl_->originalFileName = name;
   impl_->fileName = name;
   return Bvad::eOk;

@@ -21,6 +21,7 @@
 #include "DrawingFileFormat.h"
 #include "DrawingStructureCheck.h"
 
+#include <cmath>
 #include <optional>
 
 namespace bvdb_file {
@@ -74,6 +75,12 @@ private:
       return fail(std::string("member '") + kHandseed + "' is not a handle");
     if (!root[kObjects].isArray())
       return fail(std::string("member '") + kObjects + "' is not an array");
+    if (root.isMember(kLtscale)) {
+      const Json::Value& ltscale = root[kLtscale];
+      if (!ltscale.isDouble() || !std::isfinite(ltscale.asDouble()) || !(ltscale.asDouble() > 0.0))
+        return fail(std::string("member '") + kLtscale + "' is not a positive number");
+      state_.ltscale = ltscale.asDouble();
+    }
     state_.version = static_cast<BvDb::BvDbDwgVersion>(version.asInt());
     handseed_ = handseed->value();
     return true;

@@ -1,4 +1,5 @@
 // Writing a database to a drawing file.
+#include <bvad/BvDbBlockReference.h>
 #include <bvad/BvDbBlockTable.h>
 #include <bvad/BvDbDatabase.h>
 #include <bvad/BvDbDictionary.h>
@@ -46,7 +47,11 @@ std::vector<const BvDbObject*> objectsToWrite(const BvDbDatabase& database) {
       if (block == nullptr)
         continue;
       for (const BvDbObjectId entityId : BvDbBlockTableRecordAccess::entities(*block))
-        addLive(entityId);
+        if (const auto* reference = BvDbBlockReference::cast(addLive(entityId))) {
+          const BvDbInternalAccess access(*reference);
+          for (const BvDbObjectId attributeId : reference->attributeIds())
+            addLive(attributeId);
+        }
     }
   }
   if (const auto* layouts = BvDbDictionary::cast(addLive(database.layoutDictionaryId())))
@@ -116,6 +121,8 @@ Bvad::ErrorStatus BvDbDatabase::saveAs(const wchar_t* path, BvString* errorMessa
   root[kTextStyleTable] = mapping.toJson(impl_->textStyleTable);
   root[kLayouts] = mapping.toJson(impl_->layoutDictionary);
   root[kCurrentLayout] = mapping.toJson(impl_->currentLayout);
+  if (impl_->ltscale != 1.0)
+    root[kLtscale] = impl_->ltscale;
   std::string error;
   Json::Value& records = root[kObjects] = Json::Value(Json::arrayValue);
   for (const BvDbObject* object : objects) {
@@ -132,5 +139,6 @@ Bvad::ErrorStatus BvDbDatabase::saveAs(const wchar_t* path, BvString* errorMessa
                                       error))
     return fail(Bvad::eFileAccessErr, error);
   impl_->fileName = path;
+  impl_->fromDxf = false;
   return Bvad::eOk;
 }

@@ -1,6 +1,7 @@
 // The checks of a drawing's structure after it has been read.
 #include "DrawingStructureCheck.h"
 
+#include <bvad/BvDbBlockReference.h>
 #include <bvad/BvDbBlockTable.h>
 #include <bvad/BvDbDictionary.h>
 #include <bvad/BvDbLayout.h>
@@ -15,6 +16,7 @@
 #include <db/BvDbNames.h>
 #include <db/BvDbObjectLookup.h>
 #include <db/BvDbSymbolTableAccess.h>
+#include <entities/BvDbBlockReferenceAccess.h>
 
 #include "DrawingFileFormat.h"
 
@@ -39,6 +41,19 @@ private:
   }
 
   static std::string objectName(BvDbHandle handle) { return "object " + handleText(handle); }
+
+  // A block reference lists the attributes it owns.
+  template <typename List>
+  static bool listAttributes(BvDbObjectId entityId, const List& list) {
+    const auto* reference = bvdb_internal::objectAs<BvDbBlockReference>(entityId);
+    if (reference == nullptr)
+      return true;
+    const BvDbInternalAccess access(*reference);
+    for (const BvDbObjectId attributeId : BvDbBlockReferenceAccess::listedAttributes(*reference))
+      if (!list(entityId, attributeId))
+        return false;
+    return true;
+  }
 
   // Every object but the roots is listed by exactly one container, which is its owner.
   bool checkContainment() {
@@ -69,7 +84,7 @@ private:
         names.push_back(record.getName());
         if (const auto* block = BvDbBlockTableRecord::cast(&record))
           for (const BvDbObjectId entityId : BvDbBlockTableRecordAccess::entities(*block))
-            if (!list(recordId, entityId))
+            if (!list(recordId, entityId) || !listAttributes(entityId, list))
               return false;
       }
     }
@@ -86,7 +101,7 @@ private:
            object->objectId() == state.layoutDictionary);
       if (!isRoot && listed.count(object->objectId()) == 0)
         return fail(objectName(object->handle()) +
-                    " is not listed by any table, block or dictionary");
+                    " is not listed by any table, block, dictionary or block reference");
     }
     return true;
   }

@@ -34,7 +34,10 @@ double bvgiContrastRatio(BvGiRgb first, BvGiRgb second) {
 }
 
 BvGiRgb bvgiInkOfIndex(std::uint16_t colorIndex, BvGiBackground background) {
-  const BvGiRgb color = bvgiColorOfIndex(colorIndex, background);
+  return bvgiInkOfColor(bvgiColorOfIndex(colorIndex, background), background);
+}
+
+BvGiRgb bvgiInkOfColor(BvGiRgb color, BvGiBackground background) {
   if (background == BvGiBackground::kLight &&
       bvgiContrastRatio(color, bvgiPaperOf(background)) < kBvGiLeastInkContrast)
     return kBlack;

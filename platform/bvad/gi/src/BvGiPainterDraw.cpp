@@ -32,12 +32,15 @@ BvGiPainterDraw::BvGiPainterDraw(QPainter& painter, const BvGiView& view, BvGiBa
 void BvGiPainterDraw::setHighlight(const QColor& color) { highlight_ = color; }
 
 QColor BvGiPainterDraw::currentInk() const {
-  return highlight_ ? *highlight_ : qColorOf(bvgiInkOfIndex(color(), background_));
+  if (highlight_)
+    return *highlight_;
+  return qColorOf(trueColor() ? bvgiInkOfColor(*trueColor(), background_)
+                              : bvgiInkOfIndex(color(), background_));
 }
 
 QColor BvGiPainterDraw::currentFill() const {
   if (!highlight_)
-    return qColorOf(bvgiColorOfIndex(color(), background_));
+    return qColorOf(trueColor() ? *trueColor() : bvgiColorOfIndex(color(), background_));
   QColor fill = *highlight_;
   fill.setAlpha(kHighlightFillAlpha);
   return fill;
@@ -47,7 +50,7 @@ QPen BvGiPainterDraw::currentPen() const {
   const double width = std::max(1.0, lineWeight()) + (highlight_ ? kHighlightExtraWidth : 0.0);
   QPen pen(currentInk(), width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
   const BvGiPenDashes dashes =
-      bvgiPenDashes(bvgiLinetypeDashes(linetype()), view_.pixelsPerUnit(), width);
+      bvgiPenDashes(bvgiLinetypeDashes(linetype()), view_.pixelsPerUnit() * linetypeScale(), width);
   if (!dashes.pattern.isEmpty()) {
     pen.setDashPattern(dashes.pattern);
     pen.setDashOffset(dashes.offset);
@@ -77,6 +80,22 @@ void BvGiPainterDraw::worldPolygon(std::span<const BvGePoint3d> points) {
   painter_.drawPolygon(device, Qt::WindingFill);
 }
 
+void BvGiPainterDraw::worldPolygons(std::span<const std::vector<BvGePoint3d>> loops) {
+  QPainterPath path;
+  path.setFillRule(Qt::OddEvenFill);
+  for (const std::vector<BvGePoint3d>& loop : loops) {
+    QPolygonF device;
+    device.reserve(static_cast<qsizetype>(loop.size()));
+    for (const BvGePoint3d& point : loop)
+      device.append(view_.toDevice(point));
+    path.addPolygon(device);
+    path.closeSubpath();
+  }
+  painter_.setPen(Qt::NoPen);
+  painter_.setBrush(currentFill());
+  painter_.drawPath(path);
+}
+
 void BvGiPainterDraw::worldText(const BvGiText& text) {
   if (text.height * view_.pixelsPerUnit() < kSmallestTextPixels)
     return;
@@ -87,6 +106,11 @@ void BvGiPainterDraw::worldText(const BvGiText& text) {
   painter_.rotate(-text.rotation * 180.0 / std::numbers::pi);
   painter_.scale(layout.unitsPerPixelAlong * view_.pixelsPerUnit(),
                  layout.unitsPerPixelAcross * view_.pixelsPerUnit());
+  // The characters lean by the oblique angle: up the text, x grows by tan(oblique) of the height.
+  // The device's y points down and the scale stretches x by the width factor.
+  if (text.oblique != 0.0)
+    painter_.shear(-std::tan(text.oblique) * layout.unitsPerPixelAcross / layout.unitsPerPixelAlong,
+                   0.0);
   painter_.setFont(layout.font);
   painter_.setPen(currentInk());
   for (const BvGiTextLine& line : layout.lines)

@@ -23,6 +23,7 @@ public:
 protected:
   void worldPolyline(std::span<const BvGePoint3d> points, bool closed) override;
   void worldPolygon(std::span<const BvGePoint3d> points) override;
+  void worldPolygons(std::span<const std::vector<BvGePoint3d>> loops) override;
   void worldText(const BvGiText& text) override;
   double worldDeviceUnit() const override { return 1.0 / view_.pixelsPerUnit(); }
 

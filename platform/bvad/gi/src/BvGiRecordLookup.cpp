@@ -53,6 +53,9 @@ BvGiLayerLook bvgiLayerLookOf(BvDbObjectId layerId) {
     return {};
   BvGiLayerLook look;
   look.isOff = layer->isOff();
+  look.isFrozen = layer->isFrozen();
+  if (const std::optional<std::uint32_t> rgb = layer->trueColor())
+    look.trueColor = bvgiRgbOf(*rgb);
   const std::uint16_t color = layer->colorIndex();
   look.colorIndex = color >= 1 && color <= 255 ? color : 7;
   const BvDbObjectId linetypeId = layer->linetypeObjectId();

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <bvad/BvDbObjectId.h>
+#include <bvad/BvGiColorPalette.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 enum class BvGiLinetypeKind { kOwn, kByLayer, kByBlock };
@@ -17,8 +19,10 @@ std::vector<double> bvgiLinetypeDashes(BvDbObjectId linetypeId);
 
 struct BvGiLayerLook {
   bool isOff = false;
+  bool isFrozen = false;
   // 1 to 255.
   std::uint16_t colorIndex = 7;
+  std::optional<BvGiRgb> trueColor;
   // Null for continuous lines.
   BvDbObjectId linetypeId;
 };

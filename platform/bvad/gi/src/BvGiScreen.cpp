@@ -4,6 +4,7 @@
 #include <bvad/BvDbBlockTable.h>
 #include <bvad/BvDbDatabase.h>
 #include <bvad/BvDbEntity.h>
+#include <bvad/BvDbLayout.h>
 #include <bvad/BvDbOpen.h>
 #include <bvad/BvGiInk.h>
 
@@ -14,6 +15,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -39,9 +41,20 @@ BvDbExtents extentsOfBlock(BvDbObjectId blockId) {
   return collector.extents();
 }
 
-// The sheet a layout is printed on: A3 landscape, grown to hold what the layout draws.
-BvDbExtents sheetOf(const BvDbExtents& drawn) {
-  BvDbExtents sheet({0.0, 0.0, 0.0}, {kSheetWidth, kSheetHeight, 0.0});
+// The sheet a layout is printed on: its paper size, or A3 landscape for a layout without one,
+// grown to hold what the layout draws.
+BvDbExtents sheetOf(BvDbObjectId blockId, const BvDbExtents& drawn) {
+  double width = kSheetWidth;
+  double height = kSheetHeight;
+  BvDbObjectId layoutId;
+  if (BvDbObjectPointer<BvDbBlockTableRecord> block(blockId, BvDb::kForRead); block)
+    layoutId = block->getLayoutId();
+  if (BvDbObjectPointer<BvDbLayout> layout(layoutId, BvDb::kForRead); layout)
+    if (const std::optional<BvDbLayout::PaperSize> paper = layout->paperSize()) {
+      width = paper->width;
+      height = paper->height;
+    }
+  BvDbExtents sheet({0.0, 0.0, 0.0}, {width, height, 0.0});
   sheet.addExt(drawn);
   return sheet;
 }
@@ -75,7 +88,7 @@ BvDbExtents bvgiSpaceFrame(BvDbDatabase& database) {
   if (spaceId.isNull())
     return {};
   const BvDbExtents drawn = extentsOfBlock(spaceId);
-  return isModelSpace(spaceId) ? drawn : sheetOf(drawn);
+  return isModelSpace(spaceId) ? drawn : sheetOf(spaceId, drawn);
 }
 
 BvGiScreenView bvgiFitView(const BvDbExtents& frame, int width, int height) {
@@ -103,7 +116,7 @@ void bvgiPaintSpace(QPainter& painter, BvDbDatabase& database, const BvGiScreenV
     return;
   const BvGiView view = viewOf(screen);
   if (!isModelSpace(spaceId))
-    paintSheet(painter, view, sheetOf(extentsOfBlock(spaceId)));
+    paintSheet(painter, view, sheetOf(spaceId, extentsOfBlock(spaceId)));
   BvGiPainterDraw draw(painter, view, bvgiSpaceBackground(database, modelSpace));
   draw.drawBlock(spaceId);
 }

@@ -41,7 +41,7 @@ QStringList splitLines(const BvString& text) {
 
 // The first baseline's height above the position for the text's vertical alignment.
 double firstBaseline(const BvGiText& text, double ascent, double descent, int lineCount) {
-  const double spread = (lineCount - 1) * text.height * kLineSpacingFactor;
+  const double spread = (lineCount - 1) * text.height * kLineSpacingFactor * text.lineSpacing;
   switch (text.vertical) {
     case BvGiTextVertical::kBaseline: return 0.0;
     case BvGiTextVertical::kBottom: return spread + descent;
@@ -71,7 +71,7 @@ BvGiTextBox layOutLines(const BvGiText& text, const QStringList& lines, double a
   for (int i = 0; i < count; ++i) {
     const double width = widthOf(lines[i]);
     const double x = lineStart(text.horizontal, width);
-    const double y = baseline - i * text.height * kLineSpacingFactor;
+    const double y = baseline - i * text.height * kLineSpacingFactor * text.lineSpacing;
     box.left = first ? x : std::min(box.left, x);
     box.right = first ? x + width : std::max(box.right, x + width);
     box.bottom = y - descent;
@@ -116,4 +116,35 @@ BvGiTextBox bvgiTextBox(const BvGiText& text) {
   if (text.text.empty() || !(text.height > 0.0))
     return {};
   return bvgiCanMeasureFonts() ? bvgiLayOutText(text).box : bvgiEstimatedTextBox(text);
+}
+
+BvString bvgiWrappedText(const BvGiText& text, double width) {
+  const bool measured = bvgiCanMeasureFonts();
+  BvGiText piece = text;
+  piece.horizontal = BvGiTextHorizontal::kLeft;
+  // Each word is measured once, so a long paragraph wraps in time proportional to its length.
+  const auto widthOf = [&](const QString& candidate) {
+    piece.text = candidate.toStdWString();
+    const BvGiTextBox box = measured ? bvgiLayOutText(piece).box : bvgiEstimatedTextBox(piece);
+    return box.right - box.left;
+  };
+  const double blank = widthOf(QStringLiteral("x x")) - widthOf(QStringLiteral("xx"));
+  QStringList wrapped;
+  for (const QString& paragraph : splitLines(text.text)) {
+    QString current;
+    double currentWidth = 0.0;
+    for (const QString& word : paragraph.split(QLatin1Char(' '))) {
+      const double wordWidth = widthOf(word);
+      if (!current.isEmpty() && currentWidth + blank + wordWidth > width) {
+        wrapped.append(current);
+        current.clear();
+      }
+      currentWidth = current.isEmpty() ? wordWidth : currentWidth + blank + wordWidth;
+      if (!current.isEmpty())
+        current += QLatin1Char(' ');
+      current += word;
+    }
+    wrapped.append(current);
+  }
+  return wrapped.join(QLatin1Char('\n')).toStdWString();
 }

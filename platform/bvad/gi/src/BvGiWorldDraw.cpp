@@ -3,6 +3,7 @@
 
 #include <bvad/BvDb.h>
 #include <bvad/BvDbBlockTable.h>
+#include <bvad/BvDbDatabase.h>
 #include <bvad/BvDbEntity.h>
 #include <bvad/BvDbOpen.h>
 
@@ -62,15 +63,21 @@ BvGiWorldDraw::~BvGiWorldDraw() {
 }
 
 void BvGiWorldDraw::setColor(std::uint16_t colorIndex) {
-  if (colorIndex == BvDb::kColorByLayer)
+  traits_.trueColor.reset();
+  if (colorIndex == BvDb::kColorByLayer) {
     traits_.colorIndex = inherited_.layerColor;
-  else if (colorIndex == BvDb::kColorByBlock)
+    traits_.trueColor = inherited_.layerTrueColor;
+  } else if (colorIndex == BvDb::kColorByBlock) {
     traits_.colorIndex = inherited_.blockColor;
-  else if (colorIndex > 255)
+    traits_.trueColor = inherited_.blockTrueColor;
+  } else if (colorIndex > 255) {
     traits_.colorIndex = 7;
-  else
+  } else {
     traits_.colorIndex = colorIndex;
+  }
 }
+
+void BvGiWorldDraw::setTrueColor(BvGiRgb rgb) { traits_.trueColor = rgb; }
 
 void BvGiWorldDraw::setLinetype(BvDbObjectId linetypeId) {
   switch (bvgiLinetypeKind(linetypeId)) {
@@ -109,11 +116,25 @@ void BvGiWorldDraw::circle(const BvGePoint3d& center, double radius) {
   circularArc(center, radius, 0.0, 2.0 * std::numbers::pi);
 }
 
-void BvGiWorldDraw::circularArc(const BvGePoint3d& center, double radius, double startAngle,
-                                double sweepAngle) {
+void BvGiWorldDraw::polygons(std::span<const std::vector<BvGePoint3d>> loops) {
+  std::vector<std::vector<BvGePoint3d>> world;
+  for (const std::vector<BvGePoint3d>& loop : loops)
+    if (loop.size() >= 3 && allFinite(loop))
+      world.push_back(toWorld(loop));
+  if (!world.empty())
+    worldPolygons(world);
+}
+
+void BvGiWorldDraw::worldPolygons(std::span<const std::vector<BvGePoint3d>> loops) {
+  for (const std::vector<BvGePoint3d>& loop : loops)
+    worldPolygon(loop);
+}
+
+std::vector<BvGePoint3d> BvGiWorldDraw::arcPoints(const BvGePoint3d& center, double radius,
+                                                  double startAngle, double sweepAngle) const {
   if (!(radius > 0.0) || !std::isfinite(radius) || !std::isfinite(startAngle) ||
       !std::isfinite(sweepAngle) || sweepAngle == 0.0)
-    return;
+    return {};
   sweepAngle = std::clamp(sweepAngle, -2.0 * std::numbers::pi, 2.0 * std::numbers::pi);
   const int segments = arcSegmentCount(radius, sweepAngle, deviceUnit());
   std::vector<BvGePoint3d> points;
@@ -123,7 +144,12 @@ void BvGiWorldDraw::circularArc(const BvGePoint3d& center, double radius, double
     points.push_back(
         {center.x + radius * std::cos(angle), center.y + radius * std::sin(angle), center.z});
   }
-  polyline(points);
+  return points;
+}
+
+void BvGiWorldDraw::circularArc(const BvGePoint3d& center, double radius, double startAngle,
+                                double sweepAngle) {
+  polyline(arcPoints(center, radius, startAngle, sweepAngle));
 }
 
 void BvGiWorldDraw::text(const BvGiText& text) {
@@ -157,15 +183,21 @@ void BvGiWorldDraw::draw(const BvDbEntity& entity) {
   if (entity.visibility() != BvDb::kVisible)
     return;
   const BvGiLayerLook layer = bvgiLayerLookOf(entity.layerId());
-  if (layer.isOff)
+  if (layer.isOff || layer.isFrozen)
     return;
   const Traits outerTraits = traits_;
   const Inherited outerInherited = inherited_;
   inherited_.layerColor = layer.colorIndex;
+  inherited_.layerTrueColor = layer.trueColor;
   inherited_.layerLinetype = layer.linetypeId;
   setColor(entity.colorIndex());
+  if (const std::optional<std::uint32_t> rgb = entity.trueColor())
+    setTrueColor(bvgiRgbOf(*rgb));
   setLinetype(entity.linetypeId());
   setLineWeight(0.0);
+  const BvDbDatabase* database = entity.database();
+  traits_.linetypeScale =
+      entity.linetypeScale() * (database != nullptr ? database->ltscale() : 1.0);
   entity.worldDraw(*this);
   traits_ = outerTraits;
   inherited_ = outerInherited;
@@ -190,10 +222,11 @@ void BvGiWorldDraw::drawBlock(BvDbObjectId blockTableRecordId) {
 
 BvGiWorldDraw::InsertScope::InsertScope(BvGiWorldDraw& draw, const BvGePoint3d& position,
                                         double rotation, const BvGeVector3d& scale,
-                                        std::uint16_t colorIndex, BvDbObjectId linetypeId)
+                                        std::uint16_t colorIndex, BvDbObjectId linetypeId,
+                                        std::optional<BvGiRgb> trueColor)
     : draw_(draw) {
-  draw.inserts_.push_back(
-      {draw.transform_, draw.inherited_.blockColor, draw.inherited_.blockLinetype});
+  draw.inserts_.push_back({draw.transform_, draw.inherited_.blockColor,
+                           draw.inherited_.blockTrueColor, draw.inherited_.blockLinetype});
   // Block coordinates are scaled, turned, then moved to the position.
   const double c = std::cos(rotation);
   const double s = std::sin(rotation);
@@ -206,6 +239,7 @@ BvGiWorldDraw::InsertScope::InsertScope(BvGiWorldDraw& draw, const BvGePoint3d& 
                      outer.xx * insert.dx + outer.xy * insert.dy + outer.dx,
                      outer.yx * insert.dx + outer.yy * insert.dy + outer.dy};
   draw.inherited_.blockColor = colorIndex;
+  draw.inherited_.blockTrueColor = trueColor;
   draw.inherited_.blockLinetype = linetypeId;
 }
 
@@ -214,6 +248,7 @@ BvGiWorldDraw::InsertScope::~InsertScope() {
   const Insert& outer = draw_.inserts_.back();
   draw_.transform_ = outer.transform;
   draw_.inherited_.blockColor = outer.blockColor;
+  draw_.inherited_.blockTrueColor = outer.blockTrueColor;
   draw_.inherited_.blockLinetype = outer.blockLinetype;
   draw_.inserts_.pop_back();
 }

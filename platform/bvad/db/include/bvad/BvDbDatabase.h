@@ -59,6 +59,11 @@ public:
   // The next handle new objects get.
   BvDbHandle handseed() const;
 
+  // The drawing's linetype scale: every dash is drawn this many times its length. eInvalidInput
+  // for one that is not positive or not finite.
+  double ltscale() const;
+  Bvad::ErrorStatus setLtscale(double scale);
+
   // The changes since the drawing was read or made, or since the last reset: objects appended,
   // closed after a change, erased or unerased. The document manager resets it once the modules
   // have had a drawing's load message and after each save, so that a drawing is modified only
@@ -72,9 +77,11 @@ public:
   // Reads a drawing file into this database, which must be empty (built without the default
   // drawing). On failure the database stays empty, errorMessage (when given) gets one line
   // naming the file and what is wrong, and the status tells the kind: eFileNotFound,
-  // eFileAccessErr, eBadDwgFile, or eInvalidInput for a database that is not empty.
-  [[nodiscard]] Bvad::ErrorStatus readDwgFile(const wchar_t* path,
-                                              BvString* errorMessage = nullptr);
+  // eFileAccessErr, eBadDwgFile, or eInvalidInput for a database that is not empty. A DXF (told
+  // by its content) is converted by the importer of BvDxfImport.h; notices (when given) then
+  // gets the lines to show about what did not come across, or is left empty.
+  [[nodiscard]] Bvad::ErrorStatus readDwgFile(const wchar_t* path, BvString* errorMessage = nullptr,
+                                              BvString* notices = nullptr);
   // Writes the drawing to path in its original file version: through a temporary file in the
   // same folder, synced and renamed over path. On failure nothing on disk changes and
   // errorMessage gets one line. On success path becomes the drawing's file name.
@@ -85,6 +92,9 @@ public:
   // The version of the file it was read from; kDwgCurrentVersion for a new drawing.
   BvDb::BvDbDwgVersion originalFileVersion() const;
   void setOriginalFileVersion(BvDb::BvDbDwgVersion version);
+  // Whether the drawing was read from a DXF and not saved in the host's format since: the DXF
+  // is never written, a save to its own name saves the notes only.
+  bool isDxfDrawing() const;
   // The file last read or saved; succeeds with the empty name for a drawing never saved.
   Bvad::ErrorStatus getFilename(const wchar_t*& fileName) const;
   Bvad::ErrorStatus getFilename(BvString& fileName) const;

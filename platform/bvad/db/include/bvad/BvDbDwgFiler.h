@@ -43,6 +43,8 @@ public:
   void writePoints(const char* name, const BvArray<BvGePoint3d>& values);
   void writeDoubles(const char* name, const BvArray<double>& values);
   void writeStrings(const char* name, const BvArray<BvString>& values);
+  void writePointLists(const char* name, const std::vector<BvArray<BvGePoint3d>>& values);
+  void writeDoubleLists(const char* name, const std::vector<BvArray<double>>& values);
   void writeObjectId(const char* name, BvDbObjectId value);
   void writeObjectIds(const char* name, const std::vector<BvDbObjectId>& values);
 
@@ -57,6 +59,8 @@ public:
   [[nodiscard]] bool readPoints(const char* name, BvArray<BvGePoint3d>& values);
   [[nodiscard]] bool readDoubles(const char* name, BvArray<double>& values);
   [[nodiscard]] bool readStrings(const char* name, BvArray<BvString>& values);
+  [[nodiscard]] bool readPointLists(const char* name, std::vector<BvArray<BvGePoint3d>>& values);
+  [[nodiscard]] bool readDoubleLists(const char* name, std::vector<BvArray<double>>& values);
   // A reference to an object of expectedClass (when given) or to nothing.
   [[nodiscard]] bool readObjectId(const char* name, BvDbObjectId& value,
                                   const BvRxClass* expectedClass = nullptr);
@@ -64,6 +68,28 @@ public:
                                    const BvRxClass* expectedClass = nullptr);
 
   bool has(const char* name) const { return fields_.isMember(name); }
+  // Optional members: a member that is missing keeps the target (its default) and succeeds; one
+  // that is there is read as by the plain read.
+  [[nodiscard]] bool readOptionalBool(const char* name, bool& value) {
+    return !has(name) || readBool(name, value);
+  }
+  [[nodiscard]] bool readOptionalInt(const char* name, std::int64_t minimum, std::int64_t maximum,
+                                     std::int64_t& value) {
+    return !has(name) || readInt(name, minimum, maximum, value);
+  }
+  [[nodiscard]] bool readOptionalDouble(const char* name, double& value) {
+    return !has(name) || readDouble(name, value);
+  }
+  [[nodiscard]] bool readOptionalPoint(const char* name, BvGePoint3d& value) {
+    return !has(name) || readPoint(name, value);
+  }
+  [[nodiscard]] bool readOptionalDoubles(const char* name, BvArray<double>& values) {
+    return !has(name) || readDoubles(name, values);
+  }
+  [[nodiscard]] bool readOptionalObjectIds(const char* name, std::vector<BvDbObjectId>& values,
+                                           const BvRxClass* expectedClass = nullptr) {
+    return !has(name) || readObjectIds(name, values, expectedClass);
+  }
 
   // eOk, or eBadDwgFile after the first failed read.
   Bvad::ErrorStatus status() const { return error_.empty() ? Bvad::eOk : Bvad::eBadDwgFile; }

@@ -8,6 +8,7 @@
 #include <bvad/BvString.h>
 
 #include <cstdint>
+#include <optional>
 
 class BvDbExtents;
 class BvGiWorldDraw;
@@ -31,13 +32,28 @@ public:
   std::uint16_t colorIndex() const;
   Bvad::ErrorStatus setColorIndex(std::uint16_t colorIndex, bool doSubents = true);
 
+  // A colour of its own, 0xRRGGBB, drawn instead of the colour index; none by default.
+  // eInvalidInput above BvDb::kLargestTrueColor.
+  std::optional<std::uint32_t> trueColor() const;
+  Bvad::ErrorStatus setTrueColor(std::optional<std::uint32_t> rgb);
+
   BvString linetype() const;
   BvDbObjectId linetypeId() const;
   Bvad::ErrorStatus setLinetype(const wchar_t* name, bool doSubents = true);
   Bvad::ErrorStatus setLinetype(BvDbObjectId linetypeId, bool doSubents = true);
 
-  // The line weight of a class that has one (the notes), a finite number of 0 or more; the
-  // host's entities have none and answer eNotApplicable, changing nothing.
+  // The entity's own factor on its linetype's dashes (the drawing's linetype scale applies too);
+  // eInvalidInput for one that is not positive or not finite.
+  double linetypeScale() const;
+  Bvad::ErrorStatus setLinetypeScale(double scale);
+
+  // eInvalidInput for a weight outside kLnWtByLwDefault to kLnWtLargest.
+  BvDb::LineWeight lineWeight() const;
+  Bvad::ErrorStatus setLineWeight(BvDb::LineWeight weight);
+
+  // The line weight CHPROP sets, in the units of the class's own drawing weight: the notes map
+  // it to theirs; the host's entities, whose weight is the lineweight above, answer
+  // eNotApplicable and change nothing.
   virtual Bvad::ErrorStatus setLineWeight(double lineWeight);
 
   BvDb::Visibility visibility() const;
@@ -84,6 +100,9 @@ private:
   BvDbObjectId linetypeId_;
   std::uint16_t colorIndex_ = BvDb::kColorByLayer;
   BvDb::Visibility visibility_ = BvDb::kVisible;
+  std::optional<std::uint32_t> trueColor_;
+  double linetypeScale_ = 1.0;
+  BvDb::LineWeight lineWeight_ = BvDb::kLnWtByLayer;
 };
 
 using BvDbEntityPointer = BvDbObjectPointer<BvDbEntity>;

@@ -5,6 +5,8 @@
 #include <bvad/BvDbOpen.h>
 #include <bvad/BvString.h>
 
+#include <optional>
+
 inline constexpr const wchar_t* kBvDbModelLayout = L"Model";
 
 // Layouts live in the database's layout dictionary, which owns them.
@@ -21,6 +23,15 @@ public:
   // The order of the layout's tab; the model tab is 0.
   int getTabOrder() const;
 
+  // The sheet's width and height in drawing units; none for the default sheet.
+  struct PaperSize {
+    double width = 0.0;
+    double height = 0.0;
+  };
+  std::optional<PaperSize> paperSize() const;
+  // eInvalidInput for a side that is not positive or not finite.
+  Bvad::ErrorStatus setPaperSize(std::optional<PaperSize> size);
+
   Bvad::ErrorStatus dwgOutFields(BvDbDwgFiler& filer) const override;
   Bvad::ErrorStatus dwgInFields(BvDbDwgFiler& filer) override;
 
@@ -29,6 +40,7 @@ private:
   BvString name_;
   BvDbObjectId blockTableRecordId_;
   int tabOrder_ = 0;
+  std::optional<PaperSize> paperSize_;
 };
 
 using BvDbLayoutPointer = BvDbObjectPointer<BvDbLayout>;

@@ -32,6 +32,9 @@ struct BvDbDatabase::Impl {
   BvString originalFileName;
   BvString fileName;
   BvDb::BvDbDwgVersion version = BvDb::kDwgCurrentVersion;
+  double ltscale = 1.0;
+  // Read from a DXF and not saved in the host's format since.
+  bool fromDxf = false;
   // Set while a document owns the database: whether that document is locked for write. Writes
   // to such a database need the lock; a database without a document (being read, a side
   // database) needs none.

@@ -102,10 +102,12 @@ public:
                                                BvApDocument** document = nullptr);
   // Writes the document's drawing to its own file: beginSave, the file, then saveComplete, or
   // saveAborted and one line when writing failed. A new drawing (no file name) or a read-only
-  // one gives one line and eNotApplicable.
+  // one gives one line and eNotApplicable. A drawing read from a DXF is not written: beginSave
+  // and saveComplete only, so that the modules save what they keep beside it.
   [[nodiscard]] Bvad::ErrorStatus saveDocument(BvApDocument* document);
   // The same to fileName, which becomes the document's file name; the document is no longer
-  // read-only afterwards.
+  // read-only afterwards. A DXF drawing saved under another name is written in the host's
+  // format; a .dxf name other than its own gives one line and eNotApplicable.
   [[nodiscard]] Bvad::ErrorStatus saveDocumentAs(BvApDocument* document, const wchar_t* fileName);
   // Closes without asking to save: the document becomes current, beginDocClose, kUnloadDwgMsg
   // to every module, documentToBeDestroyed, the document and its database are destroyed,
@@ -119,6 +121,9 @@ private:
   Bvad::ErrorStatus adoptDocument(std::unique_ptr<BvApDocument::Impl> impl,
                                   BvApDocument** document);
   Bvad::ErrorStatus writeDocument(BvApDocument* document, const BvString& fileName);
+  // A save of a DXF drawing to its own file: the save hooks run (the notes are saved), the DXF
+  // is not written.
+  Bvad::ErrorStatus writeNotesOnly(BvApDocument* document, const BvString& fileName);
 
   std::unique_ptr<Impl> impl_;
 };

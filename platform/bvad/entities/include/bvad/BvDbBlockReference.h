@@ -1,7 +1,10 @@
-// BvDbBlockReference: an insertion of a block at a position, turned and scaled.
+// BvDbBlockReference: an insertion of a block at a position, turned and scaled, once or as an
+// array of rows and columns, with the attributes it owns.
 #pragma once
 
 #include <bvad/BvDbEntity.h>
+
+#include <vector>
 
 class BvDbBlockReference : public BvDbEntity {
   BVRX_DECLARE_MEMBERS(BvDbBlockReference);
@@ -25,6 +28,19 @@ public:
   BvGeVector3d scaleFactors() const;
   void setScaleFactors(const BvGeVector3d& factors);
 
+  // The block is drawn columns x rows times, spaced along the reference's own turned axes.
+  // eInvalidInput for a count outside 1 to kLargestArrayCount or a spacing that is not finite.
+  static constexpr int kLargestArrayCount = 32767;
+  int columnCount() const;
+  int rowCount() const;
+  double columnSpacing() const;
+  double rowSpacing() const;
+  Bvad::ErrorStatus setArray(int columns, int rows, double columnSpacing, double rowSpacing);
+
+  // The attributes the reference owns (a copy of a reference owns none of the original's),
+  // drawn once where they are and moved with the reference.
+  std::vector<BvDbObjectId> attributeIds() const;
+
   Bvad::ErrorStatus transformBy(const BvGeMatrix3d& transform) override;
   Bvad::ErrorStatus getGripPoints(BvArray<BvGePoint3d>& grips) const override;
   void worldDraw(BvGiWorldDraw& draw) const override;
@@ -35,8 +51,15 @@ protected:
   void setGripPoints(const BvArray<BvGePoint3d>& grips) override;
 
 private:
+  friend class BvDbBlockReferenceAccess;
+
   BvGePoint3d position_;
   BvDbObjectId blockTableRecordId_;
   double rotation_ = 0.0;
   BvGeVector3d scaleFactors_{1.0, 1.0, 1.0};
+  int columns_ = 1;
+  int rows_ = 1;
+  double columnSpacing_ = 0.0;
+  double rowSpacing_ = 0.0;
+  std::vector<BvDbObjectId> attributeIds_;
 };

@@ -12,6 +12,12 @@ struct BvGiRgb {
   constexpr bool operator==(const BvGiRgb&) const = default;
 };
 
+// A colour of 0xRRGGBB.
+constexpr BvGiRgb bvgiRgbOf(std::uint32_t rgb) {
+  return {static_cast<std::uint8_t>((rgb >> 16) & 0xFF),
+          static_cast<std::uint8_t>((rgb >> 8) & 0xFF), static_cast<std::uint8_t>(rgb & 0xFF)};
+}
+
 // What the drawing is shown on: index 7 is the colour that contrasts with it.
 enum class BvGiBackground { kLight, kDark };
 

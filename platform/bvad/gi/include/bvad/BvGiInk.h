@@ -19,3 +19,5 @@ inline constexpr double kBvGiLeastInkContrast = 1.5;
 // (bvgiColorOfIndex), except that on a light background a colour whose contrast with the paper
 // is below kBvGiLeastInkContrast draws black, as plotting does. Fills keep bvgiColorOfIndex.
 [[nodiscard]] BvGiRgb bvgiInkOfIndex(std::uint16_t colorIndex, BvGiBackground background);
+// The same for a colour of its own (a true colour).
+[[nodiscard]] BvGiRgb bvgiInkOfColor(BvGiRgb color, BvGiBackground background);

@@ -33,10 +33,15 @@ struct BvGiText {
   BvGiTextStyle style;
   BvGiTextHorizontal horizontal = BvGiTextHorizontal::kLeft;
   BvGiTextVertical vertical = BvGiTextVertical::kBaseline;
+  // The slant of the characters from upright, clockwise, radians.
+  double oblique = 0.0;
+  // The factor on the distance of lines.
+  double lineSpacing = 1.0;
 };
 
 // The box a text takes, in the text's own frame: x along the baseline from the position, y up
-// from it, in drawing units, rotation not applied. Lines follow each other at 5/3 of the height.
+// from it, in drawing units, rotation not applied. Lines follow each other at 5/3 of the height
+// times the line spacing.
 struct BvGiTextBox {
   double left = 0.0;
   double bottom = 0.0;
@@ -47,3 +52,7 @@ struct BvGiTextBox {
 // Measured with the face's metrics (through the host's Qt application; without one, estimated
 // from the number of characters).
 BvGiTextBox bvgiTextBox(const BvGiText& text);
+
+// The text with each of its lines broken at blanks so that no line is wider than width (drawing
+// units), measured as bvgiTextBox measures; a word wider than width stays whole on its line.
+BvString bvgiWrappedText(const BvGiText& text, double width);

@@ -4,9 +4,11 @@
 #include <bvad/BvDbObjectId.h>
 #include <bvad/BvGePoint3d.h>
 #include <bvad/BvGeVector3d.h>
+#include <bvad/BvGiColorPalette.h>
 #include <bvad/BvGiText.h>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -24,9 +26,13 @@ public:
   BvGiWorldDraw& operator=(const BvGiWorldDraw&) = delete;
 
   // The colour index of what is drawn next; 0 (by block) and 256 (by layer) are resolved at
-  // once, so color() always answers 1 to 255.
+  // once, so color() always answers 1 to 255. By layer and by block take the layer's or the
+  // block's true colour too; any other index drops the true colour.
   void setColor(std::uint16_t colorIndex);
   std::uint16_t color() const { return traits_.colorIndex; }
+  // A colour of its own, drawn instead of the index, until the next setColor.
+  void setTrueColor(BvGiRgb rgb);
+  std::optional<BvGiRgb> trueColor() const { return traits_.trueColor; }
   // The linetype record of what is drawn next; "ByLayer" and "ByBlock" are resolved at once.
   // A null id, or a record without dashes, draws continuous lines.
   void setLinetype(BvDbObjectId linetypeId);
@@ -34,10 +40,19 @@ public:
   // The width of lines in device pixels; 0 is the thinnest line the device draws.
   void setLineWeight(double pixels);
   double lineWeight() const { return traits_.lineWeight; }
+  // The factor on the dashes of the linetype: the drawing's linetype scale times the entity's.
+  double linetypeScale() const { return traits_.linetypeScale; }
 
   void polyline(std::span<const BvGePoint3d> points, bool closed = false);
   // Fills the polygon in the current colour, without an outline.
   void polygon(std::span<const BvGePoint3d> points);
+  // Fills the area of several loops in the current colour: a point is inside when the loops
+  // cross its ray an odd number of times, so inner loops are holes. Loops of fewer than three
+  // points, or with a point that is not finite, are left out.
+  void polygons(std::span<const std::vector<BvGePoint3d>> loops);
+  // The points of an arc as chords within a quarter pixel (as circularArc draws them).
+  std::vector<BvGePoint3d> arcPoints(const BvGePoint3d& center, double radius, double startAngle,
+                                     double sweepAngle) const;
   void circle(const BvGePoint3d& center, double radius);
   // From startAngle through sweepAngle (radians; a negative sweep runs clockwise).
   void circularArc(const BvGePoint3d& center, double radius, double startAngle, double sweepAngle);
@@ -59,7 +74,8 @@ public:
   class InsertScope {
   public:
     InsertScope(BvGiWorldDraw& draw, const BvGePoint3d& position, double rotation,
-                const BvGeVector3d& scale, std::uint16_t colorIndex, BvDbObjectId linetypeId);
+                const BvGeVector3d& scale, std::uint16_t colorIndex, BvDbObjectId linetypeId,
+                std::optional<BvGiRgb> trueColor = std::nullopt);
     ~InsertScope();
     InsertScope(const InsertScope&) = delete;
     InsertScope& operator=(const InsertScope&) = delete;
@@ -72,6 +88,8 @@ protected:
   // The geometry in world coordinates, with the traits current at the call.
   virtual void worldPolyline(std::span<const BvGePoint3d> points, bool closed) = 0;
   virtual void worldPolygon(std::span<const BvGePoint3d> points) = 0;
+  // Loops filled by the odd-even rule; by default each loop on its own.
+  virtual void worldPolygons(std::span<const std::vector<BvGePoint3d>> loops);
   virtual void worldText(const BvGiText& text) = 0;
   // The world length of one device pixel; 0 when there is no device scale.
   virtual double worldDeviceUnit() const = 0;
@@ -86,19 +104,24 @@ private:
   };
   struct Traits {
     std::uint16_t colorIndex = 7;
+    std::optional<BvGiRgb> trueColor;
     BvDbObjectId linetypeId;
     double lineWeight = 0.0;
+    double linetypeScale = 1.0;
   };
   // What "ByLayer" and "ByBlock" mean for the entity being drawn.
   struct Inherited {
     std::uint16_t layerColor = 7;
+    std::optional<BvGiRgb> layerTrueColor;
     BvDbObjectId layerLinetype;
     std::uint16_t blockColor = 7;
+    std::optional<BvGiRgb> blockTrueColor;
     BvDbObjectId blockLinetype;
   };
   struct Insert {
     Transform transform;
     std::uint16_t blockColor;
+    std::optional<BvGiRgb> blockTrueColor;
     BvDbObjectId blockLinetype;
   };
 

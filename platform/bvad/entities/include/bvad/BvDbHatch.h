@@ -1,0 +1,33 @@
+// BvDbHatch: an area filled solid in the entity's colour, bounded by loops with holes.
+#pragma once
+
+#include <bvad/BvArray.h>
+#include <bvad/BvDbEntity.h>
+
+#include <vector>
+
+// A point is inside when its ray to infinity crosses the loops an odd number of times, so a
+// loop inside the outer one is a hole and a loop inside a hole an island again.
+class BvDbHatch : public BvDbEntity {
+  BVRX_DECLARE_MEMBERS(BvDbHatch);
+
+public:
+  struct Loop {
+    BvArray<BvGePoint3d> points;
+    // One per point, the bulge of the edge that starts there; empty for straight edges.
+    BvArray<double> bulges;
+  };
+
+  const std::vector<Loop>& loops() const;
+  // eInvalidInput, and no change, for a loop of fewer than 2 points, bulges not one per point
+  // (or none), or a number that is not finite.
+  Bvad::ErrorStatus setLoops(const std::vector<Loop>& loops);
+
+  Bvad::ErrorStatus transformBy(const BvGeMatrix3d& transform) override;
+  void worldDraw(BvGiWorldDraw& draw) const override;
+  Bvad::ErrorStatus dwgOutFields(BvDbDwgFiler& filer) const override;
+  Bvad::ErrorStatus dwgInFields(BvDbDwgFiler& filer) override;
+
+private:
+  std::vector<Loop> loops_;
+};
