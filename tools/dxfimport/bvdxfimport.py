@@ -124,15 +124,6 @@ def clean_text(text):
     return text.encode("utf-8", "surrogatepass").decode("utf-8", "replace")
 
 
-def one_line_text(text):
-    """The plain text of a TEXT or ATTRIB: as it is when it holds no special character, caret
-    or line break code, so ezdxf's scan character by character runs only for those that do."""
-    raw = text.dxf.text
-    if "%" in raw or "^" in raw or "\r" in raw or "\n" in raw:
-        return text.plain_text()
-    return raw
-
-
 def hex_handle(value):
     return format(value, "X")
 
@@ -521,7 +512,7 @@ class Converter:
         oblique = math.remainder(oblique, 2 * math.pi)
         style = self.styles.get(str(text.dxf.get("style", "Standard")).lower(), NULL)
         fields = {"position": self.wcs(text, text.dxf.insert),
-                  "text": clean_text(one_line_text(text)), "height": height,
+                  "text": clean_text(text.plain_text()), "height": height,
                   "rotation": rotation, "textStyle": style}
         if width > 0 and width != 1.0:
             fields["widthFactor"] = width
