@@ -24,6 +24,9 @@ MODULE_DIR = ""
 PYTHON = ""
 PICTURE_DIR = ""
 TIMEOUT = 120
+# The line of a save that writes the notes of a DXF whose drawing the user changed.
+DRAWING_NOT_SAVED = ("The changes to the drawing itself are not saved into the DXF: use Save As "
+                     "to a .dwg name to keep them.")
 
 
 def make_dxf(path, version, entities=None, layouts=("Second",), encoding=None, binary=False,
@@ -194,6 +197,7 @@ class NotesOnDxfTest(DxfViewerTest):
         before = file_hash(drawing)
         result = self.run_script(self.draw_notes() + ["@save"], drawing)
         self.assertIn(f"Saved the notes of {drawing}.", result.stdout.splitlines())
+        self.assertNotIn(DRAWING_NOT_SAVED, result.stdout)
         self.assertEqual(file_hash(drawing), before)
         self.assertTrue(self.qxnote("path", drawing).strip().startswith(self.folder))
         rows = self.note_rows(drawing)
@@ -201,12 +205,29 @@ class NotesOnDxfTest(DxfViewerTest):
         moved = self.run_script(["@set view 2d", "@select last", "MOVE", "0,0", "3,0", "@save",
                                  "@dump"], drawing)
         self.assertEqual(file_hash(drawing), before, moved.stdout)
+        self.assertNotIn(DRAWING_NOT_SAVED, moved.stdout)
         erased = self.run_script(["@set view 2d", "@set selectchoice 2", "AI_SELALL", "ERASE",
                                   "", "LAYOUT", "Second", "AI_SELALL", "ERASE", "", "@save",
                                   "@close"],
                                  drawing)
         self.assertEqual(file_hash(drawing), before, erased.stdout)
+        self.assertNotIn(DRAWING_NOT_SAVED, erased.stdout)
         self.assertEqual(self.note_rows(drawing), [], erased.stdout)
+
+    def test_a_save_says_that_changes_to_the_drawing_itself_are_not_kept(self):
+        drawing = self.path("plan.dxf")
+        line = make_dxf(drawing, "R2018").modelspace().query("LINE")[0].dxf.handle
+        before = file_hash(drawing)
+        for change in (["LINE", "20,20", "30,30", ""], [f"@select {line}", "ERASE"],
+                       [f"@select {line}", "MOVE", "0,0", "3,0"],
+                       [f"@select {line}", "CHPROP", "Color", "1", ""]):
+            with self.subTest(change=change):
+                result = self.run_script(["@set view 2d"] + change + ["@save", "@save"], drawing)
+                out = result.stdout.splitlines()
+                self.assertEqual(out.count(f"Saved the notes of {drawing}."), 2, result.stdout)
+                # Said once: the second save follows no change.
+                self.assertEqual(out.count(DRAWING_NOT_SAVED), 1, result.stdout)
+                self.assertEqual(file_hash(drawing), before)
 
     def test_notes_find_their_layouts_again_after_the_dxf_is_exported_anew(self):
         drawing = self.path("plan.dxf")
@@ -295,6 +316,32 @@ class CloseQuestionTest(DxfViewerTest):
         self.assertIn(f"Saved the notes of {drawing}.", session.output)
         self.assertEqual(file_hash(drawing), before)
         self.assertEqual([r[2] for r in self.note_rows(drawing)], ["Model"])
+
+    def test_a_drawing_changed_itself_is_offered_to_save_as_at_quitting(self):
+        drawing = self.path("plan.dxf")
+        make_dxf(drawing, "R2018")
+        before = file_hash(drawing)
+        os.environ["XDG_CACHE_HOME"] = self.cache
+        session = terminal_session_test.Session(self.folder,
+                                                ["--module-dir", MODULE_DIR, drawing])
+        session.wait_for("Command: ")
+        session.type("QXNZX\r0,0\r10,10\r\r")
+        session.wait_for("Command: ", 2)
+        session.type("LINE\r20,20\r30,30\r\r")
+        session.wait_for("Command: ", 3)
+        session.type("QUIT\r")
+        session.wait_for(f"Save changes to {drawing} and its notes? [Yes/No/Cancel] <Yes>: ")
+        session.type("\r")
+        session.wait_for("Save the drawing as: ")
+        session.type("plan.dwg\r")
+        self.assertEqual(session.end(), 0, session.output)
+        kept = self.path("plan.dwg")
+        self.assertIn(f"Saved {kept}.", session.output)
+        self.assertEqual(file_hash(drawing), before)
+        with open(kept, encoding="utf-8") as native:
+            lines = [o for o in json.load(native)["objects"] if o.get("class") == "BvDbLine"]
+        self.assertIn([20.0, 20.0, 0.0], [o["fields"]["startPoint"] for o in lines])
+        self.assertEqual([r[2] for r in self.note_rows(kept)], ["Model"])
 
 
 class DamagedAndRefusedTest(DxfViewerTest):

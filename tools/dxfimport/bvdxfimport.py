@@ -7,6 +7,7 @@ that says what was left out. Standard error carries lines for the viewer: "progr
 done) while converting, and, when the file is refused, one line "error CAUSE"; the exit status
 is then 2. Every object keeps the DXF's own handle; the handle seed lies above $HANDSEED.
 """
+import gc
 import io
 import json
 import math
@@ -335,7 +336,7 @@ class Converter:
         if true_color is not None and 0 <= true_color <= 0xFFFFFF:
             fields["trueColor"] = true_color
         scale = float(attributes.get("ltscale", 1.0))
-        if finite(scale) and scale > 0 and scale != 1.0:
+        if scale != 1.0 and finite(scale) and scale > 0:
             fields["linetypeScale"] = scale
         weight = attributes.get("lineweight", -1)
         if weight != -1 and (weight in (-3, -2) or 0 <= weight <= 211):
@@ -370,12 +371,19 @@ class Converter:
                 self.entity(attribute, slot, fields["attributes"])
 
     @staticmethod
-    def wcs(entity, vec):
-        """A point of the entity's object coordinates in world coordinates."""
+    def wcs_points(entity, vecs):
+        """Points of the entity's object coordinates in world coordinates (its plane looked up
+        once for them all)."""
         extrusion = entity.dxf.get("extrusion")
         if extrusion is None or tuple(extrusion) == (0.0, 0.0, 1.0):
-            return point(vec)
-        return point(entity.ocs().to_wcs(vec))
+            return [point(vec) for vec in vecs]
+        ocs = entity.ocs()
+        return [point(ocs.to_wcs(vec)) for vec in vecs]
+
+    @classmethod
+    def wcs(cls, entity, vec):
+        """A point of the entity's object coordinates in world coordinates."""
+        return cls.wcs_points(entity, (vec,))[0]
 
     @staticmethod
     def mirrored(entity):
@@ -467,8 +475,8 @@ class Converter:
         width = float(polyline.dxf.get("const_width", 0.0))
         starts = [s or width for s in values[2::5]]
         ends = [e or width for e in values[3::5]]
-        points = [self.wcs(polyline, (x, y, elevation))
-                  for x, y in zip(values[0::5], values[1::5])]
+        points = self.wcs_points(polyline, [(x, y, elevation)
+                                            for x, y in zip(values[0::5], values[1::5])])
         return self.polyline_fields(points, list(values[4::5]), starts, ends, polyline.closed,
                                     self.mirrored(polyline))
 
@@ -482,7 +490,7 @@ class Converter:
         start = float(polyline.dxf.get("default_start_width", 0.0))
         end = float(polyline.dxf.get("default_end_width", 0.0))
         return self.polyline_fields(
-            [self.wcs(polyline, v.dxf.location) for v in vertices],
+            self.wcs_points(polyline, [v.dxf.location for v in vertices]),
             [v.dxf.get("bulge", 0.0) for v in vertices],
             [float(v.dxf.get("start_width", start)) for v in vertices],
             [float(v.dxf.get("end_width", end)) for v in vertices],
@@ -735,12 +743,17 @@ def main(arguments):
         say("error usage: bvdxfimport.py DXF")
         return 2
     path = arguments[0]
+    # The read and the conversion make millions of objects and keep them all to the end: the
+    # collector's passes over them would find nothing to free and cost a third of the time. The
+    # importer's memory limit still bounds what a hostile file can make.
+    gc.disable()
     progress = Progress()
     try:
         doc, recovered = read_document(path, progress)
         drawing = Converter(doc, progress).convert(recovered)
-        text = json.dumps(drawing, ensure_ascii=False, allow_nan=False,
-                          default=slot_id)
+        # Compact: the viewer reads every byte, and a third of the default spacing is blanks.
+        text = json.dumps(drawing, ensure_ascii=False, allow_nan=False, check_circular=False,
+                          separators=(",", ":"), default=slot_id)
     except Refusal as refusal:
         say(f"error {refusal}")
         return 2

@@ -59,9 +59,18 @@ bool hasUnsavedChanges(const BvApDocument& document) {
   return document.database()->changeCount() > 0 || hasUnsavedNotes(document);
 }
 
+bool hasDrawingChangesADxfCannotKeep(const BvApDocument& document) {
+  const BvDbDatabase* database = document.database();
+  return database->isDxfDrawing() && database->drawingChangeCount() > 0;
+}
+
+bool savingNeedsNewName(const BvApDocument& document) {
+  return document.fileName()[0] == L'\0' || hasDrawingChangesADxfCannotKeep(document);
+}
+
 std::string saveChangesQuestion(const BvApDocument& document) {
-  // A DXF is never written: only its notes can be saved.
-  if (document.database()->isDxfDrawing())
+  // A DXF is never written: while only its notes changed, only they can be saved.
+  if (document.database()->isDxfDrawing() && !hasDrawingChangesADxfCannotKeep(document))
     return "Save changes to the notes of " + documentName(document) + "?";
   return "Save changes to " + documentName(document) +
          (hasUnsavedNotes(document) ? " and its notes?" : "?");
@@ -71,17 +80,33 @@ std::string savedLine(const std::string& path, bool notesOnly) {
   return (notesOnly ? "Saved the notes of " : "Saved ") + path + ".";
 }
 
+namespace {
+
+// The lines of a save that succeeded; dropped: the save kept the notes of a DXF whose drawing
+// had changed, which the DXF cannot keep.
+void saySaved(const BvApDocument& document, bool dropped) {
+  bvTranscriptLine(savedLine(documentName(document), document.database()->isDxfDrawing()));
+  if (dropped)
+    bvTranscriptLine("The changes to the drawing itself are not saved into the DXF: use Save As "
+                     "to a .dwg name to keep them.");
+}
+
+}  // namespace
+
 bool saveDocumentSaying(BvApDocument& document) {
+  const bool dropped = hasDrawingChangesADxfCannotKeep(document);
   if (bvDocManagerPtr()->saveDocument(&document) != Bvad::eOk)
     return false;
-  bvTranscriptLine(savedLine(documentName(document), document.database()->isDxfDrawing()));
+  saySaved(document, dropped);
   return true;
 }
 
 bool saveDocumentAsSaying(BvApDocument& document, const BvString& path) {
+  const bool dxfChanged = hasDrawingChangesADxfCannotKeep(document);
   if (bvDocManagerPtr()->saveDocumentAs(&document, path.c_str()) != Bvad::eOk)
     return false;
-  bvTranscriptLine(savedLine(documentName(document), document.database()->isDxfDrawing()));
+  // Still a DXF: saved to its own name, which keeps the notes only.
+  saySaved(document, dxfChanged && document.database()->isDxfDrawing());
   return true;
 }
 
@@ -100,8 +125,8 @@ SaveChangesAnswer askToSaveChanges(BvApDocument& document) {
       return SaveChangesAnswer::Cancel;
     switch (choiceOf(answer)) {
       case Choice::Yes: {
-        const bool saved = document.fileName()[0] == L'\0' ? saveUnderNewName(document)
-                                                           : saveDocumentSaying(document);
+        const bool saved = savingNeedsNewName(document) ? saveUnderNewName(document)
+                                                        : saveDocumentSaying(document);
         return saved ? SaveChangesAnswer::Saved : SaveChangesAnswer::Cancel;
       }
       case Choice::No: return SaveChangesAnswer::Discard;

@@ -22,12 +22,22 @@ std::string documentName(const BvApDocument& document);
 // not saved (also after a notes save that failed).
 [[nodiscard]] bool hasUnsavedChanges(const BvApDocument& document);
 
+// A DXF whose drawing itself changed (not only its notes): a save to its own name keeps the
+// notes only, so those changes are kept by a Save As to a drawing of the viewer's format.
+[[nodiscard]] bool hasDrawingChangesADxfCannotKeep(const BvApDocument& document);
+
+// Whether the question's Yes saves under a new name: a drawing never saved, or a DXF whose
+// drawing itself changed.
+[[nodiscard]] bool savingNeedsNewName(const BvApDocument& document);
+
 // "Save changes to NAME?", or "Save changes to NAME and its notes?" when the notes changed;
-// for a DXF, which is never written, "Save changes to the notes of NAME?".
+// for a DXF, which is never written, "Save changes to the notes of NAME?" while only its notes
+// changed.
 std::string saveChangesQuestion(const BvApDocument& document);
 
 // "Saved PATH.", the line of a drawing saved to PATH; "Saved the notes of PATH." for a DXF,
-// whose save writes only its notes.
+// whose save writes only its notes (followed, when its drawing itself had changed, by a line
+// saying that those changes are not saved and how to keep them).
 std::string savedLine(const std::string& path, bool notesOnly);
 
 // Save, save as, close; on success "Saved PATH." or "Closed PATH.", on failure the host's line.
@@ -44,7 +54,7 @@ void closeDocumentSaying(BvApDocument& document);
 enum class SaveChangesAnswer { Saved, Discard, Cancel };
 
 // Asks "Save changes to NAME? [Yes/No/Cancel] <Yes>: " at the command line; Yes saves (asking
-// for a file name when the drawing has none). Cancel also when the prompt was cancelled or
+// for a file name when savingNeedsNewName). Cancel also when the prompt was cancelled or
 // the save failed.
 SaveChangesAnswer askToSaveChanges(BvApDocument& document);
 

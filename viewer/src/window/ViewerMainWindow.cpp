@@ -181,8 +181,8 @@ void ViewerMainWindow::closeEvent(QCloseEvent* event) {
 }
 
 // The question QUIT asks at the command line, in a message box: Yes saves (under a name from
-// the file dialog when the drawing has none yet), No leaves the changes, Cancel keeps the
-// window.
+// the file dialog when the drawing has none yet, or is a DXF whose drawing itself changed), No
+// leaves the changes, Cancel keeps the window.
 bool ViewerMainWindow::askToSaveEveryDrawing() {
   return askAboutEveryChangedDrawing([this](BvApDocument& document) {
     const QMessageBox::StandardButton answer = QMessageBox::question(
@@ -194,7 +194,7 @@ bool ViewerMainWindow::askToSaveEveryDrawing() {
     if (answer != QMessageBox::Yes)
       return SaveChangesAnswer::Cancel;
     bool saved = false;
-    if (BvString(document.fileName()).empty()) {
+    if (savingNeedsNewName(document)) {
       const std::optional<QString> path =
           askFileName(this, window_texts::kSaveCaption, QFileDialog::AcceptSave);
       saved = path && saveDocumentAsSaying(document, hostPath(*path));

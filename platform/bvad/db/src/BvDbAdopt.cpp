@@ -37,8 +37,8 @@ BvDbObjectId bvdb_internal::adopt(BvDbDatabase& database, std::unique_ptr<BvDbOb
   BvDbObjectState::makeResident(*object, database, id, handle, ownerId);
   if (state.undoHistory != nullptr)
     state.undoHistory->recordAppended(*object);
+  state.countChange(*object);
   state.objects[handle.value()] = std::move(object);
-  ++state.changeCount;
   return id;
 }
 

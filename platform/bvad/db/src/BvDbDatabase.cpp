@@ -12,6 +12,7 @@
 #include <bvad/BvProgrammingError.h>
 
 #include <db/BvDbAdopt.h>
+#include <db/BvDbContainers.h>
 #include <db/BvDbDatabaseImpl.h>
 #include <db/BvDbInternalAccess.h>
 #include <db/BvDbObjectLookup.h>
@@ -186,7 +187,25 @@ Bvad::ErrorStatus BvDbDatabase::setLtscale(double scale) {
 
 int BvDbDatabase::changeCount() const { return impl_->changeCount; }
 
-void BvDbDatabase::resetChangeCount() { impl_->changeCount = 0; }
+int BvDbDatabase::drawingChangeCount() const { return impl_->drawingChangeCount; }
+
+void BvDbDatabase::resetChangeCount() {
+  impl_->changeCount = 0;
+  impl_->drawingChangeCount = 0;
+}
+
+void BvDbDatabase::Impl::countChange(const BvDbObject& changed) {
+  ++changeCount;
+  if (!changed.isA()->isModuleClass())
+    ++drawingChangeCount;
+}
+
+void BvDbDatabase::Impl::countModification(const BvDbObject& modified) {
+  if (bvdb_internal::holdsOnlyChildren(modified))
+    ++changeCount;
+  else
+    countChange(modified);
+}
 
 void BvDbDatabase::addReactor(BvDbDatabaseReactor* reactor) {
   if (reactor == nullptr)

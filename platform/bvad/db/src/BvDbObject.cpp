@@ -60,7 +60,7 @@ Bvad::ErrorStatus BvDbObject::close() {
   if (openModes_.back() == BvDb::kForWrite && modified_) {
     modified_ = false;
     modifyNotified_ = false;
-    ++BvDbDatabaseAccess::impl(*database_).changeCount;
+    BvDbDatabaseAccess::impl(*database_).countModification(*this);
     bvdb_internal::tellReactors(database_, [this](BvDbDatabaseReactor& reactor) {
       reactor.objectModified(database_, this);
     });
@@ -86,7 +86,7 @@ Bvad::ErrorStatus BvDbObject::erase(bool erasing) {
   if (BvDbUndoHistory* history = bvdb_internal::undoHistoryOf(*this))
     history->recordErased(*this, erasing);
   if (database_ != nullptr)
-    ++BvDbDatabaseAccess::impl(*database_).changeCount;
+    BvDbDatabaseAccess::impl(*database_).countChange(*this);
   bvdb_internal::tellReactors(database_, [this, erasing](BvDbDatabaseReactor& reactor) {
     reactor.objectErased(database_, this, erasing);
   });

@@ -1,13 +1,11 @@
 // Recording a group's changes and undoing and redoing them through the objects' own filing.
 #include "BvDbUndoHistory.h"
 
-#include <bvad/BvDbBlockTable.h>
 #include <bvad/BvDbDatabaseReactor.h>
-#include <bvad/BvDbDictionary.h>
 #include <bvad/BvDbDwgFiler.h>
 #include <bvad/BvDbObject.h>
-#include <bvad/BvDbSymbolTable.h>
 
+#include <db/BvDbContainers.h>
 #include <db/BvDbDatabaseAccess.h>
 #include <db/BvDbDatabaseImpl.h>
 #include <db/BvDbInternalAccess.h>
@@ -19,13 +17,6 @@
 #include <utility>
 
 namespace {
-
-// Tables, dictionaries and blocks change only by getting children, which an undo erases; their
-// filed lists leave erased children out, so their state is not put back.
-bool holdsOnlyChildren(const BvDbObject& object) {
-  return BvDbSymbolTable::cast(&object) != nullptr || BvDbDictionary::cast(&object) != nullptr ||
-         BvDbBlockTableRecord::cast(&object) != nullptr;
-}
 
 // What the object files of itself, ids as themselves; the object must be readable.
 Json::Value filedState(const BvDbObject& object) {
@@ -53,7 +44,7 @@ void restoreState(BvDbObject& object, const Json::Value& state) {
   Json::Value fields = state;
   BvDbDwgFiler in(fields, bvdb_internal::sameIdMapping());
   static_cast<void>(object.dwgInFields(in));
-  ++BvDbDatabaseAccess::impl(*database).changeCount;
+  BvDbDatabaseAccess::impl(*database).countModification(object);
   bvdb_internal::tellReactors(
       database, [&](BvDbDatabaseReactor& reactor) { reactor.objectModified(database, &object); });
 }
@@ -90,7 +81,8 @@ void BvDbUndoHistory::recordErased(const BvDbObject& object, bool erased) {
 }
 
 void BvDbUndoHistory::recordOpenedForModify(const BvDbObject& object) {
-  if (!recording() || holdsOnlyChildren(object) || !open_.modified.insert(object.objectId()).second)
+  if (!recording() || bvdb_internal::holdsOnlyChildren(object) ||
+      !open_.modified.insert(object.objectId()).second)
     return;
   open_.changes.push_back({ChangeKind::kModified, object.objectId(), filedState(object), {}});
 }

@@ -4,6 +4,7 @@
 #include <bvad/BvTranscript.h>
 
 #include <db/LeftOpenCheck.h>
+#include <rx/BvRxModuleClasses.h>
 
 #include <dlfcn.h>
 
@@ -67,6 +68,8 @@ bool BvRxDynamicLinker::loadModule(const std::string& path, std::string& error) 
     if (fileNameOf(loaded->path) == fileName)
       return fail("a module of that name is already loaded from \"" + loaded->path + "\"");
 
+  // The classes of the module's libraries register as its library is mapped.
+  const bvrx_internal::ModuleLoadingScope loading;
   auto module = std::make_unique<Module>();
   module->path = path;
   dlerror();
@@ -99,6 +102,7 @@ bool BvRxDynamicLinker::addLinkedModule(const std::string& name, BvRxEntryPoint 
 }
 
 bool BvRxDynamicLinker::initialise(std::unique_ptr<Module> module, std::string& error) {
+  const bvrx_internal::ModuleLoadingScope loading;
   Module& added = *modules_.emplace_back(std::move(module));
   if (const int result = send(added, BvRx::kInitAppMsg); result != 0) {
     error = "cannot load module \"" + added.path +

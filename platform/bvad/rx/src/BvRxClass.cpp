@@ -1,10 +1,13 @@
 // Run-time classes, the class dictionary and protocol extensions.
 #include <bvad/BvRxObject.h>
 
+#include <rx/BvRxModuleClasses.h>
+
 #include "BvRxClassDictionary.h"
 
 BvRxClass::BvRxClass(const wchar_t* name, const BvRxClass* parent, Constructor constructor)
-    : name_(name), parent_(parent), constructor_(constructor) {
+    : name_(name), parent_(parent), constructor_(constructor),
+      moduleClass_(bvrx_internal::isModuleLoading()) {
   bvrx_internal::classDictionary().add(this);
 }
 

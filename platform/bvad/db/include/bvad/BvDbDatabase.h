@@ -69,6 +69,10 @@ public:
   // have had a drawing's load message and after each save, so that a drawing is modified only
   // by what the user did since.
   int changeCount() const;
+  // Those of the changes that changed objects of the host's own classes (the drawing itself),
+  // not objects of a class a module brought (its notes).
+  int drawingChangeCount() const;
+  // Resets both counts.
   void resetChangeCount();
 
   void addReactor(BvDbDatabaseReactor* reactor);

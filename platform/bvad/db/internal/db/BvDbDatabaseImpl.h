@@ -20,6 +20,9 @@ struct BvDbDatabase::Impl {
   std::map<std::uint64_t, BvDbObjectId> reservedIds;
   std::uint64_t handseed = 1;
   int changeCount = 0;
+  // The part of changeCount that changed objects of the host's own classes: the drawing
+  // itself, not what a module keeps in it.
+  int drawingChangeCount = 0;
 
   BvDbObjectId blockTable;
   BvDbObjectId layerTable;
@@ -42,6 +45,11 @@ struct BvDbDatabase::Impl {
   // Shared so that a scoped undo group outliving the database can tell it is gone.
   std::shared_ptr<BvDbUndoHistory> undoHistory;
 
+  // Counts a change of that object: appended, erased or unerased.
+  void countChange(const BvDbObject& changed);
+  // Counts a modification of that object; one of a container (holdsOnlyChildren) is the
+  // drawing's only through the child, which counts itself.
+  void countModification(const BvDbObject& modified);
   bool isEmpty() const { return objects.empty(); }
   // Deletes every object and forgets every id (used by the destructor and a failed read).
   void clear();

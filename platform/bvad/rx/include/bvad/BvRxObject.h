@@ -23,6 +23,9 @@ public:
   const wchar_t* name() const { return name_; }
   const BvRxClass* myParent() const { return parent_; }
   bool isDerivedFrom(const BvRxClass* other) const;
+  // Whether a module brought the class (it was registered while the module loaded), rather
+  // than the host.
+  bool isModuleClass() const { return moduleClass_; }
 
   // A new instance on the heap, or null for an abstract class.
   BvRxObject* create() const;
@@ -40,6 +43,7 @@ private:
   const wchar_t* name_;
   const BvRxClass* parent_;
   Constructor constructor_;
+  bool moduleClass_;
   mutable std::map<const BvRxClass*, BvRxObject*> extensions_;
 };
 
