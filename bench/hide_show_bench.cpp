@@ -66,26 +66,24 @@ int main(int argc, char** argv) {
   const std::string drawingFile = MakeBenchDrawing(folder, kNotes).drawingFile;
   bvdbHostApplicationServices()->setWorkingDatabase(nullptr);
 
-  // The module is linked in, not loaded by the host, so it is sent the messages the host would
-  // send a loaded module: 1 once, 3 for the opened drawing (which loads its notes).
-  static int appId = 0;
-  if (ModuleEntryPoint(BvRx::kInitAppMsg, &appId) != 0 ||
-      bvDocManagerPtr()->openDocument(FromUtf8(drawingFile).c_str(), false, &g_document) !=
-          Bvad::eOk ||
-      SendDrawingMessage(g_document, BvRx::kLoadDwgMsg, &appId) != 0)
-    return 1;
+  {
+    // The module is linked in, not loaded by the host, so it is sent the messages the host would
+    // send a loaded module: 1 once, 3 for the opened drawing (which loads its notes).
+    const LinkedModuleDrawing module([&drawingFile](BvApDocument*& document) {
+      return bvDocManagerPtr()->openDocument(FromUtf8(drawingFile).c_str(), false, &document);
+    });
+    if (!module.ok())
+      return 1;
+    g_document = module.document();
 
-  benchmark::Initialize(&argc, argv);
-  RecordingReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double hideShow = reporter.realTimes["BM_HideShow/iterations:3"];
-  const double pass = reporter.realTimes["BM_OpenClosePass/iterations:3"];
-  if (pass > 0)
-    std::printf("ratio hide_show_vs_collect %.3f\n", hideShow / pass);
-
-  (void)SendDrawingMessage(g_document, BvRx::kUnloadDwgMsg, &appId);
-  bvDocManagerPtr()->closeDocument(g_document);
-  (void)ModuleEntryPoint(BvRx::kUnloadAppMsg, &appId);
+    benchmark::Initialize(&argc, argv);
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double hideShow = reporter.realTimes["BM_HideShow/iterations:3"];
+    const double pass = reporter.realTimes["BM_OpenClosePass/iterations:3"];
+    if (pass > 0)
+      std::printf("ratio hide_show_vs_collect %.3f\n", hideShow / pass);
+  }
   std::filesystem::remove_all(folder);
   benchmark::Shutdown();
   return 0;

@@ -4,6 +4,7 @@
 // remembered choice (notes only), so the mixed pick asks nothing. Both are repeated in random
 // order, so that they meet the same load of the machine, and the ratio is of their medians.
 #include "BenchFiles.h"
+#include "InterleavedRuns.h"
 #include "LinkedModule.h"
 #include "RecordingReporter.h"
 
@@ -109,36 +110,29 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   const std::string folder = MakeBenchFolder("select-all-bench");
 
-  // The module is linked in, not loaded by the host, so it is sent the messages the host would
-  // send: 1 once, 3 for the new drawing (which attaches the selection filter).
-  static int appId = 0;
-  if (ModuleEntryPoint(BvRx::kInitAppMsg, &appId) != 0 ||
-      bvDocManagerPtr()->newDocument(nullptr, &g_document) != Bvad::eOk ||
-      SendDrawingMessage(g_document, BvRx::kLoadDwgMsg, &appId) != 0)
-    return 1;
-  fillModelSpace();
-  int notesOnly = 2;
-  if (!noteModuleSelectEntType(true, notesOnly))
-    return 1;
+  {
+    // The module is linked in, not loaded by the host, so it is sent the messages the host would
+    // send: 1 once, 3 for the new drawing (which attaches the selection filter).
+    const LinkedModuleDrawing module(
+        [](BvApDocument*& document) { return bvDocManagerPtr()->newDocument(nullptr, &document); });
+    if (!module.ok())
+      return 1;
+    g_document = module.document();
+    fillModelSpace();
+    int notesOnly = 2;
+    if (!noteModuleSelectEntType(true, notesOnly))
+      return 1;
 
-  // The repetitions of both in random order unless the command line says otherwise.
-  std::vector<char*> arguments(argv, argv + argc);
-  char interleaving[] = "--benchmark_enable_random_interleaving=true";
-  arguments.insert(arguments.begin() + 1, interleaving);
-  int argumentCount = static_cast<int>(arguments.size());
-  benchmark::Initialize(&argumentCount, arguments.data());
-  RecordingReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const std::string median = "/repeats:" + std::to_string(kRepetitions) + "_median";
-  const double selectAll =
-      reporter.realTimes["BM_SelectAllThroughTheFilter/iterations:10" + median];
-  const double pass = reporter.realTimes["BM_OpenClosePass/iterations:5" + median];
-  if (selectAll > 0 && pass > 0)
-    std::printf("ratio select_all_filter_vs_open_pass %.3f\n", selectAll / pass);
-
-  (void)SendDrawingMessage(g_document, BvRx::kUnloadDwgMsg, &appId);
-  bvDocManagerPtr()->closeDocument(g_document);
-  (void)ModuleEntryPoint(BvRx::kUnloadAppMsg, &appId);
+    InitializeInterleaved(argc, argv);
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const std::string median = "/repeats:" + std::to_string(kRepetitions) + "_median";
+    const double selectAll =
+        reporter.realTimes["BM_SelectAllThroughTheFilter/iterations:10" + median];
+    const double pass = reporter.realTimes["BM_OpenClosePass/iterations:5" + median];
+    if (selectAll > 0 && pass > 0)
+      std::printf("ratio select_all_filter_vs_open_pass %.3f\n", selectAll / pass);
+  }
   std::filesystem::remove_all(folder);
   benchmark::Shutdown();
   return 0;

@@ -4,6 +4,7 @@
 // so that they meet the same load of the machine, and the ratios are of their medians. Each run
 // leaves every note in the drawing, as it found it.
 #include "BenchFiles.h"
+#include "InterleavedRuns.h"
 #include "LinkedModule.h"
 #include "RecordingReporter.h"
 
@@ -143,35 +144,28 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   const std::string folder = MakeBenchFolder("undo-erase-bench");
 
-  // The module is linked in, not loaded by the host, so it is sent the messages the host would
-  // send: 1 once, 3 for the new drawing (which attaches its reactors and selection filter).
-  static int appId = 0;
-  if (ModuleEntryPoint(BvRx::kInitAppMsg, &appId) != 0 ||
-      bvDocManagerPtr()->newDocument(nullptr, &g_document) != Bvad::eOk ||
-      SendDrawingMessage(g_document, BvRx::kLoadDwgMsg, &appId) != 0)
-    return 1;
-  fillModelSpace();
+  {
+    // The module is linked in, not loaded by the host, so it is sent the messages the host would
+    // send: 1 once, 3 for the new drawing (which attaches its reactors and selection filter).
+    const LinkedModuleDrawing module(
+        [](BvApDocument*& document) { return bvDocManagerPtr()->newDocument(nullptr, &document); });
+    if (!module.ok())
+      return 1;
+    g_document = module.document();
+    fillModelSpace();
 
-  // The repetitions in random order unless the command line says otherwise.
-  std::vector<char*> arguments(argv, argv + argc);
-  char interleaving[] = "--benchmark_enable_random_interleaving=true";
-  arguments.insert(arguments.begin() + 1, interleaving);
-  int argumentCount = static_cast<int>(arguments.size());
-  benchmark::Initialize(&argumentCount, arguments.data());
-  RecordingReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const std::string median = "/iterations:10/repeats:" + std::to_string(kRepetitions) + "_median";
-  const double erase = reporter.realTimes["BM_Erase" + median];
-  const double undo = reporter.realTimes["BM_UndoErase" + median];
-  const double redo = reporter.realTimes["BM_RedoErase" + median];
-  if (erase > 0 && undo > 0 && redo > 0) {
-    std::printf("ratio undo_erase_vs_erase %.3f\n", undo / erase);
-    std::printf("ratio redo_erase_vs_erase %.3f\n", redo / erase);
+    InitializeInterleaved(argc, argv);
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const std::string median = "/iterations:10/repeats:" + std::to_string(kRepetitions) + "_median";
+    const double erase = reporter.realTimes["BM_Erase" + median];
+    const double undo = reporter.realTimes["BM_UndoErase" + median];
+    const double redo = reporter.realTimes["BM_RedoErase" + median];
+    if (erase > 0 && undo > 0 && redo > 0) {
+      std::printf("ratio undo_erase_vs_erase %.3f\n", undo / erase);
+      std::printf("ratio redo_erase_vs_erase %.3f\n", redo / erase);
+    }
   }
-
-  (void)SendDrawingMessage(g_document, BvRx::kUnloadDwgMsg, &appId);
-  bvDocManagerPtr()->closeDocument(g_document);
-  (void)ModuleEntryPoint(BvRx::kUnloadAppMsg, &appId);
   std::filesystem::remove_all(folder);
   benchmark::Shutdown();
   return 0;
