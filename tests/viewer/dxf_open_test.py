@@ -423,6 +423,23 @@ class DamagedAndRefusedTest(DxfViewerTest):
                 self.assertLess(result.seconds, 20)
 
 
+    def test_every_failure_at_the_memory_limit_names_it(self):
+        # Short of memory, Python and ezdxf fail in several ways (MemoryError, an ENOMEM
+        # OSError, a SystemError from C code): wherever the limit is met, the line names it.
+        # Lines enough that the limits past the import fail in the reading and conversion.
+        make_dxf(self.path("plan.dxf"), "R2000",
+                 entities=lambda msp: [msp.add_line((i, 0), (i, 10)) for i in range(20000)])
+        for megabytes in [*range(24, 90, 3), *range(90, 150, 10)]:
+            with self.subTest(megabytes=megabytes):
+                self.settings = {"DxfImportMemoryBytes": str(megabytes << 20)}
+                result, lines = self.outcome(self.path("plan.dxf"))
+                if result.returncode == 0:
+                    continue  # enough to import this small drawing
+                self.assertEqual(len(lines), 1, result.stdout)
+                self.assertIn("the drawing needs more memory than the importer may use",
+                              lines[0])
+
+
 class CacheAndProgressTest(DxfViewerTest):
     def entries(self):
         folder = os.path.join(self.cache, "bvviewer")

@@ -13,8 +13,41 @@ import json
 import math
 import os
 import re
+import resource
 import sys
 
+MEMORY_LINE = "error the drawing needs more memory than the importer may use"
+
+
+def at_memory_limit():
+    """True when the process has come within an eighth of its address-space limit. Short of
+    memory, Python and ezdxf fail in many ways (MemoryError, an ENOMEM OSError, a SystemError
+    from C code that lost the error); near the limit, the limit is the cause."""
+    limit = resource.getrlimit(resource.RLIMIT_AS)[0]
+    if limit == resource.RLIM_INFINITY:
+        return False
+    try:
+        with open("/proc/self/status", encoding="ascii") as status:
+            for line in status:
+                if line.startswith("VmPeak:"):
+                    return int(line.split()[1]) * 1024 >= limit - limit // 8
+    except (OSError, ValueError, MemoryError):
+        pass
+    return False
+
+
+def report_uncaught(kind, error, trace):
+    """An import that fails at the memory limit says so in the viewer's line like the reading."""
+    if issubclass(kind, MemoryError) or at_memory_limit():
+        sys.stderr.write(MEMORY_LINE + "\n")
+        sys.stderr.flush()
+        sys.exit(2)
+    sys.__excepthook__(kind, error, trace)
+
+
+sys.excepthook = report_uncaught
+
+# pylint: disable=wrong-import-position  (imported after the hook, which covers their failure)
 import ezdxf
 import ezdxf.path
 from ezdxf import recover
@@ -757,14 +790,13 @@ def main(arguments):
     except Refusal as refusal:
         say(f"error {refusal}")
         return 2
-    except OSError as error:
-        say(f"error cannot read the file: {error.strerror or error}")
-        return 2
-    except MemoryError:
-        say("error the drawing needs more memory than the importer may use")
-        return 2
-    except Exception as error:  # whatever a damaged file makes ezdxf raise: a refusal
-        say(f"error not a DXF ezdxf can read ({type(error).__name__}: {error})")
+    except Exception as error:  # pylint: disable=broad-except
+        if isinstance(error, MemoryError) or at_memory_limit():
+            say(MEMORY_LINE)
+        elif isinstance(error, OSError):
+            say(f"error cannot read the file: {error.strerror or error}")
+        else:  # whatever a damaged file makes ezdxf raise: a refusal
+            say(f"error not a DXF ezdxf can read ({type(error).__name__}: {error})")
         return 2
     sys.stdout.buffer.write(text.encode("utf-8"))
     sys.stdout.flush()
