@@ -378,8 +378,9 @@ class DamagedAndRefusedTest(DxfViewerTest):
         make_dxf(binary, "R2018", binary=True)
         with open(binary, "rb") as data:
             whole = data.read()
-        cases["binary cut at 50%"] = whole[:len(whole) // 2]
-        for name, content in cases.items():
+        binary_cuts = {f"binary cut at {share}%": whole[:len(whole) * share // 100]
+                       for share in (10, 50, 70, 90, 99)}
+        for name, content in {**cases, **binary_cuts}.items():
             with self.subTest(name):
                 drawing = self.path("damaged.dxf")
                 with open(drawing, "wb") as out:
@@ -388,6 +389,9 @@ class DamagedAndRefusedTest(DxfViewerTest):
                 self.assertLessEqual(len(lines), 1, result.stdout)
                 if result.returncode != 0:
                     self.assertEqual(len(lines), 1, result.stdout)
+                if name in binary_cuts:  # recovery reads text files only: the cause says so
+                    self.assertIn("cannot open the DXF: damaged binary DXF (only text DXF files "
+                                  "can be recovered; export it again)", lines[0])
 
     def test_refusals_name_their_cause(self):
         make_dxf(self.path("plan.dxf"), "R2000")

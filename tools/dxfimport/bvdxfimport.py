@@ -114,10 +114,29 @@ HATCH_TOLERANCE = 0.01
 READ_SHARE = 80  # percent of the work that reading the DXF takes, the rest is converting
 
 
+def describe(error):
+    """The exception as "Kind: message", or its kind alone when it has no message."""
+    message = str(error)
+    return f"{type(error).__name__}: {message}" if message else type(error).__name__
+
+
+def read_binary(path):
+    """ezdxf's read of a binary DXF. Its recovery reads text files only, and a damaged binary
+    file makes the plain read fail in many ways (a structure error, a short buffer, a bad
+    index): every one of them is the same refusal."""
+    try:
+        return ezdxf.readfile(path)
+    except Exception as error:  # pylint: disable=broad-except
+        if isinstance(error, (MemoryError, OSError)) or at_memory_limit():
+            raise
+        raise Refusal("damaged binary DXF (only text DXF files can be recovered; export it "
+                      f"again): {describe(error)}") from None
+
+
 def read_plain(path, progress):
     """ezdxf's plain read, with progress for a text DXF."""
     if is_binary_dxf_file(path):
-        return ezdxf.readfile(path)
+        return read_binary(path)
     if not is_dxf_file(path):
         raise Refusal("not a DXF file")
     info = dxf_file_info(path)
@@ -133,13 +152,13 @@ def read_document(path, progress):
     structure the plain read refuses."""
     try:
         return read_plain(path, progress), False
-    except DXFStructureError as plain_error:
-        if is_binary_dxf_file(path):
-            raise Refusal(f"damaged binary DXF ({plain_error})") from None
+    except DXFStructureError:
         try:
             doc, _auditor = recover.readfile(path)
         except Exception as error:  # pylint: disable=broad-except
-            raise Refusal(f"damaged DXF that cannot be recovered ({error})") from None
+            if isinstance(error, MemoryError) or at_memory_limit():
+                raise
+            raise Refusal(f"damaged DXF that cannot be recovered ({describe(error)})") from None
         return doc, True
 
 
@@ -796,7 +815,7 @@ def main(arguments):
         elif isinstance(error, OSError):
             say(f"error cannot read the file: {error.strerror or error}")
         else:  # whatever a damaged file makes ezdxf raise: a refusal
-            say(f"error not a DXF ezdxf can read ({type(error).__name__}: {error})")
+            say(f"error not a DXF ezdxf can read ({describe(error)})")
         return 2
     sys.stdout.buffer.write(text.encode("utf-8"))
     sys.stdout.flush()
