@@ -54,6 +54,38 @@ def needs_layout(mtext):
     return float(mtext.dxf.get("width", 0.0)) > 0.0
 
 
+class MeasuredFace:
+    """A face whose words are each measured once, at a height of 1 (widths grow with the height
+    and the width factor): drawings repeat their words, and a measurement (a glyph path of
+    matplotlib's) is most of a layout's time."""
+
+    def __init__(self, face):
+        ttf = fonts.find_ttf_path(face)
+        complete_measurements(ttf)
+        self.font = fonts.make_font(ttf, 1.0, 1.0)
+        self.widths = {}
+
+    def text_width(self, text, height, width_factor):
+        width = self.widths.get(text)
+        if width is None:
+            width = self.widths[text] = self.font.text_width(text)
+        return width * height * width_factor
+
+    def space_width(self, height, width_factor):
+        return self.font.space_width() * height * width_factor
+
+
+# The faces measured so far, for every text of the drawing.
+MEASURED_FACES = {}
+
+
+def measured_face(face):
+    found = MEASURED_FACES.get(face)
+    if found is None:
+        found = MEASURED_FACES[face] = MeasuredFace(face)
+    return found
+
+
 class RunSink:
     """What the laid-out cells render into."""
 
@@ -132,7 +164,7 @@ class RunLayout(AbstractMTextRenderer):
             run_face["widthFactor"] = width_factor
         if abs(ctx.oblique) > 1e-6:
             run_face["oblique"] = math.radians(ctx.oblique)
-        return tl.Text(width=self.measure(face, ctx.cap_height, width_factor).text_width(text),
+        return tl.Text(width=measured_face(face).text_width(text, ctx.cap_height, width_factor),
                        height=ctx.cap_height, valign=tl.CellAlignment(ctx.align),
                        stroke=self.get_stroke(ctx),
                        renderer=RunRenderer(self.sink, self.color_of(ctx), text, run_face))
@@ -145,19 +177,9 @@ class RunLayout(AbstractMTextRenderer):
                            stacking=self.get_stacking(kind),
                            renderer=StrokeRenderer(self.sink, self.color_of(ctx)))
 
-    def measure(self, face, height, width_factor):
-        key = (face, height, width_factor)
-        font = self._font_cache.get(key)
-        if font is None:
-            ttf = fonts.find_ttf_path(face)
-            complete_measurements(ttf)
-            font = fonts.make_font(ttf, height, width_factor)
-            self._font_cache[key] = font
-        return font
-
     def space_width(self, ctx):
-        return self.measure(self.face_of(ctx), ctx.cap_height,
-                            ctx.width_factor * self.style_width).space_width()
+        return measured_face(self.face_of(ctx)).space_width(
+            ctx.cap_height, ctx.width_factor * self.style_width)
 
     def style_of(self, mtext):
         return self.style_faces.get(str(mtext.dxf.get("style", "Standard")).lower(),
