@@ -54,7 +54,7 @@ def formatted_texts(msp):
                   dxfattribs={"char_height": 4, "width": 90, "insert": (0, 100)})
     msp.add_mtext("\\pxqr;Right-aligned paragraph that wraps onto a second line\\P"
                   "\\pxqc;and a centred one", dxfattribs={"char_height": 4, "width": 80,
-                                                          "insert": (0, 60)})
+                                                          "insert": (0, 60), "rotation": 10})
     columns = msp.add_mtext_static_columns(
         ["The first column of the note.", "The second column beside it."],
         width=40, gutter_width=8, height=20, dxfattribs={"char_height": 4, "insert": (0, 20)})
@@ -144,6 +144,7 @@ class DxfTextTest(unittest.TestCase):
         msp = doc.modelspace()
         msp.add_text("style's", dxfattribs={"style": "NARROW"})
         msp.add_text("own", dxfattribs={"style": "NARROW", "width": 0.8})
+        msp.add_mtext("multi-line", dxfattribs={"style": "NARROW"})
         doc.saveas(self.path("styles.dxf"))
         drawing = run_importer(self.path("styles.dxf"))
         faces = {style["name"]: (style["typeface"], style["bold"])
@@ -161,6 +162,10 @@ class DxfTextTest(unittest.TestCase):
         self.assertAlmostEqual(texts["style's"]["widthFactor"] * 0.5, 1.0)
         self.assertNotIn("oblique", texts["style's"])
         self.assertAlmostEqual(texts["own"]["widthFactor"] * 0.5, 0.8)
+        # A multi-line text has none of its own: its style's count.
+        [run] = entities(drawing, "BvDbMText")[0]["runs"]
+        self.assertEqual((run["widthFactor"], run["face"]), (0.5, "DejaVu Sans"))
+        self.assertAlmostEqual(run["oblique"], 0.2617993877991494)
 
     def test_a_wrong_line_of_the_font_table_is_reported_and_skipped(self):
         folder = self.path("importer")

@@ -594,7 +594,8 @@ class Converter:
         if not finite(height, width, spacing, rotation):
             return None
         attachment = int(mtext.dxf.get("attachment_point", 1))
-        style = self.styles.get(str(mtext.dxf.get("style", "Standard")).lower(), NULL)
+        style_name = str(mtext.dxf.get("style", "Standard")).lower()
+        style = self.styles.get(style_name, NULL)
         fields = {"location": point(mtext.dxf.insert),
                   "text": clean_text(mtext.plain_text(split=False)),
                   "height": height if height > 0 else 2.5,
@@ -602,7 +603,9 @@ class Converter:
                   "attachment": attachment if 1 <= attachment <= 9 else 1,
                   "rotation": rotation, "textStyle": style,
                   "lineSpacing": spacing if spacing > 0 else 1.0}
-        if bvdxfmtext.needs_layout(mtext):
+        # A style's slant is drawn by the layout only.
+        style_oblique = self.style_faces.get(style_name, (None, False, False, 1.0, 0.0))[4]
+        if bvdxfmtext.needs_layout(mtext) or style_oblique:
             fields.update(bvdxfmtext.laid_out_fields(mtext, self.fonts, self.style_faces,
                                                      clean_text))
         return "BvDbMText", fields

@@ -31,7 +31,10 @@ def complete_measurements(ttf):
     key = fonts.cache_key(ttf)
     if key in fonts.font_measurement_cache:
         return
-    from ezdxf.tools import _matplotlib_font_support as support
+    try:
+        from ezdxf.tools import _matplotlib_font_support as support
+    except ImportError:  # without matplotlib ezdxf measures every face as a fixed-pitch one
+        return
     properties = support.get_font_properties(fonts.get_font_face(ttf))
 
     def heights(letter):
