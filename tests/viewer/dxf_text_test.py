@@ -113,17 +113,18 @@ class DxfTextTest(unittest.TestCase):
     def path(self, name):
         return os.path.join(self.folder, name)
 
-    def run_viewer(self, drawing, picture=None, settings=""):
+    def run_viewer(self, lines, viewer=None):
+        """The viewer (the build's, or a copy of it beside an importer of its own) running the
+        script lines; answers what it printed."""
         with open(self.path("settings.ini"), "w", encoding="utf-8") as out:
-            out.write("[Viewer]\n" + settings)
-        with open(self.path("render.bvs"), "w", encoding="utf-8") as out:
-            out.write(f"@open {drawing}\n")
-            if picture:
-                out.write(f"@render {picture} {pictures.WIDTH} {pictures.HEIGHT}\n")
+            out.write("[Viewer]\n")
+        with open(self.path("run.bvs"), "w", encoding="utf-8") as out:
+            out.write("\n".join(lines) + "\n")
         environment = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=self.folder,
-                           XDG_CACHE_HOME=self.path("cache"))
+                           XDG_CACHE_HOME=self.path("cache"),
+                           LD_LIBRARY_PATH=os.path.dirname(os.path.realpath(VIEWER)))
         done = subprocess.run(
-            [VIEWER, "--script", self.path("render.bvs"), "--module-dir", MODULE_DIR,
+            [viewer or VIEWER, "--script", self.path("run.bvs"), "--module-dir", MODULE_DIR,
              "--settings", self.path("settings.ini")], cwd=self.folder, env=environment,
             capture_output=True, timeout=TIMEOUT)
         output = (done.stdout + done.stderr).decode("utf-8", "replace")
@@ -167,33 +168,45 @@ class DxfTextTest(unittest.TestCase):
         self.assertEqual((run["widthFactor"], run["face"]), (0.5, "DejaVu Sans"))
         self.assertAlmostEqual(run["oblique"], 0.2617993877991494)
 
-    def test_a_wrong_line_of_the_font_table_is_reported_and_skipped(self):
-        folder = self.path("importer")
-        shutil.copytree(importer_folder(), folder,
+    def test_a_wrong_line_of_the_font_table_is_reported_and_skipped_and_a_change_converts_anew(
+            self):
+        # A copy of the viewer beside the importer and a font table of its own.
+        program = self.path("program")
+        shutil.copytree(importer_folder(), program,
                         ignore=lambda _, names: [n for n in names if not n.startswith("bvdxf")])
-        with open(os.path.join(folder, "bvdxffonts.txt"), "a", encoding="utf-8") as table:
-            table.write("whgtxt NanumMyeongjo\n = NanumGothic\nhgtxt = \n"
-                        "special.shx = DejaVu Sans Mono\n")
+        viewer = shutil.copy(VIEWER, program)
+        table = os.path.join(program, "bvdxffonts.txt")
+        with open(table, encoding="utf-8") as read:
+            shipped = read.read()
+        with open(table, "a", encoding="utf-8") as out:
+            out.write("whgtxt NanumMyeongjo\n = NanumGothic\nhgtxt = \n"
+                      "special.shx = DejaVu Sans Mono\n")
+        count = len(shipped.splitlines()) + 4
         doc = ezdxf.new("R2018")
         doc.styles.new("SPECIAL", dxfattribs={"font": "special.shx"})
         doc.modelspace().add_text("x", dxfattribs={"style": "SPECIAL"})
-        doc.saveas(self.path("table.dxf"))
-        wrapper = self.path("python.sh")
-        with open(wrapper, "w", encoding="utf-8") as out:
-            out.write(f'#!/bin/sh\nexec {sys.executable} -I {folder}/bvdxfimport.py "$3"\n')
-        os.chmod(wrapper, 0o755)
-        output = self.run_viewer(self.path("table.dxf"), settings=f"DxfPython={wrapper}\n")
-        table = os.path.join(folder, "bvdxffonts.txt")
-        with open(table, encoding="utf-8") as read:
-            count = len(read.read().splitlines())
+        drawing = self.path("table.dxf")
+        doc.saveas(drawing)
+
+        def open_and_save(name):
+            output = self.run_viewer([f"@open {drawing}", f"@saveas {self.path(name)}"], viewer)
+            with open(self.path(name), encoding="utf-8") as saved:
+                faces = {style["name"]: style["typeface"] for style in entities(
+                    json.load(saved), "BvDbTextStyleTableRecord")}
+            return output, faces["SPECIAL"]
+
+        output, face = open_and_save("first.dwg")
         skipped = [f'the font table {table}, line {count - 3}, is skipped: it has no "="',
                    f"the font table {table}, line {count - 2}, is skipped: it names no font",
                    f"the font table {table}, line {count - 1}, is skipped: it names no family"]
-        self.assertIn(f"{self.path('table.dxf')}: " + "; ".join(skipped), output)
-        faces = {style["name"]: style["typeface"]
-                 for style in entities(run_importer(self.path("table.dxf"), folder),
-                                       "BvDbTextStyleTableRecord")}
-        self.assertEqual(faces["SPECIAL"], "DejaVu Sans Mono")
+        self.assertIn(f"{drawing}: " + "; ".join(skipped), output)
+        self.assertEqual(face, "DejaVu Sans Mono")
+        # The cache knows the table: once it is mended, the DXF is converted anew.
+        with open(table, "w", encoding="utf-8") as out:
+            out.write(shipped + "special.shx = NanumGothic\n")
+        output, face = open_and_save("second.dwg")
+        self.assertNotIn("font table", output)
+        self.assertEqual(face, "NanumGothic")
 
     def test_line_breaks_are_those_of_ezdxfs_mtext_layout(self):
         doc = ezdxf.new("R2018")
@@ -241,7 +254,9 @@ class DxfTextTest(unittest.TestCase):
                 ours_doc.saveas(drawing)
                 ours = os.path.join(PICTURE_DIR, f"{name}.viewer.png")
                 theirs = os.path.join(PICTURE_DIR, f"{name}.ezdxf.png")
-                output = self.run_viewer(drawing, ours)
+                output = self.run_viewer(
+                    [f"@open {drawing}",
+                     f"@render {ours} {pictures.WIDTH} {pictures.HEIGHT}"])
                 self.assertNotIn("not shown", output)
                 pictures.render_with_ezdxf(theirs_doc, theirs)
                 measured = pictures.overlap(ours, theirs)
