@@ -241,6 +241,22 @@ class DxfTextTest(unittest.TestCase):
                 self.assertGreater(len(lines), 1)
                 self.assertEqual(lines, as_lines(theirs[index]))
 
+    def test_formatting_out_of_range_draws_the_text_all_the_same(self):
+        doc = ezdxf.new("R2018")
+        msp = doc.modelspace()
+        for index, content in enumerate([
+                "\\C999;colour out of range", "\\H1e308x;huge \\H1e-308x;tiny",
+                "\\Q89;slanted too far", "\\T1e400;spaced", "\\W0;no width", "\\S^;",
+                "{{{unclosed \\pxi-1e400,l1e400;indents", "\\fNoSuchFace|b1;missing face",
+                "\\Fnosuch.shx;missing shape font", "1\\S1#2; and \\A9;alignment"]):
+            msp.add_mtext(content, dxfattribs={"width": 20, "insert": (0, -10 * index)})
+        drawing = self.path("hostile.dxf")
+        doc.saveas(drawing)
+        output = self.run_viewer([f"@open {drawing}", f"@render {self.path('hostile.png')}"])
+        self.assertNotIn("cannot open", output)
+        self.assertNotIn("not shown", output)
+        self.assertIn("rendered", output)
+
     def test_formatted_and_korean_texts_look_as_ezdxf_draws_them(self):
         cases = [("formatted_texts", lambda doc, _: formatted_texts(doc.modelspace())),
                  ("hangul_big_fonts", hangul_styles)]

@@ -21,6 +21,8 @@ from ezdxf.tools.text import has_inline_formatting_codes
 logging.getLogger("matplotlib.font_manager").setLevel(logging.ERROR)
 
 DEFAULT_FAMILY = "DejaVu Sans"
+# The most a run may slant, as the viewer's drawing reader takes it (exclusive).
+MOST_OBLIQUE = math.radians(85)
 
 
 def complete_measurements(ttf):
@@ -142,7 +144,7 @@ class RunLayout(AbstractMTextRenderer):
         if ctx.rgb is not None:
             red, green, blue = ctx.rgb
             return {"trueColor": (red << 16) | (green << 8) | blue}
-        if ctx.aci != self.entity_color:
+        if ctx.aci != self.entity_color and 0 <= ctx.aci <= 256:
             return {"color": ctx.aci}
         return {}
 
@@ -165,7 +167,8 @@ class RunLayout(AbstractMTextRenderer):
         width_factor = ctx.width_factor * self.style_width
         if not math.isclose(width_factor, 1.0):
             run_face["widthFactor"] = width_factor
-        if abs(ctx.oblique) > 1e-6:
+        # Slanted further than the viewer draws: upright, as a single-line text.
+        if 1e-6 < abs(math.radians(ctx.oblique)) < MOST_OBLIQUE:
             run_face["oblique"] = math.radians(ctx.oblique)
         return tl.Text(width=measured_face(face).text_width(text, ctx.cap_height, width_factor),
                        height=ctx.cap_height, valign=tl.CellAlignment(ctx.align),
@@ -207,12 +210,15 @@ def finite_numbers(values):
 
 
 def laid_out_fields(mtext, fonts_table, style_faces, clean_text):
-    """The members "runs" and "strokes" of a multi-line text; none when it draws no word (the
-    plain paragraphs then stand)."""
+    """The members "runs" and "strokes" of a multi-line text; none when it draws no word or
+    its formatting cannot be laid out (the plain paragraphs then stand)."""
     layout = RunLayout(fonts_table, style_faces, int(mtext.dxf.get("color", 256)))
-    engine = layout.layout_engine(mtext)
-    engine.place(align=tl.LayoutAlignment(mtext.dxf.get("attachment_point", 1)))
-    engine.render()
+    try:
+        engine = layout.layout_engine(mtext)
+        engine.place(align=tl.LayoutAlignment(mtext.dxf.get("attachment_point", 1)))
+        engine.render()
+    except (ValueError, TypeError, AttributeError, KeyError, IndexError, ArithmeticError):
+        return {}
     runs = []
     for run in layout.sink.runs:
         run["text"] = clean_text(run["text"])
@@ -220,7 +226,7 @@ def laid_out_fields(mtext, fonts_table, style_faces, clean_text):
         numbers = (run["x"], run["y"], run["height"], run.get("widthFactor", 1.0),
                    run.get("oblique", 0.0))
         if run["text"] and finite_numbers(numbers) and run["height"] > 0 and \
-                run.get("widthFactor", 1.0) > 0 and abs(run.get("oblique", 0.0)) < 1.5:
+                run.get("widthFactor", 1.0) > 0:
             runs.append(run)
     strokes = [stroke for stroke in layout.sink.strokes
                if finite_numbers(stroke["from"] + stroke["to"])]
