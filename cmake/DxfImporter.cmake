@@ -35,3 +35,13 @@ else()
 endif()
 
 set(QXN_DXF_IMPORTER_SOURCE ${PROJECT_SOURCE_DIR}/tools/dxfimport/bvdxfimport.py)
+
+# The importer's own modules and data files (bvdxf*.py, the font table bvdxffonts.txt) go
+# beside it, in the build's bin folder and where it is installed.
+file(GLOB QXN_DXF_IMPORTER_COMPANIONS CONFIGURE_DEPENDS
+     ${PROJECT_SOURCE_DIR}/tools/dxfimport/bvdxf*.py ${PROJECT_SOURCE_DIR}/tools/dxfimport/bvdxf*.txt)
+list(REMOVE_ITEM QXN_DXF_IMPORTER_COMPANIONS ${QXN_DXF_IMPORTER_SOURCE})
+foreach(companion ${QXN_DXF_IMPORTER_COMPANIONS})
+  get_filename_component(companion_name ${companion} NAME)
+  configure_file(${companion} ${CMAKE_BINARY_DIR}/bin/${companion_name} COPYONLY)
+endforeach()

@@ -56,6 +56,13 @@ from ezdxf.filemanagement import dxf_file_info
 from ezdxf.lldxf.validator import is_binary_dxf_file, is_dxf_file
 from ezdxf.math import Vec3
 
+# The importer's own modules lie beside it (an isolated Python does not look there); no
+# compiled copies of them are left in the folder it is installed in.
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True
+import bvdxffonts  # noqa: E402
+import bvdxfmtext  # noqa: E402
+
 # Part of the cache key of the viewer: raise it whenever the output for a given file changes.
 IMPORTER_VERSION = "1"
 
@@ -253,6 +260,8 @@ class Converter:
         self.layers_by_raw_name = {}  # the names as entities spell them
         self.linetypes = {}
         self.styles = {}
+        self.fonts = bvdxffonts.FontTable.read()
+        self.style_faces = {}  # lower-case style name: (family, bold, italic, width, oblique)
         self.blocks = {}  # lower-case block name: handle slot
         self.entity_total = max(1, sum(len(block) for block in doc.blocks))
         self.entity_done = 0
@@ -346,13 +355,18 @@ class Converter:
         slot, fields = self.table("BvDbTextStyleTable", self.doc.styles)
         for style in self.doc.styles:
             width = style.dxf.get("width", 1.0)
+            width = width if finite(width) and width > 0 else 1.0
+            oblique = math.radians(float(style.dxf.get("oblique", 0.0)))
             font = clean_text(style.dxf.get("font", ""))
+            family, bold, italic = self.fonts.style_face(style)
+            self.style_faces.setdefault(clean_text(style.dxf.name).lower(),
+                                        (family, bold, italic, width, oblique))
             self.record(fields, slot, "BvDbTextStyleTableRecord", style, self.styles,
-                        {"typeface": os.path.splitext(os.path.basename(font))[0],
-                         "bold": False, "italic": False, "charset": 0, "pitch": 0, "family": 0,
+                        {"typeface": clean_text(family), "bold": bold, "italic": italic,
+                         "charset": 0, "pitch": 0, "family": 0,
                          "fileName": font, "bigFontFileName": clean_text(
                              style.dxf.get("bigfont", "")),
-                         "widthFactor": width if finite(width) and width > 0 else 1.0})
+                         "widthFactor": width})
         return slot
 
     # Blocks and entities -------------------------------------------------------------------
@@ -557,16 +571,20 @@ class Converter:
         if not (finite(height) and height > 0):
             height = 2.5
         rotation = math.radians(float(text.dxf.get("rotation", 0.0)))
-        width = float(text.dxf.get("width", 1.0))
+        style_name = str(text.dxf.get("style", "Standard")).lower()
+        # A text's width factor and slant are its own (its style's only set them for new
+        # texts); the host draws the width factor relative to the style's.
+        style_width = self.style_faces.get(style_name, (None, False, False, 1.0, 0.0))[3]
+        width = float(text.dxf.get("width", 1.0)) / style_width
         oblique = math.radians(float(text.dxf.get("oblique", 0.0)))
         if not finite(rotation, width, oblique):
             raise ValueError("not a finite text")
         oblique = math.remainder(oblique, 2 * math.pi)
-        style = self.styles.get(str(text.dxf.get("style", "Standard")).lower(), NULL)
+        style = self.styles.get(style_name, NULL)
         fields = {"position": self.wcs(text, text.dxf.insert),
                   "text": clean_text(text.plain_text()), "height": height,
                   "rotation": rotation, "textStyle": style}
-        if width > 0 and width != 1.0:
+        if width > 0 and not math.isclose(width, 1.0):
             fields["widthFactor"] = width
         if oblique and abs(oblique) <= math.radians(85):
             fields["oblique"] = oblique
@@ -595,14 +613,21 @@ class Converter:
         if not finite(height, width, spacing, rotation):
             return None
         attachment = int(mtext.dxf.get("attachment_point", 1))
-        style = self.styles.get(str(mtext.dxf.get("style", "Standard")).lower(), NULL)
-        return "BvDbMText", {"location": point(mtext.dxf.insert),
-                             "text": clean_text(mtext.plain_text(split=False)),
-                             "height": height if height > 0 else 2.5,
-                             "width": max(width, 0.0),
-                             "attachment": attachment if 1 <= attachment <= 9 else 1,
-                             "rotation": rotation, "textStyle": style,
-                             "lineSpacing": spacing if spacing > 0 else 1.0}
+        style_name = str(mtext.dxf.get("style", "Standard")).lower()
+        style = self.styles.get(style_name, NULL)
+        fields = {"location": point(mtext.dxf.insert),
+                  "text": clean_text(mtext.plain_text(split=False)),
+                  "height": height if height > 0 else 2.5,
+                  "width": max(width, 0.0),
+                  "attachment": attachment if 1 <= attachment <= 9 else 1,
+                  "rotation": rotation, "textStyle": style,
+                  "lineSpacing": spacing if spacing > 0 else 1.0}
+        # A style's slant is drawn by the layout only.
+        style_oblique = self.style_faces.get(style_name, (None, False, False, 1.0, 0.0))[4]
+        if bvdxfmtext.needs_layout(mtext) or style_oblique:
+            fields.update(bvdxfmtext.laid_out_fields(mtext, self.fonts, self.style_faces,
+                                                     clean_text))
+        return "BvDbMText", fields
 
     def convert_hatch(self, hatch):
         """A solid hatch, its loops flattened; pattern fills are not carried."""
@@ -732,6 +757,10 @@ class Converter:
         layouts, current = self.layout_dictionary()
         handseed = self.handles.finish()
         not_shown = dict(sorted(self.not_shown.items()))
+        summary = {"dxfVersion": self.doc.dxfversion, "recovered": recovered,
+                   "notShown": not_shown}
+        if self.fonts.problems:
+            summary["fontTable"] = self.fonts.problems
         drawing = {
             "format": "bvad-drawing",
             "formatVersion": 1,
@@ -743,8 +772,7 @@ class Converter:
             "textStyleTable": slot_id(styles),
             "layouts": slot_id(layouts),
             "currentLayout": slot_id(current),
-            "import": {"dxfVersion": self.doc.dxfversion, "recovered": recovered,
-                       "notShown": not_shown},
+            "import": summary,
             "objects": self.ordered_objects(),
         }
         ltscale = self.doc.header.get("$LTSCALE", 1.0)

@@ -519,6 +519,14 @@ const EntityKind kEntityKinds[] = {
     {"multi-line text", "BvDbMText",
      R"({"location":[0.0,20.0,0.0],"text":"첫 문단\nsecond paragraph","height":2.5,"width":30.0,
          "attachment":5,"rotation":0.0,"textStyle":"0","lineSpacing":1.5})"},
+    {"formatted multi-line text", "BvDbMText",
+     R"({"location":[0.0,40.0,0.0],"text":"굵은 1/2","height":2.5,"width":30.0,"attachment":1,
+         "rotation":0.5,"textStyle":"0","lineSpacing":1.0,
+         "runs":[{"text":"굵은","x":0.0,"y":-2.5,"height":2.5,"face":"NanumGothic","bold":true},
+                 {"text":"1","x":6.0,"y":-1.0,"height":1.5,"italic":true,"widthFactor":0.8,
+                  "oblique":0.2,"color":1},
+                 {"text":"2","x":6.0,"y":-3.5,"height":1.5,"trueColor":255}],
+         "strokes":[{"from":[6.0,-1.5,0.0],"to":[7.0,-1.5,0.0],"color":1}]})"},
     {"hatch with a round hole", "BvDbHatch",
      R"({"loops":[[[0.0,0.0,0.0],[10.0,0.0,0.0],[10.0,10.0,0.0],[0.0,10.0,0.0]],
                   [[4.0,5.0,0.0],[6.0,5.0,0.0]]],"bulges":[[],[1.0,1.0]]})"},
@@ -698,6 +706,14 @@ TEST_F(DrawingFileTest, BrokenMembersOfTheNewKindsAreRefused) {
     static Json::Value none;
     return none;
   };
+  const auto formattedText = [](Json::Value& root) -> Json::Value& {
+    for (Json::Value& record : root["objects"])
+      if (record["fields"].isMember("runs"))
+        return record["fields"];
+    ADD_FAILURE() << "no formatted text";
+    static Json::Value none;
+    return none;
+  };
   const BrokenFile cases[] = {
       {"bulges not one per point",
        changed([&](Json::Value& r) { fieldsOf(r, "BvDbPolyline")["bulges"].append(0.5); }),
@@ -713,6 +729,12 @@ TEST_F(DrawingFileTest, BrokenMembersOfTheNewKindsAreRefused) {
       {"attachment 10",
        changed([&](Json::Value& r) { fieldsOf(r, "BvDbMText")["attachment"] = 10; }),
        "'attachment' is out of range"},
+      {"run of no height",
+       changed([&](Json::Value& r) { formattedText(r)["runs"][0]["height"] = 0.0; }),
+       "member 'runs' record 0: a height"},
+      {"stroke without its end",
+       changed([&](Json::Value& r) { formattedText(r)["strokes"][0].removeMember("to"); }),
+       "member 'strokes' record 0: member 'to' is missing"},
       {"hatch bulges not per loop",
        changed([&](Json::Value& r) { fieldsOf(r, "BvDbHatch")["bulges"].resize(1); }),
        "'bulges' is not one array per loop"},

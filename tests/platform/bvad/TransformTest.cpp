@@ -6,6 +6,7 @@
 #include <bvad/BvDbExtents.h>
 #include <bvad/BvDbHatch.h>
 #include <bvad/BvDbLine.h>
+#include <bvad/BvDbMText.h>
 #include <bvad/BvDbPolyline.h>
 #include <bvad/BvDbText.h>
 #include <bvad/BvGeMatrix3d.h>
@@ -83,6 +84,26 @@ TEST(TransformTest, EntitiesFollowTheirGeometry) {
   EXPECT_TRUE(text.position().isEqualTo({0, 2, 0}));
   EXPECT_NEAR(text.rotation(), kQuarterTurn, 1e-12);
   EXPECT_DOUBLE_EQ(text.height(), 4.0);
+
+  // A formatted text's runs and strokes lie in its own frame: they scale, the text turns.
+  BvDbMText formatted;
+  formatted.setLocation({1, 0, 0});
+  BvDbMTextRun run;
+  run.text = L"A";
+  run.x = 1.0;
+  run.y = -2.0;
+  run.height = 2.0;
+  ASSERT_EQ(formatted.setLayout({run}, {{0.0, -2.5, 1.0, -2.5, {}}}), Bvad::eOk);
+  ASSERT_EQ(formatted.transformBy(turnAndDouble), Bvad::eOk);
+  EXPECT_TRUE(formatted.location().isEqualTo({0, 2, 0}));
+  EXPECT_NEAR(formatted.rotation(), kQuarterTurn, 1e-12);
+  EXPECT_DOUBLE_EQ(formatted.runs()[0].x, 2.0);
+  EXPECT_DOUBLE_EQ(formatted.runs()[0].y, -4.0);
+  EXPECT_DOUBLE_EQ(formatted.runs()[0].height, 4.0);
+  EXPECT_DOUBLE_EQ(formatted.strokes()[0].toX, 2.0);
+  run.height = 0.0;
+  EXPECT_EQ(formatted.setLayout({run}, {}), Bvad::eInvalidInput);
+  EXPECT_EQ(formatted.runs().size(), 1u) << "a refused layout leaves the text as it was";
 
   BvDbBlockReference reference({1, 0, 0}, BvDbObjectId());
   ASSERT_EQ(reference.transformBy(BvGeMatrix3d::mirroring({0, 0, 0}, {0, 1, 0})), Bvad::eOk);

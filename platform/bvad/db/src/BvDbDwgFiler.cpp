@@ -152,6 +152,50 @@ void BvDbDwgFiler::writeObjectIds(const char* name, const std::vector<BvDbObject
   fields_[name] = array;
 }
 
+void BvDbDwgFiler::writeRecords(
+    const char* name, std::size_t count,
+    const std::function<void(BvDbDwgFiler&, std::size_t)>& writeRecord) {
+  Json::Value array(Json::arrayValue);
+  for (std::size_t i = 0; i < count; ++i) {
+    Json::Value record(Json::objectValue);
+    BvDbDwgFiler filer(record, mapping_);
+    writeRecord(filer, i);
+    if (!filer.error().empty())
+      setError(std::string("member '") + name + "' record " + std::to_string(i) + ": " +
+               filer.error());
+    array.append(std::move(record));
+  }
+  fields_[name] = std::move(array);
+}
+
+bool BvDbDwgFiler::readOptionalRecords(const char* name,
+                                       const std::function<bool(BvDbDwgFiler&)>& readRecord) {
+  if (!has(name))
+    return true;
+  const Json::Value* found = member(name);
+  if (found == nullptr)
+    return false;
+  if (!found->isArray()) {
+    setError(std::string("member '") + name + "' is not an array of records");
+    return false;
+  }
+  for (Json::ArrayIndex i = 0; i < found->size(); ++i) {
+    Json::Value record = (*found)[i];
+    if (!record.isObject()) {
+      setError(std::string("member '") + name + "' record " + std::to_string(i) +
+               " is not an object");
+      return false;
+    }
+    BvDbDwgFiler filer(record, mapping_);
+    if (!readRecord(filer) || !filer.error().empty()) {
+      setError(std::string("member '") + name + "' record " + std::to_string(i) + ": " +
+               (filer.error().empty() ? std::string("not valid") : filer.error()));
+      return false;
+    }
+  }
+  return true;
+}
+
 const Json::Value* BvDbDwgFiler::member(const char* name) {
   if (!error_.empty())
     return nullptr;

@@ -5,7 +5,10 @@
 
 #include <ge/BvGeFinite.h>
 
+#include "BvDbMTextLayout.h"
 #include "BvGeTransformAngle.h"
+
+#include <algorithm>
 
 BVRX_DEFINE_MEMBERS(BvDbMText, BvDbEntity)
 
@@ -109,6 +112,27 @@ Bvad::ErrorStatus BvDbMText::setLineSpacingFactor(double factor) {
   return Bvad::eOk;
 }
 
+const std::vector<BvDbMTextRun>& BvDbMText::runs() const {
+  assertReadEnabled();
+  return runs_;
+}
+
+const std::vector<BvDbMTextStroke>& BvDbMText::strokes() const {
+  assertReadEnabled();
+  return strokes_;
+}
+
+Bvad::ErrorStatus BvDbMText::setLayout(std::vector<BvDbMTextRun> runs,
+                                       std::vector<BvDbMTextStroke> strokes) {
+  if (!std::all_of(runs.begin(), runs.end(), bvMTextRunIsValid) ||
+      !std::all_of(strokes.begin(), strokes.end(), bvMTextStrokeIsValid))
+    return Bvad::eInvalidInput;
+  assertWriteEnabled();
+  runs_ = std::move(runs);
+  strokes_ = std::move(strokes);
+  return Bvad::eOk;
+}
+
 Bvad::ErrorStatus BvDbMText::transformBy(const BvGeMatrix3d& transform) {
   if (!(transform.scale() > 0.0))
     return Bvad::eInvalidInput;
@@ -121,6 +145,18 @@ Bvad::ErrorStatus BvDbMText::transformBy(const BvGeMatrix3d& transform) {
   rotation_ = bvTransformedAngle(rotation_, transform);
   height_ *= factor;
   width_ *= factor;
+  // The layout is in the text's own frame: only its lengths scale.
+  for (BvDbMTextRun& run : runs_) {
+    run.x *= factor;
+    run.y *= factor;
+    run.height *= factor;
+  }
+  for (BvDbMTextStroke& stroke : strokes_) {
+    stroke.fromX *= factor;
+    stroke.fromY *= factor;
+    stroke.toX *= factor;
+    stroke.toY *= factor;
+  }
   return Bvad::eOk;
 }
 
@@ -134,6 +170,7 @@ Bvad::ErrorStatus BvDbMText::dwgOutFields(BvDbDwgFiler& filer) const {
   filer.writeDouble("rotation", rotation_);
   filer.writeObjectId("textStyle", textStyleId_);
   filer.writeDouble("lineSpacing", lineSpacing_);
+  bvWriteMTextLayout(filer, runs_, strokes_);
   return filer.status();
 }
 
@@ -145,7 +182,7 @@ Bvad::ErrorStatus BvDbMText::dwgInFields(BvDbDwgFiler& filer) {
         filer.readInt("attachment", kTopLeft, kBottomRight, attachment) &&
         filer.readDouble("rotation", rotation_) &&
         filer.readObjectId("textStyle", textStyleId_, BvDbTextStyleTableRecord::desc()) &&
-        filer.readDouble("lineSpacing", lineSpacing_)))
+        filer.readDouble("lineSpacing", lineSpacing_) && bvReadMTextLayout(filer, runs_, strokes_)))
     return filer.status();
   attachment_ = static_cast<AttachmentPoint>(attachment);
   if (!(height_ > 0.0))

@@ -152,6 +152,10 @@ std::string importNotices(const Json::Value& root) {
             std::to_string(kindCount) + (kindCount == 1 ? " kind" : " kinds") +
             " not shown: " + kinds;
   }
+  // Lines of the importer's font table it could not read and skipped.
+  for (const Json::Value& problem : summary["fontTable"])
+    if (problem.isString())
+      line += (line.empty() ? "" : "; ") + problem.asString();
   return line;
 }
 

@@ -4,9 +4,12 @@
 #include "DxfCache.h"
 #include "DxfImportProcess.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 namespace bvdb_file {
 namespace {
@@ -18,6 +21,26 @@ std::optional<std::string> fileContent(const std::string& path) {
   std::ostringstream content;
   content << file.rdbuf();
   return file.bad() ? std::nullopt : std::optional(std::move(content).str());
+}
+
+// The files beside the importer whose names begin as its own does ("bvdxf": its modules and
+// its font table), in the order of their names, as one text: what a conversion depends on.
+std::string companionContent(const std::string& importer) {
+  namespace fs = std::filesystem;
+  const fs::path own(importer);
+  std::vector<fs::path> companions;
+  std::error_code error;
+  for (fs::directory_iterator entry(own.parent_path(), error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (name.starts_with("bvdxf") && entry->path() != own && entry->is_regular_file(error))
+      companions.push_back(entry->path());
+  }
+  std::sort(companions.begin(), companions.end());
+  std::string content;
+  for (const fs::path& companion : companions)
+    content += companion.filename().string() + '\0' + fileContent(companion).value_or("") + '\0';
+  return content;
 }
 
 }  // namespace
@@ -38,7 +61,7 @@ bool buildFromDxf(const BvDxfImportSettings& settings, const std::string& path,
   std::string key;
   if (!settings.cacheFolder.empty()) {
     cache.emplace(settings.cacheFolder, settings.cacheBytes);
-    key = DxfCache::key(content, *importer);
+    key = DxfCache::key(content, *importer + companionContent(settings.importer));
     if (const std::optional<std::string> kept = cache->find(key)) {
       std::string ignored;
       if (build(*kept, ignored))

@@ -47,6 +47,9 @@ public:
   void writeDoubleLists(const char* name, const std::vector<BvArray<double>>& values);
   void writeObjectId(const char* name, BvDbObjectId value);
   void writeObjectIds(const char* name, const std::vector<BvDbObjectId>& values);
+  // An array of records (JSON objects), record i filed by writeRecord through a filer of its own.
+  void writeRecords(const char* name, std::size_t count,
+                    const std::function<void(BvDbDwgFiler&, std::size_t)>& writeRecord);
 
   [[nodiscard]] bool readBool(const char* name, bool& value);
   [[nodiscard]] bool readInt(const char* name, std::int64_t& value);
@@ -86,6 +89,11 @@ public:
   [[nodiscard]] bool readOptionalDoubles(const char* name, BvArray<double>& values) {
     return !has(name) || readDoubles(name, values);
   }
+  // Each record of an array of records, in order, through a filer of its own; readRecord
+  // answers false on a failure, which is reported with the record's place. A missing member
+  // reads as no records.
+  [[nodiscard]] bool readOptionalRecords(const char* name,
+                                         const std::function<bool(BvDbDwgFiler&)>& readRecord);
   [[nodiscard]] bool readOptionalObjectIds(const char* name, std::vector<BvDbObjectId>& values,
                                            const BvRxClass* expectedClass = nullptr) {
     return !has(name) || readObjectIds(name, values, expectedClass);

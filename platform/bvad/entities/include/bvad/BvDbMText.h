@@ -1,7 +1,11 @@
-// BvDbMText: paragraphs of text wrapped at a width, placed by one of nine attachment points.
+// BvDbMText: paragraphs of text wrapped at a width, placed by one of nine attachment points; or,
+// for a formatted text, the runs and strokes it was laid out in.
 #pragma once
 
 #include <bvad/BvDbEntity.h>
+#include <bvad/BvDbMTextRun.h>
+
+#include <vector>
 
 class BvDbMText : public BvDbEntity {
   BVRX_DECLARE_MEMBERS(BvDbMText);
@@ -42,6 +46,13 @@ public:
   // not positive or not finite.
   double lineSpacingFactor() const;
   Bvad::ErrorStatus setLineSpacingFactor(double factor);
+  // A formatted text as laid out: when there are runs, they are drawn instead of the paragraphs
+  // of contents() (which keeps the plain characters). eInvalidInput for a run or stroke with a
+  // number that is not finite, a height or width factor that is not positive, an oblique angle
+  // of 85 degrees or more, or a colour out of range.
+  const std::vector<BvDbMTextRun>& runs() const;
+  const std::vector<BvDbMTextStroke>& strokes() const;
+  Bvad::ErrorStatus setLayout(std::vector<BvDbMTextRun> runs, std::vector<BvDbMTextStroke> strokes);
 
   Bvad::ErrorStatus transformBy(const BvGeMatrix3d& transform) override;
   Bvad::ErrorStatus getGripPoints(BvArray<BvGePoint3d>& grips) const override;
@@ -61,4 +72,6 @@ private:
   double rotation_ = 0.0;
   BvDbObjectId textStyleId_;
   double lineSpacing_ = 1.0;
+  std::vector<BvDbMTextRun> runs_;
+  std::vector<BvDbMTextStroke> strokes_;
 };
