@@ -63,9 +63,6 @@ sys.dont_write_bytecode = True
 import bvdxffonts  # noqa: E402
 import bvdxfmtext  # noqa: E402
 
-# Part of the cache key of the viewer: raise it whenever the output for a given file changes.
-IMPORTER_VERSION = "1"
-
 # The host's file versions for the DXF versions: the oldest for files from before R2004.
 HOST_VERSIONS = {"AC1018": 20, "AC1021": 22, "AC1024": 24, "AC1027": 26, "AC1032": 26}
 OLDEST_HOST_VERSION = 18
