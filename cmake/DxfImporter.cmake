@@ -35,3 +35,9 @@ else()
 endif()
 
 set(QXN_DXF_IMPORTER_SOURCE ${PROJECT_SOURCE_DIR}/tools/dxfimport/bvdxfimport.py)
+# The importer's own modules, beside it in the build's bin folder (and installed with it).
+set(QXN_DXF_IMPORTER_MODULES ${PROJECT_SOURCE_DIR}/tools/dxfimport/bvdxfviewports.py)
+foreach(module ${QXN_DXF_IMPORTER_MODULES})
+  get_filename_component(name ${module} NAME)
+  configure_file(${module} ${CMAKE_BINARY_DIR}/bin/${name} COPYONLY)
+endforeach()

@@ -56,6 +56,9 @@ from ezdxf.filemanagement import dxf_file_info
 from ezdxf.lldxf.validator import is_binary_dxf_file, is_dxf_file
 from ezdxf.math import Vec3
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))  # its own modules, even with -I
+import bvdxfviewports  # noqa: E402
+
 # Part of the cache key of the viewer: raise it whenever the output for a given file changes.
 IMPORTER_VERSION = "1"
 
@@ -382,7 +385,7 @@ class Converter:
             self.progress.show(READ_SHARE + (99 - READ_SHARE) * self.entity_done /
                                self.entity_total)
         kind = entity.dxftype()
-        if kind in NOT_DRAWN:
+        if kind in NOT_DRAWN or bvdxfviewports.is_layout_view(entity):
             return
         convert = getattr(self, "convert_" + kind.lower(), None)
         try:
@@ -651,6 +654,8 @@ class Converter:
             fields["attributes"] = list(insert.attribs)
         return "BvDbBlockReference", fields
 
+    convert_viewport = bvdxfviewports.convert_viewport
+
     def convert_dimension(self, dimension):
         """A dimension is the block the DXF carries for it, placed as it is."""
         block = self.blocks.get(str(dimension.dxf.get("geometry", "")).lower())
@@ -731,6 +736,7 @@ class Converter:
         ltscale = self.doc.header.get("$LTSCALE", 1.0)
         if finite(ltscale) and ltscale > 0 and ltscale != 1.0:
             drawing["ltscale"] = float(ltscale)
+        bvdxfviewports.header_fields(self.doc, drawing)
         return drawing
 
     def ordered_objects(self):
