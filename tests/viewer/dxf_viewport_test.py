@@ -80,8 +80,8 @@ def region_overlap(masks, ink, region):
 
 def sheet(doc):
     """The layout: the whole plan without furniture, a turned detail that the frame clips, a
-    detail clipped to an L-shaped outline and a view from the side; answers the viewports whose
-    frames are drawn."""
+    detail clipped to an L-shaped outline, a view from the side and a viewport switched off (both
+    their frames alone); answers the viewports whose frames are drawn."""
     layout = doc.layouts.new(SHEET)
     layout.page_setup(size=(420, 297), margins=(0, 0, 0, 0), units="mm")
     whole = layout.add_viewport((125, 190), (230, 140), (100, 60), 130)
@@ -95,8 +95,10 @@ def sheet(doc):
                                     "clipping_boundary_handle": outline.dxf.handle})
     side = layout.add_viewport((125, 60), (200, 70), (100, 60), 130,
                                dxfattribs={"view_direction_vector": (1, -1, 1)})
+    switched_off = layout.add_viewport((330, 282), (140, 20), (100, 60), 20,
+                                       dxfattribs={"status": 0})
     layout.add_text("PLAN 1:1", dxfattribs={"height": 6, "insert": (20, 105)})
-    return [whole, turned, side]
+    return [whole, turned, side, switched_off]
 
 
 class ClippingBackend(pictures.MatplotlibBackend):
@@ -192,10 +194,10 @@ class DxfViewportTest(unittest.TestCase):
         masks = pictures.compared_masks(sheet_only(ours), theirs)
         self.assertIsNotNone(masks, f"{ours} or {theirs} has no ink")
         ink = box([corner for corners in frames for corner in corners] + L_OUTLINE)
-        # The whole sheet, and each viewport on its own: the plan, the turned and the clipped
-        # detail.
-        for name, region in [("sheet", ink), ("plan", box(frames[0])), ("turned", box(frames[1])),
-                             ("clipped", box(L_OUTLINE))]:
+        # The whole sheet, and each viewport on its own.
+        names = ["plan", "turned", "side", "switched off"]
+        for name, region in [("sheet", ink), ("clipped", box(L_OUTLINE))] + [
+                (name, box(corners)) for name, corners in zip(names, frames)]:
             measured = region_overlap(masks, ink, region)
             print(f"{name}: {measured:.3f}", file=sys.stderr)
             self.assertGreaterEqual(measured, LEAST_OVERLAP, f"{name}: {ours} against {theirs}")
