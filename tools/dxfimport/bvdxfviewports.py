@@ -74,7 +74,8 @@ def clip_outline(viewport):
     points = [[v.x, v.y, 0.0] for v in path.flattening(CLIP_TOLERANCE, segments=8)]
     if len(points) > 1 and points[0] == points[-1]:
         points.pop()
-    return points if len(points) >= 3 and all(map(math.isfinite, sum(points, []))) else []
+    finite = all(math.isfinite(x) and math.isfinite(y) for x, y, _ in points)
+    return points if len(points) >= 3 and finite else []
 
 
 def header_fields(doc, drawing):
