@@ -49,6 +49,7 @@ class ViewportWindow : public WindowTest {};
 // documentation shows.
 TEST_F(ViewportWindow, LayoutWithViewportsShowsAsItsPicture) {
   TemporaryFolder folder;
+  BvDbHandle turned;
   run({
       [&] {
         addLine({0, 0, 0}, {200, 0, 0});
@@ -61,7 +62,8 @@ TEST_F(ViewportWindow, LayoutWithViewportsShowsAsItsPicture) {
       },
       [&] {
         addEntity(viewport({130, 160, 0}, 230, 150, {100, 60, 0}, 140, 0.0));
-        addEntity(viewport({340, 160, 0}, 120, 150, {105, 90, 0}, 60, std::numbers::pi / 6));
+        turned =
+            addEntity(viewport({340, 160, 0}, 120, 150, {105, 90, 0}, 60, std::numbers::pi / 6));
         typeLine("ZOOM E");
       },
       [&] {
@@ -89,6 +91,14 @@ TEST_F(ViewportWindow, LayoutWithViewportsShowsAsItsPicture) {
         EXPECT_TRUE(inkNear({340 + 35, 160, 0}));
         EXPECT_TRUE(inkNear({130 + (105 - 100) * 150.0 / 140, 160 + 30 * 150.0 / 140 + 15, 0}));
         EXPECT_FALSE(inkNear({260, 160, 0})) << "between the frames";
+        // What shows through a viewport is model space's, not the layout's: a click on it picks
+        // nothing; a click on the frame picks the viewport.
+        click({340 + 35, 160, 0});
       },
+      [&] {
+        EXPECT_TRUE(pickfirstHandles().empty());
+        click({400, 160, 0});
+      },
+      [&] { EXPECT_EQ(pickfirstHandles(), std::vector<BvDbHandle>{turned}); },
   });
 }
