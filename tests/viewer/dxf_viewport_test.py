@@ -1,7 +1,8 @@
 """Paper layouts with viewports in the real viewer: a DXF made here with ezdxf, opened through the
 importer, its layout rendered with @render and compared with ezdxf's drawing add-on of the same
 layout (the pictures' ink, cropped, scaled alike and dilated by 2 pixels, must overlap by 0.85);
-the lines of the open, and a note drawn over a viewport, which belongs to the layout.
+the lines of the open, and a note drawn over a viewport, which belongs to the layout; the cache
+of conversions, which a changed module beside the importer does not serve.
 
 The add-on draws no viewport frames, and its matplotlib backend does not apply the clip path it
 is given: its picture is made from a copy of the DXF with each drawn frame added as a polyline,
@@ -11,6 +12,7 @@ Usage: dxf_viewport_test.py BVVIEWER QXNOTE MODULE_DIR PICTURE_DIR
 (run by the interpreter with ezdxf the project was configured with)
 """
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -163,15 +165,15 @@ class DxfViewportTest(unittest.TestCase):
     def tearDown(self):
         self.scratch.cleanup()
 
-    def run_viewer(self, lines, drawing):
+    def run_viewer(self, lines, drawing, viewer=None):
         script = os.path.join(self.folder, "run.bvs")
         with open(script, "w", encoding="utf-8") as out:
             out.write("\n".join(lines) + "\n")
         settings = os.path.join(self.folder, "settings.ini")
         done = subprocess.run(
-            [VIEWER, "--script", script, "--module-dir", MODULE_DIR, "--settings", settings,
-             drawing], cwd=self.folder, env=self.environment, capture_output=True, text=True,
-            timeout=TIMEOUT)
+            [viewer or VIEWER, "--script", script, "--module-dir", MODULE_DIR, "--settings",
+             settings, drawing], cwd=self.folder, env=self.environment, capture_output=True,
+            text=True, timeout=TIMEOUT)
         self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
         self.assertNotIn("Sanitizer", done.stderr)
         return done.stdout.splitlines()
@@ -207,6 +209,26 @@ class DxfViewportTest(unittest.TestCase):
         paper = ezdxf.readfile(drawing).layouts.get(SHEET).block_record.dxf.handle
         self.assertEqual([(n.split("\t")[3], n.split("\t")[4]) for n in notes],
                          [(paper, SHEET)])
+
+    def test_a_changed_module_beside_the_importer_converts_afresh(self):
+        # A copy of the viewer beside its importer and the importer's modules.
+        program = os.path.join(self.folder, "bin")
+        os.makedirs(program)
+        built = os.path.dirname(VIEWER)
+        for name in (os.path.basename(VIEWER), "libbvad.so", "bvdxfimport.py",
+                     "bvdxfviewports.py"):
+            shutil.copy2(os.path.join(built, name), program)
+        viewer = os.path.join(program, os.path.basename(VIEWER))
+        doc = ezdxf.new("R2018", setup=True)
+        plan(doc)
+        drawing = os.path.join(self.folder, "plan.dxf")
+        doc.saveas(drawing)
+        cache = os.path.join(self.folder, "cache", "bvviewer")
+        for change in ("", "\n# changed\n"):
+            with open(os.path.join(program, "bvdxfviewports.py"), "a", encoding="utf-8") as out:
+                out.write(change)
+            self.run_viewer([], drawing, viewer)
+        self.assertEqual(len(os.listdir(cache)), 2, "one conversion for each importer")
 
 
 if __name__ == "__main__":
