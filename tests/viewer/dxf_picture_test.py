@@ -198,12 +198,13 @@ def dilated(mask, pixels):
     return grown
 
 
-def overlap(ours_path, theirs_path):
-    """The intersection over union of the two pictures' ink, cropped, scaled alike, dilated."""
+def compared_masks(ours_path, theirs_path):
+    """The two pictures' ink, cropped, scaled alike, dilated, within a margin; none when one has
+    no ink."""
     ours = cropped(ink_mask(ours_path))
     theirs = cropped(ink_mask(theirs_path))
     if ours.size == 0 or theirs.size == 0:
-        return 0.0
+        return None
     height = max(1, round(COMPARED_WIDTH * ours.shape[0] / ours.shape[1]))
     # A margin keeps the dilation from wrapping round the edges.
     margin = DILATION + 1
@@ -212,8 +213,18 @@ def overlap(ours_path, theirs_path):
         padded = numpy.zeros((height + 2 * margin, COMPARED_WIDTH + 2 * margin), dtype=bool)
         padded[margin:-margin, margin:-margin] = scaled(mask, COMPARED_WIDTH, height)
         masks.append(dilated(padded, DILATION))
+    return masks
+
+
+def mask_overlap(masks):
     union = numpy.logical_or(*masks).sum()
     return numpy.logical_and(*masks).sum() / union if union else 0.0
+
+
+def overlap(ours_path, theirs_path):
+    """The intersection over union of the two pictures' ink, cropped, scaled alike, dilated."""
+    masks = compared_masks(ours_path, theirs_path)
+    return mask_overlap(masks) if masks else 0.0
 
 
 def render_with_ezdxf(doc, path):

@@ -62,6 +62,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True
 import bvdxffonts  # noqa: E402
 import bvdxfmtext  # noqa: E402
+import bvdxfviewports  # noqa: E402
 
 # The host's file versions for the DXF versions: the oldest for files from before R2004.
 HOST_VERSIONS = {"AC1018": 20, "AC1021": 22, "AC1024": 24, "AC1027": 26, "AC1032": 26}
@@ -412,7 +413,7 @@ class Converter:
             self.progress.show(READ_SHARE + (99 - READ_SHARE) * self.entity_done /
                                self.entity_total)
         kind = entity.dxftype()
-        if kind in NOT_DRAWN:
+        if kind in NOT_DRAWN or bvdxfviewports.is_layout_view(entity):
             return
         convert = getattr(self, "convert_" + kind.lower(), None)
         try:
@@ -692,6 +693,8 @@ class Converter:
             fields["attributes"] = list(insert.attribs)
         return "BvDbBlockReference", fields
 
+    convert_viewport = bvdxfviewports.convert_viewport
+
     def convert_dimension(self, dimension):
         """A dimension is the block the DXF carries for it, placed as it is."""
         block = self.blocks.get(str(dimension.dxf.get("geometry", "")).lower())
@@ -775,6 +778,7 @@ class Converter:
         ltscale = self.doc.header.get("$LTSCALE", 1.0)
         if finite(ltscale) and ltscale > 0 and ltscale != 1.0:
             drawing["ltscale"] = float(ltscale)
+        bvdxfviewports.header_fields(self.doc, drawing)
         return drawing
 
     def ordered_objects(self):

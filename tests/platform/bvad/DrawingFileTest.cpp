@@ -498,7 +498,8 @@ struct EntityKind {
   const char* fields;
 };
 
-// "DOOR" stands for the handle of the block "Door", "ATTR" for the attribute's.
+// "DOOR" stands for the handle of the block "Door", "ATTR" for the attribute's, "WALLS" for the
+// layer's.
 const EntityKind kEntityKinds[] = {
     {"arc", "BvDbArc", R"({"center":[1.5,2.0,0.0],"radius":3.5,"startAngle":0.25,"endAngle":4.5})"},
     {"elliptical arc", "BvDbEllipse",
@@ -537,6 +538,10 @@ const EntityKind kEntityKinds[] = {
     {"line of its own colour, linetype scale and weight", "BvDbLine",
      R"({"startPoint":[0.0,0.0,0.0],"endPoint":[1.0,1.0,0.0],"trueColor":3368601,
          "linetypeScale":2.5,"weight":50})"},
+    {"viewport turned, clipped, a layer frozen, its view not shown", "BvDbViewport",
+     R"({"center":[200.0,150.0,0.0],"width":100.0,"height":80.0,"viewCenter":[50.0,40.0,0.0],
+         "viewHeight":40.0,"twist":0.5,"frozenLayers":["WALLS"],
+         "clip":[[150.0,110.0,0.0],[250.0,110.0,0.0],[200.0,190.0,0.0]],"viewShown":false})"},
     {"block array with an attribute", "BvDbBlockReference",
      R"({"block":"DOOR","position":[7.0,7.0,0.0],"rotation":0.0,"scale":[1.0,1.0,1.0],
          "columns":3,"rows":2,"columnSpacing":5.0,"rowSpacing":-4.0,"attributes":["ATTR"]})"},
@@ -560,6 +565,8 @@ std::string withEveryKind(const std::string& good, std::vector<Json::Value>* fie
   const std::string modelSpace =
       recordOf(root, "BvDbBlockTableRecord", "*Model_Space")["handle"].asString();
   const std::string door = recordOf(root, "BvDbBlockTableRecord", "Door")["handle"].asString();
+  const std::string wallsLayer =
+      recordOf(root, "BvDbLayerTableRecord", "Walls")["handle"].asString();
   const std::uint64_t seed = std::stoull(root["handseed"].asString(), nullptr, 16);
   const auto handleOf = [seed](std::size_t index) {
     return bvToUtf8(BvDbHandle(seed + index).toString());
@@ -575,8 +582,9 @@ std::string withEveryKind(const std::string& good, std::vector<Json::Value>* fie
     Json::Value record;
     record["class"] = kind.className;
     record["handle"] = handleOf(i);
-    Json::Value own =
-        parseJson(replaced(replaced(kind.fields, "DOOR", door), "ATTR", handleOf(count - 1)));
+    Json::Value own = parseJson(
+        replaced(replaced(replaced(kind.fields, "DOOR", door), "ATTR", handleOf(count - 1)),
+                 "WALLS", wallsLayer));
     if (fields != nullptr)
       fields->push_back(own);
     Json::Value all = base;
@@ -602,6 +610,7 @@ std::string withEveryKind(const std::string& good, std::vector<Json::Value>* fie
   paper.append(420.0);
   recordOf(root, "BvDbLayout", "Layout1")["fields"]["paperSize"] = paper;
   root["ltscale"] = 2.5;
+  root["psltscale"] = false;
   return toText(root);
 }
 
@@ -642,6 +651,7 @@ TEST_F(DrawingFileTest, EveryKindAndOptionalMemberReadsAndWritesBackAsItWas) {
   EXPECT_EQ(recordOf(result, "BvDbLayout", "Layout1")["fields"]["paperSize"],
             recordOf(source, "BvDbLayout", "Layout1")["fields"]["paperSize"]);
   EXPECT_EQ(result["ltscale"], 2.5);
+  EXPECT_EQ(result["psltscale"], false);
 }
 
 TEST_F(DrawingFileTest, DefaultsOfTheOptionalMembersAreNotWritten) {
@@ -650,12 +660,14 @@ TEST_F(DrawingFileTest, DefaultsOfTheOptionalMembersAreNotWritten) {
     const bool isEntity = record["fields"].isMember("visible");
     for (const char* member :
          {"trueColor", "linetypeScale", "weight", "frozen", "bulges", "startWidths", "widthFactor",
-          "oblique", "horizontalMode", "columns", "attributes", "paperSize"})
+          "oblique", "horizontalMode", "columns", "attributes", "paperSize", "twist",
+          "frozenLayers", "clip", "viewShown"})
       EXPECT_FALSE(record["fields"].isMember(member) &&
                    (isEntity || std::string(member) != "widthFactor"))
           << record["class"] << " " << member;
   }
   EXPECT_FALSE(root.isMember("ltscale"));
+  EXPECT_FALSE(root.isMember("psltscale"));
 }
 
 TEST_F(DrawingFileTest, AttributesMoveWithTheirReferenceAndStayItsOwn) {
@@ -753,6 +765,21 @@ TEST_F(DrawingFileTest, BrokenMembersOfTheNewKindsAreRefused) {
        }),
        "'paperSize'"},
       {"linetype scale zero", changed([&](Json::Value& r) { r["ltscale"] = 0.0; }), "'ltscale'"},
+      {"paper linetype scale a number", changed([&](Json::Value& r) { r["psltscale"] = 1; }),
+       "'psltscale' is not a boolean"},
+      {"viewport of no width",
+       changed([&](Json::Value& r) { fieldsOf(r, "BvDbViewport")["width"] = 0.0; }),
+       "'width' or 'height' is not positive"},
+      {"viewport showing no height",
+       changed([&](Json::Value& r) { fieldsOf(r, "BvDbViewport")["viewHeight"] = -1.0; }),
+       "'viewHeight' is not positive"},
+      {"viewport clipped to a line",
+       changed([&](Json::Value& r) { fieldsOf(r, "BvDbViewport")["clip"].resize(2); }),
+       "'clip' is not 3 or more points"},
+      {"viewport freezing a line", changed([&](Json::Value& r) {
+         fieldsOf(r, "BvDbViewport")["frozenLayers"][0] = recordOf(r, "BvDbLine")["handle"];
+       }),
+       "class BvDbLayerTableRecord"},
       {"attribute owned by model space", changed([&](Json::Value& r) {
          recordOf(r, "BvDbAttribute")["owner"] =
              recordOf(r, "BvDbBlockTableRecord", "*Model_Space")["handle"];

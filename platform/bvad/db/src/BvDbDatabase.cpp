@@ -185,6 +185,10 @@ Bvad::ErrorStatus BvDbDatabase::setLtscale(double scale) {
   return Bvad::eOk;
 }
 
+bool BvDbDatabase::psltscale() const { return impl_->psltscale; }
+
+void BvDbDatabase::setPsltscale(bool paperLengths) { impl_->psltscale = paperLengths; }
+
 int BvDbDatabase::changeCount() const { return impl_->changeCount; }
 
 int BvDbDatabase::drawingChangeCount() const { return impl_->drawingChangeCount; }

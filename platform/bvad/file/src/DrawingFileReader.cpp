@@ -81,6 +81,11 @@ private:
         return fail(std::string("member '") + kLtscale + "' is not a positive number");
       state_.ltscale = ltscale.asDouble();
     }
+    if (root.isMember(kPsltscale)) {
+      if (!root[kPsltscale].isBool())
+        return fail(std::string("member '") + kPsltscale + "' is not a boolean");
+      state_.psltscale = root[kPsltscale].asBool();
+    }
     state_.version = static_cast<BvDb::BvDbDwgVersion>(version.asInt());
     handseed_ = handseed->value();
     return true;

@@ -96,6 +96,23 @@ void BvGiPainterDraw::worldPolygons(std::span<const std::vector<BvGePoint3d>> lo
   painter_.drawPath(path);
 }
 
+bool BvGiPainterDraw::worldBeginClip(std::span<const BvGePoint3d> outline) {
+  if (highlight_)
+    return false;
+  QPolygonF device;
+  device.reserve(static_cast<qsizetype>(outline.size()));
+  for (const BvGePoint3d& point : outline)
+    device.append(view_.toDevice(point));
+  painter_.save();
+  QPainterPath path;
+  path.addPolygon(device);
+  path.closeSubpath();
+  painter_.setClipPath(path, painter_.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+  return true;
+}
+
+void BvGiPainterDraw::worldEndClip() { painter_.restore(); }
+
 void BvGiPainterDraw::worldText(const BvGiText& text) {
   if (text.height * view_.pixelsPerUnit() < kSmallestTextPixels)
     return;

@@ -26,6 +26,9 @@ protected:
   void worldPolygons(std::span<const std::vector<BvGePoint3d>> loops) override;
   void worldText(const BvGiText& text) override;
   double worldDeviceUnit() const override { return 1.0 / view_.pixelsPerUnit(); }
+  // Viewport contents are painted, clipped, except in a highlight (the frame alone is picked).
+  bool worldBeginClip(std::span<const BvGePoint3d> outline) override;
+  void worldEndClip() override;
 
 private:
   // Lines and texts are drawn in the ink of the current colour, fills in the colour itself.

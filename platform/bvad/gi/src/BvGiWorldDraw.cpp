@@ -49,6 +49,12 @@ int arcSegmentCount(double radius, double sweep, double deviceUnit) {
 
 }  // namespace
 
+BvGiWorldDraw::Transform BvGiWorldDraw::Transform::after(const Transform& inner) const {
+  return {xx * inner.xx + xy * inner.yx,      xx * inner.xy + xy * inner.yy,
+          yx * inner.xx + yy * inner.yx,      yx * inner.xy + yy * inner.yy,
+          xx * inner.dx + xy * inner.dy + dx, yx * inner.dx + yy * inner.dy + dy};
+}
+
 BvGePoint3d BvGiWorldDraw::Transform::apply(const BvGePoint3d& point) const {
   return {xx * point.x + xy * point.y + dx, yx * point.x + yy * point.y + dy, point.z};
 }
@@ -183,7 +189,9 @@ void BvGiWorldDraw::draw(const BvDbEntity& entity) {
   if (entity.visibility() != BvDb::kVisible)
     return;
   const BvGiLayerLook layer = bvgiLayerLookOf(entity.layerId());
-  if (layer.isOff || layer.isFrozen)
+  if (layer.isOff || layer.isFrozen ||
+      std::find(viewportFrozenLayers_.begin(), viewportFrozenLayers_.end(), entity.layerId()) !=
+          viewportFrozenLayers_.end())
     return;
   const Traits outerTraits = traits_;
   const Inherited outerInherited = inherited_;
@@ -196,8 +204,9 @@ void BvGiWorldDraw::draw(const BvDbEntity& entity) {
   setLinetype(entity.linetypeId());
   setLineWeight(0.0);
   const BvDbDatabase* database = entity.database();
-  traits_.linetypeScale =
-      entity.linetypeScale() * (database != nullptr ? database->ltscale() : 1.0);
+  traits_.linetypeScale = entity.linetypeScale() *
+                          (database != nullptr ? database->ltscale() : 1.0) *
+                          viewportLinetypeFactor_;
   entity.worldDraw(*this);
   traits_ = outerTraits;
   inherited_ = outerInherited;
@@ -230,14 +239,9 @@ BvGiWorldDraw::InsertScope::InsertScope(BvGiWorldDraw& draw, const BvGePoint3d& 
   // Block coordinates are scaled, turned, then moved to the position.
   const double c = std::cos(rotation);
   const double s = std::sin(rotation);
-  Transform insert{c * scale.x, -s * scale.y, s * scale.x, c * scale.y, position.x, position.y};
-  const Transform& outer = draw.transform_;
-  draw.transform_ = {outer.xx * insert.xx + outer.xy * insert.yx,
-                     outer.xx * insert.xy + outer.xy * insert.yy,
-                     outer.yx * insert.xx + outer.yy * insert.yx,
-                     outer.yx * insert.xy + outer.yy * insert.yy,
-                     outer.xx * insert.dx + outer.xy * insert.dy + outer.dx,
-                     outer.yx * insert.dx + outer.yy * insert.dy + outer.dy};
+  const Transform insert{c * scale.x, -s * scale.y, s * scale.x,
+                         c * scale.y, position.x,   position.y};
+  draw.transform_ = draw.transform_.after(insert);
   draw.inherited_.blockColor = colorIndex;
   draw.inherited_.blockTrueColor = trueColor;
   draw.inherited_.blockLinetype = linetypeId;
@@ -251,4 +255,46 @@ BvGiWorldDraw::InsertScope::~InsertScope() {
   draw_.inherited_.blockTrueColor = outer.blockTrueColor;
   draw_.inherited_.blockLinetype = outer.blockLinetype;
   draw_.inserts_.pop_back();
+}
+
+bool BvGiWorldDraw::worldBeginClip(std::span<const BvGePoint3d>) { return false; }
+
+void BvGiWorldDraw::worldEndClip() {}
+
+BvGiWorldDraw::ViewportScope::ViewportScope(BvGiWorldDraw& draw, const ViewportView& view)
+    : draw_(draw), outerTransform_(draw.transform_), outerInherited_(draw.inherited_) {
+  if (draw.inViewport_ || view.clip.size() < 3 || !allFinite(view.clip) || !(view.scale > 0.0) ||
+      !std::isfinite(view.scale) || !std::isfinite(view.twist) || !isFinite(view.paperCenter) ||
+      !isFinite(view.viewCenter))
+    return;
+  if (!draw.worldBeginClip(draw.toWorld(view.clip)))
+    return;
+  shown_ = true;
+  // Model coordinates: about the view's centre, turned, scaled, then onto the frame's centre.
+  const double c = view.scale * std::cos(view.twist);
+  const double s = view.scale * std::sin(view.twist);
+  const Transform model{c,
+                        -s,
+                        s,
+                        c,
+                        view.paperCenter.x - (c * view.viewCenter.x - s * view.viewCenter.y),
+                        view.paperCenter.y - (s * view.viewCenter.x + c * view.viewCenter.y)};
+  draw.transform_ = draw.transform_.after(model);
+  draw.inherited_.blockColor = Inherited().blockColor;
+  draw.inherited_.blockTrueColor.reset();
+  draw.inherited_.blockLinetype = BvDbObjectId();
+  draw.viewportFrozenLayers_ = view.frozenLayers;
+  draw.viewportLinetypeFactor_ = view.linetypeFactor;
+  draw.inViewport_ = true;
+}
+
+BvGiWorldDraw::ViewportScope::~ViewportScope() {
+  if (!shown_)
+    return;
+  draw_.worldEndClip();
+  draw_.transform_ = outerTransform_;
+  draw_.inherited_ = outerInherited_;
+  draw_.viewportFrozenLayers_ = {};
+  draw_.viewportLinetypeFactor_ = 1.0;
+  draw_.inViewport_ = false;
 }

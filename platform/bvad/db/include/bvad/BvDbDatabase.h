@@ -63,6 +63,10 @@ public:
   // for one that is not positive or not finite.
   double ltscale() const;
   Bvad::ErrorStatus setLtscale(double scale);
+  // Whether the dashes of what a layout's viewports show keep their paper lengths (on, the
+  // default) or are scaled with each viewport's view.
+  bool psltscale() const;
+  void setPsltscale(bool paperLengths);
 
   // The changes since the drawing was read or made, or since the last reset: objects appended,
   // closed after a change, erased or unerased. The document manager resets it once the modules

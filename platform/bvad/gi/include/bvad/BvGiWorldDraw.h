@@ -84,6 +84,22 @@ public:
     BvGiWorldDraw& draw_;
   };
 
+  // How model space shows in a viewport of a layout: model coordinates turned by twist (radians,
+  // counter-clockwise) and scaled by scale about viewCenter, which lands on paperCenter; clipped
+  // to the outline clip (coordinates of the layout); entities on frozenLayers not drawn; dashes
+  // scaled by linetypeFactor.
+  struct ViewportView {
+    BvGePoint3d paperCenter;
+    BvGePoint3d viewCenter;
+    double scale = 1.0;
+    double twist = 0.0;
+    std::span<const BvGePoint3d> clip;
+    std::span<const BvDbObjectId> frozenLayers;
+    double linetypeFactor = 1.0;
+  };
+  // While it lives, what is drawn is model space seen through a viewport (below).
+  class ViewportScope;
+
 protected:
   // The geometry in world coordinates, with the traits current at the call.
   virtual void worldPolyline(std::span<const BvGePoint3d> points, bool closed) = 0;
@@ -93,6 +109,10 @@ protected:
   virtual void worldText(const BvGiText& text) = 0;
   // The world length of one device pixel; 0 when there is no device scale.
   virtual double worldDeviceUnit() const = 0;
+  // Clips what is drawn next to the outline (world coordinates) until worldEndClip, and answers
+  // true; a device that draws no viewport contents answers false (the default).
+  virtual bool worldBeginClip(std::span<const BvGePoint3d> outline);
+  virtual void worldEndClip();
 
 private:
   // An affine map of the xy plane; z passes unchanged.
@@ -100,6 +120,8 @@ private:
     double xx = 1.0, xy = 0.0, yx = 0.0, yy = 1.0, dx = 0.0, dy = 0.0;
     BvGePoint3d apply(const BvGePoint3d& point) const;
     BvGeVector3d applyToVector(double x, double y) const;
+    // inner, then this map: what inner maps to, mapped on by this one.
+    Transform after(const Transform& inner) const;
     double determinant() const { return xx * yy - xy * yx; }
   };
   struct Traits {
@@ -132,4 +154,26 @@ private:
   Traits traits_;
   Inherited inherited_;
   std::vector<Insert> inserts_;
+  // Set while a viewport's contents are drawn.
+  std::span<const BvDbObjectId> viewportFrozenLayers_;
+  double viewportLinetypeFactor_ = 1.0;
+  bool inViewport_ = false;
+};
+
+// While it lives, what is drawn is model space seen through a viewport, when contentsShown():
+// not on a device that draws no viewport contents (extents, hit tests, a highlight), nor inside
+// another viewport; then the caller draws nothing in it. "ByBlock" traits are the defaults.
+class BvGiWorldDraw::ViewportScope {
+public:
+  ViewportScope(BvGiWorldDraw& draw, const ViewportView& view);
+  ~ViewportScope();
+  ViewportScope(const ViewportScope&) = delete;
+  ViewportScope& operator=(const ViewportScope&) = delete;
+  bool contentsShown() const { return shown_; }
+
+private:
+  BvGiWorldDraw& draw_;
+  bool shown_ = false;
+  Transform outerTransform_;
+  Inherited outerInherited_;
 };
