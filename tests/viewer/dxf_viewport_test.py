@@ -215,9 +215,9 @@ class DxfViewportTest(unittest.TestCase):
         program = os.path.join(self.folder, "bin")
         os.makedirs(program)
         built = os.path.dirname(VIEWER)
-        for name in (os.path.basename(VIEWER), "libbvad.so", "bvdxfimport.py",
-                     "bvdxfviewports.py"):
-            shutil.copy2(os.path.join(built, name), program)
+        for name in os.listdir(built):
+            if name in (os.path.basename(VIEWER), "libbvad.so") or name.startswith("bvdxf"):
+                shutil.copy2(os.path.join(built, name), program)
         viewer = os.path.join(program, os.path.basename(VIEWER))
         doc = ezdxf.new("R2018", setup=True)
         plan(doc)
