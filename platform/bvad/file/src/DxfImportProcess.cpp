@@ -96,7 +96,9 @@ public:
       std::istream stream(&output);
       read(stream);
     }
-    // What the reader left unread (after a refusal of its own) and the rest of the side channel.
+    // What the reader left unread (after a refusal of its own) is not kept; the side channel is
+    // read to its end.
+    keepOutput_ = false;
     std::string_view ignored;
     while (ends_[0].fd >= 0 || ends_[1].fd >= 0)
       if (!step(ignored))
@@ -186,6 +188,8 @@ private:
     const int ready = ::poll(ends_.data(), ends_.size(), static_cast<int>(left.count()));
     if (ready < 0 && errno != EINTR)
       return stop(std::string("cannot wait for the importer: ") + std::strerror(errno));
+    if (ready <= 0)
+      return true;  // the time is up, or a signal came: nothing is known to be ready
     for (std::size_t i = 0; i < ends_.size(); ++i) {
       if (ends_[i].fd < 0 || ends_[i].revents == 0)
         continue;
@@ -198,6 +202,8 @@ private:
       }
       const std::string_view bytes(buffer_, static_cast<std::size_t>(count));
       if (i == 0) {
+        if (!keepOutput_)
+          continue;
         drawing_.append(bytes);
         if (drawing_.size() > settings_.memoryBytes)
           return stop("the importer wrote more than its memory limit");
@@ -235,6 +241,7 @@ private:
   Clock::time_point start_;
   std::vector<pollfd> ends_;
   char buffer_[65536];
+  bool keepOutput_ = true;
   std::string drawing_;
   std::string pending_;
   std::string refusal_;
