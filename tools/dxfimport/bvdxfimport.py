@@ -832,9 +832,7 @@ def main(arguments):
     try:
         doc, recovered = read_document(path, progress)
         drawing = Converter(doc, progress).convert(recovered)
-        # Compact: the viewer reads every byte, and a third of the default spacing is blanks.
-        text = json.dumps(drawing, ensure_ascii=False, allow_nan=False, check_circular=False,
-                          separators=(",", ":"), default=slot_id)
+        write_drawing(drawing, sys.stdout.buffer)
     except Refusal as refusal:
         say(f"error {refusal}")
         return 2
@@ -846,11 +844,33 @@ def main(arguments):
         else:  # whatever a damaged file makes ezdxf raise: a refusal
             say(f"error not a DXF ezdxf can read ({describe(error)})")
         return 2
-    sys.stdout.buffer.write(text.encode("utf-8"))
-    sys.stdout.flush()
     progress.show(100)
     return 0
 
 
+def encoded(value):
+    # Compact: the viewer reads every byte, and a third of the default spacing is blanks.
+    return json.dumps(value, ensure_ascii=False, allow_nan=False, check_circular=False,
+                      separators=(",", ":"), default=slot_id).encode("utf-8")
+
+
+def write_drawing(drawing, out, slice_length=4000):
+    """The drawing's JSON, its objects encoded and written a slice at a time: the viewer reads
+    each slice while the next is encoded. A failure part way leaves a cut text, which the
+    viewer refuses, and the importer's refusal is what it shows."""
+    objects = drawing.pop("objects")
+    out.write(encoded(drawing)[:-1] + b',"objects":[')
+    for start in range(0, len(objects), slice_length):
+        out.write((b"," if start else b"") +
+                  encoded(objects[start:start + slice_length])[1:-1])
+    out.write(b"]}")
+    out.flush()
+
+
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    STATUS = main(sys.argv[1:])
+    sys.stdout.flush()
+    sys.stderr.flush()
+    # Ended without the interpreter's teardown: it would free the document's millions of objects
+    # one by one, a fifth of the importer's time, while the viewer waits for the end of output.
+    os._exit(STATUS)

@@ -37,6 +37,11 @@ std::string failure(const char* step) { return std::string(step) + ": " + std::s
 }  // namespace
 
 bool writeFileAtomically(const std::string& path, std::string_view content, std::string& error) {
+  return writeFileAtomically(path, {content}, error);
+}
+
+bool writeFileAtomically(const std::string& path, std::initializer_list<std::string_view> pieces,
+                         std::string& error) {
   const std::string folder = folderOf(path);
   bvRemoveStaleTemporaries(path);
   std::string temporary;
@@ -54,7 +59,9 @@ bool writeFileAtomically(const std::string& path, std::string_view content, std:
     ::umask(mask);
     ::fchmod(fd, 0666 & ~mask);
   }
-  bool ok = writeAll(fd, content);
+  bool ok = true;
+  for (const std::string_view piece : pieces)
+    ok = ok && writeAll(fd, piece);
   if (!ok)
     error = failure("cannot write");
   if (ok && ::fsync(fd) != 0) {

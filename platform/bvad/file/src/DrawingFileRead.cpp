@@ -8,87 +8,18 @@
 
 #include "DrawingFileFormat.h"
 #include "DrawingFileReader.h"
+#include "DrawingTextParser.h"
 #include "DxfContent.h"
 #include "DxfConversion.h"
-#include "JsonGrammarGate.h"
-
-#include <json/reader.h>
+#include "TextViewStream.h"
 
 #include <cerrno>
-#include <clocale>
 #include <cstring>
 #include <fstream>
-#include <locale>
 #include <sstream>
 #include <sys/stat.h>
 
 namespace {
-
-// Joins the lines of a parser message into one.
-std::string oneLine(std::string text) {
-  std::string line;
-  for (const char c : text) {
-    if (c == '\n') {
-      if (!line.empty() && line.back() != ' ')
-        line += ' ';
-      continue;
-    }
-    line += c;
-  }
-  while (!line.empty() && line.back() == ' ')
-    line.pop_back();
-  return line;
-}
-
-// JsonCpp reads numbers with a string stream, which follows the global C++ locale; a decimal
-// comma there would misread every fraction. The classic locale is put in place while parsing.
-class ClassicLocaleScope {
-public:
-  ClassicLocaleScope() : changed_(std::locale() != std::locale::classic()) {
-    if (!changed_)
-      return;
-    const char* cLocale = std::setlocale(LC_ALL, nullptr);
-    cLocale_ = cLocale != nullptr ? cLocale : "C";
-    previous_ = std::locale::global(std::locale::classic());
-  }
-  ~ClassicLocaleScope() {
-    if (!changed_)
-      return;
-    std::locale::global(previous_);
-    std::setlocale(LC_ALL, cLocale_.c_str());
-  }
-  ClassicLocaleScope(const ClassicLocaleScope&) = delete;
-  ClassicLocaleScope& operator=(const ClassicLocaleScope&) = delete;
-
-private:
-  bool changed_;
-  std::locale previous_;
-  std::string cLocale_;
-};
-
-bool parse(const std::string& content, Json::Value& root, std::string& error) {
-  if (content.empty()) {
-    error = "the file is empty";
-    return false;
-  }
-  // JsonCpp is lenient about numbers ("2.", "-01") and raw control characters in strings; the
-  // gate holds the text to the JSON grammar first and names what is wrong.
-  if (!bvdb_file::passesJsonGrammarGate(content, error))
-    return false;
-  const ClassicLocaleScope classicNumbers;
-  Json::CharReaderBuilder builder;
-  Json::CharReaderBuilder::strictMode(&builder.settings_);
-  const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-  std::string messages;
-  try {
-    if (reader->parse(content.data(), content.data() + content.size(), &root, &messages))
-      return true;
-    error = "not valid JSON: " + oneLine(messages);
-  } catch (const std::exception& exception) {
-    error = std::string("not valid JSON: ") + exception.what();
-  }
-  return false;
-}
 
 // A file with bytes no text file holds (NUL and the other control characters but tab, line
 // feed, form feed and carriage return): a CAD program's own binary drawing, an image.
@@ -192,17 +123,19 @@ Bvad::ErrorStatus BvDbDatabase::readDwgFile(const wchar_t* path, BvString* error
     return fail(Bvad::eFileAccessErr,
                 std::string("cannot open the file: ") + std::strerror(reason));
   }
-  std::ostringstream content;
-  content << file.rdbuf();
+  std::ostringstream read;
+  read << file.rdbuf();
   if (file.bad())
     return fail(Bvad::eFileAccessErr, "cannot read the file");
+  const std::string content = std::move(read).str();
 
-  if (bvdb_file::isDxfContent(content.str())) {
+  if (bvdb_file::isDxfContent(content)) {
     std::string notice;
-    const auto build = [&](const std::string& drawing, std::string& error) {
+    const auto build = [&](std::istream& drawing, std::string& error) {
       Json::Value root;
       impl_->clear();
-      if (!parse(drawing, root, error) || !bvdb_file::buildDatabase(*this, root, error)) {
+      if (!bvdb_file::parseDrawingText(drawing, root, error) ||
+          !bvdb_file::buildDatabase(*this, root, error)) {
         impl_->clear();
         return false;
       }
@@ -210,7 +143,7 @@ Bvad::ErrorStatus BvDbDatabase::readDwgFile(const wchar_t* path, BvString* error
       return true;
     };
     std::string error;
-    if (!bvdb_file::buildFromDxf(bvDxfImportSettings(), narrowName, content.str(), build, error))
+    if (!bvdb_file::buildFromDxf(bvDxfImportSettings(), narrowName, content, build, error))
       return fail(Bvad::eBadDwgFile, error);
     if (notices != nullptr)
       *notices = bvFromUtf8(notice.empty() ? notice : narrowName + ": " + notice);
@@ -225,11 +158,12 @@ Bvad::ErrorStatus BvDbDatabase::readDwgFile(const wchar_t* path, BvString* error
                                                : L"");
       return Bvad::eBadDwgFile;
     };
-    if (const std::string reason = notADrawingReason(content.str()); !reason.empty())
+    if (const std::string reason = notADrawingReason(content); !reason.empty())
       return notADrawing(reason);
     Json::Value root;
     std::string error;
-    if (!parse(content.str(), root, error))
+    bvdb_file::TextViewStream text(content);
+    if (!bvdb_file::parseDrawingText(text, root, error))
       return fail(Bvad::eBadDwgFile, error);
     if (const std::string reason = notADrawingReason(root); !reason.empty())
       return notADrawing(reason);

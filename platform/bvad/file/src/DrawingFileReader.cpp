@@ -91,15 +91,17 @@ private:
     return true;
   }
 
+  // The records in turn (an index would look each up in the array's map).
   bool createObjects(const Json::Value& objects) {
-    for (Json::ArrayIndex i = 0; i < objects.size(); ++i) {
-      const Json::Value& record = objects[i];
-      const std::string where = "object #" + std::to_string(i + 1);
+    std::size_t number = 0;
+    for (const Json::Value& record : objects) {
+      ++number;
+      const auto where = [number] { return "object #" + std::to_string(number); };
       if (!record.isObject())
-        return fail(where + " is not a JSON object");
+        return fail(where() + " is not a JSON object");
       const std::optional<BvDbHandle> handle = handleOf(record[kHandle]);
       if (!handle || handle->isNull())
-        return fail(where + ": member '" + kHandle + "' is not a handle");
+        return fail(where() + ": member '" + kHandle + "' is not a handle");
       if (handle->value() >= handseed_)
         return fail(objectName(*handle) + ": its handle is not below the handle seed " +
                     handleText(BvDbHandle(handseed_)));
@@ -163,14 +165,17 @@ private:
         return fail(objectName(handle) + ": its owner " + record[kOwner].asString() +
                     " is not an object of the drawing");
       BvDbObjectState::setOwner(object, ownerId);
-      if (dynamic_cast<BvDbProxyEntity*>(&object) != nullptr)
-        continue;
-      BvDbDwgFiler filer(record[kFields], ids);
-      const BvDbInternalAccess access(object);
-      if (object.dwgInFields(filer) != Bvad::eOk || filer.status() != Bvad::eOk)
-        return fail(
-            objectName(handle) + " (" + bvToUtf8(object.isA()->name()) + "): " +
-            (filer.error().empty() ? std::string("its fields cannot be read") : filer.error()));
+      if (dynamic_cast<BvDbProxyEntity*>(&object) == nullptr) {
+        BvDbDwgFiler filer(record[kFields], ids);
+        const BvDbInternalAccess access(object);
+        if (object.dwgInFields(filer) != Bvad::eOk || filer.status() != Bvad::eOk)
+          return fail(
+              objectName(handle) + " (" + bvToUtf8(object.isA()->name()) + "): " +
+              (filer.error().empty() ? std::string("its fields cannot be read") : filer.error()));
+      }
+      // The object holds all it needs: the record's memory goes back to the allocator for the
+      // objects still to be read, rather than piling up to be freed at the end.
+      record = Json::Value();
     }
     return true;
   }

@@ -34,18 +34,20 @@ std::optional<std::string> DxfCache::find(const std::string& key) const {
   std::ifstream file(path, std::ios::binary);
   if (!file)
     return std::nullopt;
-  std::string head;
-  std::getline(file, head);
-  std::ostringstream body;
-  body << file.rdbuf();
-  if (file.bad() || !head.starts_with(kEntryTag) ||
-      head.substr(kEntryTag.size()) != sha256Hex(body.str())) {
+  std::ostringstream read;
+  read << file.rdbuf();
+  std::string entry = std::move(read).str();
+  const std::size_t headEnd = entry.find('\n');
+  const std::string_view head = std::string_view(entry).substr(0, headEnd);
+  if (file.bad() || headEnd == std::string::npos || !head.starts_with(kEntryTag) ||
+      head.substr(kEntryTag.size()) != sha256Hex(std::string_view(entry).substr(headEnd + 1))) {
     drop(key);
     return std::nullopt;
   }
   std::error_code ignored;
   std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now(), ignored);
-  return std::move(body).str();
+  entry.erase(0, headEnd + 1);
+  return entry;
 }
 
 void DxfCache::store(const std::string& key, std::string_view drawing) const {
@@ -53,12 +55,9 @@ void DxfCache::store(const std::string& key, std::string_view drawing) const {
   std::filesystem::create_directories(folder_, error);
   if (error)
     return;
-  std::string content(kEntryTag);
-  content += sha256Hex(drawing);
-  content += '\n';
-  content += drawing;
+  const std::string head = std::string(kEntryTag) + sha256Hex(drawing) + '\n';
   std::string ignored;
-  if (writeFileAtomically(entryPath(key).string(), content, ignored))
+  if (writeFileAtomically(entryPath(key).string(), {head, drawing}, ignored))
     trim();
 }
 

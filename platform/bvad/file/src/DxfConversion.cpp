@@ -3,6 +3,7 @@
 
 #include "DxfCache.h"
 #include "DxfImportProcess.h"
+#include "TextViewStream.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -64,18 +65,21 @@ bool buildFromDxf(const BvDxfImportSettings& settings, const std::string& path,
     key = DxfCache::key(content, *importer + companionContent(settings.importer));
     if (const std::optional<std::string> kept = cache->find(key)) {
       std::string ignored;
-      if (build(*kept, ignored))
+      TextViewStream drawing(*kept);
+      if (build(drawing, ignored))
         return true;
       cache->drop(key);
     }
   }
-  const DxfImportResult result = runDxfImporter(settings, path);
+  bool built = false;
+  std::string buildError;
+  const DxfImportResult result = runDxfImporter(
+      settings, path, [&](std::istream& drawing) { built = build(drawing, buildError); });
   if (!result.converted) {
     error = "cannot open the DXF: " + result.failure;
     return false;
   }
-  std::string buildError;
-  if (!build(result.drawing, buildError)) {
+  if (!built) {
     error = "cannot open the DXF: its conversion is refused: " + buildError;
     return false;
   }

@@ -7,7 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <istream>
 #include <poll.h>
+#include <streambuf>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -67,7 +70,7 @@ class ImporterRun {
 public:
   explicit ImporterRun(const BvDxfImportSettings& settings) : settings_(settings) {}
 
-  DxfImportResult run(const std::string& path) {
+  DxfImportResult run(const std::string& path, const DxfOutputReader& read) {
     Pipe out;
     Pipe err;
     if (!out.ok() || !err.ok())
@@ -86,7 +89,21 @@ public:
                      settings_.memoryBytes);
     out.closeWrite();
     err.closeWrite();
-    const bool finished = collect(out.readEnd(), err.readEnd());
+    start_ = Clock::now();
+    ends_ = {{out.readEnd(), POLLIN, 0}, {err.readEnd(), POLLIN, 0}};
+    {
+      OutputBuffer output(*this);
+      std::istream stream(&output);
+      read(stream);
+    }
+    // What the reader left unread (after a refusal of its own) is not kept; the side channel is
+    // read to its end.
+    keepOutput_ = false;
+    std::string_view ignored;
+    while (ends_[0].fd >= 0 || ends_[1].fd >= 0)
+      if (!step(ignored))
+        break;
+    const bool finished = stopReason_.empty();
     if (!finished)
       ::kill(child, SIGKILL);
     int status = 0;
@@ -97,6 +114,26 @@ public:
   }
 
 private:
+  // The importer's standard output as a stream buffer: each refill waits for its next bytes,
+  // reading its standard error on the way.
+  class OutputBuffer : public std::streambuf {
+  public:
+    explicit OutputBuffer(ImporterRun& run) : run_(run) {}
+
+  protected:
+    int_type underflow() override {
+      const std::string_view bytes = run_.nextOutput();
+      if (bytes.empty())
+        return traits_type::eof();
+      char* begin = const_cast<char*>(bytes.data());
+      setg(begin, begin, begin + bytes.size());
+      return traits_type::to_int_type(*begin);
+    }
+
+  private:
+    ImporterRun& run_;
+  };
+
   DxfImportResult failed(std::string why) const { return {false, {}, std::move(why)}; }
 
   // Room for a busy machine, where CPU seconds take longer than seconds.
@@ -124,43 +161,57 @@ private:
 
   bool stop(std::string why) {
     stopReason_ = std::move(why);
+    ends_[0].fd = ends_[1].fd = -1;
     return false;
   }
 
-  // Reads both pipes until the importer closes them; false when it had to be stopped.
-  bool collect(int out, int err) {
-    const Clock::time_point start = Clock::now();
-    const Clock::time_point deadline = start + std::chrono::seconds(wallSeconds());
-    std::vector<pollfd> ends = {{out, POLLIN, 0}, {err, POLLIN, 0}};
-    char buffer[65536];
-    while (ends[0].fd >= 0 || ends[1].fd >= 0) {
-      const auto left =
-          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-      if (left.count() <= 0)
-        return stop("the importer took longer than its time limit of " +
-                    std::to_string(wallSeconds()) + " s");
-      const int ready = ::poll(ends.data(), ends.size(), static_cast<int>(left.count()));
-      if (ready < 0 && errno != EINTR)
-        return stop(std::string("cannot wait for the importer: ") + std::strerror(errno));
-      for (std::size_t i = 0; i < ends.size(); ++i) {
-        if (ends[i].fd < 0 || ends[i].revents == 0)
-          continue;
-        const ssize_t count = ::read(ends[i].fd, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR)
-          continue;
-        if (count <= 0) {
-          ends[i].fd = -1;
-          continue;
-        }
-        if (i == 0) {
-          drawing_.append(buffer, static_cast<std::size_t>(count));
-          if (drawing_.size() > settings_.memoryBytes)
-            return stop("the importer wrote more than its memory limit");
-        } else {
-          readSideChannel(std::string_view(buffer, static_cast<std::size_t>(count)),
-                          Clock::now() - start >= std::chrono::seconds(1));
-        }
+  // The next bytes of the importer's standard output, empty once it has closed it or had to be
+  // stopped.
+  std::string_view nextOutput() {
+    std::string_view bytes;
+    while (ends_[0].fd >= 0)
+      if (!step(bytes) || !bytes.empty())
+        return bytes;
+    return {};
+  }
+
+  // Waits for either pipe and reads what is there; bytes of the standard output (kept for the
+  // cache) come back in output, empty when there were none. False when it had to be stopped.
+  bool step(std::string_view& output) {
+    output = {};
+    const Clock::time_point deadline = start_ + std::chrono::seconds(wallSeconds());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0)
+      return stop("the importer took longer than its time limit of " +
+                  std::to_string(wallSeconds()) + " s");
+    const int ready = ::poll(ends_.data(), ends_.size(), static_cast<int>(left.count()));
+    if (ready < 0 && errno != EINTR)
+      return stop(std::string("cannot wait for the importer: ") + std::strerror(errno));
+    if (ready <= 0)
+      return true;  // the time is up, or a signal came: nothing is known to be ready
+    for (std::size_t i = 0; i < ends_.size(); ++i) {
+      if (ends_[i].fd < 0 || ends_[i].revents == 0)
+        continue;
+      const ssize_t count = ::read(ends_[i].fd, buffer_, sizeof buffer_);
+      if (count < 0 && errno == EINTR)
+        continue;
+      if (count <= 0) {
+        ends_[i].fd = -1;
+        continue;
       }
+      const std::string_view bytes(buffer_, static_cast<std::size_t>(count));
+      if (i == 0) {
+        if (!keepOutput_)
+          continue;
+        drawing_.append(bytes);
+        if (drawing_.size() > settings_.memoryBytes)
+          return stop("the importer wrote more than its memory limit");
+        output = bytes;
+        // The reader takes these before the buffer is filled again.
+        return true;
+      }
+      readSideChannel(bytes, Clock::now() - start_ >= std::chrono::seconds(1));
     }
     return true;
   }
@@ -187,6 +238,10 @@ private:
   }
 
   const BvDxfImportSettings& settings_;
+  Clock::time_point start_;
+  std::vector<pollfd> ends_;
+  char buffer_[65536];
+  bool keepOutput_ = true;
   std::string drawing_;
   std::string pending_;
   std::string refusal_;
@@ -196,8 +251,9 @@ private:
 
 }  // namespace
 
-DxfImportResult runDxfImporter(const BvDxfImportSettings& settings, const std::string& path) {
-  return ImporterRun(settings).run(path);
+DxfImportResult runDxfImporter(const BvDxfImportSettings& settings, const std::string& path,
+                               const DxfOutputReader& read) {
+  return ImporterRun(settings).run(path, read);
 }
 
 }  // namespace bvdb_file
