@@ -13,41 +13,15 @@ import json
 import math
 import os
 import re
-import resource
 import sys
 
-MEMORY_LINE = "error the drawing needs more memory than the importer may use"
+# The importer's own modules lie beside it (an isolated Python does not look there); no
+# compiled copies of them are left in the folder it is installed in.
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True
+import bvdxfmemory  # noqa: E402  (first: its hooks cover the failures of the imports below)
 
-
-def at_memory_limit():
-    """True when the process has come within an eighth of its address-space limit. Short of
-    memory, Python and ezdxf fail in many ways (MemoryError, an ENOMEM OSError, a SystemError
-    from C code that lost the error); near the limit, the limit is the cause."""
-    limit = resource.getrlimit(resource.RLIMIT_AS)[0]
-    if limit == resource.RLIM_INFINITY:
-        return False
-    try:
-        with open("/proc/self/status", encoding="ascii") as status:
-            for line in status:
-                if line.startswith("VmPeak:"):
-                    return int(line.split()[1]) * 1024 >= limit - limit // 8
-    except (OSError, ValueError, MemoryError):
-        pass
-    return False
-
-
-def report_uncaught(kind, error, trace):
-    """An import that fails at the memory limit says so in the viewer's line like the reading."""
-    if issubclass(kind, MemoryError) or at_memory_limit():
-        sys.stderr.write(MEMORY_LINE + "\n")
-        sys.stderr.flush()
-        sys.exit(2)
-    sys.__excepthook__(kind, error, trace)
-
-
-sys.excepthook = report_uncaught
-
-# pylint: disable=wrong-import-position  (imported after the hook, which covers their failure)
+# pylint: disable=wrong-import-position
 import ezdxf
 import ezdxf.path
 from ezdxf import recover
@@ -56,10 +30,6 @@ from ezdxf.filemanagement import dxf_file_info
 from ezdxf.lldxf.validator import is_binary_dxf_file, is_dxf_file
 from ezdxf.math import Vec3
 
-# The importer's own modules lie beside it (an isolated Python does not look there); no
-# compiled copies of them are left in the folder it is installed in.
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-sys.dont_write_bytecode = True
 import bvdxffonts  # noqa: E402
 import bvdxfmtext  # noqa: E402
 import bvdxfviewports  # noqa: E402
@@ -89,6 +59,7 @@ class Progress:
         if percent > self.shown:
             self.shown = percent
             say(f"progress {percent}")
+            bvdxfmemory.check()
 
 
 class CountingReader(io.RawIOBase):
@@ -132,7 +103,7 @@ def read_binary(path):
     try:
         return ezdxf.readfile(path)
     except Exception as error:  # pylint: disable=broad-except
-        if isinstance(error, (MemoryError, OSError)) or at_memory_limit():
+        if isinstance(error, OSError) or bvdxfmemory.is_memory_failure(error):
             raise
         raise Refusal("damaged binary DXF (only text DXF files can be recovered; export it "
                       f"again): {describe(error)}") from None
@@ -161,7 +132,7 @@ def read_document(path, progress):
         try:
             doc, _auditor = recover.readfile(path)
         except Exception as error:  # pylint: disable=broad-except
-            if isinstance(error, MemoryError) or at_memory_limit():
+            if bvdxfmemory.is_memory_failure(error):
                 raise
             raise Refusal(f"damaged DXF that cannot be recovered ({describe(error)})") from None
         return doc, True
@@ -837,8 +808,8 @@ def main(arguments):
         say(f"error {refusal}")
         return 2
     except Exception as error:  # pylint: disable=broad-except
-        if isinstance(error, MemoryError) or at_memory_limit():
-            say(MEMORY_LINE)
+        if bvdxfmemory.is_memory_failure(error):
+            say(bvdxfmemory.MEMORY_LINE)
         elif isinstance(error, OSError):
             say(f"error cannot read the file: {error.strerror or error}")
         else:  # whatever a damaged file makes ezdxf raise: a refusal
@@ -861,6 +832,7 @@ def write_drawing(drawing, out, slice_length=4000):
     objects = drawing.pop("objects")
     out.write(encoded(drawing)[:-1] + b',"objects":[')
     for start in range(0, len(objects), slice_length):
+        bvdxfmemory.check()
         out.write((b"," if start else b"") +
                   encoded(objects[start:start + slice_length])[1:-1])
     out.write(b"]}")
