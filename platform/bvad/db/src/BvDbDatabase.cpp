@@ -185,6 +185,10 @@ Bvad::ErrorStatus BvDbDatabase::setLtscale(double scale) {
   return Bvad::eOk;
 }
 
+bool BvDbDatabase::lineWeightDisplay() const { return impl_->lineWeightDisplay; }
+
+void BvDbDatabase::setLineWeightDisplay(bool display) { impl_->lineWeightDisplay = display; }
+
 int BvDbDatabase::changeCount() const { return impl_->changeCount; }
 
 int BvDbDatabase::drawingChangeCount() const { return impl_->drawingChangeCount; }

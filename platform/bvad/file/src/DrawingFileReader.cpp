@@ -81,6 +81,11 @@ private:
         return fail(std::string("member '") + kLtscale + "' is not a positive number");
       state_.ltscale = ltscale.asDouble();
     }
+    if (root.isMember(kLineWeightDisplay)) {
+      if (!root[kLineWeightDisplay].isBool())
+        return fail(std::string("member '") + kLineWeightDisplay + "' is not a boolean");
+      state_.lineWeightDisplay = root[kLineWeightDisplay].asBool();
+    }
     state_.version = static_cast<BvDb::BvDbDwgVersion>(version.asInt());
     handseed_ = handseed->value();
     return true;

@@ -123,6 +123,8 @@ Bvad::ErrorStatus BvDbDatabase::saveAs(const wchar_t* path, BvString* errorMessa
   root[kCurrentLayout] = mapping.toJson(impl_->currentLayout);
   if (impl_->ltscale != 1.0)
     root[kLtscale] = impl_->ltscale;
+  if (impl_->lineWeightDisplay)
+    root[kLineWeightDisplay] = true;
   std::string error;
   Json::Value& records = root[kObjects] = Json::Value(Json::arrayValue);
   for (const BvDbObject* object : objects) {

@@ -63,6 +63,9 @@ public:
   // for one that is not positive or not finite.
   double ltscale() const;
   Bvad::ErrorStatus setLtscale(double scale);
+  // Whether lines are drawn with their line weights; false draws every line thinnest.
+  bool lineWeightDisplay() const;
+  void setLineWeightDisplay(bool display);
 
   // The changes since the drawing was read or made, or since the last reset: objects appended,
   // closed after a change, erased or unerased. The document manager resets it once the modules
