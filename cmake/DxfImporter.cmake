@@ -35,3 +35,5 @@ else()
 endif()
 
 set(QXN_DXF_IMPORTER_SOURCE ${PROJECT_SOURCE_DIR}/tools/dxfimport/bvdxfimport.py)
+# The importer's own modules, which lie beside it wherever it goes.
+set(QXN_DXF_IMPORTER_MODULES ${PROJECT_SOURCE_DIR}/tools/dxfimport/bvdxffills.py)

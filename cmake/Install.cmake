@@ -9,6 +9,7 @@ install(TARGETS bvviewer qxnote bvad QXNoteObject QXNoteKernel
         LIBRARY DESTINATION ${QXN_INSTALL_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/platform/bvad/data/bvadiso.lin
               ${PROJECT_SOURCE_DIR}/kernel/data/bvad.ini ${QXN_DXF_IMPORTER_SOURCE}
+              ${QXN_DXF_IMPORTER_MODULES}
         DESTINATION ${QXN_INSTALL_DIR})
 # The licence and the third-party notices go with the programs.
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/THIRD-PARTY.md

@@ -37,21 +37,22 @@ def outer_with_hole(hatch, x=0.0):
 
 def pattern_hatches(msp, doc):
     # A standard pattern turned and scaled, clipped to a boundary with a round hole.
-    ansi = msp.add_hatch(color=1)
-    ansi.set_pattern_fill("ANSI31", scale=3, angle=15)
+    ansi = msp.add_hatch()
+    ansi.set_pattern_fill("ANSI31", color=1, scale=3, angle=15)
     outer_with_hole(ansi)
     # The drawing's own definition: dashed lines crossing at right angles.
-    own = msp.add_hatch(color=5)
-    own.set_pattern_fill("CROSSDASH", scale=1, definition=[
+    # (Offsets are in the drawing's axes: from one line to the next.)
+    own = msp.add_hatch()
+    own.set_pattern_fill("CROSSDASH", color=5, scale=1, definition=[
         [0, (0, 0), (0, 8), [10, -4]],
-        [90, (2, 0), (0, 12), [6, -3, 0, -3]],
+        [90, (2, 0), (-12, 0), [6, -3, 0, -3]],
     ])
     outer_with_hole(own, x=130)
 
 
 def named_pattern(msp, doc):
-    hatch = msp.add_hatch(color=3)
-    hatch.set_pattern_fill("BRICK", scale=2, angle=30)
+    hatch = msp.add_hatch()
+    hatch.set_pattern_fill("BRICK", color=3, scale=2, angle=30)
     outer_with_hole(hatch)
 
 
@@ -64,9 +65,10 @@ def without_definition_lines(path):
 
 
 def dense_pattern(msp, doc):
-    # ANSI31 at a scale whose lines lie far closer than a pixel: a tone, not lines.
-    hatch = msp.add_hatch(color=1)
-    hatch.set_pattern_fill("ANSI31", scale=0.002)
+    # ANSI31 (3.175 apart at scale 1) with its lines 1.27 apart, about 2 pixels in the picture:
+    # a tone, not lines, as dark as lines of a pixel would make it.
+    hatch = msp.add_hatch()
+    hatch.set_pattern_fill("ANSI31", color=1, scale=0.4)
     hatch.paths.add_polyline_path([(0, 0), (1000, 0), (1000, 600), (0, 600)], is_closed=True)
     msp.add_line((0, -50), (1000, -50))
 
@@ -169,17 +171,18 @@ class DxfFillPictureTest(unittest.TestCase):
         picture = pixels(self.ours("dense_pattern"))
         height, width, _ = picture.shape
         middle = picture[height // 3:height // 2, width // 3:2 * width // 3]
-        # Red ink over white paper, lighter than the solid colour, the same everywhere.
+        # Red ink over white paper, about half the solid colour, the same everywhere.
         red, green, blue = (middle[..., i] for i in range(3))
         self.assertTrue((red > 200).all(), "the tone is the pattern's red")
-        self.assertTrue(((green > 40) & (green < 245)).all(), "a tone, neither paper nor solid")
+        self.assertTrue(((green > 75) & (green < 175)).all(), "a tone, neither paper nor solid")
         self.assertLess(numpy.ptp(green), 8, "an even tone, not lines")
         self.assertTrue((green == blue).all())
 
     def test_a_gradient_is_filled_in_its_first_colour(self):
-        picture = pixels(self.ours("gradient"))
-        colours, counts = numpy.unique(picture.reshape(-1, 3), axis=0, return_counts=True)
-        self.assertEqual(tuple(colours[counts.argsort()[-2]]), (200, 40, 40))
+        picture = pixels(self.ours("gradient")).reshape(-1, 3)
+        colours, counts = numpy.unique(picture[(picture != 255).any(axis=1)], axis=0,
+                                       return_counts=True)
+        self.assertEqual(tuple(colours[counts.argmax()]), (200, 40, 40))
 
     def test_a_wipeout_hides_what_lies_beneath_it_but_not_what_follows(self):
         mask = pictures.ink_mask(self.ours("wipeouts"))
@@ -213,9 +216,12 @@ class DxfFillPictureTest(unittest.TestCase):
         blue = (picture[..., 2] > 200) & (picture[..., 0] < 60) & (picture[..., 1] < 60)
         self.assertGreater(red.sum(), 10000, "the image's left half")
         self.assertGreater(blue.sum(), 10000, "the image's right half")
-        # Red left of blue: the image is not mirrored.
+        green = (picture[..., 1] > 200) & (picture[..., 0] < 60) & (picture[..., 2] < 60)
+        # Red left of blue, green above red: the image is neither mirrored nor upside down.
         self.assertLess(numpy.flatnonzero(red.any(axis=0)).mean(),
                         numpy.flatnonzero(blue.any(axis=0)).mean())
+        self.assertLess(numpy.flatnonzero(green.any(axis=1)).max(),
+                        numpy.flatnonzero(red.any(axis=1)).min() + 2)
         # The missing image, right of the found one: a frame with ink (its name) inside.
         found_right = numpy.flatnonzero(blue.any(axis=0)).max()
         missing = mask[:, found_right + 20:]
@@ -241,10 +247,12 @@ def images(msp, doc):
 
 
 def write_image_files(folder):
-    left_red_right_blue = numpy.zeros((20, 40, 3), dtype=numpy.uint8)
-    left_red_right_blue[:, :20] = (255, 0, 0)
-    left_red_right_blue[:, 20:] = (0, 0, 255)
-    Image.fromarray(left_red_right_blue).save(os.path.join(folder, "photo.png"))
+    # Left half red, right half blue, the top rows green.
+    photo = numpy.zeros((20, 40, 3), dtype=numpy.uint8)
+    photo[:, :20] = (255, 0, 0)
+    photo[:, 20:] = (0, 0, 255)
+    photo[:5] = (0, 255, 0)
+    Image.fromarray(photo).save(os.path.join(folder, "photo.png"))
 
 
 def render_all_in_viewer(folder, drawings):

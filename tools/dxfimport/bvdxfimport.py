@@ -48,8 +48,10 @@ def report_uncaught(kind, error, trace):
 sys.excepthook = report_uncaught
 
 # pylint: disable=wrong-import-position  (imported after the hook, which covers their failure)
+# The importer's own modules lie beside it (isolated mode leaves this folder off the path).
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import bvdxffills
 import ezdxf
-import ezdxf.path
 from ezdxf import recover
 from ezdxf.lldxf.const import DXFError, DXFStructureError
 from ezdxf.filemanagement import dxf_file_info
@@ -107,9 +109,6 @@ class CountingReader(io.RawIOBase):
 # Entities a CAD program does not draw either: attribute definitions (their block references
 # carry the attributes) and the end markers of old polylines.
 NOT_DRAWN = {"ATTDEF", "SEQEND", "VERTEX"}
-
-# How far a flattened hatch boundary may stray from its curves, in drawing units.
-HATCH_TOLERANCE = 0.01
 
 READ_SHARE = 80  # percent of the work that reading the DXF takes, the rest is converting
 
@@ -223,7 +222,9 @@ class Handles:
         return hex_handle(self.next)
 
 
-class Converter:
+class Converter(bvdxffills.FillConversions):
+    clean_text = staticmethod(clean_text)
+
     def __init__(self, doc, progress):
         self.doc = doc
         self.progress = progress
@@ -585,21 +586,6 @@ class Converter:
                              "rotation": rotation, "textStyle": style,
                              "lineSpacing": spacing if spacing > 0 else 1.0}
 
-    def convert_hatch(self, hatch):
-        """A solid hatch, its loops flattened; pattern fills are not carried."""
-        if not hatch.dxf.get("solid_fill", 0):
-            return None
-        loops = []
-        for path in ezdxf.path.from_hatch(hatch):
-            points = [point(v) for v in path.flattening(HATCH_TOLERANCE, segments=8)]
-            if len(points) > 1 and points[0] == points[-1]:
-                points.pop()
-            if len(points) >= 3:
-                loops.append(points)
-        if not loops:
-            return None
-        return "BvDbHatch", {"loops": loops, "bulges": [[] for _ in loops]}
-
     def corners(self, entity, to_world):
         corners = [entity.dxf.get(f"vtx{i}") for i in range(4)]
         if any(c is None for c in corners[:3]):
@@ -728,6 +714,7 @@ class Converter:
                        "notShown": not_shown},
             "objects": self.ordered_objects(),
         }
+        bvdxffills.line_weight_display(self.doc, drawing)
         ltscale = self.doc.header.get("$LTSCALE", 1.0)
         if finite(ltscale) and ltscale > 0 and ltscale != 1.0:
             drawing["ltscale"] = float(ltscale)

@@ -10,7 +10,8 @@
 struct BvDxfImportSettings {
   // A Python interpreter that can import ezdxf; empty when none was found.
   std::string interpreter;
-  // The importer program it runs (it also versions the cache: its bytes are part of the key).
+  // The importer program it runs (it also versions the cache: its bytes and those of the Python
+  // modules beside it are part of the key).
   std::string importer;
   // Limits on the importer's process: CPU seconds (the wall-clock time allowed is twice that
   // and 5 s more) and address space.
