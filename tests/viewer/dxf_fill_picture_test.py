@@ -9,6 +9,7 @@ checked on the viewer's picture itself. Both pictures of each kind stay in PICTU
 Usage: dxf_fill_picture_test.py BVVIEWER MODULE_DIR PICTURE_DIR
 (run by the interpreter with ezdxf the project was configured with)
 """
+import math
 import os
 import subprocess
 import sys
@@ -73,6 +74,17 @@ def dense_pattern(msp, doc):
     msp.add_line((0, -50), (1000, -50))
 
 
+def costly_pattern(msp, doc):
+    # Lines 4 pixels apart, but across a boundary of 100 000 edges: clipping every line to every
+    # edge would take too long, so it too draws as a tone.
+    hatch = msp.add_hatch()
+    hatch.set_pattern_fill("ANSI31", color=1, scale=1.0)
+    edges = 100000
+    hatch.paths.add_polyline_path(
+        [(500 + 500 * math.cos(2 * math.pi * i / edges), 300 + 300 * math.sin(2 * math.pi * i / edges))
+         for i in range(edges)], is_closed=True)
+
+
 def gradient(msp, doc):
     hatch = msp.add_hatch()
     hatch.set_gradient((200, 40, 40), (250, 250, 120))
@@ -96,11 +108,39 @@ def line_weights(msp, doc):
     msp.add_circle((200, 30), 25, dxfattribs={"layer": "HEAVY"})
 
 
+def hatched_plan(msp, doc):
+    """A small floor plan: concrete walls, a tiled wet room, an insulated outer wall, a
+    labelled wipeout and heavier walls (the picture in docs/dxf-drawings.md)."""
+    doc.header["$LWDISPLAY"] = 1
+    doc.layers.add("WALL", lineweight=50)
+    doc.layers.add("HATCH", color=8)
+    walls = [[(0, 0), (600, 0), (600, 400), (0, 400)], [(20, 20), (580, 20), (580, 380), (20, 380)]]
+    for outline in walls:
+        msp.add_lwpolyline(outline, close=True, dxfattribs={"layer": "WALL"})
+    concrete = msp.add_hatch(dxfattribs={"layer": "HATCH"})
+    concrete.set_pattern_fill("AR-CONC", color=256, scale=0.4)
+    concrete.paths.add_polyline_path(walls[0], is_closed=True)
+    concrete.paths.add_polyline_path(walls[1], is_closed=True)
+    msp.add_line((360, 20), (360, 380), dxfattribs={"layer": "WALL"})
+    tiles = msp.add_hatch(dxfattribs={"layer": "HATCH"})
+    tiles.set_pattern_fill("NET", color=256, scale=3)
+    tiles.paths.add_polyline_path([(360, 20), (580, 20), (580, 200), (360, 200)], is_closed=True)
+    msp.add_line((360, 200), (580, 200), dxfattribs={"layer": "WALL"})
+    timber = msp.add_hatch(dxfattribs={"layer": "HATCH"})
+    timber.set_pattern_fill("ANSI32", color=256, scale=4, angle=90)
+    timber.paths.add_polyline_path([(20, 20), (360, 20), (360, 380), (20, 380)], is_closed=True)
+    msp.add_wipeout([(110, 170), (270, 170), (270, 230), (110, 230)])
+    msp.add_text("LIVING 24 m²", dxfattribs={"height": 16, "insert": (120, 192)})
+    msp.add_wipeout([(400, 90), (540, 90), (540, 130), (400, 130)])
+    msp.add_text("BATH", dxfattribs={"height": 16, "insert": (430, 102)})
+
+
 KINDS = [
     ("pattern_hatches", pattern_hatches),
     ("gradient", gradient),
     ("wipeouts", wipeouts),
     ("line_weights", line_weights),
+    ("hatched_plan", hatched_plan),
 ]
 
 
@@ -124,6 +164,7 @@ class DxfFillPictureTest(unittest.TestCase):
         drawings = {}
         for name, fill in KINDS + [("named_pattern", named_pattern),
                                    ("dense_pattern", dense_pattern),
+                                   ("costly_pattern", costly_pattern),
                                    ("line_weights_off", line_weights), ("images", images)]:
             doc = ezdxf.new("R2018", setup=True)
             fill(doc.modelspace(), doc)
@@ -167,16 +208,20 @@ class DxfFillPictureTest(unittest.TestCase):
         print(f"named_pattern: {measured:.3f}", file=sys.stderr)
         self.assertGreaterEqual(measured, LEAST_OVERLAP)
 
-    def test_a_pattern_finer_than_the_picture_is_an_even_tone(self):
-        picture = pixels(self.ours("dense_pattern"))
-        height, width, _ = picture.shape
-        middle = picture[height // 3:height // 2, width // 3:2 * width // 3]
-        # Red ink over white paper, about half the solid colour, the same everywhere.
-        red, green, blue = (middle[..., i] for i in range(3))
-        self.assertTrue((red > 200).all(), "the tone is the pattern's red")
-        self.assertTrue(((green > 75) & (green < 175)).all(), "a tone, neither paper nor solid")
-        self.assertLess(numpy.ptp(green), 8, "an even tone, not lines")
-        self.assertTrue((green == blue).all())
+    def test_a_pattern_finer_than_the_picture_or_too_costly_is_an_even_tone(self):
+        # Red ink over white paper, about half the solid colour (a quarter for lines 4 pixels
+        # apart), the same everywhere.
+        for name, lightest in (("dense_pattern", 175), ("costly_pattern", 230)):
+            with self.subTest(kind=name):
+                picture = pixels(self.ours(name))
+                height, width, _ = picture.shape
+                middle = picture[height // 3:height // 2, width // 3:2 * width // 3]
+                red, green, blue = (middle[..., i] for i in range(3))
+                self.assertTrue((red > 200).all(), "the tone is the pattern's red")
+                self.assertTrue(((green > 75) & (green < lightest)).all(),
+                                "a tone, neither paper nor solid")
+                self.assertLess(numpy.ptp(green), 8, "an even tone, not lines")
+                self.assertTrue((green == blue).all())
 
     def test_a_gradient_is_filled_in_its_first_colour(self):
         picture = pixels(self.ours("gradient")).reshape(-1, 3)

@@ -86,10 +86,13 @@ void BvGiPainterDraw::worldPolygons(std::span<const std::vector<BvGePoint3d>> lo
 }
 
 void BvGiPainterDraw::worldTone(std::span<const std::vector<BvGePoint3d>> loops, double share) {
+  if (highlight_) {
+    fillLoops(loops, currentFill());
+    return;
+  }
   // A tone stands for lines: the ink of the colour, as much of it as the lines would cover.
   QColor ink = currentInk();
-  if (!highlight_)
-    ink.setAlphaF(static_cast<float>(share));
+  ink.setAlphaF(static_cast<float>(share));
   fillLoops(loops, ink);
 }
 
