@@ -135,20 +135,48 @@ def hatched_plan(msp, doc):
     msp.add_text("BATH", dxfattribs={"height": 16, "insert": (430, 102)})
 
 
+def paper_layout(msp, doc):
+    """A pattern hatch and heavy lines on the paper of Layout1: weights at the sheet's scale."""
+    doc.header["$LWDISPLAY"] = 1
+    paper = doc.layout("Layout1")
+    hatch = paper.add_hatch()
+    hatch.set_pattern_fill("ANSI37", color=5, scale=2)
+    hatch.paths.add_polyline_path([(40, 40), (200, 40), (200, 160), (40, 160)], is_closed=True)
+    for row, weight in enumerate((25, 70, 140)):
+        paper.add_line((240, 40 + row * 50), (380, 40 + row * 50), dxfattribs={"lineweight": weight})
+
+
+# Drawings rendered in their first paper layout, not in model space.
+PAPER_KINDS = {"paper_layout"}
+
 KINDS = [
     ("pattern_hatches", pattern_hatches),
     ("gradient", gradient),
     ("wipeouts", wipeouts),
     ("line_weights", line_weights),
     ("hatched_plan", hatched_plan),
+    ("paper_layout", paper_layout),
 ]
 
 
-def render_with_ezdxf(doc, path):
+def render_with_ezdxf(doc, path, layout=None):
     """ezdxf's picture, with line weights at the viewer's screen scale."""
     settings = pictures.Configuration.defaults().with_changes(
         lineweight_scaling=EZDXF_WEIGHT_SCALING)
-    pictures.render_with_ezdxf(doc, path, settings)
+    pictures.render_with_ezdxf(doc, path, settings, layout)
+
+
+def sheet_only(path):
+    """The viewer's picture of a layout cut to the inside of its white sheet (the grey round it
+    and the sheet's edge are no ink of the drawing's)."""
+    picture = pixels(path)
+    white = (picture == 255).all(axis=2)
+    rows = numpy.flatnonzero(white.mean(axis=1) > 0.5)
+    columns = numpy.flatnonzero(white.mean(axis=0) > 0.5)
+    inside = picture[rows[0] + 2:rows[-1] - 1, columns[0] + 2:columns[-1] - 1]
+    cut = path.replace(".viewer.png", ".sheet.viewer.png")
+    Image.fromarray(inside.astype(numpy.uint8)).save(cut)
+    return cut
 
 
 def pixels(path):
@@ -197,11 +225,17 @@ class DxfFillPictureTest(unittest.TestCase):
         self.assertNotIn("not shown", self.output)
         for name, _fill in KINDS:
             with self.subTest(kind=name):
-                render_with_ezdxf(ezdxf.readfile(self.drawings[name]), self.theirs(name))
-                measured = pictures.overlap(self.ours(name), self.theirs(name))
+                doc = ezdxf.readfile(self.drawings[name])
+                ours = self.ours(name)
+                if name in PAPER_KINDS:
+                    render_with_ezdxf(doc, self.theirs(name), doc.layout("Layout1"))
+                    ours = sheet_only(ours)
+                else:
+                    render_with_ezdxf(doc, self.theirs(name))
+                measured = pictures.overlap(ours, self.theirs(name))
                 print(f"{name}: {measured:.3f}", file=sys.stderr)
                 self.assertGreaterEqual(measured, LEAST_OVERLAP,
-                                        f"{self.ours(name)} against {self.theirs(name)}")
+                                        f"{ours} against {self.theirs(name)}")
 
     def test_a_pattern_named_only_draws_the_standard_definition(self):
         measured = pictures.overlap(self.ours("named_pattern"), self.theirs("named_pattern"))
@@ -309,8 +343,11 @@ def render_all_in_viewer(folder, drawings):
     script = os.path.join(folder, "render.bvs")
     with open(script, "w", encoding="utf-8") as out:
         for name, drawing in drawings.items():
-            out.write(f"@open {drawing}\n@render {DxfFillPictureTest.ours(name)} "
-                      f"{pictures.WIDTH} {pictures.HEIGHT}\n@close\n")
+            out.write(f"@open {drawing}\n")
+            if name in PAPER_KINDS:
+                out.write("@set TILEMODE 0\n")
+            out.write(f"@render {DxfFillPictureTest.ours(name)} {pictures.WIDTH} "
+                      f"{pictures.HEIGHT}\n@close\n")
     done = subprocess.run(
         [pictures.VIEWER, "--strict", "--script", script, "--module-dir", pictures.MODULE_DIR,
          "--settings", os.path.join(folder, "settings.ini")], cwd=folder, env=environment,

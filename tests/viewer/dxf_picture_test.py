@@ -217,15 +217,16 @@ def overlap(ours_path, theirs_path):
     return numpy.logical_and(*masks).sum() / union if union else 0.0
 
 
-def render_with_ezdxf(doc, path, config=Configuration.defaults()):
+def render_with_ezdxf(doc, path, config=Configuration.defaults(), layout=None):
+    """ezdxf's picture of a layout, model space unless another is given."""
     figure = pyplot.figure(figsize=(WIDTH / DPI, HEIGHT / DPI))
     axes = figure.add_axes([0, 0, 1, 1])
-    msp = doc.modelspace()
+    layout = layout if layout is not None else doc.modelspace()
     context = RenderContext(doc)
-    properties = LayoutProperties.from_layout(msp)
+    properties = LayoutProperties.from_layout(layout)
     properties.set_colors("#ffffff")
     Frontend(context, MatplotlibBackend(axes, adjust_figure=False), config).draw_layout(
-        msp, finalize=True, layout_properties=properties)
+        layout, finalize=True, layout_properties=properties)
     figure.savefig(path, dpi=DPI, facecolor="#ffffff")
     pyplot.close(figure)
 
