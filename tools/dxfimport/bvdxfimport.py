@@ -48,8 +48,10 @@ def report_uncaught(kind, error, trace):
 sys.excepthook = report_uncaught
 
 # pylint: disable=wrong-import-position  (imported after the hook, which covers their failure)
-# The importer's own modules lie beside it (isolated mode leaves this folder off the path).
+# The importer's own modules lie beside it (isolated mode leaves this folder off the path); no
+# compiled copies of them are written into the program's folder.
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True
 import bvdxffills
 import ezdxf
 from ezdxf import recover
