@@ -299,8 +299,12 @@ class DxfFillPictureTest(unittest.TestCase):
         # Red left of blue, green above red: the image is neither mirrored nor upside down.
         self.assertLess(numpy.flatnonzero(red.any(axis=0)).mean(),
                         numpy.flatnonzero(blue.any(axis=0)).mean())
-        self.assertLess(numpy.flatnonzero(green.any(axis=1)).max(),
-                        numpy.flatnonzero(red.any(axis=1)).min() + 2)
+        # The lower picture whole, the upper one cut to its left half: no blue above the lower
+        # picture's green top rows, red and green above them.
+        lower_top = numpy.flatnonzero(blue.any(axis=1)).min()
+        self.assertTrue((green[lower_top - 10:lower_top].any(axis=1)).all())
+        self.assertFalse(blue[:lower_top - 10].any(), "the upper picture is cut")
+        self.assertTrue(red[:lower_top - 10].any() and green[:lower_top - 10].any())
         # The missing image, right of the found one: a frame with ink (its name) inside.
         found_right = numpy.flatnonzero(blue.any(axis=0)).max()
         missing = mask[:, found_right + 20:]
@@ -321,6 +325,9 @@ def images(msp, doc):
     found = doc.add_image_def("photo.png", size_in_pixel=(40, 20))
     msp.add_image(found, insert=(0, 0), size_in_units=(80, 40))
     # Named by a path of the machine that made the drawing: looked for beside the drawing.
+    # The same picture above it, cut to its left half (pixels from the top left).
+    clipped = msp.add_image(found, insert=(0, 60), size_in_units=(80, 40))
+    clipped.set_boundary_path([(-0.5, -0.5), (19.5, -0.5), (19.5, 19.5), (-0.5, 19.5)])
     missing = doc.add_image_def("C:\\project\\missing.png", size_in_pixel=(40, 20))
     msp.add_image(missing, insert=(100, 0), size_in_units=(80, 40))
 

@@ -13,6 +13,8 @@ from ezdxf.tools import pattern as standard_patterns
 
 # How far a flattened hatch boundary may stray from its curves, in drawing units.
 HATCH_TOLERANCE = 0.01
+# The flag of an image that cuts it to its boundary.
+IMAGE_USES_CLIPPING_BOUNDARY = 4
 
 
 def world_point(vec):
@@ -62,6 +64,14 @@ def pattern_numbers(hatch, doc):
     return numbers
 
 
+def outline(entity):
+    """The boundary of a wipeout or an image in world coordinates, not closed again."""
+    points = [world_point(v) for v in entity.boundary_path_wcs()]
+    if len(points) > 1 and points[0] == points[-1]:
+        points.pop()
+    return points
+
+
 def gradient_colour(hatch):
     """The first colour of a gradient, 0xRRGGBB; None for a hatch without a gradient."""
     gradient = hatch.gradient
@@ -100,9 +110,7 @@ class FillConversions:
         return "BvDbHatch", fields
 
     def convert_wipeout(self, wipeout):
-        frame = [world_point(v) for v in wipeout.boundary_path_wcs()]
-        if len(frame) > 1 and frame[0] == frame[-1]:
-            frame.pop()
+        frame = outline(wipeout)
         if len(frame) < 3:
             return None
         return "BvDbWipeout", {"frame": frame}
@@ -116,9 +124,14 @@ class FillConversions:
         # The picture runs from the insertion point along whole rows and columns of pixels.
         width = Vec3(image.dxf.u_pixel) * columns
         height = Vec3(image.dxf.v_pixel) * rows
-        return "BvDbRasterImage", {"file": self.clean_text(name),
-                                   "corner": world_point(image.dxf.insert),
-                                   "width": world_point(width), "height": world_point(height)}
+        fields = {"file": self.clean_text(name), "corner": world_point(image.dxf.insert),
+                  "width": world_point(width), "height": world_point(height)}
+        if image.dxf.get("clipping", 0) and \
+                image.dxf.get("flags", 0) & IMAGE_USES_CLIPPING_BOUNDARY:
+            clip = outline(image)
+            if len(clip) >= 3:
+                fields["clip"] = clip
+        return "BvDbRasterImage", fields
 
 
 def line_weight_display(doc, drawing):

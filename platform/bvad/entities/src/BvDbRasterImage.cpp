@@ -3,7 +3,7 @@
 
 #include <bvad/BvDbDwgFiler.h>
 
-#include <ge/BvGeFinite.h>
+#include "BvGeTransformPoints.h"
 
 BVRX_DEFINE_MEMBERS(BvDbRasterImage, BvDbEntity)
 
@@ -12,6 +12,10 @@ namespace {
 bool isValidPlacement(const BvDbRasterImage::Placement& placement) {
   return bvIsFinite(placement.corner) && bvIsFinite(placement.width) &&
          bvIsFinite(placement.height);
+}
+
+bool isValidClip(const BvArray<BvGePoint3d>& clip) {
+  return (clip.isEmpty() || clip.length() >= 3) && bvIsFinite(clip);
 }
 
 }  // namespace
@@ -40,13 +44,28 @@ Bvad::ErrorStatus BvDbRasterImage::setPlacement(const Placement& placement) {
   return Bvad::eOk;
 }
 
+const BvArray<BvGePoint3d>& BvDbRasterImage::clip() const {
+  assertReadEnabled();
+  return clip_;
+}
+
+Bvad::ErrorStatus BvDbRasterImage::setClip(const BvArray<BvGePoint3d>& clip) {
+  if (!isValidClip(clip))
+    return Bvad::eInvalidInput;
+  assertWriteEnabled();
+  clip_ = clip;
+  return Bvad::eOk;
+}
+
 Bvad::ErrorStatus BvDbRasterImage::transformBy(const BvGeMatrix3d& transform) {
   assertWriteEnabled();
   const Placement moved{transform.apply(placement_.corner), transform.apply(placement_.width),
                         transform.apply(placement_.height)};
-  if (!isValidPlacement(moved))
+  BvArray<BvGePoint3d> clip = clip_;
+  if (!isValidPlacement(moved) || !bvTransformPoints(clip, transform))
     return Bvad::eInvalidInput;
   placement_ = moved;
+  clip_ = clip;
   return Bvad::eOk;
 }
 
@@ -56,6 +75,8 @@ Bvad::ErrorStatus BvDbRasterImage::dwgOutFields(BvDbDwgFiler& filer) const {
   filer.writePoint("corner", placement_.corner);
   filer.writePoint("width", BvGePoint3d::kOrigin + placement_.width);
   filer.writePoint("height", BvGePoint3d::kOrigin + placement_.height);
+  if (!clip_.isEmpty())
+    filer.writePoints("clip", clip_);
   return filer.status();
 }
 
@@ -68,5 +89,7 @@ Bvad::ErrorStatus BvDbRasterImage::dwgInFields(BvDbDwgFiler& filer) {
     placement_.width = width - BvGePoint3d::kOrigin;
     placement_.height = height - BvGePoint3d::kOrigin;
   }
+  if (filer.has("clip") && filer.readPoints("clip", clip_) && !isValidClip(clip_))
+    filer.setError("member 'clip' is not 3 or more points");
   return filer.status();
 }

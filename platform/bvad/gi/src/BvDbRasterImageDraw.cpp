@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -24,13 +26,14 @@ void BvDbRasterImage::worldDraw(BvGiWorldDraw& draw) const {
   BvString drawingPath;
   if (const BvDbDatabase* drawing = database(); drawing != nullptr)
     static_cast<void>(drawing->getFilename(drawingPath));
+  const std::vector<BvGePoint3d> clipped(clip().begin(), clip().end());
   for (const std::string& path : bvgiPictureFilesBeside(drawingPath, fileName()))
-    if (draw.image(path, place.corner, place.width, place.height))
+    if (draw.image(path, place.corner, place.width, place.height, clipped))
       return;
-  const BvGePoint3d frame[] = {place.corner, place.corner + place.width,
+  const BvGePoint3d edges[] = {place.corner, place.corner + place.width,
                                place.corner + place.width + place.height,
                                place.corner + place.height};
-  draw.polyline(frame, true);
+  draw.polyline(clipped.empty() ? std::span<const BvGePoint3d>(edges) : clipped, true);
   BvGiText name;
   name.text = bvgiPictureFileLeafName(fileName());
   const double across = place.width.length();

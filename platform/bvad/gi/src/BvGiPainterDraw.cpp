@@ -106,7 +106,8 @@ void BvGiPainterDraw::worldPaperPolygon(std::span<const BvGePoint3d> points) {
 }
 
 bool BvGiPainterDraw::worldImage(const std::string& path, const BvGePoint3d& corner,
-                                 const BvGeVector3d& width, const BvGeVector3d& height) {
+                                 const BvGeVector3d& width, const BvGeVector3d& height,
+                                 std::span<const BvGePoint3d> clip) {
   const std::optional<QImage> picture = bvgiPictureOfFile(path);
   if (!picture || picture->isNull())
     return false;
@@ -118,6 +119,15 @@ bool BvGiPainterDraw::worldImage(const std::string& path, const BvGePoint3d& cor
                          down.x() / picture->height(), down.y() / picture->height(), origin.x(),
                          origin.y());
   painter_.save();
+  if (!clip.empty()) {
+    QPolygonF outline;
+    for (const BvGePoint3d& point : clip)
+      outline.append(view_.toDevice(point));
+    QPainterPath cut;
+    cut.addPolygon(outline);
+    cut.closeSubpath();
+    painter_.setClipPath(cut, Qt::IntersectClip);
+  }
   painter_.setTransform(place, true);
   painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter_.drawImage(QPointF(0.0, 0.0), *picture);

@@ -28,7 +28,7 @@ protected:
   void worldTone(std::span<const std::vector<BvGePoint3d>> loops, double share) override;
   void worldPaperPolygon(std::span<const BvGePoint3d> points) override;
   bool worldImage(const std::string& path, const BvGePoint3d& corner, const BvGeVector3d& width,
-                  const BvGeVector3d& height) override;
+                  const BvGeVector3d& height, std::span<const BvGePoint3d> clip) override;
   double worldDeviceUnit() const override { return 1.0 / view_.pixelsPerUnit(); }
 
 private:

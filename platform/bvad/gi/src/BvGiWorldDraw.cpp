@@ -157,17 +157,18 @@ void BvGiWorldDraw::paperPolygon(std::span<const BvGePoint3d> points) {
 void BvGiWorldDraw::worldPaperPolygon(std::span<const BvGePoint3d> points) { worldPolygon(points); }
 
 bool BvGiWorldDraw::image(const std::string& path, const BvGePoint3d& corner,
-                          const BvGeVector3d& width, const BvGeVector3d& height) {
+                          const BvGeVector3d& width, const BvGeVector3d& height,
+                          std::span<const BvGePoint3d> clip) {
   const BvGePoint3d ends[] = {corner, corner + width, corner + height};
-  if (!allFinite(ends))
+  if (!allFinite(ends) || !allFinite(clip))
     return false;
   const BvGePoint3d worldCorner = toWorld(corner);
   return worldImage(path, worldCorner, toWorld(corner + width) - worldCorner,
-                    toWorld(corner + height) - worldCorner);
+                    toWorld(corner + height) - worldCorner, toWorld(clip));
 }
 
 bool BvGiWorldDraw::worldImage(const std::string&, const BvGePoint3d&, const BvGeVector3d&,
-                               const BvGeVector3d&) {
+                               const BvGeVector3d&, std::span<const BvGePoint3d>) {
   return false;
 }
 

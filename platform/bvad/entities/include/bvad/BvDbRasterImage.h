@@ -1,6 +1,7 @@
 // BvDbRasterImage: a picture from a file, placed on a parallelogram of the drawing.
 #pragma once
 
+#include <bvad/BvArray.h>
 #include <bvad/BvDbEntity.h>
 #include <bvad/BvString.h>
 
@@ -21,10 +22,15 @@ public:
   const Placement& placement() const;
   // eInvalidInput, and no change, for a number that is not finite.
   Bvad::ErrorStatus setPlacement(const Placement& placement);
+  // The outline the picture is cut to, around it; none for the whole picture.
+  const BvArray<BvGePoint3d>& clip() const;
+  // eInvalidInput, and no change, for 1 or 2 points or one that is not finite.
+  Bvad::ErrorStatus setClip(const BvArray<BvGePoint3d>& clip);
 
   Bvad::ErrorStatus transformBy(const BvGeMatrix3d& transform) override;
-  // The picture when its file lies beside the drawing (by the name's path from the drawing's
-  // folder, else by its last part), otherwise its frame with the file's name inside.
+  // The picture, cut to its clip, when its file lies beside the drawing (by the name's path
+  // from the drawing's folder, else by its last part), otherwise its frame (the clip, or the
+  // picture's edges) with the file's name inside.
   void worldDraw(BvGiWorldDraw& draw) const override;
   Bvad::ErrorStatus dwgOutFields(BvDbDwgFiler& filer) const override;
   Bvad::ErrorStatus dwgInFields(BvDbDwgFiler& filer) override;
@@ -32,4 +38,5 @@ public:
 private:
   BvString fileName_;
   Placement placement_;
+  BvArray<BvGePoint3d> clip_;
 };

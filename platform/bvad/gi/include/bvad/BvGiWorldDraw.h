@@ -69,10 +69,12 @@ public:
   // Fills the polygon in the colour of the paper, hiding what was drawn beneath it.
   void paperPolygon(std::span<const BvGePoint3d> points);
   // Draws the picture in the file at path (any format Qt reads) on the parallelogram from
-  // corner along width and height, the picture's bottom left at corner; false, drawing
-  // nothing, when the device draws no pictures or the file cannot be read as one.
+  // corner along width and height, the picture's bottom left at corner, cut to the polygon clip
+  // unless it is empty; false, drawing nothing, when the device draws no pictures or the file
+  // cannot be read as one.
   [[nodiscard]] bool image(const std::string& path, const BvGePoint3d& corner,
-                           const BvGeVector3d& width, const BvGeVector3d& height);
+                           const BvGeVector3d& width, const BvGeVector3d& height,
+                           std::span<const BvGePoint3d> clip = {});
 
   // The length in the entity's coordinates that one device pixel covers, for marks of a fixed
   // size on the device; 0 while the device has no scale yet (as when extents are measured).
@@ -110,7 +112,8 @@ protected:
   virtual void worldTone(std::span<const std::vector<BvGePoint3d>> loops, double share);
   virtual void worldPaperPolygon(std::span<const BvGePoint3d> points);
   virtual bool worldImage(const std::string& path, const BvGePoint3d& corner,
-                          const BvGeVector3d& width, const BvGeVector3d& height);
+                          const BvGeVector3d& width, const BvGeVector3d& height,
+                          std::span<const BvGePoint3d> clip);
   // The world length of one device pixel; 0 when there is no device scale.
   virtual double worldDeviceUnit() const = 0;
 
