@@ -34,6 +34,9 @@ def outer_with_hole(hatch, x=0.0):
                                   flags=ezdxf.const.BOUNDARY_PATH_EXTERNAL)
     edges = hatch.paths.add_edge_path(flags=ezdxf.const.BOUNDARY_PATH_OUTERMOST)
     edges.add_arc((x + 50, 40), 20, 0, 360)
+    # An island in the hole: hatched again in the nested style, left out in the outermost one.
+    hatch.paths.add_polyline_path([(x + 42, 32), (x + 58, 32), (x + 58, 48), (x + 42, 48)],
+                                  is_closed=True, flags=ezdxf.const.BOUNDARY_PATH_DEFAULT)
 
 
 def pattern_hatches(msp, doc):
@@ -49,6 +52,7 @@ def pattern_hatches(msp, doc):
         [90, (2, 0), (-12, 0), [6, -3, 0, -3]],
     ])
     outer_with_hole(own, x=130)
+    own.dxf.hatch_style = ezdxf.const.HATCH_STYLE_NESTED
 
 
 def named_pattern(msp, doc):
@@ -263,19 +267,19 @@ class DxfFillPictureTest(unittest.TestCase):
                                        return_counts=True)
         self.assertEqual(tuple(colours[counts.argmax()]), (200, 40, 40))
 
+    def test_the_hatch_style_chooses_the_islands(self):
+        # The outermost style (the standard pattern) leaves the island in its hole empty, the
+        # nested one (the drawing's own) hatches it again.
+        extent = (0, 0, 230, 80)
+        outermost = ink_inside(self.ours("pattern_hatches"), extent, (43, 33, 57, 47))
+        nested = ink_inside(self.ours("pattern_hatches"), extent, (173, 33, 187, 47))
+        self.assertEqual(outermost.mean(), 0.0)
+        self.assertGreater(nested.mean(), 0.01)
+
     def test_a_wipeout_hides_what_lies_beneath_it_but_not_what_follows(self):
-        mask = pictures.ink_mask(self.ours("wipeouts"))
-        rows = numpy.flatnonzero(mask.any(axis=1))
-        columns = numpy.flatnonzero(mask.any(axis=0))
         # The drawing runs 0..120 by 0..80 (the circle 25..95 across); the wipeout's inside
         # 30..90 by 20..60 holds only the label's letters.
-        def at(x, y):
-            column = columns[0] + round((x - 0) / 120 * (columns[-1] - columns[0]))
-            row = rows[-1] - round((y - 0) / 80 * (rows[-1] - rows[0]))
-            return row, column
-        top, left = at(32, 58)
-        bottom, right = at(88, 22)
-        inside = mask[top:bottom, left:right]
+        inside = ink_inside(self.ours("wipeouts"), (0, 0, 120, 80), (32, 22, 88, 58))
         self.assertGreater(inside.mean(), 0.01, "the label is drawn over the wipeout")
         self.assertLess(inside[:inside.shape[0] // 4].mean(), 0.001, "lines beneath are hidden")
 
@@ -313,6 +317,23 @@ class DxfFillPictureTest(unittest.TestCase):
         self.assertGreater(rows.size, 0, "the missing image's frame")
         middle = missing[rows[0] + 5:rows[-1] - 5, columns[0] + 5:columns[-1] - 5]
         self.assertGreater(middle.sum(), 50, "the missing image's name inside its frame")
+
+
+def ink_inside(path, extent, box):
+    """The ink mask of the picture within box (x, y, x, y in drawing units), the picture's ink
+    spanning the drawing's extent."""
+    mask = pictures.ink_mask(path)
+    rows = numpy.flatnonzero(mask.any(axis=1))
+    columns = numpy.flatnonzero(mask.any(axis=0))
+    left, bottom, right, top = extent
+
+    def column(x):
+        return columns[0] + round((x - left) / (right - left) * (columns[-1] - columns[0]))
+
+    def row(y):
+        return rows[-1] - round((y - bottom) / (top - bottom) * (rows[-1] - rows[0]))
+
+    return mask[row(box[3]):row(box[1]), column(box[0]):column(box[2])]
 
 
 def runs(column):

@@ -87,14 +87,19 @@ class FillConversions:
 
     def convert_hatch(self, hatch):
         """A hatch, its loops flattened: solid, a gradient in its first colour, or the lines of
-        its pattern."""
+        its pattern. Its style chooses the loops: all (nested), the outer ones and the islands
+        right inside them (outermost), or the outer ones alone (ignore)."""
         loops = []
-        for path in ezdxf.path.from_hatch(hatch):
-            points = [world_point(v) for v in path.flattening(HATCH_TOLERANCE, segments=8)]
-            if len(points) > 1 and points[0] == points[-1]:
-                points.pop()
-            if len(points) >= 3:
-                loops.append(points)
+        ocs = hatch.ocs()
+        elevation = Vec3(hatch.dxf.get("elevation", (0, 0, 0))).z
+        for boundary in hatch.paths.rendering_paths(hatch.dxf.get("hatch_style", 0)):
+            path = ezdxf.path.from_hatch_boundary_path(boundary, ocs, elevation)
+            for part in path.sub_paths() if path.has_sub_paths else (path,):
+                points = [world_point(v) for v in part.flattening(HATCH_TOLERANCE, segments=8)]
+                if len(points) > 1 and points[0] == points[-1]:
+                    points.pop()
+                if len(points) >= 3:
+                    loops.append(points)
         if not loops:
             return None
         fields = {"loops": loops, "bulges": [[] for _ in loops]}
