@@ -6,6 +6,8 @@
 #include <QImageReader>
 #include <QString>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <system_error>
