@@ -21,6 +21,7 @@ from PIL import Image
 matplotlib.use("Agg")
 import matplotlib.pyplot as pyplot  # noqa: E402 (the backend comes first)
 from ezdxf.addons.drawing import Frontend, RenderContext  # noqa: E402
+from ezdxf.addons.drawing.config import Configuration  # noqa: E402
 from ezdxf.addons.drawing.matplotlib import MatplotlibBackend  # noqa: E402
 from ezdxf.addons.drawing.properties import LayoutProperties  # noqa: E402
 
@@ -227,15 +228,16 @@ def overlap(ours_path, theirs_path):
     return mask_overlap(masks) if masks else 0.0
 
 
-def render_with_ezdxf(doc, path):
+def render_with_ezdxf(doc, path, config=Configuration.defaults(), layout=None):
+    """ezdxf's picture of a layout, model space unless another is given."""
     figure = pyplot.figure(figsize=(WIDTH / DPI, HEIGHT / DPI))
     axes = figure.add_axes([0, 0, 1, 1])
-    msp = doc.modelspace()
+    layout = layout if layout is not None else doc.modelspace()
     context = RenderContext(doc)
-    properties = LayoutProperties.from_layout(msp)
+    properties = LayoutProperties.from_layout(layout)
     properties.set_colors("#ffffff")
-    Frontend(context, MatplotlibBackend(axes, adjust_figure=False)).draw_layout(
-        msp, finalize=True, layout_properties=properties)
+    Frontend(context, MatplotlibBackend(axes, adjust_figure=False), config).draw_layout(
+        layout, finalize=True, layout_properties=properties)
     figure.savefig(path, dpi=DPI, facecolor="#ffffff")
     pyplot.close(figure)
 

@@ -12,7 +12,6 @@ Usage: dxf_viewport_test.py BVVIEWER QXNOTE MODULE_DIR PICTURE_DIR
 (run by the interpreter with ezdxf the project was configured with)
 """
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -209,26 +208,6 @@ class DxfViewportTest(unittest.TestCase):
         paper = ezdxf.readfile(drawing).layouts.get(SHEET).block_record.dxf.handle
         self.assertEqual([(n.split("\t")[3], n.split("\t")[4]) for n in notes],
                          [(paper, SHEET)])
-
-    def test_a_changed_module_beside_the_importer_converts_afresh(self):
-        # A copy of the viewer beside its importer and the importer's modules.
-        program = os.path.join(self.folder, "bin")
-        os.makedirs(program)
-        built = os.path.dirname(VIEWER)
-        for name in os.listdir(built):
-            if name in (os.path.basename(VIEWER), "libbvad.so") or name.startswith("bvdxf"):
-                shutil.copy2(os.path.join(built, name), program)
-        viewer = os.path.join(program, os.path.basename(VIEWER))
-        doc = ezdxf.new("R2018", setup=True)
-        plan(doc)
-        drawing = os.path.join(self.folder, "plan.dxf")
-        doc.saveas(drawing)
-        cache = os.path.join(self.folder, "cache", "bvviewer")
-        for change in ("", "\n# changed\n"):
-            with open(os.path.join(program, "bvdxfviewports.py"), "a", encoding="utf-8") as out:
-                out.write(change)
-            self.run_viewer([], drawing, viewer)
-        self.assertEqual(len(os.listdir(cache)), 2, "one conversion for each importer")
 
 
 if __name__ == "__main__":

@@ -23,7 +23,6 @@ import bvdxfmemory  # noqa: E402  (first: its hooks cover the failures of the im
 
 # pylint: disable=wrong-import-position
 import ezdxf
-import ezdxf.path
 from ezdxf import recover
 from ezdxf.lldxf.const import DXFError, DXFStructureError
 from ezdxf.filemanagement import dxf_file_info
@@ -33,6 +32,7 @@ from ezdxf.math import Vec3
 import bvdxffonts  # noqa: E402
 import bvdxfmtext  # noqa: E402
 import bvdxfviewports  # noqa: E402
+import bvdxffills  # noqa: E402
 
 # The host's file versions for the DXF versions: the oldest for files from before R2004.
 HOST_VERSIONS = {"AC1018": 20, "AC1021": 22, "AC1024": 24, "AC1027": 26, "AC1032": 26}
@@ -83,9 +83,6 @@ class CountingReader(io.RawIOBase):
 # Entities a CAD program does not draw either: attribute definitions (their block references
 # carry the attributes) and the end markers of old polylines.
 NOT_DRAWN = {"ATTDEF", "SEQEND", "VERTEX"}
-
-# How far a flattened hatch boundary may stray from its curves, in drawing units.
-HATCH_TOLERANCE = 0.01
 
 READ_SHARE = 80  # percent of the work that reading the DXF takes, the rest is converting
 
@@ -218,7 +215,9 @@ class Handles:
         return hex_handle(self.next)
 
 
-class Converter:
+class Converter(bvdxffills.FillConversions):
+    clean_text = staticmethod(clean_text)
+
     def __init__(self, doc, progress):
         self.doc = doc
         self.progress = progress
@@ -598,21 +597,6 @@ class Converter:
                                                      clean_text))
         return "BvDbMText", fields
 
-    def convert_hatch(self, hatch):
-        """A solid hatch, its loops flattened; pattern fills are not carried."""
-        if not hatch.dxf.get("solid_fill", 0):
-            return None
-        loops = []
-        for path in ezdxf.path.from_hatch(hatch):
-            points = [point(v) for v in path.flattening(HATCH_TOLERANCE, segments=8)]
-            if len(points) > 1 and points[0] == points[-1]:
-                points.pop()
-            if len(points) >= 3:
-                loops.append(points)
-        if not loops:
-            return None
-        return "BvDbHatch", {"loops": loops, "bulges": [[] for _ in loops]}
-
     def corners(self, entity, to_world):
         corners = [entity.dxf.get(f"vtx{i}") for i in range(4)]
         if any(c is None for c in corners[:3]):
@@ -746,6 +730,7 @@ class Converter:
             "import": summary,
             "objects": self.ordered_objects(),
         }
+        bvdxffills.line_weight_display(self.doc, drawing)
         ltscale = self.doc.header.get("$LTSCALE", 1.0)
         if finite(ltscale) and ltscale > 0 and ltscale != 1.0:
             drawing["ltscale"] = float(ltscale)

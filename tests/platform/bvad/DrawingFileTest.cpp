@@ -542,6 +542,13 @@ const EntityKind kEntityKinds[] = {
      R"({"center":[200.0,150.0,0.0],"width":100.0,"height":80.0,"viewCenter":[50.0,40.0,0.0],
          "viewHeight":40.0,"twist":0.5,"frozenLayers":["WALLS"],
          "clip":[[150.0,110.0,0.0],[250.0,110.0,0.0],[200.0,190.0,0.0]],"viewShown":false})"},
+    {"hatch of a pattern with dashes and dots", "BvDbHatch",
+     R"({"loops":[[[0.0,0.0,0.0],[10.0,0.0,0.0],[10.0,10.0,0.0]]],"bulges":[[]],
+         "pattern":[[0.75,1.0,2.0,-2.0,2.0,3.0,-1.0,0.0,-1.0],[1.5,0.0,0.0,3.0,0.25]]})"},
+    {"wipeout", "BvDbWipeout", R"({"frame":[[0.0,0.0,0.0],[4.0,0.0,0.0],[4.0,2.0,0.0]]})"},
+    {"raster image named by another machine's path", "BvDbRasterImage",
+     R"({"file":"C:\\plans\\사진.png","corner":[1.0,2.0,0.0],"width":[40.0,10.0,0.0],
+         "height":[-5.0,20.0,0.0],"clip":[[1.0,2.0,0.0],[41.0,12.0,0.0],[1.0,22.0,0.0]]})"},
     {"block array with an attribute", "BvDbBlockReference",
      R"({"block":"DOOR","position":[7.0,7.0,0.0],"rotation":0.0,"scale":[1.0,1.0,1.0],
          "columns":3,"rows":2,"columnSpacing":5.0,"rowSpacing":-4.0,"attributes":["ATTR"]})"},
@@ -611,6 +618,7 @@ std::string withEveryKind(const std::string& good, std::vector<Json::Value>* fie
   recordOf(root, "BvDbLayout", "Layout1")["fields"]["paperSize"] = paper;
   root["ltscale"] = 2.5;
   root["psltscale"] = false;
+  root["lineWeightDisplay"] = true;
   return toText(root);
 }
 
@@ -652,6 +660,7 @@ TEST_F(DrawingFileTest, EveryKindAndOptionalMemberReadsAndWritesBackAsItWas) {
             recordOf(source, "BvDbLayout", "Layout1")["fields"]["paperSize"]);
   EXPECT_EQ(result["ltscale"], 2.5);
   EXPECT_EQ(result["psltscale"], false);
+  EXPECT_EQ(result["lineWeightDisplay"], true);
 }
 
 TEST_F(DrawingFileTest, DefaultsOfTheOptionalMembersAreNotWritten) {
@@ -661,13 +670,14 @@ TEST_F(DrawingFileTest, DefaultsOfTheOptionalMembersAreNotWritten) {
     for (const char* member :
          {"trueColor", "linetypeScale", "weight", "frozen", "bulges", "startWidths", "widthFactor",
           "oblique", "horizontalMode", "columns", "attributes", "paperSize", "twist",
-          "frozenLayers", "clip", "viewShown"})
+          "frozenLayers", "clip", "viewShown", "pattern"})
       EXPECT_FALSE(record["fields"].isMember(member) &&
                    (isEntity || std::string(member) != "widthFactor"))
           << record["class"] << " " << member;
   }
   EXPECT_FALSE(root.isMember("ltscale"));
   EXPECT_FALSE(root.isMember("psltscale"));
+  EXPECT_FALSE(root.isMember("lineWeightDisplay"));
 }
 
 TEST_F(DrawingFileTest, AttributesMoveWithTheirReferenceAndStayItsOwn) {
@@ -750,6 +760,25 @@ TEST_F(DrawingFileTest, BrokenMembersOfTheNewKindsAreRefused) {
       {"hatch bulges not per loop",
        changed([&](Json::Value& r) { fieldsOf(r, "BvDbHatch")["bulges"].resize(1); }),
        "'bulges' is not one array per loop"},
+      {"pattern line without its offset", changed([&](Json::Value& r) {
+         Json::Value line(Json::arrayValue);
+         for (const double number : {0.0, 1.0, 2.0, 3.0})
+           line.append(number);
+         fieldsOf(r, "BvDbHatch")["pattern"].append(line);
+       }),
+       "'pattern' has a line of fewer than 5 numbers"},
+      {"wipeout of two points",
+       changed([&](Json::Value& r) { fieldsOf(r, "BvDbWipeout")["frame"].resize(2); }),
+       "'frame' is not 3 or more points"},
+      {"image clipped to two points",
+       changed([&](Json::Value& r) { fieldsOf(r, "BvDbRasterImage")["clip"].resize(2); }),
+       "'clip' is not 3 or more points"},
+      {"image without its file",
+       changed([&](Json::Value& r) { fieldsOf(r, "BvDbRasterImage").removeMember("file"); }),
+       "'file'"},
+      {"line weight display not a boolean",
+       changed([&](Json::Value& r) { r["lineWeightDisplay"] = 1; }),
+       "'lineWeightDisplay' is not a boolean"},
       {"two corners",
        changed([&](Json::Value& r) { fieldsOf(r, "BvDbSolid")["corners"].resize(2); }),
        "'corners' is not 3 or 4 points"},

@@ -112,6 +112,27 @@ TEST(TransformTest, EntitiesFollowTheirGeometry) {
   EXPECT_DOUBLE_EQ(reference.scaleFactors().y, -1.0) << "a mirrored insertion";
 }
 
+// A pattern turns, moves and scales with its hatch: lines, their spacing and their dashes.
+TEST(TransformTest, AHatchPatternFollowsItsHatch) {
+  BvDbHatch hatch;
+  BvDbHatch::PatternLine line;
+  line.base = {1, 0, 0};
+  line.offset = {0, 2, 0};
+  line.dashes.append(3.0);
+  line.dashes.append(-1.0);
+  ASSERT_EQ(hatch.setPatternLines({line}), Bvad::eOk);
+  const BvGeMatrix3d turnAndDouble =
+      BvGeMatrix3d::scaling(2.0) * BvGeMatrix3d::rotation(kQuarterTurn, kZAxis);
+  ASSERT_EQ(hatch.transformBy(turnAndDouble), Bvad::eOk);
+  const BvDbHatch::PatternLine& moved = hatch.patternLines().at(0);
+  EXPECT_NEAR(moved.angle, kQuarterTurn, 1e-12);
+  EXPECT_TRUE(moved.base.isEqualTo({0, 2, 0}));
+  EXPECT_TRUE(moved.offset.isEqualTo({-4, 0, 0}));
+  ASSERT_EQ(moved.dashes.length(), 2);
+  EXPECT_DOUBLE_EQ(moved.dashes[0], 6.0);
+  EXPECT_DOUBLE_EQ(moved.dashes[1], -2.0);
+}
+
 // Curves that run one way round (arcs, elliptical arcs, bulges) run the other way in a mirror:
 // what is drawn is the mirror image of what was drawn, not the part of the curve left over.
 TEST(TransformTest, MirroredCurvesAreDrawnAsTheirMirrorImage) {

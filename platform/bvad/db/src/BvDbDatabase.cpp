@@ -188,6 +188,9 @@ Bvad::ErrorStatus BvDbDatabase::setLtscale(double scale) {
 bool BvDbDatabase::psltscale() const { return impl_->psltscale; }
 
 void BvDbDatabase::setPsltscale(bool paperLengths) { impl_->psltscale = paperLengths; }
+bool BvDbDatabase::lineWeightDisplay() const { return impl_->lineWeightDisplay; }
+
+void BvDbDatabase::setLineWeightDisplay(bool display) { impl_->lineWeightDisplay = display; }
 
 int BvDbDatabase::changeCount() const { return impl_->changeCount; }
 

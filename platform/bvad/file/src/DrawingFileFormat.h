@@ -19,6 +19,7 @@ inline constexpr const char* kObjects = "objects";
 // Optional: the drawing's linetype scale, 1 when absent.
 inline constexpr const char* kLtscale = "ltscale";
 inline constexpr const char* kPsltscale = "psltscale";
+inline constexpr const char* kLineWeightDisplay = "lineWeightDisplay";
 
 inline constexpr const char* kClass = "class";
 inline constexpr const char* kHandle = "handle";

@@ -85,6 +85,10 @@ private:
       if (!root[kPsltscale].isBool())
         return fail(std::string("member '") + kPsltscale + "' is not a boolean");
       state_.psltscale = root[kPsltscale].asBool();
+    if (root.isMember(kLineWeightDisplay)) {
+      if (!root[kLineWeightDisplay].isBool())
+        return fail(std::string("member '") + kLineWeightDisplay + "' is not a boolean");
+      state_.lineWeightDisplay = root[kLineWeightDisplay].asBool();
     }
     state_.version = static_cast<BvDb::BvDbDwgVersion>(version.asInt());
     handseed_ = handseed->value();

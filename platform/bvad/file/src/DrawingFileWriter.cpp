@@ -125,6 +125,8 @@ Bvad::ErrorStatus BvDbDatabase::saveAs(const wchar_t* path, BvString* errorMessa
     root[kLtscale] = impl_->ltscale;
   if (!impl_->psltscale)
     root[kPsltscale] = false;
+  if (impl_->lineWeightDisplay)
+    root[kLineWeightDisplay] = true;
   std::string error;
   Json::Value& records = root[kObjects] = Json::Value(Json::arrayValue);
   for (const BvDbObject* object : objects) {

@@ -4,6 +4,7 @@
 #include <bvad/BvGiInk.h>
 
 #include "BvGiDashPattern.h"
+#include "BvGiPictureFiles.h"
 #include "BvGiRecordLookup.h"
 #include "BvGiTextLayout.h"
 
@@ -81,6 +82,61 @@ void BvGiPainterDraw::worldPolygon(std::span<const BvGePoint3d> points) {
 }
 
 void BvGiPainterDraw::worldPolygons(std::span<const std::vector<BvGePoint3d>> loops) {
+  fillLoops(loops, currentFill());
+}
+
+void BvGiPainterDraw::worldTone(std::span<const std::vector<BvGePoint3d>> loops, double share) {
+  if (highlight_) {
+    fillLoops(loops, currentFill());
+    return;
+  }
+  // A tone stands for lines: the ink of the colour, as much of it as the lines would cover.
+  QColor ink = currentInk();
+  ink.setAlphaF(static_cast<float>(share));
+  fillLoops(loops, ink);
+}
+
+void BvGiPainterDraw::worldPaperPolygon(std::span<const BvGePoint3d> points) {
+  if (highlight_) {
+    worldPolygon(points);
+    return;
+  }
+  const std::vector<BvGePoint3d> loop(points.begin(), points.end());
+  fillLoops(std::span(&loop, 1), qColorOf(bvgiPaperOf(background_)));
+}
+
+bool BvGiPainterDraw::worldImage(const std::string& path, const BvGePoint3d& corner,
+                                 const BvGeVector3d& width, const BvGeVector3d& height,
+                                 std::span<const BvGePoint3d> clip) {
+  const std::optional<QImage> picture = bvgiPictureOfFile(path);
+  if (!picture || picture->isNull())
+    return false;
+  // The picture's rows run down from its top: its top left lies at corner + height.
+  const QPointF origin = view_.toDevice(corner + height);
+  const QPointF across = view_.toDevice(corner + height + width) - origin;
+  const QPointF down = view_.toDevice(corner) - origin;
+  const QTransform place(across.x() / picture->width(), across.y() / picture->width(),
+                         down.x() / picture->height(), down.y() / picture->height(), origin.x(),
+                         origin.y());
+  painter_.save();
+  if (!clip.empty()) {
+    QPolygonF outline;
+    for (const BvGePoint3d& point : clip)
+      outline.append(view_.toDevice(point));
+    QPainterPath cut;
+    cut.addPolygon(outline);
+    cut.closeSubpath();
+    painter_.setClipPath(cut, Qt::IntersectClip);
+  }
+  painter_.setTransform(place, true);
+  painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter_.drawImage(QPointF(0.0, 0.0), *picture);
+  painter_.restore();
+  return true;
+}
+
+void BvGiPainterDraw::fillLoops(std::span<const std::vector<BvGePoint3d>> loops,
+                                const QColor& fill) {
   QPainterPath path;
   path.setFillRule(Qt::OddEvenFill);
   for (const std::vector<BvGePoint3d>& loop : loops) {
@@ -92,7 +148,7 @@ void BvGiPainterDraw::worldPolygons(std::span<const std::vector<BvGePoint3d>> lo
     path.closeSubpath();
   }
   painter_.setPen(Qt::NoPen);
-  painter_.setBrush(currentFill());
+  painter_.setBrush(fill);
   painter_.drawPath(path);
 }
 

@@ -25,6 +25,10 @@ protected:
   void worldPolygon(std::span<const BvGePoint3d> points) override;
   void worldPolygons(std::span<const std::vector<BvGePoint3d>> loops) override;
   void worldText(const BvGiText& text) override;
+  void worldTone(std::span<const std::vector<BvGePoint3d>> loops, double share) override;
+  void worldPaperPolygon(std::span<const BvGePoint3d> points) override;
+  bool worldImage(const std::string& path, const BvGePoint3d& corner, const BvGeVector3d& width,
+                  const BvGeVector3d& height, std::span<const BvGePoint3d> clip) override;
   double worldDeviceUnit() const override { return 1.0 / view_.pixelsPerUnit(); }
   // Viewport contents are painted, clipped, except in a highlight (the frame alone is picked).
   bool worldBeginClip(std::span<const BvGePoint3d> outline) override;
@@ -35,6 +39,7 @@ private:
   QColor currentInk() const;
   QColor currentFill() const;
   QPen currentPen() const;
+  void fillLoops(std::span<const std::vector<BvGePoint3d>> loops, const QColor& fill);
 
   QPainter& painter_;
   BvGiView view_;

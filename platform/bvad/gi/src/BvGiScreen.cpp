@@ -27,6 +27,8 @@ constexpr double kSheetWidth = 420.0;
 constexpr double kSheetHeight = 297.0;
 const QColor kAroundSheet(224, 224, 224);
 const QColor kSheetEdge(128, 128, 128);
+// Line weights in model space keep their width on the screen: 96 pixels an inch.
+constexpr double kScreenPixelsPerMillimetre = 96.0 / 25.4;
 
 QColor qColorOf(BvGiRgb rgb) { return {rgb.red, rgb.green, rgb.blue}; }
 
@@ -115,9 +117,13 @@ void bvgiPaintSpace(QPainter& painter, BvDbDatabase& database, const BvGiScreenV
   if (spaceId.isNull())
     return;
   const BvGiView view = viewOf(screen);
-  if (!isModelSpace(spaceId))
+  const bool model = isModelSpace(spaceId);
+  if (!model)
     paintSheet(painter, view, sheetOf(spaceId, extentsOfBlock(spaceId)));
   BvGiPainterDraw draw(painter, view, bvgiSpaceBackground(database, modelSpace));
+  // A layout's units are the sheet's millimetres.
+  if (database.lineWeightDisplay())
+    draw.showLineWeights(model ? kScreenPixelsPerMillimetre : view.pixelsPerUnit());
   draw.drawBlock(spaceId);
 }
 

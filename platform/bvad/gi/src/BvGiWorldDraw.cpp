@@ -5,6 +5,7 @@
 #include <bvad/BvDbBlockTable.h>
 #include <bvad/BvDbDatabase.h>
 #include <bvad/BvDbEntity.h>
+#include <bvad/BvDbLayerTable.h>
 #include <bvad/BvDbOpen.h>
 
 #include "BvGiRecordLookup.h"
@@ -22,6 +23,8 @@ constexpr int kMinArcSegments = 8;
 constexpr int kMaxArcSegments = 2048;
 // Without a device scale (extents), a fixed count is close enough.
 constexpr int kArcSegmentsWithoutScale = 72;
+// The weight of lines whose weight is the default, in hundredths of a millimetre.
+constexpr int kDefaultLineWeight = 25;
 // Blocks inserted deeper than this (a block that contains itself) are not drawn.
 constexpr std::size_t kMaxInsertDepth = 32;
 
@@ -136,6 +139,45 @@ void BvGiWorldDraw::worldPolygons(std::span<const std::vector<BvGePoint3d>> loop
     worldPolygon(loop);
 }
 
+void BvGiWorldDraw::tone(std::span<const std::vector<BvGePoint3d>> loops, double share) {
+  if (!(share > 0.0))
+    return;
+  std::vector<std::vector<BvGePoint3d>> world;
+  for (const std::vector<BvGePoint3d>& loop : loops)
+    if (loop.size() >= 3 && allFinite(loop))
+      world.push_back(toWorld(loop));
+  if (!world.empty())
+    worldTone(world, std::min(share, 1.0));
+}
+
+void BvGiWorldDraw::worldTone(std::span<const std::vector<BvGePoint3d>> loops, double) {
+  worldPolygons(loops);
+}
+
+void BvGiWorldDraw::paperPolygon(std::span<const BvGePoint3d> points) {
+  if (points.size() < 3 || !allFinite(points))
+    return;
+  worldPaperPolygon(toWorld(points));
+}
+
+void BvGiWorldDraw::worldPaperPolygon(std::span<const BvGePoint3d> points) { worldPolygon(points); }
+
+bool BvGiWorldDraw::image(const std::string& path, const BvGePoint3d& corner,
+                          const BvGeVector3d& width, const BvGeVector3d& height,
+                          std::span<const BvGePoint3d> clip) {
+  const BvGePoint3d ends[] = {corner, corner + width, corner + height};
+  if (!allFinite(ends) || !allFinite(clip))
+    return false;
+  const BvGePoint3d worldCorner = toWorld(corner);
+  return worldImage(path, worldCorner, toWorld(corner + width) - worldCorner,
+                    toWorld(corner + height) - worldCorner, toWorld(clip));
+}
+
+bool BvGiWorldDraw::worldImage(const std::string&, const BvGePoint3d&, const BvGeVector3d&,
+                               const BvGeVector3d&, std::span<const BvGePoint3d>) {
+  return false;
+}
+
 std::vector<BvGePoint3d> BvGiWorldDraw::arcPoints(const BvGePoint3d& center, double radius,
                                                   double startAngle, double sweepAngle) const {
   if (!(radius > 0.0) || !std::isfinite(radius) || !std::isfinite(startAngle) ||
@@ -185,6 +227,28 @@ double BvGiWorldDraw::deviceUnit() const {
   return scale > 0.0 ? worldDeviceUnit() / scale : 0.0;
 }
 
+void BvGiWorldDraw::showLineWeights(double pixelsPerMillimetre) {
+  pixelsPerMillimetre_ =
+      std::isfinite(pixelsPerMillimetre) && pixelsPerMillimetre > 0.0 ? pixelsPerMillimetre : 0.0;
+}
+
+double BvGiWorldDraw::lineWeightPixels(const BvDbEntity& entity) const {
+  if (pixelsPerMillimetre_ == 0.0)
+    return 0.0;
+  int weight = entity.lineWeight();
+  if (weight == BvDb::kLnWtByBlock)
+    return inherited_.blockLineWeight;
+  if (weight == BvDb::kLnWtByLayer) {
+    BvDbObjectPointer<BvDbLayerTableRecord> layer(entity.layerId(), BvDb::kForRead);
+    weight = layer ? layer->lineWeight() : BvDb::kLnWtByLwDefault;
+  }
+  if (weight < 0)
+    weight = kDefaultLineWeight;
+  // The thinnest line is one pixel: a weight within it draws as the thinnest.
+  const double pixels = weight / 100.0 * pixelsPerMillimetre_;
+  return pixels > 1.0 ? pixels : 0.0;
+}
+
 void BvGiWorldDraw::draw(const BvDbEntity& entity) {
   if (entity.visibility() != BvDb::kVisible)
     return;
@@ -202,7 +266,7 @@ void BvGiWorldDraw::draw(const BvDbEntity& entity) {
   if (const std::optional<std::uint32_t> rgb = entity.trueColor())
     setTrueColor(bvgiRgbOf(*rgb));
   setLinetype(entity.linetypeId());
-  setLineWeight(0.0);
+  setLineWeight(lineWeightPixels(entity));
   const BvDbDatabase* database = entity.database();
   traits_.linetypeScale = entity.linetypeScale() *
                           (database != nullptr ? database->ltscale() : 1.0) *
@@ -235,7 +299,8 @@ BvGiWorldDraw::InsertScope::InsertScope(BvGiWorldDraw& draw, const BvGePoint3d& 
                                         std::optional<BvGiRgb> trueColor)
     : draw_(draw) {
   draw.inserts_.push_back({draw.transform_, draw.inherited_.blockColor,
-                           draw.inherited_.blockTrueColor, draw.inherited_.blockLinetype});
+                           draw.inherited_.blockTrueColor, draw.inherited_.blockLinetype,
+                           draw.inherited_.blockLineWeight});
   // Block coordinates are scaled, turned, then moved to the position.
   const double c = std::cos(rotation);
   const double s = std::sin(rotation);
@@ -245,6 +310,8 @@ BvGiWorldDraw::InsertScope::InsertScope(BvGiWorldDraw& draw, const BvGePoint3d& 
   draw.inherited_.blockColor = colorIndex;
   draw.inherited_.blockTrueColor = trueColor;
   draw.inherited_.blockLinetype = linetypeId;
+  // "By block" weights are the reference's, as it draws.
+  draw.inherited_.blockLineWeight = draw.traits_.lineWeight;
 }
 
 BvGiWorldDraw::InsertScope::~InsertScope() {
@@ -254,6 +321,7 @@ BvGiWorldDraw::InsertScope::~InsertScope() {
   draw_.inherited_.blockColor = outer.blockColor;
   draw_.inherited_.blockTrueColor = outer.blockTrueColor;
   draw_.inherited_.blockLinetype = outer.blockLinetype;
+  draw_.inherited_.blockLineWeight = outer.blockLineWeight;
   draw_.inserts_.pop_back();
 }
 

@@ -67,6 +67,9 @@ public:
   // default) or are scaled with each viewport's view.
   bool psltscale() const;
   void setPsltscale(bool paperLengths);
+  // Whether lines are drawn with their line weights; false draws every line thinnest.
+  bool lineWeightDisplay() const;
+  void setLineWeightDisplay(bool display);
 
   // The changes since the drawing was read or made, or since the last reset: objects appended,
   // closed after a change, erased or unerased. The document manager resets it once the modules

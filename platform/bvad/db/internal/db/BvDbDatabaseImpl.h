@@ -37,6 +37,7 @@ struct BvDbDatabase::Impl {
   BvDb::BvDbDwgVersion version = BvDb::kDwgCurrentVersion;
   double ltscale = 1.0;
   bool psltscale = true;
+  bool lineWeightDisplay = false;
   // Read from a DXF and not saved in the host's format since.
   bool fromDxf = false;
   // Set while a document owns the database: whether that document is locked for write. Writes

@@ -40,7 +40,9 @@ struct BvGiScreenView {
 
 // Paints the current space of database over the painter's whole device: model space on the
 // paper of modelSpace, a layout's white sheet on a grey surround, then every entity in the ink
-// of its background. Needs the Qt GUI application.
+// of its background, with line weights when the drawing shows them (in model space at the
+// screen's 96 pixels an inch whatever the zoom, in a layout at the sheet's scale). Needs the Qt
+// GUI application.
 void bvgiPaintSpace(QPainter& painter, BvDbDatabase& database, const BvGiScreenView& view,
                     BvGiBackground modelSpace);
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 class BvDbEntity;
@@ -42,6 +43,10 @@ public:
   double lineWeight() const { return traits_.lineWeight; }
   // The factor on the dashes of the linetype: the drawing's linetype scale times the entity's.
   double linetypeScale() const { return traits_.linetypeScale; }
+  // From now on draw(entity) gives lines the entity's line weight at pixelsPerMillimetre
+  // (resolving "by layer", "by block" and the default weight, 0.25 mm) instead of the thinnest
+  // line; 0, as at first, keeps every entity to the thinnest line.
+  void showLineWeights(double pixelsPerMillimetre);
 
   void polyline(std::span<const BvGePoint3d> points, bool closed = false);
   // Fills the polygon in the current colour, without an outline.
@@ -58,6 +63,18 @@ public:
   void circularArc(const BvGePoint3d& center, double radius, double startAngle, double sweepAngle);
   // Drawn in the current colour.
   void text(const BvGiText& text);
+  // Fills the area as polygons does with only share (above 0, at most 1) of the current
+  // colour's ink over what lies beneath: a pattern finer than the device, as an even tone.
+  void tone(std::span<const std::vector<BvGePoint3d>> loops, double share);
+  // Fills the polygon in the colour of the paper, hiding what was drawn beneath it.
+  void paperPolygon(std::span<const BvGePoint3d> points);
+  // Draws the picture in the file at path (any format Qt reads) on the parallelogram from
+  // corner along width and height, the picture's bottom left at corner, cut to the polygon clip
+  // unless it is empty; false, drawing nothing, when the device draws no pictures or the file
+  // cannot be read as one.
+  [[nodiscard]] bool image(const std::string& path, const BvGePoint3d& corner,
+                           const BvGeVector3d& width, const BvGeVector3d& height,
+                           std::span<const BvGePoint3d> clip = {});
 
   // The length in the entity's coordinates that one device pixel covers, for marks of a fixed
   // size on the device; 0 while the device has no scale yet (as when extents are measured).
@@ -107,6 +124,12 @@ protected:
   // Loops filled by the odd-even rule; by default each loop on its own.
   virtual void worldPolygons(std::span<const std::vector<BvGePoint3d>> loops);
   virtual void worldText(const BvGiText& text) = 0;
+  // By default a tone is a fill, paper a fill in the current colour, and no picture is drawn.
+  virtual void worldTone(std::span<const std::vector<BvGePoint3d>> loops, double share);
+  virtual void worldPaperPolygon(std::span<const BvGePoint3d> points);
+  virtual bool worldImage(const std::string& path, const BvGePoint3d& corner,
+                          const BvGeVector3d& width, const BvGeVector3d& height,
+                          std::span<const BvGePoint3d> clip);
   // The world length of one device pixel; 0 when there is no device scale.
   virtual double worldDeviceUnit() const = 0;
   // Clips what is drawn next to the outline (world coordinates) until worldEndClip, and answers
@@ -139,14 +162,18 @@ private:
     std::uint16_t blockColor = 7;
     std::optional<BvGiRgb> blockTrueColor;
     BvDbObjectId blockLinetype;
+    double blockLineWeight = 0.0;
   };
   struct Insert {
     Transform transform;
     std::uint16_t blockColor;
     std::optional<BvGiRgb> blockTrueColor;
     BvDbObjectId blockLinetype;
+    double blockLineWeight;
   };
 
+  // The pixels of the entity's line weight while line weights are shown, else 0.
+  double lineWeightPixels(const BvDbEntity& entity) const;
   BvGePoint3d toWorld(const BvGePoint3d& point) const { return transform_.apply(point); }
   std::vector<BvGePoint3d> toWorld(std::span<const BvGePoint3d> points) const;
 
@@ -158,6 +185,7 @@ private:
   std::span<const BvDbObjectId> viewportFrozenLayers_;
   double viewportLinetypeFactor_ = 1.0;
   bool inViewport_ = false;
+  double pixelsPerMillimetre_ = 0.0;
 };
 
 // While it lives, what is drawn is model space seen through a viewport, when contentsShown():
