@@ -85,6 +85,7 @@ private:
       if (!root[kPsltscale].isBool())
         return fail(std::string("member '") + kPsltscale + "' is not a boolean");
       state_.psltscale = root[kPsltscale].asBool();
+    }
     if (root.isMember(kLineWeightDisplay)) {
       if (!root[kLineWeightDisplay].isBool())
         return fail(std::string("member '") + kLineWeightDisplay + "' is not a boolean");
