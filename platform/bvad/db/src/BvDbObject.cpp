@@ -1,8 +1,9 @@
-// Database objects: open state, write checks, close, erase and clone.
+// Database objects: open state, write checks, close, erase, extension data, clone and filing.
 #include <bvad/BvDbObject.h>
 
 #include <bvad/BvDbDatabaseReactor.h>
 #include <bvad/BvProgrammingError.h>
+#include <bvad/BvUtf8.h>
 
 #include <db/BvDbDatabaseAccess.h>
 #include <db/BvDbDatabaseImpl.h>
@@ -21,6 +22,10 @@
 BVRX_DEFINE_MEMBERS(BvDbObject, BvRxObject)
 
 namespace {
+
+// The extension data's members: the application names and their texts, in the same order.
+constexpr char kXDataApplications[] = "xdataApplications";
+constexpr char kXDataTexts[] = "xdataTexts";
 
 bool hasMode(const std::vector<BvDb::OpenMode>& modes, BvDb::OpenMode mode) {
   return std::find(modes.begin(), modes.end(), mode) != modes.end();
@@ -151,6 +156,61 @@ BvRxObject* BvDbObject::clone() const {
   return copy;
 }
 
-Bvad::ErrorStatus BvDbObject::dwgOutFields(BvDbDwgFiler&) const { return Bvad::eOk; }
+Bvad::ErrorStatus BvDbObject::setXData(const BvString& application, const std::string& utf8) {
+  if (application.empty() || !bvIsValidUtf8(utf8))
+    return Bvad::eInvalidInput;
+  assertWriteEnabled();
+  if (!isWriteEnabled())
+    return Bvad::eNotOpenForWrite;
+  if (utf8.empty())
+    xData_.erase(application);
+  else
+    xData_[application] = utf8;
+  return Bvad::eOk;
+}
 
-Bvad::ErrorStatus BvDbObject::dwgInFields(BvDbDwgFiler&) { return Bvad::eOk; }
+std::string BvDbObject::xData(const BvString& application) const {
+  assertReadEnabled();
+  const auto found = xData_.find(application);
+  return found == xData_.end() ? std::string() : found->second;
+}
+
+// Only objects that have extension data write its members, so other files stay as they were.
+Bvad::ErrorStatus BvDbObject::dwgOutFields(BvDbDwgFiler& filer) const {
+  if (xData_.empty())
+    return Bvad::eOk;
+  BvArray<BvString> applications;
+  BvArray<BvString> texts;
+  for (const auto& [application, text] : xData_) {
+    applications.append(application);
+    texts.append(bvFromUtf8(text));
+  }
+  filer.writeStrings(kXDataApplications, applications);
+  filer.writeStrings(kXDataTexts, texts);
+  return Bvad::eOk;
+}
+
+// A record without the members has no extension data: an undo back to such a state drops it.
+Bvad::ErrorStatus BvDbObject::dwgInFields(BvDbDwgFiler& filer) {
+  BvArray<BvString> applications;
+  BvArray<BvString> texts;
+  if (filer.has(kXDataApplications) || filer.has(kXDataTexts)) {
+    if (!filer.readStrings(kXDataApplications, applications) ||
+        !filer.readStrings(kXDataTexts, texts))
+      return filer.status();
+    if (applications.length() != texts.length()) {
+      filer.setError("members 'xdataApplications' and 'xdataTexts' differ in length");
+      return filer.status();
+    }
+  }
+  std::map<BvString, std::string> read;
+  for (int i = 0; i < applications.length(); ++i) {
+    if (applications[i].empty() || texts[i].empty() || read.count(applications[i]) != 0) {
+      filer.setError("member 'xdataApplications' has an empty or repeated name, or an empty text");
+      return filer.status();
+    }
+    read[applications[i]] = bvToUtf8(texts[i]);
+  }
+  xData_ = std::move(read);
+  return Bvad::eOk;
+}

@@ -7,7 +7,10 @@
 #include <bvad/BvDbObjectId.h>
 #include <bvad/BvErrorStatus.h>
 #include <bvad/BvRxObject.h>
+#include <bvad/BvString.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
 class BvDbDatabase;
@@ -57,6 +60,13 @@ public:
   void assertReadEnabled() const;
   void assertWriteEnabled();
 
+  // Extension data: one UTF-8 text per application name, filed with the object, so that undo,
+  // copies and the drawing file carry it. Setting needs write access and answers eInvalidInput
+  // for an empty application name or a text that is not well-formed UTF-8; an empty text removes
+  // the application's data. Reading needs read access and gives the empty text when none.
+  Bvad::ErrorStatus setXData(const BvString& application, const std::string& utf8);
+  std::string xData(const BvString& application) const;
+
   // A non-resident copy of the same class with the same filed data; needs read access.
   BvRxObject* clone() const override;
 
@@ -81,4 +91,5 @@ private:
   bool releasedByDatabase_ = false;
   // The modes of the opens not yet closed, the most recent last.
   std::vector<BvDb::OpenMode> openModes_;
+  std::map<BvString, std::string> xData_;
 };
