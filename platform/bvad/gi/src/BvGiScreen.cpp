@@ -109,7 +109,7 @@ QColor bvgiSurroundColor(BvDbDatabase& database, BvGiBackground modelSpace) {
 }
 
 void bvgiPaintSpace(QPainter& painter, BvDbDatabase& database, const BvGiScreenView& screen,
-                    BvGiBackground modelSpace) {
+                    BvGiBackground modelSpace, const BvRxClass* leftOut) {
   painter.fillRect(painter.viewport(), bvgiSurroundColor(database, modelSpace));
   const BvDbObjectId spaceId = database.currentSpaceId();
   if (spaceId.isNull())
@@ -118,6 +118,7 @@ void bvgiPaintSpace(QPainter& painter, BvDbDatabase& database, const BvGiScreenV
   if (!isModelSpace(spaceId))
     paintSheet(painter, view, sheetOf(spaceId, extentsOfBlock(spaceId)));
   BvGiPainterDraw draw(painter, view, bvgiSpaceBackground(database, modelSpace));
+  draw.leaveOut(leftOut);
   draw.drawBlock(spaceId);
 }
 

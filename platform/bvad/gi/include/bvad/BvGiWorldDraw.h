@@ -12,6 +12,7 @@
 #include <span>
 #include <vector>
 
+class BvRxClass;
 class BvDbEntity;
 
 // An entity draws in its own coordinates (inside a block reference, the block's) with the
@@ -68,6 +69,8 @@ public:
   void draw(const BvDbEntity& entity);
   // Draws the entities of a block table record in order, each opened for read.
   void drawBlock(BvDbObjectId blockTableRecordId);
+  // Entities of this class (and its subclasses) are left out of drawBlock; null leaves none out.
+  void leaveOut(const BvRxClass* entityClass) { leftOut_ = entityClass; }
 
   // While it lives, coordinates are those of a block inserted at position, turned by rotation
   // and scaled by scale, and "ByBlock" traits are those given. Scopes nest.
@@ -132,4 +135,5 @@ private:
   Traits traits_;
   Inherited inherited_;
   std::vector<Insert> inserts_;
+  const BvRxClass* leftOut_ = nullptr;
 };

@@ -1,0 +1,94 @@
+// The import: read the PDF, find each named annotation's note by its ID, merge its thread, all
+// in one undo group.
+#include "ReviewPdfImport.h"
+
+#include "PdfReviewRead.h"
+#include "SpaceNotes.h"
+#include "ThreadMerge.h"
+
+#include <bvad/BvApDocManager.h>
+#include <bvad/BvDbOpen.h>
+#include <bvad/BvDbUndo.h>
+#include <bvad/BvUtf8.h>
+
+#include <noteobject/QXNoteBase.h>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+constexpr wchar_t kUndoName[] = L"IMPORT REVIEW";
+
+// While it lives, the drawing's document is locked for writing (when it has a document).
+class DocumentWriteScope {
+public:
+  explicit DocumentWriteScope(BvDbDatabase& database)
+      : document_(bvDocManagerPtr()->document(&database)) {
+    locked_ = document_ != nullptr &&
+              bvDocManagerPtr()->lockDocument(document_, BvAp::kWrite) == Bvad::eOk;
+  }
+  ~DocumentWriteScope() {
+    if (locked_)
+      static_cast<void>(bvDocManagerPtr()->unlockDocument(document_));
+  }
+  DocumentWriteScope(const DocumentWriteScope&) = delete;
+  DocumentWriteScope& operator=(const DocumentWriteScope&) = delete;
+
+private:
+  BvApDocument* document_;
+  bool locked_ = false;
+};
+
+std::string oneLine(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
+}
+
+std::string counted(int count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+}  // namespace
+
+ReviewExchangeOutcome importReviewPdf(BvDbDatabase& database, const std::string& path,
+                                      const std::string& shownName) {
+  const PdfReviewRead read = readPdfReview(path);
+  if (!read.error.empty())
+    return {false, "cannot import the review of " + shownName +
+                       ": it is not a PDF that can be read (" + oneLine(read.error) + ")"};
+  std::map<std::string, BvDbObjectId> notes;
+  for (const LayoutNote& note : notesOfDrawing(database))
+    if (BvDbObjectPointer<QXNoteBase> entity(note.note, BvDb::kForRead); entity)
+      notes.emplace(bvToUtf8(entity->GetID()), note.note);
+  const bool ours = std::any_of(read.threads.begin(), read.threads.end(),
+                                [&](const auto& thread) { return notes.contains(thread.first); });
+  if (!ours)
+    return {false, "cannot import the review of " + shownName +
+                       ": it holds no annotation of a note of this drawing"};
+  ThreadMergeCount total;
+  {
+    const DocumentWriteScope lock(database);
+    const BvDbUndoGroup group(&database, kUndoName);
+    for (const auto& [noteId, thread] : read.threads) {
+      const auto found = notes.find(noteId);
+      if (found == notes.end() || (thread.replies.empty() && !thread.latestState))
+        continue;
+      BvDbObjectPointer<QXNoteBase> note(found->second, BvDb::kForRead);
+      if (!note)
+        continue;
+      NoteReview review = noteReview(*note).value_or(NoteReview{});
+      const ThreadMergeCount count = mergePdfThread(review, thread, noteId, review.modified);
+      if (count.replies == 0 && count.states == 0)
+        continue;
+      if (note.open(found->second, BvDb::kForWrite) != Bvad::eOk)
+        continue;
+      setNoteReview(*note, review);
+      total.replies += count.replies;
+      total.states += count.states;
+    }
+  }
+  return {true, "imported the review of " + shownName + ": " +
+                    counted(total.replies, "reply", "replies") + ", " +
+                    counted(total.states, "status change", "status changes")};
+}
