@@ -28,8 +28,10 @@ constexpr int kHidden = 2;
 constexpr int kReplyFlags = 4 | 8 | 16;
 // Room round a note's extents for its line width, in points.
 constexpr double kBoxMargin = 2.0;
-// The side of a sticky note's box, in points.
-constexpr double kStickySide = 20.0;
+// The side of a sticky note's box, in points: a media note's mark is 32 device pixels wide.
+constexpr double kStickySide = 32.0 + 2 * kBoxMargin;
+// The side of a reply's sticky note, at the corner of the note's box.
+constexpr double kReplySide = 20.0;
 
 using Handle = QPDFObjectHandle;
 
@@ -178,7 +180,7 @@ std::wstring description(const QXNoteBase& note, const std::optional<NoteReview>
 Handle reply(QPDF& pdf, Handle page, Handle parent, const QRectF& box, const std::string& name,
              const std::wstring& author, const std::wstring& contents, const std::string& time) {
   Handle annotation = Handle::newDictionary();
-  const QRectF corner(box.left(), box.bottom() - kStickySide, kStickySide, kStickySide);
+  const QRectF corner(box.left(), box.bottom() - kReplySide, kReplySide, kReplySide);
   setMarkup(annotation, "/Text", corner, page, name, author, contents, time, time);
   annotation.replaceKey("/IRT", parent);
   annotation.replaceKey("/Name", Handle::newName("/Comment"));

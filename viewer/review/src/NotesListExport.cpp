@@ -1,13 +1,13 @@
 // One row per note of every layout, from the note and its review.
 #include "NotesListExport.h"
 
-#include "NoteKindWord.h"
 #include "NotesListCsv.h"
 #include "SpaceNotes.h"
 
 #include <bvad/BvDbOpen.h>
 #include <bvad/BvUtf8.h>
 
+#include <noteobject/NoteKindWord.h>
 #include <noteobject/NoteReview.h>
 #include <noteobject/QXNoteBase.h>
 
@@ -18,16 +18,16 @@ namespace {
 NotesListRow rowOf(const QXNoteBase& note, const BvString& layout) {
   NotesListRow row;
   row.id = bvToUtf8(note.GetID());
-  row.kind = noteKindWord(note);
+  row.kind = noteKindWordOfClass(*note.isA());
   row.layout = bvToUtf8(layout);
-  if (const std::optional<NoteReview> review = noteReview(note)) {
-    row.author = bvToUtf8(review->author);
-    row.created = review->created;
-    row.status = noteReviewStatusWord(review->status);
-    row.commentCount = review->comments.size();
-    if (!review->comments.empty())
-      row.firstComment = bvToUtf8(review->comments.front().text);
-  }
+  // A note without review data lists as an open note without comments.
+  const NoteReview review = noteReview(note).value_or(NoteReview{});
+  row.author = bvToUtf8(review.author);
+  row.created = review.created;
+  row.status = noteReviewStatusWord(review.status);
+  row.commentCount = review.comments.size();
+  if (!review.comments.empty())
+    row.firstComment = bvToUtf8(review.comments.front().text);
   return row;
 }
 
