@@ -1,4 +1,5 @@
-// Editing a note's text: the dialog runs with the module's own resources switched in.
+// Editing a note's text, or any text, in the text edit dialog with the module's own resources
+// switched in.
 #include <dialogs/NoteTextEditing.h>
 
 #include "Texts.h"
@@ -19,10 +20,18 @@ bool EditNoteText(QXNoteText* note) {
     bvutPrintf(dialog_texts::kTextTooLongToEdit, QXUiNoteTextEditDlg::kMaxLength);
     return false;
   }
-  const ModuleResourceScope moduleResources;
-  QXUiNoteTextEditDlg dialog(note->GetText(), bvedGetBvadFrame());
-  if (dialog.DoModal() != IDOK || !note->isWriteEnabled())
+  BvString text = note->GetText();
+  if (!EditTextInDialog(text) || !note->isWriteEnabled())
     return false;
-  note->SetText(dialog.GetText());
+  note->SetText(text);
+  return true;
+}
+
+bool EditTextInDialog(BvString& text) {
+  const ModuleResourceScope moduleResources;
+  QXUiNoteTextEditDlg dialog(text, bvedGetBvadFrame());
+  if (dialog.DoModal() != IDOK)
+    return false;
+  text = dialog.GetText();
   return true;
 }

@@ -23,3 +23,9 @@ void EditNoteTextCommand();
 // QXNPROP: gives the notes of the pick-first set (or of a selection) the properties changed on
 // the note property panel, which shows the categories they share with the first note's values.
 void ChangeNotePropertiesCommand();
+// QXNSTATUS: gives the notes of the pick-first set (or of a selection) the status typed.
+void ChangeReviewStatusCommand();
+// QXNREPLY: adds the reply typed (in a window in the text dialog) to the one note selected.
+void ReplyToNoteCommand();
+// QXNLIST: lists the notes of the current drawing that pass the filter typed.
+void ListNotesCommand();

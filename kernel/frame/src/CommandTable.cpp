@@ -62,6 +62,12 @@ constexpr NoteCommand kNoteCommands[] = {
      L"edits the text of the text or leader note double-clicked"},
     {L"QXNPROP", kBvEdCommandModal, &guarded<&ChangeNotePropertiesCommand>,
      L"changes the line type, weight and colours of the selected notes on the note panel"},
+    {L"QXNSTATUS", kBvEdCommandModal, &guarded<&ChangeReviewStatusCommand>,
+     L"sets the review status (open, answered, resolved, closed) of the selected notes"},
+    {L"QXNREPLY", kBvEdCommandModal, &guarded<&ReplyToNoteCommand>,
+     L"adds a reply to the comment thread of one note"},
+    {L"QXNLIST", kBvEdCommandModal, &guarded<&ListNotesCommand>,
+     L"lists the drawing's notes with their review data, filtered by status, author, kind, layout"},
 };
 
 BvEdCommandStack* commandStack() {

@@ -38,4 +38,31 @@ inline constexpr const wchar_t* kApplyNoteProperties =
 inline constexpr const wchar_t* kNoSharedNoteProperties =
     L"\n선택한 주석에는 함께 바꿀 수 있는 속성이 없습니다.";
 
+// QXNSTATUS, QXNREPLY and QXNLIST: the review commands' prompts and lines. The status words
+// and the filter's keys stay as typed.
+inline constexpr const wchar_t* kReviewStatusPrompt = L"\n상태 [Open/Answered/Resolved/Closed]: ";
+inline constexpr const wchar_t* kUnknownReviewStatus =
+    L"\n상태는 Open, Answered, Resolved, Closed 중 하나입니다.";
+// A format: the number of notes changed and the status word.
+inline constexpr const wchar_t* kReviewStatusChanged =
+    L"\n주석 %d개의 상태를 %ls(으)로 바꾸었습니다.";
+// A format: the ID of a note whose review data cannot be read and is left as it is.
+inline constexpr const wchar_t* kUnreadableReviewKept =
+    L"\n주석 %ls의 검토 정보를 읽을 수 없어 그대로 둡니다.";
+inline constexpr const wchar_t* kSelectOneNote = L"\n답글을 달 주석 하나를 선택: ";
+inline constexpr const wchar_t* kOneNoteOnly = L"\n주석을 하나만 선택하십시오.";
+inline constexpr const wchar_t* kReplyTextPrompt = L"\n답글 내용: ";
+inline constexpr const wchar_t* kEmptyReply = L"\n빈 답글은 달지 않습니다.";
+// A format: the note's ID and its number of comments after the reply.
+inline constexpr const wchar_t* kReplyAdded = L"\n주석 %ls에 답글을 달았습니다 (의견 %zu개).";
+inline constexpr const wchar_t* kNoteListFilterPrompt =
+    L"\n필터 (예: status=open author=이름 kind=cloud layout=배치이름) <전체>: ";
+// A format: the word of the filter that cannot be read.
+inline constexpr const wchar_t* kBadFilterWord =
+    L"\n필터를 읽을 수 없습니다: %ls (키는 status, author, kind, layout입니다)";
+inline constexpr const wchar_t* kNoteListHeader =
+    L"\nID | 종류 | 배치 | 작성자 | 작성 시각 | 상태 | 의견 수 | 첫 의견";
+// A format: the number of notes listed.
+inline constexpr const wchar_t* kNotesListed = L"\n주석 %zu개";
+
 }  // namespace frame_texts

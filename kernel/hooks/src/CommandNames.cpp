@@ -35,9 +35,9 @@ constexpr std::array<std::wstring_view, 5> kMediaGuarded = {L"COPY", L"MOVE", L"
 
 // Built on the first lookup.
 const std::vector<BvString>& restrictedCommands() {
-  static const std::vector<BvString> names = {L"COPY",     L"MOVE",      L"ROTATE", L"ERASE",
-                                              L"COPYCLIP", L"COPYBASE",  L"MIRROR", L"SCALE",
-                                              L"PSELECT",  L"AI_SELALL", L"QXNPROP"};
+  static const std::vector<BvString> names = {
+      L"COPY",  L"MOVE",    L"ROTATE",    L"ERASE",   L"COPYCLIP",  L"COPYBASE", L"MIRROR",
+      L"SCALE", L"PSELECT", L"AI_SELALL", L"QXNPROP", L"QXNSTATUS", L"QXNREPLY"};
   return names;
 }
 

@@ -30,8 +30,9 @@
 namespace {
 
 const std::vector<std::wstring> kCommandNames = {
-    L"QXNZX",   L"QXNJT",   L"QXNSHX",  L"QXNYUNX", L"QXNJX",   L"QXNTY",    L"QXNWZ",
-    L"QXNYINX", L"QXNHIDE", L"QXNSHOW", L"QXNLOAD", L"QXNSAVE", L"QXNEDITT", L"QXNPROP"};
+    L"QXNZX",    L"QXNJT",   L"QXNSHX",    L"QXNYUNX",  L"QXNJX",   L"QXNTY",
+    L"QXNWZ",    L"QXNYINX", L"QXNHIDE",   L"QXNSHOW",  L"QXNLOAD", L"QXNSAVE",
+    L"QXNEDITT", L"QXNPROP", L"QXNSTATUS", L"QXNREPLY", L"QXNLIST"};
 
 std::vector<const BvEdCommand*> moduleCommands() {
   std::vector<const BvEdCommand*> commands;
@@ -107,7 +108,8 @@ protected:
 TEST_F(ModuleEntryPointTest, InitialisationRegistersTheCommandTableInOrder) {
   const std::vector<const BvEdCommand*> commands = moduleCommands();
   ASSERT_EQ(commands.size(), kCommandNames.size());
-  const int expectedFlags[] = {0, 0, 0, 0, 0, 0, 0, 0, 0x200000, 0x200000, 0, 0, 0, 0};
+  const int expectedFlags[] = {0, 0, 0, 0, 0, 0, 0, 0, 0x200000, 0x200000, 0, 0, 0, 0, 0, 0, 0};
+  ASSERT_EQ(std::size(expectedFlags), kCommandNames.size());
   for (std::size_t index = 0; index < commands.size(); ++index) {
     EXPECT_EQ(commands[index]->globalName(), kCommandNames[index]);
     EXPECT_EQ(commands[index]->localName(), kCommandNames[index]);

@@ -205,9 +205,10 @@ TEST_F(ViewerScriptTest, HelpDescribesEveryCommandWithTheModulesOwnLines) {
     if (line->starts_with("  QXN"))
       noteCommands.push_back(line->substr(2, line->find(' ', 2) - 2));
   }
-  const std::vector<std::string> table = {"QXNZX",   "QXNJT",   "QXNSHX",   "QXNYUNX", "QXNJX",
-                                          "QXNTY",   "QXNWZ",   "QXNYINX",  "QXNHIDE", "QXNSHOW",
-                                          "QXNLOAD", "QXNSAVE", "QXNEDITT", "QXNPROP"};
+  const std::vector<std::string> table = {"QXNZX",    "QXNJT",   "QXNSHX",   "QXNYUNX", "QXNJX",
+                                          "QXNTY",    "QXNWZ",   "QXNYINX",  "QXNHIDE", "QXNSHOW",
+                                          "QXNLOAD",  "QXNSAVE", "QXNEDITT", "QXNPROP", "QXNSTATUS",
+                                          "QXNREPLY", "QXNLIST"};
   EXPECT_EQ(noteCommands, table) << output;
   const std::string rectangle = "  QXNJX     draws a rectangle note from two corners";
   EXPECT_EQ(std::count(lines.begin(), lines.end(), rectangle), 2) << output;

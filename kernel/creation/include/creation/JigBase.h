@@ -15,8 +15,9 @@ class JigBase : public BvEdJig {
 public:
   // Creates one note: the new note's id, or the null id when nothing was created.
   virtual BvDbObjectId Run() = 0;
-  // After the append: a note appended while its drawing's notes are hidden is made invisible, on
-  // the note layer unlocked for the moment. Works on the jig's own note, which the host keeps
+  // After the append: the note gets its review (host/Reviewer.h signs it), and a note appended
+  // while its drawing's notes are hidden is made invisible, on the note layer unlocked for the
+  // moment. Works on the jig's own note, which the host keeps
   // open for the jig (and so refuses to open a second time for write).
   virtual void OnAppended(BvDbObjectId id);
 

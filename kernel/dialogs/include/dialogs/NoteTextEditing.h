@@ -1,7 +1,13 @@
 // Editing the text of a text or leader note in the text edit dialog.
 #pragma once
 
+#include <bvad/BvString.h>
+
 class QXNoteText;
+
+// Runs the text edit dialog on text (a reply, for one). True when the user confirmed, text then
+// holding the confirmed text; false otherwise, text unchanged.
+[[nodiscard]] bool EditTextInDialog(BvString& text);
 
 // Runs the text edit dialog on the note's text. True when the user confirmed and the note,
 // open for write, now holds the confirmed text (which may be empty); false otherwise, the note

@@ -38,6 +38,10 @@ void applyCommonFields(const NoteRecord& record, QXNoteBase* note,
   const BvDbObjectId textStyle = constants.textStyle();
   if (!textStyle.isNull())
     (void)note->SetTextStyle(textStyle);
+  if (record.review)
+    setNoteReview(*note, *record.review);
+  else if (!record.unreadableReview.empty())
+    (void)note->setXData(kNoteReviewApplication, record.unreadableReview);
 }
 
 }  // namespace

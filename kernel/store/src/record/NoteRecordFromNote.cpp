@@ -27,6 +27,9 @@ void readCommonFields(const QXNoteBase* note, NoteRecord& record,
   const store_detail::NoteReadConstants::OwnerNames& owner = constants.ownerNames(note->blockId());
   record.spacename = owner.spacename;
   record.layoutname = owner.layoutname;
+  record.review = noteReview(*note);
+  if (!record.review)
+    record.unreadableReview = note->xData(kNoteReviewApplication);
 }
 
 // A media note's record keeps one colour, its marker's (the note's background colour), which

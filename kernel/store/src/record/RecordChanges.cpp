@@ -5,6 +5,7 @@
 #include "record/NoteKindSteps.h"
 #include "record/RecordKinds.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -84,19 +85,50 @@ bool SameMedia(const NoteRecord& a, const NoteRecord& b) {
 }  // namespace store_detail
 
 bool RecordsEqual(const NoteRecord& a, const NoteRecord& b) {
-  if (a.localId != b.localId || a.noteType != b.noteType)
+  if (a.localId != b.localId || a.noteType != b.noteType || a.review != b.review ||
+      a.unreadableReview != b.unreadableReview)
     return false;
   const store_detail::RecordKind* kind = store_detail::FindRecordKind(a.noteType);
   return kind == nullptr || kind->sameContent(a, b);
 }
 
 void MergeRecord(NoteRecord& fileRecord, const NoteRecord& drawingRecord) {
+  // Nothing either side wrote into the review is lost, whichever values the rest keeps.
+  std::optional<NoteReview> review = MergeNoteReviews(fileRecord.review, drawingRecord.review);
   // A note written by a newer note version keeps the file's values.
-  if (fileRecord.noteVersion > drawingRecord.noteVersion)
-    return;
-  const std::int64_t userId = fileRecord.userId;
-  const NoteState state = fileRecord.state;
-  fileRecord = drawingRecord;
-  fileRecord.userId = userId;
-  fileRecord.state = state;
+  if (fileRecord.noteVersion <= drawingRecord.noteVersion) {
+    const std::int64_t userId = fileRecord.userId;
+    const NoteState state = fileRecord.state;
+    std::string fileUnreadable = std::move(fileRecord.unreadableReview);
+    fileRecord = drawingRecord;
+    fileRecord.userId = userId;
+    fileRecord.state = state;
+    if (fileRecord.unreadableReview.empty())
+      fileRecord.unreadableReview = std::move(fileUnreadable);
+  }
+  fileRecord.review = std::move(review);
+  if (fileRecord.review)
+    fileRecord.unreadableReview.clear();
+}
+
+std::optional<NoteReview> MergeNoteReviews(const std::optional<NoteReview>& file,
+                                           const std::optional<NoteReview>& drawing) {
+  if (!file || !drawing)
+    return drawing ? drawing : file;
+  // Status and modified time come from the later change; the drawing's wins a tie.
+  NoteReview merged = file->modified > drawing->modified ? *file : *drawing;
+  merged.author = file->author;
+  merged.created = file->created;
+  merged.comments = file->comments;
+  for (const NoteReviewComment& comment : drawing->comments) {
+    const bool known = std::any_of(merged.comments.begin(), merged.comments.end(),
+                                   [&](const NoteReviewComment& c) { return c.id == comment.id; });
+    if (!known)
+      merged.comments.push_back(comment);
+  }
+  // The thread reads in the order it was written; comments of one time keep the file's order.
+  std::stable_sort(
+      merged.comments.begin(), merged.comments.end(),
+      [](const NoteReviewComment& a, const NoteReviewComment& b) { return a.time < b.time; });
+  return merged;
 }

@@ -1,4 +1,5 @@
 // Reading one note object of the data file into a NoteRecord.
+#include <store/record/CompactJson.h>
 #include <store/record/NoteJsonMembers.h>
 #include <store/record/PointText.h>
 #include <store/record/RecordJson.h>
@@ -26,9 +27,9 @@ using store_detail::ObjectMembers;
 
 // The members of a note object, of its "content" object and of an element of a media note's
 // inner file array, in the JSON library's order of member names.
-constexpr MemberNames<7> kNoteMembers = {
-    NoteJson::kContent,     NoteJson::kId,    NoteJson::kLocalId, NoteJson::kNoteType,
-    NoteJson::kNoteVersion, NoteJson::kState, NoteJson::kUserId};
+constexpr MemberNames<8> kNoteMembers = {
+    NoteJson::kContent,     NoteJson::kId,     NoteJson::kLocalId, NoteJson::kNoteType,
+    NoteJson::kNoteVersion, NoteJson::kReview, NoteJson::kState,   NoteJson::kUserId};
 constexpr MemberNames<18> kContentMembers = {
     NoteJson::kClosed,       NoteJson::kContent,   NoteJson::kDrawbackground, NoteJson::kHatchcolor,
     NoteJson::kLayoutname,   NoteJson::kLinecolor, NoteJson::kLinetype,       NoteJson::kLineweight,
@@ -222,6 +223,15 @@ bool readMediaContent(const ContentMembers& members, const BvString& noteFolder,
 }
 
 // The "id" member as a note ID; none when the member is absent or null.
+// A review that is not well formed reads as none and is kept as it was, to be written back.
+void readReview(const Json::Value& member, NoteRecord& record) {
+  if (member.isNull())
+    return;
+  record.review = noteReviewFromJson(member);
+  if (!record.review)
+    record.unreadableReview = CompactJson(member);
+}
+
 std::optional<NumericNoteId> numericIdOf(const Json::Value& id) {
   if (id.isNull())
     return std::nullopt;
@@ -278,6 +288,8 @@ NoteElementRead RecordFromJson(const Json::Value& element, const BvString& noteF
     readInt(members[note(NoteJson::kState)], state);
     record.state = static_cast<NoteState>(state);
     readInt(members[note(NoteJson::kNoteVersion)], record.noteVersion);
+
+    readReview(members[note(NoteJson::kReview)], record);
 
     const ContentMembers contentMembers(members[note(NoteJson::kContent)], kContentMembers);
     readString(contentMembers[content(NoteJson::kSpacename)], record.spacename);

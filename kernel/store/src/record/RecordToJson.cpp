@@ -1,4 +1,5 @@
 // Writing a NoteRecord into a note object of the data file, keeping the members it does not write.
+#include <store/record/CompactJson.h>
 #include <store/record/NoteContent.h>
 #include <store/record/NoteJsonMembers.h>
 #include <store/record/PointText.h>
@@ -71,6 +72,14 @@ void RecordToJson(Json::Value& object, const NoteRecord& record) {
   object[NoteJson::kUserId] = Json::Value(static_cast<Json::Int64>(record.userId));
   object[NoteJson::kState] = Json::Value(static_cast<Json::Int>(record.state));
   object[NoteJson::kNoteVersion] = Json::Value(record.noteVersion);
+
+  // An element keeps a review that is not well formed as it is; a new element gets it back.
+  if (record.review) {
+    object[NoteJson::kReview] = noteReviewJson(*record.review);
+  } else if (!record.unreadableReview.empty() && !object.isMember(NoteJson::kReview)) {
+    if (std::optional<Json::Value> kept = ParseJson(record.unreadableReview))
+      object[NoteJson::kReview] = std::move(*kept);
+  }
 
   // The inner media array and members of other programs survive in the copy.
   const Json::Value& oldContent = object[NoteJson::kContent];

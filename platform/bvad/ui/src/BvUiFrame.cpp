@@ -42,6 +42,8 @@ HWND kpsw_bvadMainWnd() { return bvui::handleOf(mainWidget()); }
 
 void bvuiSetMainWidget(QWidget* mainWindow) { viewerMainWindow = mainWindow; }
 
+bool bvuiHasMainWindow() { return !viewerMainWindow.isNull(); }
+
 // The host's user interface needs no set-up per module: resources are registered by handle and
 // the widgets are made when first used. The call stays for the module's attach sequence.
 void InitBvUiDLL() {}

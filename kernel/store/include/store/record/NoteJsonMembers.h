@@ -10,6 +10,7 @@ inline constexpr char kUserId[] = "userId";
 inline constexpr char kState[] = "state";
 inline constexpr char kNoteVersion[] = "noteVersion";
 inline constexpr char kContent[] = "content";
+inline constexpr char kReview[] = "review";
 inline constexpr char kSpacename[] = "spacename";
 inline constexpr char kLayoutname[] = "layoutname";
 inline constexpr char kLineweight[] = "lineweight";

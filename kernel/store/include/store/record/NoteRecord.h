@@ -3,6 +3,7 @@
 
 #include <notekind/NoteStyle.h>
 #include <notekind/NoteType.h>
+#include <noteobject/NoteReview.h>
 #include <store/record/NoteState.h>
 
 #include <bvad/BvArray.h>
@@ -11,6 +12,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 // The stored files of a media note. The lists run index for index, one entry per file.
 struct NoteMediaFiles {
@@ -83,6 +86,10 @@ struct NoteRecord {
   BvGePoint3d textposition;
   double arrowsize = 22.5;  // never stored in the file
   NoteMediaSlot mediaFiles;
+  // The element's "review": none when it has none or when it is not well formed; such a one is
+  // kept as its compact JSON text, so that it goes back as it came.
+  std::optional<NoteReview> review;
+  std::string unreadableReview;
 
   // The files of a media note; none for any other note.
   [[nodiscard]] const NoteMediaFiles& media() const { return mediaFiles.get(); }

@@ -14,6 +14,8 @@ class QWidget;
 
 // Called by the viewer's window mode with its main window; null returns to the hidden frame.
 void bvuiSetMainWidget(QWidget* mainWindow);
+// True while the viewer shows its main window (not at a terminal, in a script or headless).
+[[nodiscard]] bool bvuiHasMainWindow();
 
 // Called by a module when it is loaded; calling it again is harmless.
 void InitBvUiDLL();
