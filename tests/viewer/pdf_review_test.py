@@ -45,6 +45,7 @@ REVIEWS = {
                  ("c1", "Reviewer", "2027-01-02T08:00:00Z", "Fill, please")),
     "11": review("Reviewer", "open", "2027-01-02T08:00:00Z",
                  ("c1", "Reviewer", "2027-01-02T08:00:00Z", "Sheet note")),
+    "4": {"author": 5},  # not well formed: kept as it is
 }
 
 
@@ -261,7 +262,8 @@ class PdfReviewTest(unittest.TestCase):
         with open(self.path("update.json"), "w", encoding="utf-8") as out:
             json.dump(update, out, ensure_ascii=False)
         subprocess.run(["qpdf", self.path(source), "--update-from-json=" + self.path("update.json"),
-                        self.path(target)], check=True)
+                        self.path("updated.pdf")], check=True)
+        os.replace(self.path("updated.pdf"), self.path(target))
 
     def test_a_readers_reply_and_state_come_back_as_one_undo_group(self):
         self.reader_answer("model.pdf", "answered.pdf", "1",
@@ -269,17 +271,28 @@ class PdfReviewTest(unittest.TestCase):
                             "/M": "u:D:20270105100000+01'00'"},
                            {"/T": "u:Reader", "/StateModel": "u:Review", "/State": "u:Completed",
                             "/M": "u:D:20270105091500Z"})
+        # A text note without review data gets one, its text the description; a note whose
+        # review data cannot be read keeps it.
+        for note_id in ("6", "4"):
+            self.reader_answer("answered.pdf", "answered.pdf", note_id,
+                               {"/T": "u:Reader", "/Contents": "u:Note " + note_id,
+                                "/CreationDate": "u:D:20270105110000Z"}, None)
         result = self.run_viewer(
             f"@open {self.drawing}\n@import pdf answered.pdf\n@export csv imported.csv\n"
             "@import pdf answered.pdf\nU\n@export csv undone.csv\n")
         lines = result.stdout.splitlines()
-        self.assertIn("imported the review of answered.pdf: 1 reply, 1 status change", lines)
+        self.assertIn("imported the review of answered.pdf: 2 replies, 1 status change; 1 note "
+                      "keeps review data that cannot be read and is left as it is", lines)
         # Again: what is there already is not added twice.
-        self.assertIn("imported the review of answered.pdf: 0 replies, 0 status changes", lines)
+        self.assertIn("imported the review of answered.pdf: 0 replies, 0 status changes; 1 note "
+                      "keeps review data that cannot be read and is left as it is", lines)
         self.assertIn("Undone: IMPORT REVIEW", lines)
         with open(self.path("imported.csv"), encoding="utf-8", newline="") as source:
             imported = {row[0]: row for row in csv.reader(source)}
         self.assertEqual(imported["1"][5:7], ["resolved", "3"])
+        self.assertEqual(imported["6"][3:8], ["", "2027-01-05T11:00:00Z", "open", "2",
+                                              "검토: 치수 확인"])
+        self.assertEqual(imported["4"][5:7], ["open", "0"])
         with open(self.path("undone.csv"), encoding="utf-8", newline="") as source:
             undone = {row[0]: row for row in csv.reader(source)}
         self.assertEqual(undone["1"][5:7], ["answered", "2"])

@@ -11,7 +11,7 @@
 #include <bvad/BvDbUndo.h>
 #include <bvad/BvUtf8.h>
 
-#include <noteobject/QXNoteBase.h>
+#include <noteobject/QXNoteText.h>
 
 #include <algorithm>
 #include <map>
@@ -45,6 +45,20 @@ std::string oneLine(std::string text) {
   return text;
 }
 
+// The review the replies go into: the note's own; for a note without review data a new one,
+// its description the text of a text or leader note; none for a note whose review data cannot be
+// read, which the import leaves as it is.
+std::optional<NoteReview> reviewToMerge(const QXNoteBase& note) {
+  if (std::optional<NoteReview> review = noteReview(note))
+    return review;
+  if (!note.xData(kNoteReviewApplication).empty())
+    return std::nullopt;
+  NoteReview review;
+  if (const QXNoteText* text = QXNoteText::cast(&note); text != nullptr && !text->GetText().empty())
+    review.comments.push_back({"description", {}, {}, text->GetText()});
+  return review;
+}
+
 std::string counted(int count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }
@@ -67,6 +81,7 @@ ReviewExchangeOutcome importReviewPdf(BvDbDatabase& database, const std::string&
     return {false, "cannot import the review of " + shownName +
                        ": it holds no annotation of a note of this drawing"};
   ThreadMergeCount total;
+  int unreadable = 0;
   {
     const DocumentWriteScope lock(database);
     const BvDbUndoGroup group(&database, kUndoName);
@@ -77,18 +92,29 @@ ReviewExchangeOutcome importReviewPdf(BvDbDatabase& database, const std::string&
       BvDbObjectPointer<QXNoteBase> note(found->second, BvDb::kForRead);
       if (!note)
         continue;
-      NoteReview review = noteReview(*note).value_or(NoteReview{});
-      const ThreadMergeCount count = mergePdfThread(review, thread, noteId, review.modified);
+      std::optional<NoteReview> review = reviewToMerge(*note);
+      if (!review) {
+        ++unreadable;
+        continue;
+      }
+      const ThreadMergeCount count = mergePdfThread(*review, thread, noteId, review->modified);
       if (count.replies == 0 && count.states == 0)
         continue;
+      // A new review's description dates from the review's start.
+      if (NoteReviewComment& first = review->comments.front(); first.time.empty())
+        first.time = review->created;
       if (note.open(found->second, BvDb::kForWrite) != Bvad::eOk)
         continue;
-      setNoteReview(*note, review);
+      setNoteReview(*note, *review);
       total.replies += count.replies;
       total.states += count.states;
     }
   }
-  return {true, "imported the review of " + shownName + ": " +
-                    counted(total.replies, "reply", "replies") + ", " +
-                    counted(total.states, "status change", "status changes")};
+  std::string line = "imported the review of " + shownName + ": " +
+                     counted(total.replies, "reply", "replies") + ", " +
+                     counted(total.states, "status change", "status changes");
+  if (unreadable > 0)
+    line += "; " + counted(unreadable, "note keeps", "notes keep") +
+            " review data that cannot be read and is left as it is";
+  return {true, line};
 }

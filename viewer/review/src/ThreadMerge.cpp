@@ -47,6 +47,8 @@ ThreadMergeCount mergePdfThread(NoteReview& review, const PdfNoteThread& thread,
       continue;
     review.comments.push_back(comment);
     review.modified = std::max(review.modified, comment.time);
+    if (review.created.empty())
+      review.created = comment.time;
     ++count.replies;
   }
   if (const std::optional<PdfStateChange>& state = thread.latestState;
