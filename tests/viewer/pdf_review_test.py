@@ -296,6 +296,12 @@ class PdfReviewTest(unittest.TestCase):
         with open(self.path("undone.csv"), encoding="utf-8", newline="") as source:
             undone = {row[0]: row for row in csv.reader(source)}
         self.assertEqual(undone["1"][5:7], ["answered", "2"])
+        # Saved, the thread is in the drawing's data file, as the data-file tool lists it.
+        self.run_viewer(f"@open {self.drawing}\n@import pdf answered.pdf\n@saveas copy.dwg\n")
+        saved = {row[0]: row for row in csv.reader(io.StringIO(
+            self.qxnote("export", "--format=csv", self.path("copy.dwg")), newline=""))}
+        self.assertEqual(saved["1"][5:8], ["resolved", "3", "선 위치 확인"])
+        self.assertEqual(saved["6"][6], "2")
 
     def test_a_state_older_than_the_notes_last_change_is_left(self):
         self.reader_answer("model.pdf", "stale.pdf", "13", None,
