@@ -315,12 +315,16 @@ class PdfReviewTest(unittest.TestCase):
         with open(self.path("broken.pdf"), "wb") as out:
             out.write(b"%PDF-1.4\n1 0 obj <<\n")
         subprocess.run(["qpdf", "--empty", self.path("empty.pdf")], check=True)
+        # Note IDs repeat from drawing to drawing: another drawing's PDF is refused too.
         result = self.run_viewer(f"@open {self.drawing}\n@import pdf broken.pdf\n"
                                  "@import pdf empty.pdf\n@import pdf missing.pdf\n"
-                                 "@import pdf\n@notes\n")
+                                 "@import pdf\n@notes\n@saveas renamed.dwg\n"
+                                 "@import pdf model.pdf\n")
         lines = result.stdout.splitlines()
         refusals = [line for line in lines if line.startswith("cannot import the review of ")]
-        self.assertEqual(len(refusals), 3, result.stdout)
+        self.assertEqual(len(refusals), 4, result.stdout)
+        self.assertEqual(refusals[3], "cannot import the review of model.pdf: it was exported "
+                                      "from plan.dwg, not from renamed.dwg")
         self.assertTrue(refusals[0].startswith(
             "cannot import the review of broken.pdf: it is not a PDF that can be read ("))
         self.assertEqual(refusals[1], "cannot import the review of empty.pdf: it holds no "

@@ -2,6 +2,7 @@
 // own, each reply is followed up its in-reply-to chain to the note it belongs to.
 #include "PdfReviewRead.h"
 
+#include "ExportedDrawing.h"
 #include "PdfDates.h"
 #include "ReviewStates.h"
 
@@ -21,6 +22,8 @@ using Handle = QPDFObjectHandle;
 constexpr int kLongestReplyChain = 1000;
 
 std::string textOf(Handle dictionary, const std::string& key) {
+  if (!dictionary.isDictionary())
+    return {};
   Handle value = dictionary.getKey(key);
   return value.isString() ? value.getUTF8Value() : std::string();
 }
@@ -78,6 +81,7 @@ PdfReviewRead readPdfReview(const std::string& path) {
     QPDF pdf;
     pdf.setSuppressWarnings(true);
     pdf.processFile(path.c_str());
+    read.drawing = textOf(pdf.getTrailer().getKey("/Info"), kExportedDrawingKey);
     for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages()) {
       Handle annotations = page.getObjectHandle().getKey("/Annots");
       if (!annotations.isArray())

@@ -28,7 +28,8 @@ struct PdfNoteThread {
 
 struct PdfReviewRead {
   std::map<std::string, PdfNoteThread> threads;  // by note ID: every named annotation
-  std::string error;                             // why the file could not be read
+  std::string drawing;  // the file name of the drawing it was exported from; empty when unknown
+  std::string error;    // why the file could not be read
 };
 
 // Reads the file with qpdf; a file that is no PDF, or a damaged one qpdf cannot mend, gives

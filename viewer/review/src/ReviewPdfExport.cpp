@@ -2,6 +2,7 @@
 // of its annotations on the drawing's page, and the file is replaced in one step.
 #include "ReviewPdfExport.h"
 
+#include "ExportedDrawing.h"
 #include "NoteAnnotations.h"
 #include "ReviewPdfPages.h"
 #include "SpaceNotes.h"
@@ -49,7 +50,7 @@ ReviewExchangeOutcome failed(const std::string& shownName, const std::string& re
 // Adds the notes' annotations to the first page and drops the pages that drew them.
 std::shared_ptr<Buffer> annotatedPdf(const ReviewPdfPages& pages,
                                      const std::vector<BvDbObjectId>& notes,
-                                     std::size_t& annotated) {
+                                     const std::string& drawingName, std::size_t& annotated) {
   QPDF pdf;
   pdf.setSuppressWarnings(true);
   pdf.processMemoryFile("export", pages.pdf.constData(),
@@ -73,6 +74,12 @@ std::shared_ptr<Buffer> annotatedPdf(const ReviewPdfPages& pages,
   for (std::size_t i = 1; i < all.size(); ++i)
     document.removePage(all[i]);
   page.replaceKey("/Annots", annotations);
+  QPDFObjectHandle info = pdf.getTrailer().getKey("/Info");
+  if (!info.isDictionary()) {
+    info = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+    pdf.getTrailer().replaceKey("/Info", info);
+  }
+  info.replaceKey(kExportedDrawingKey, QPDFObjectHandle::newUnicodeString(drawingName));
   QPDFWriter writer(pdf);
   writer.setOutputMemory();
   writer.write();
@@ -101,7 +108,7 @@ ReviewExchangeOutcome exportReviewPdf(BvDbDatabase& database, const std::string&
   std::shared_ptr<Buffer> pdf;
   std::size_t annotated = 0;
   try {
-    pdf = annotatedPdf(*pages, notes, annotated);
+    pdf = annotatedPdf(*pages, notes, exportedDrawingName(database), annotated);
   } catch (const std::exception& failure) {
     return failed(shownName, failure.what());
   }

@@ -2,6 +2,7 @@
 // in one undo group.
 #include "ReviewPdfImport.h"
 
+#include "ExportedDrawing.h"
 #include "PdfReviewRead.h"
 #include "SpaceNotes.h"
 #include "ThreadMerge.h"
@@ -71,6 +72,11 @@ ReviewExchangeOutcome importReviewPdf(BvDbDatabase& database, const std::string&
   if (!read.error.empty())
     return {false, "cannot import the review of " + shownName +
                        ": it is not a PDF that can be read (" + oneLine(read.error) + ")"};
+  if (const std::string drawing = exportedDrawingName(database);
+      !read.drawing.empty() && read.drawing != drawing)
+    return {false, "cannot import the review of " + shownName + ": it was exported from " +
+                       read.drawing + ", not from " +
+                       (drawing.empty() ? std::string("this new drawing") : drawing)};
   std::map<std::string, BvDbObjectId> notes;
   for (const LayoutNote& note : notesOfDrawing(database))
     if (BvDbObjectPointer<QXNoteBase> entity(note.note, BvDb::kForRead); entity)
