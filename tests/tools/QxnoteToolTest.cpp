@@ -117,14 +117,19 @@ TEST_F(QxnoteToolTest, ExportPrintsTheNotesListAsCsv) {
             R"("text":"치수, \"A\"안\n확인"},)"
             R"({"id":"c2","author":"B","time":"2027-01-03T09:00:00Z","text":"done"}]}},)"
             R"({"localId":"4","noteType":"QXNotePicture","content":{"layoutname":"Model",)"
-            R"("position":"0,0,0","content":[{"fileKey":"k","path":"site.jpg"}]}}])");
+            R"("position":"0,0,0","content":[{"fileKey":"k","path":"site.jpg"}]}},)"
+            R"({"localId":"5","noteType":"QXNoteText","content":{"layoutname":"Model"},)"
+            R"("review":{"author":"B","created":"2027-01-02T08:00:00Z",)"
+            R"("modified":"2027-01-02T08:00:00Z","status":"open","comments":[)"
+            R"({"id":"c1","author":"B","time":"2027-01-02T08:00:00Z","text":"one\ntwo"}]}}])");
   ASSERT_EQ(run("encode '" + path("notes.json") + "' '" + path("note.b") + "'").status, 0);
   const RunResult exported = run("export --format=csv '" + path("note.b") + "'");
   EXPECT_EQ(exported.status, 0) << exported.err;
   EXPECT_EQ(exported.out,
             "ID,kind,layout,author,created,status,comments,first comment\r\n"
             "3,cloud,Layout1,김검토,2027-01-02T08:00:00Z,resolved,2,\"치수, \"\"A\"\"안\n확인\"\r\n"
-            "4,picture,Model,,,open,0,\r\n");
+            "4,picture,Model,,,open,0,\r\n"
+            "5,text,Model,B,2027-01-02T08:00:00Z,open,1,\"one\ntwo\"\r\n");
   const RunResult missing = run("export --format csv '" + path("none.b") + "'");
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.out, "");
