@@ -75,16 +75,17 @@ def text(value):
     return data[2:].decode("utf-16-be") if data.startswith(b"\xfe\xff") else data.decode("latin-1")
 
 
-def gray_picture(pdf, hide_annotations):
-    """The first page at 72 dpi (a pixel a point), as rows of grey levels."""
-    arguments = ["pdftoppm", "-gray", "-r", "72", "-f", "1", "-l", "1"]
+def page_picture(pdf, hide_annotations):
+    """The first page at 72 dpi (a pixel a point), as rows of (red, green, blue) pixels."""
+    arguments = ["pdftoppm", "-r", "72", "-f", "1", "-l", "1"]
     if hide_annotations:
         arguments.append("-hide-annotations")
     data = subprocess.run(arguments + [pdf], check=True, capture_output=True).stdout
-    fields = data.split(maxsplit=4)  # P5 width height maxval pixels
+    fields = data.split(maxsplit=4)  # P6 width height maxval pixels
     width, height = int(fields[1]), int(fields[2])
     pixels = fields[4]
-    return [pixels[row * width:(row + 1) * width] for row in range(height)]
+    return [[tuple(pixels[3 * (row * width + column):3 * (row * width + column) + 3])
+             for column in range(width)] for row in range(height)]
 
 
 class PdfReviewTest(unittest.TestCase):
@@ -210,8 +211,14 @@ class PdfReviewTest(unittest.TestCase):
         self.assertEqual(self.exported.returncode, 1)
 
     def test_the_page_shows_each_note_through_its_appearance(self):
-        shown = gray_picture(self.path("model.pdf"), hide_annotations=False)
-        bare = gray_picture(self.path("model.pdf"), hide_annotations=True)
+        shown = page_picture(self.path("model.pdf"), hide_annotations=False)
+        bare = page_picture(self.path("model.pdf"), hide_annotations=True)
+        # The drawing is black on white, most notes are coloured: the page itself has none of
+        # them, only their annotations do.
+        def coloured(picture):
+            return sum(1 for row in picture for (r, g, b) in row if max(r, g, b) - min(r, g, b) > 60)
+        self.assertEqual(coloured(bare), 0)
+        self.assertGreater(coloured(shown), 1000)
         _, named = self.notes_by_name("model.pdf")
         height = len(shown)
         for note_id in SUBTYPES:
