@@ -18,6 +18,7 @@
 #include <bvad/BvRxDynamicLinker.h>
 #include <bvad/BvUtf8.h>
 #include <bvad/QxGlSystem.h>
+#include <noteobject/NoteReview.h>
 #include <noteobject/QXNoteBase.h>
 #include <noteobject/QXNoteHandDrawLine.h>
 #include <noteobject/QXNoteRect.h>
@@ -554,3 +555,31 @@ INSTANTIATE_TEST_SUITE_P(Answers, NoteWindowQuit,
                                          QuitAnswer{"Yes", QMessageBox::Yes, true, true},
                                          QuitAnswer{"Cancel", QMessageBox::Cancel, false, false}),
                          answerName);
+
+// In the window QXNREPLY takes its reply in the text edit dialog, not on the command line.
+TEST_F(NoteWindow, ReplyIsWrittenInTheTextEditDialog) {
+  BvDbHandle note;
+  run({
+      [&] {
+        setView();
+        auto rect = std::make_unique<QXNoteRect>();
+        rect->SetID(L"1");
+        rect->SetPoint({10, 10, 0}, {30, 30, 0});
+        note = addEntity(std::move(rect));
+      },
+      [&] { typeLine("AI_SELALL"); },
+      [&] {
+        typeLine("QXNREPLY");
+        holdUntil([] { return textDialogEdit() != nullptr; });
+      },
+      [&] { answerTextDialog(QStringLiteral("Reply in the window"), true); },
+      [&] {
+        BvDbObjectPointer<QXNoteRect> rect(idOf(note), BvDb::kForRead);
+        ASSERT_TRUE(rect);
+        const std::optional<NoteReview> review = noteReview(*rect);
+        ASSERT_TRUE(review);
+        ASSERT_EQ(review->comments.size(), 1u);
+        EXPECT_EQ(review->comments[0].text, L"Reply in the window");
+      },
+  });
+}
