@@ -112,7 +112,8 @@ class PdfReviewTest(unittest.TestCase):
         cls.qxnote("encode", notes_file, data_file)
         cls.exported = cls.run_viewer(
             f"@open {cls.drawing}\n@export pdf model.pdf\n@export pdf sheet.pdf Layout1\n"
-            "@export csv notes.csv\n@export pdf none.pdf NoSuchLayout\n")
+            "@export csv notes.csv\n@export pdf none.pdf NoSuchLayout\n"
+            "@export pdf no/such/folder.pdf\n@export svg x.svg\n")
 
     @classmethod
     def tearDownClass(cls):
@@ -201,13 +202,16 @@ class PdfReviewTest(unittest.TestCase):
         # An open note has no state, a note without review data no replies.
         self.assertFalse([name for name in named if name.startswith("2/") or name == "2#state"])
 
-    def test_a_layout_exports_its_own_notes_and_an_unknown_layout_is_refused(self):
+    def test_a_layout_exports_its_own_notes_and_what_cannot_be_exported_is_refused(self):
         self.assertIn("exported sheet.pdf (2 notes)", self.exported.stdout)
         _, named = self.notes_by_name("sheet.pdf")
         self.assertEqual(sorted(named), ["11", "12"])
         self.assertIn('cannot export the PDF none.pdf: the drawing has no layout "NoSuchLayout"',
                       self.exported.stdout)
         self.assertFalse(os.path.exists(self.path("none.pdf")))
+        self.assertIn("cannot export the PDF no/such/folder.pdf: ", self.exported.stdout)
+        self.assertIn("line 7: @export: expected pdf FILE [LAYOUT] or csv FILE",
+                      self.exported.stdout)
         self.assertEqual(self.exported.returncode, 1)
 
     def test_the_page_shows_each_note_through_its_appearance(self):
