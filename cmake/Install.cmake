@@ -4,7 +4,7 @@
 # bin/bvviewer and bin/qxnote link to them.
 include(GNUInstallDirs)
 set(QXN_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/bvviewer)
-install(TARGETS bvviewer qxnote bvad QXNoteObject QXNoteKernel
+install(TARGETS bvviewer qxnote bvad QXNoteObject QXNoteKernel bvreview
         RUNTIME DESTINATION ${QXN_INSTALL_DIR}
         LIBRARY DESTINATION ${QXN_INSTALL_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/platform/bvad/data/bvadiso.lin

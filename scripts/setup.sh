@@ -11,6 +11,7 @@ packages=(
   gstreamer1.0-libav gstreamer1.0-plugins-ugly libgstreamer1.0-dev
   locales fonts-dejavu-core fonts-nanum
   libxcb1-dev xvfb
+  libqpdf-dev qpdf poppler-utils
   python3-ezdxf python3-matplotlib
 )
 

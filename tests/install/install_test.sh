@@ -26,6 +26,7 @@ QXNSHOW
 @close
 @open plan.dwg
 @notes
+@export pdf plan.pdf
 SCRIPT
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch"
 "$viewer" --strict --settings "$scratch/settings.ini" --script "$scratch/script.bvs" \
@@ -35,6 +36,8 @@ fail() { echo "$1"; cat "$scratch/out.txt" "$scratch/err.txt"; exit 1; }
 grep -q 'cannot load module' "$scratch/out.txt" && fail "the installed viewer did not find a module"
 grep -q '^Unknown command' "$scratch/out.txt" && fail "the note module's commands are missing"
 grep -qx 'notes: 0 (0 hidden)' "$scratch/out.txt" || fail "no note count"
+# The review exchange library is installed beside the modules, where the viewer opens it.
+grep -qx 'exported plan.pdf (0 notes)' "$scratch/out.txt" || fail "no PDF export"
 # bvad.ini beside the module names an installed face: no line says that face is missing too.
 grep -q 'AllInOneUni.shx' "$scratch/out.txt" && fail "the configured face was not found"
 [ -s "$scratch/err.txt" ] && fail "the installed viewer wrote to standard error"

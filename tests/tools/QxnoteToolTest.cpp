@@ -106,6 +106,35 @@ TEST_F(QxnoteToolTest, EncodeDecodeAndListADrawing) {
   EXPECT_EQ(run("list '" + dataFile + "'").out, expectedList);
 }
 
+// The notes list as CSV: a header, a row per note with its review (none: open, no comments),
+// fields with commas, quotes and line breaks quoted, lines ended by CR LF.
+TEST_F(QxnoteToolTest, ExportPrintsTheNotesListAsCsv) {
+  writeFile(path("notes.json"),
+            R"([{"localId":"3","noteType":"QXNoteCloudLine","content":{"layoutname":"Layout1"},)"
+            R"("review":{"author":"김검토","created":"2027-01-02T08:00:00Z",)"
+            R"("modified":"2027-01-03T09:00:00Z","status":"resolved","comments":[)"
+            R"({"id":"c1","author":"김검토","time":"2027-01-02T08:00:00Z",)"
+            R"("text":"치수, \"A\"안\n확인"},)"
+            R"({"id":"c2","author":"B","time":"2027-01-03T09:00:00Z","text":"done"}]}},)"
+            R"({"localId":"4","noteType":"QXNotePicture","content":{"layoutname":"Model",)"
+            R"("position":"0,0,0","content":[{"fileKey":"k","path":"site.jpg"}]}},)"
+            R"({"localId":"5","noteType":"QXNoteText","content":{"layoutname":"Model"},)"
+            R"("review":{"author":"B","created":"2027-01-02T08:00:00Z",)"
+            R"("modified":"2027-01-02T08:00:00Z","status":"open","comments":[)"
+            R"({"id":"c1","author":"B","time":"2027-01-02T08:00:00Z","text":"one\ntwo"}]}}])");
+  ASSERT_EQ(run("encode '" + path("notes.json") + "' '" + path("note.b") + "'").status, 0);
+  const RunResult exported = run("export --format=csv '" + path("note.b") + "'");
+  EXPECT_EQ(exported.status, 0) << exported.err;
+  EXPECT_EQ(exported.out,
+            "ID,kind,layout,author,created,status,comments,first comment\r\n"
+            "3,cloud,Layout1,김검토,2027-01-02T08:00:00Z,resolved,2,\"치수, \"\"A\"\"안\n확인\"\r\n"
+            "4,picture,Model,,,open,0,\r\n"
+            "5,text,Model,B,2027-01-02T08:00:00Z,open,1,\"one\ntwo\"\r\n");
+  const RunResult missing = run("export --format csv '" + path("none.b") + "'");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.out, "");
+}
+
 // Each kind is summed up by what it carries: its end points, its point list, its text with the
 // point a leader points to, or its position and files.
 TEST_F(QxnoteToolTest, ListSumsEachKindUpByWhatItCarries) {
@@ -323,6 +352,10 @@ TEST_F(QxnoteToolTest, BadArgumentsNameTheProblemAndTheUsage) {
       {"encode a.json", "qxnote: encode takes 2 arguments: qxnote encode JSON-FILE OUT"},
       {"list a b", "qxnote: list takes 1 argument: qxnote list PATH"},
       {"frobnicate x", "qxnote: unknown command frobnicate"},
+      {"export a.b", "qxnote: export needs --format=csv"},
+      {"export --format=xml a.b", "qxnote: --format: unknown format xml"},
+      {"list --format=csv a.b", "qxnote: --format is for export only"},
+      {"export --format=csv", "qxnote: export takes 1 argument: qxnote export PATH"},
       {"--settings", "qxnote: Missing value after '--settings'."},
       {"--bogus path a.dwg", "qxnote: Unknown option 'bogus'."},
       {"--settings '" + path("folder") + "' path a.dwg", "folder is a directory"},

@@ -12,6 +12,7 @@
 #include "ScriptFileMenu.h"
 #include "ScriptPanel.h"
 #include "ScriptReader.h"
+#include "ScriptReviewExchange.h"
 #include "ScriptSettings.h"
 #include "ScriptSyntax.h"
 
@@ -85,6 +86,14 @@ void ScriptDirectives::run(const ScriptLine& line) {
     return runDump(call);
   if (name == "@render")
     return runRender(call);
+  if (name == "@export" || name == "@import") {
+    const ReviewExchangeLine ran = runReviewExchangeDirective(name, argument, reader_);
+    if (!ran.wrongLine.empty())
+      diagnostics_.report(line.number, ran.wrongLine);
+    if (ran.failed)
+      diagnostics_.noteFailure();
+    return;
+  }
   if (name == "@dblclick") {
     if (const std::string error = doubleClickByHandle(argument); !error.empty())
       diagnostics_.report(line.number, error);

@@ -1,6 +1,8 @@
 // Module start-up and shut-down of the viewer.
 #include "ViewerModules.h"
 
+#include "ReviewExchangeLibrary.h"
+
 #include <bvad/BvApDocManager.h>
 #include <bvad/BvRxDynamicLinker.h>
 #include <bvad/BvTranscript.h>
@@ -36,5 +38,7 @@ void closeDocumentsAndUnloadModules() {
       break;
     }
   }
+  // The exchange library holds the note module; it goes first.
+  closeReviewExchange();
   bvrxDynamicLinker()->unloadAll();
 }

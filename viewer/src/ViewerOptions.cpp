@@ -33,8 +33,8 @@ Options:
   --version            print the version and exit
   --                   the end of the options (for a DRAWING that begins with "-")
 
-Exit status: 0 when the session ran; 1 when DRAWING, an @open, @save, @saveas or @render,
-or --render failed (the rest of the script still runs), when the script cannot be read, or
+Exit status: 0 when the session ran; 1 when DRAWING, an @open, @save, @saveas, @render,
+@export or @import, or --render failed (the rest of the script still runs), when the script cannot be read, or
 with --strict for a wrong script line; 2 for bad arguments.
 
 Commands of the viewer: QUIT or EXIT ends the session (on a terminal it asks whether to save
@@ -77,6 +77,9 @@ Script lines (the same from FILE or standard input):
   @dump                print the current drawing, one JSON object per line
   @render FILE.png [W H]
                        render the current drawing (default 1600 x 1200)
+  @export pdf FILE [LAYOUT]  @export csv FILE
+                       the layout as a PDF whose notes are annotations; the notes list as CSV
+  @import pdf FILE     merge the replies and review states a PDF reader added into the notes
 )";
 
 QStringList toQt(const std::vector<std::string>& arguments) {

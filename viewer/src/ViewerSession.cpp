@@ -3,6 +3,7 @@
 
 #include "DrawingRender.h"
 #include "DxfImportSetup.h"
+#include "ReviewExchangeLibrary.h"
 #include "RuntimeFolder.h"
 #include "ScriptAutomation.h"
 #include "ScriptDiagnostics.h"
@@ -121,6 +122,7 @@ int runViewer(const ViewerOptions& options, int& argc, char** argv) {
   const std::string moduleDir =
       options.moduleDir ? *options.moduleDir : QCoreApplication::applicationDirPath().toStdString();
   loadViewerModules(moduleDir, options.extraModules);
+  setReviewExchangeFolder(moduleDir);
   useDxfImporter(QCoreApplication::applicationDirPath().toStdString(),
                  window ? window->dxfProgress() : std::function<void(int)>(printDxfProgress));
   // A person at the window or at a terminal is asked about unsaved changes when quitting.

@@ -2,14 +2,19 @@
 #include "QxnoteCommands.h"
 
 #include "FileChecks.h"
+#include "NotesListCsv.h"
 #include "RecordSummary.h"
 
+#include <notekind/NoteKinds.h>
 #include <notekind/NoteTypeNames.h>
 #include <store/datafile/DataFile.h>
 #include <store/datafile/DataFileLock.h>
 #include <store/datafile/PathParts.h>
 #include <store/datafile/ReadOutcome.h>
 #include <store/record/TextEncoding.h>
+
+#include <noteobject/NoteKindWord.h>
+#include <noteobject/NoteReview.h>
 
 #include <cstdint>
 #include <cwctype>
@@ -112,25 +117,62 @@ int PathCommand(const std::string& drawing) {
   return kExitOk;
 }
 
-int ListCommand(const std::string& path) {
+namespace {
+
+// The records of a data file, or of a drawing's data file; none, after saying why, when it
+// cannot be read. Notes of the wrong JSON type are named and skipped, as the viewer skips them.
+std::optional<std::vector<NoteRecord>> readRecords(const std::string& path) {
   const BvString dataFile = isDataFileName(wide(path)) ? wide(path) : DataFilePathFor(wide(path));
   const std::string dataFileText = ToUtf8(dataFile);
   std::string text;
   if (!readChecked(dataFileText, text))
-    return kExitFailure;
-  const ReadOutcome read = ReadDataFile(dataFile, FolderOfPath(dataFile));
-  if (!read)
-    return fail(dataFileText, "cannot be read");
-  const std::vector<NoteRecord>& records = read.notes.records;
-  const std::vector<Json::ArrayIndex>& unreadable = read.notes.unreadable;
-  // The viewer skips such notes too; the listing names them and goes on.
-  for (const Json::ArrayIndex index : unreadable)
+    return std::nullopt;
+  ReadOutcome read = ReadDataFile(dataFile, FolderOfPath(dataFile));
+  if (!read) {
+    fail(dataFileText, "cannot be read");
+    return std::nullopt;
+  }
+  for (const Json::ArrayIndex index : read.notes.unreadable)
     std::cerr << "qxnote: " << dataFileText << " element " << index
               << " holds a note member of the wrong JSON type and is skipped\n";
-  for (const NoteRecord& record : records) {
+  return std::move(read.notes.records);
+}
+
+}  // namespace
+
+int ListCommand(const std::string& path) {
+  const std::optional<std::vector<NoteRecord>> records = readRecords(path);
+  if (!records)
+    return kExitFailure;
+  for (const NoteRecord& record : *records) {
     std::cout << ToUtf8(record.localId) << '\t' << NoteTypeName(record.noteType) << '\t'
               << record.state << '\t' << ToUtf8(record.spacename) << '\t'
               << ToUtf8(record.layoutname) << '\t' << RecordSummary(record) << '\n';
   }
+  return kExitOk;
+}
+
+int ExportCsvCommand(const std::string& path) {
+  const std::optional<std::vector<NoteRecord>> records = readRecords(path);
+  if (!records)
+    return kExitFailure;
+  std::vector<NotesListRow> rows;
+  for (const NoteRecord& record : *records) {
+    // A note without review data lists as an open note without comments.
+    const NoteReview review = record.review.value_or(NoteReview{});
+    const NoteKind* kind = FindNoteKind(record.noteType);
+    NotesListRow row;
+    row.id = ToUtf8(record.localId);
+    row.kind = kind != nullptr ? noteKindWordOfClass(*kind->noteClass()) : "";
+    row.layout = ToUtf8(record.layoutname);
+    row.author = ToUtf8(review.author);
+    row.created = review.created;
+    row.status = noteReviewStatusWord(review.status);
+    row.commentCount = review.comments.size();
+    if (!review.comments.empty())
+      row.firstComment = ToUtf8(review.comments.front().text);
+    rows.push_back(std::move(row));
+  }
+  std::cout << notesListCsv(rows);
   return kExitOk;
 }

@@ -11,3 +11,5 @@ int DecodeCommand(const std::string& dataFile);
 int EncodeCommand(const std::string& jsonFile, const std::string& outFile);
 int PathCommand(const std::string& drawing);
 int ListCommand(const std::string& path);
+// The notes list of a data file (or a drawing's) as CSV on standard output.
+int ExportCsvCommand(const std::string& path);

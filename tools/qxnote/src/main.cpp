@@ -17,7 +17,7 @@
 namespace {
 
 constexpr char kUsage[] =
-    "Usage: qxnote [--settings FILE] COMMAND ARGUMENTS\n"
+    "Usage: qxnote [--settings FILE] [--format FORMAT] COMMAND ARGUMENTS\n"
     "\n"
     "Commands:\n"
     "  decode FILE           print the JSON text of a data file (encoded note.b or legacy note.a)\n"
@@ -25,9 +25,13 @@ constexpr char kUsage[] =
     "  path DRAWING          print the data file path of a drawing\n"
     "  list PATH             print one line per note: ID, type, state, space, layout, summary;\n"
     "                        PATH is a data file (note.a, note.b) or a drawing\n"
+    "  export --format=csv PATH\n"
+    "                        print the notes list as CSV (RFC 4180, UTF-8, a header row): ID,\n"
+    "                        kind, layout, author, created, status, comments, first comment\n"
     "\n"
     "Options:\n"
     "  --settings FILE       the host settings file (its NoteService/Secret encodes the data)\n"
+    "  --format FORMAT       the format of export: csv\n"
     "  -h, --help            show this text\n"
     "  --version             show the version\n"
     "  --                    the end of the options (for a file name that begins with \"-\")\n"
@@ -48,6 +52,7 @@ const std::vector<Command>& commands() {
       {"encode", "JSON-FILE OUT", [](const auto& a) { return EncodeCommand(a[0], a[1]); }},
       {"path", "DRAWING", [](const auto& a) { return PathCommand(a[0]); }},
       {"list", "PATH", [](const auto& a) { return ListCommand(a[0]); }},
+      {"export", "PATH", [](const auto& a) { return ExportCsvCommand(a[0]); }},
   };
   return table;
 }
@@ -71,10 +76,11 @@ int run(int argc, char** argv) {
   for (int i = 0; i < argc; ++i)
     arguments.append(QString::fromLocal8Bit(argv[i]));
   const QCommandLineOption settings(QStringLiteral("settings"), {}, QStringLiteral("FILE"));
+  const QCommandLineOption format(QStringLiteral("format"), {}, QStringLiteral("FORMAT"));
   const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
   const QCommandLineOption version(QStringLiteral("version"));
   QCommandLineParser parser;
-  parser.addOptions({settings, help, version});
+  parser.addOptions({settings, format, help, version});
   if (!parser.parse(arguments))
     return usageError(utf8(parser.errorText()));
   if (parser.isSet(help)) {
@@ -100,6 +106,13 @@ int run(int argc, char** argv) {
   std::vector<std::string> operands;
   for (qsizetype i = 1; i < positional.size(); ++i)
     operands.push_back(utf8(positional[i]));
+  // Only export takes a format, and it needs one: CSV is the one it writes.
+  if (name == "export" && utf8(parser.value(format)) != "csv")
+    return usageError(parser.isSet(format)
+                          ? "--format: unknown format " + utf8(parser.value(format))
+                          : "export needs --format=csv");
+  if (name != "export" && parser.isSet(format))
+    return usageError("--format is for export only");
   for (const Command& command : commands()) {
     if (name != command.name)
       continue;

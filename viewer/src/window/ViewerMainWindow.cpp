@@ -7,6 +7,7 @@
 #include "EditMenu.h"
 #include "LayoutTabs.h"
 #include "NotePanelDock.h"
+#include "ReviewExchangeMenu.h"
 #include "SaveChanges.h"
 #include "SaveWatcher.h"
 #include "ViewMenu.h"
@@ -162,6 +163,8 @@ void ViewerMainWindow::addFileMenu() {
   add(window_texts::kSave, QKeySequence::Save, &ViewerMainWindow::saveDrawing);
   add(window_texts::kSaveAs, QKeySequence::SaveAs, &ViewerMainWindow::saveDrawingAs);
   add(window_texts::kClose, QKeySequence::Close, &ViewerMainWindow::closeDrawing);
+  file->addSeparator();
+  AddReviewExchangeActions(*file, *this, [this] { refresh(); });
   file->addSeparator();
   add(window_texts::kQuit, QKeySequence::Quit, &QWidget::close);
 }

@@ -36,5 +36,14 @@ inline constexpr const char* kBackground = "Background";
 inline constexpr const char* kBackgroundColor = "Background colour";
 inline constexpr const char* kTextColor = "Text colour";
 inline constexpr const char* kSaveChangesTitle = "Save changes";
+inline constexpr const char* kExportMenu = "&Export";
+inline constexpr const char* kExportPdf = "&PDF...";
+inline constexpr const char* kExportCsv = "&Notes List (CSV)...";
+inline constexpr const char* kImportReview = "&Import Review from PDF...";
+inline constexpr const char* kExportPdfCaption = "Export the layout as PDF";
+inline constexpr const char* kExportCsvCaption = "Export the notes list as CSV";
+inline constexpr const char* kImportReviewCaption = "Import the review from a PDF";
+inline constexpr const char* kPdfFilter = "PDF files (*.pdf);;All files (*)";
+inline constexpr const char* kCsvFilter = "CSV files (*.csv);;All files (*)";
 
 }  // namespace window_texts

@@ -111,7 +111,7 @@ QColor bvgiSurroundColor(BvDbDatabase& database, BvGiBackground modelSpace) {
 }
 
 void bvgiPaintSpace(QPainter& painter, BvDbDatabase& database, const BvGiScreenView& screen,
-                    BvGiBackground modelSpace) {
+                    BvGiBackground modelSpace, const BvRxClass* leftOut) {
   painter.fillRect(painter.viewport(), bvgiSurroundColor(database, modelSpace));
   const BvDbObjectId spaceId = database.currentSpaceId();
   if (spaceId.isNull())
@@ -124,6 +124,7 @@ void bvgiPaintSpace(QPainter& painter, BvDbDatabase& database, const BvGiScreenV
   // A layout's units are the sheet's millimetres.
   if (database.lineWeightDisplay())
     draw.showLineWeights(model ? kScreenPixelsPerMillimetre : view.pixelsPerUnit());
+  draw.leaveOut(leftOut);
   draw.drawBlock(spaceId);
 }
 

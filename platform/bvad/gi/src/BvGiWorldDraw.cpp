@@ -288,7 +288,7 @@ void BvGiWorldDraw::drawBlock(BvDbObjectId blockTableRecordId) {
   }
   for (const BvDbObjectId entityId : entityIds) {
     BvDbObjectPointer<BvDbEntity> entity(entityId, BvDb::kForRead);
-    if (entity)
+    if (entity && (leftOut_ == nullptr || !entity->isKindOf(leftOut_)))
       draw(*entity);
   }
 }

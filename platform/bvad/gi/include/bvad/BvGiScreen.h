@@ -12,6 +12,7 @@ class BvDbDatabase;
 class BvDbEntity;
 class QColor;
 class QPainter;
+class BvRxClass;
 
 // A plan view of the world: center at the middle of a screen of width x height pixels, y up.
 struct BvGiScreenView {
@@ -42,9 +43,9 @@ struct BvGiScreenView {
 // paper of modelSpace, a layout's white sheet on a grey surround, then every entity in the ink
 // of its background, with line weights when the drawing shows them (in model space at the
 // screen's 96 pixels an inch whatever the zoom, in a layout at the sheet's scale). Needs the Qt
-// GUI application.
+// GUI application. Entities of leftOut (and its subclasses) are not painted, when it is given.
 void bvgiPaintSpace(QPainter& painter, BvDbDatabase& database, const BvGiScreenView& view,
-                    BvGiBackground modelSpace);
+                    BvGiBackground modelSpace, const BvRxClass* leftOut = nullptr);
 
 // Paints one entity with its own traits (an entity being dragged, not in any database yet) as
 // on that background.

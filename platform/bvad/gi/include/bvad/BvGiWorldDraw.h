@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class BvRxClass;
 class BvDbEntity;
 
 // An entity draws in its own coordinates (inside a block reference, the block's) with the
@@ -85,6 +86,8 @@ public:
   void draw(const BvDbEntity& entity);
   // Draws the entities of a block table record in order, each opened for read.
   void drawBlock(BvDbObjectId blockTableRecordId);
+  // Entities of this class (and its subclasses) are left out of drawBlock; null leaves none out.
+  void leaveOut(const BvRxClass* entityClass) { leftOut_ = entityClass; }
 
   // While it lives, coordinates are those of a block inserted at position, turned by rotation
   // and scaled by scale, and "ByBlock" traits are those given. Scopes nest.
@@ -186,6 +189,7 @@ private:
   double viewportLinetypeFactor_ = 1.0;
   bool inViewport_ = false;
   double pixelsPerMillimetre_ = 0.0;
+  const BvRxClass* leftOut_ = nullptr;
 };
 
 // While it lives, what is drawn is model space seen through a viewport, when contentsShown():

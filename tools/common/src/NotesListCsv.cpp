@@ -1,0 +1,37 @@
+// Writing the notes list's CSV text.
+#include "NotesListCsv.h"
+
+namespace {
+
+std::string csvField(const std::string& field) {
+  if (field.find_first_of(",\"\r\n") == std::string::npos)
+    return field;
+  std::string quoted = "\"";
+  for (const char c : field) {
+    if (c == '"')
+      quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+}  // namespace
+
+std::string csvLine(const std::vector<std::string>& fields) {
+  std::string line;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0)
+      line += ',';
+    line += csvField(fields[i]);
+  }
+  return line + "\r\n";
+}
+
+std::string notesListCsv(const std::vector<NotesListRow>& rows) {
+  std::string text =
+      csvLine({"ID", "kind", "layout", "author", "created", "status", "comments", "first comment"});
+  for (const NotesListRow& row : rows)
+    text += csvLine({row.id, row.kind, row.layout, row.author, row.created, row.status,
+                     std::to_string(row.commentCount), row.firstComment});
+  return text;
+}
