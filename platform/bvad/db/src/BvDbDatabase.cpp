@@ -87,6 +87,8 @@ void BvDbDatabase::Impl::clear() {
   objects.clear();
   reservedIds.clear();
   handseed = 1;
+  fingerprintGuid.clear();
+  revisionGuid.clear();
   blockTable = layerTable = linetypeTable = textStyleTable = layoutDictionary = currentLayout =
       BvDbObjectId();
 }
@@ -184,6 +186,10 @@ Bvad::ErrorStatus BvDbDatabase::setLtscale(double scale) {
   impl_->ltscale = scale;
   return Bvad::eOk;
 }
+
+const BvString& BvDbDatabase::fingerprintGuid() const { return impl_->fingerprintGuid; }
+
+const BvString& BvDbDatabase::revisionGuid() const { return impl_->revisionGuid; }
 
 int BvDbDatabase::changeCount() const { return impl_->changeCount; }
 

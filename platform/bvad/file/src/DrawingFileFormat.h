@@ -18,6 +18,9 @@ inline constexpr const char* kCurrentLayout = "currentLayout";
 inline constexpr const char* kObjects = "objects";
 // Optional: the drawing's linetype scale, 1 when absent.
 inline constexpr const char* kLtscale = "ltscale";
+// Optional: the drawing's identity, GUIDs; none before its first save.
+inline constexpr const char* kFingerprint = "fingerprint";
+inline constexpr const char* kRevision = "revision";
 
 inline constexpr const char* kClass = "class";
 inline constexpr const char* kHandle = "handle";

@@ -10,6 +10,7 @@
 #include "DrawingFileReader.h"
 #include "DxfContent.h"
 #include "DxfConversion.h"
+#include "DxfHeaderIdentity.h"
 #include "JsonGrammarGate.h"
 
 #include <json/reader.h>
@@ -211,6 +212,9 @@ Bvad::ErrorStatus BvDbDatabase::readDwgFile(const wchar_t* path, BvString* error
     if (notices != nullptr)
       *notices = bvFromUtf8(notice.empty() ? notice : narrowName + ": " + notice);
     impl_->fromDxf = true;
+    const bvdb_file::DxfHeaderIdentity identity = bvdb_file::dxfHeaderIdentity(content.view());
+    impl_->fingerprintGuid = bvFromUtf8(identity.fingerprint);
+    impl_->revisionGuid = bvFromUtf8(identity.revision);
   } else {
     const auto notADrawing = [&](const std::string& reason) {
       impl_->clear();

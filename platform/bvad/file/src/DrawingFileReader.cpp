@@ -19,10 +19,12 @@
 #include <entities/BvDbProxyEntity.h>
 
 #include "DrawingFileFormat.h"
+#include "DrawingGuid.h"
 #include "DrawingStructureCheck.h"
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace bvdb_file {
 namespace {
@@ -80,6 +82,16 @@ private:
       if (!ltscale.isDouble() || !std::isfinite(ltscale.asDouble()) || !(ltscale.asDouble() > 0.0))
         return fail(std::string("member '") + kLtscale + "' is not a positive number");
       state_.ltscale = ltscale.asDouble();
+    }
+    for (const auto& [member, guid] : {std::pair(kFingerprint, &state_.fingerprintGuid),
+                                       std::pair(kRevision, &state_.revisionGuid)}) {
+      if (!root.isMember(member))
+        continue;
+      const std::optional<std::string> read =
+          root[member].isString() ? normalizedGuid(root[member].asString()) : std::nullopt;
+      if (!read)
+        return fail(std::string("member '") + member + "' is not a GUID");
+      *guid = bvFromUtf8(*read);
     }
     state_.version = static_cast<BvDb::BvDbDwgVersion>(version.asInt());
     handseed_ = handseed->value();

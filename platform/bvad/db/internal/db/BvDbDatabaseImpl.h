@@ -36,6 +36,8 @@ struct BvDbDatabase::Impl {
   BvString fileName;
   BvDb::BvDbDwgVersion version = BvDb::kDwgCurrentVersion;
   double ltscale = 1.0;
+  BvString fingerprintGuid;
+  BvString revisionGuid;
   // Read from a DXF and not saved in the host's format since.
   bool fromDxf = false;
   // Set while a document owns the database: whether that document is locked for write. Writes
