@@ -1,6 +1,7 @@
 // The host's messages to the module, each handled in the order of its steps.
 #include <frame/ModuleEntryPoint.h>
 
+#include "FollowedNotes.h"
 #include "SelectedNotesPanel.h"
 #include "Texts.h"
 
@@ -8,6 +9,7 @@
 
 #include <creation/FreeDrawJigs.h>
 #include <drawing/NoteEnvironment.h>
+#include <drawing/WorkingDatabase.h>
 #include <frame/LoadSaveCommands.h>
 #include <frame/ModuleGlobals.h>
 #include <frame/NoteCommands.h>
@@ -17,6 +19,8 @@
 #include <hooks/NoteSSGetFilterEx.h>
 #include <notekind/NoteKinds.h>
 #include <store/NoteStore.h>
+
+#include <noteobject/NoteViewFunctions.h>
 
 #include <bvad/BvApDocManager.h>
 #include <bvad/BvEdSysVars.h>
@@ -99,7 +103,13 @@ void loadTitledDrawingNotes() {
   if (!drawingIsTitled())
     return;
   // In a 3D view no load runs for this drawing, and nothing is told.
+  if (Is2DView() == 0)
+    return;
+  const BvDbDatabase& database = *WorkingDatabase();
+  FollowRenamedDrawingNotes(database);
   const std::optional<LoadOutcome> outcome = ReloadDrawingNotes(g_moduleContext.store);
+  if (outcome && outcome->loaded)
+    TellDrawingChangedSinceNotesSaved(database);
   if (outcome && outcome->newerVersionFound)
     (void)bvuiMessageBox(kpsw_bvadMainWnd(), frame_texts::kNewerNotesNotice,
                          frame_texts::kVersionNoticeTitle, BvUiMessageButtons::Ok);

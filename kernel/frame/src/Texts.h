@@ -38,4 +38,17 @@ inline constexpr const wchar_t* kApplyNoteProperties =
 inline constexpr const wchar_t* kNoSharedNoteProperties =
     L"\n선택한 주석에는 함께 바꿀 수 있는 속성이 없습니다.";
 
+// Opening a drawing whose notes follow it from another file name. Formats: the other drawing's
+// file name (and for a failure the system's reason).
+inline constexpr const wchar_t* kNotesMoved =
+    L"\n이름이 바뀐 도면 %ls의 주석을 이 도면으로 옮겼습니다.";
+inline constexpr const wchar_t* kNotesNotMoved = L"\n도면 %ls의 주석을 옮기지 못했습니다: %ls";
+inline constexpr const wchar_t* kCopyNotesTitle = L"주석 복사";
+inline constexpr const wchar_t* kCopyNotesQuestion =
+    L"같은 도면의 다른 파일 %ls에 주석이 있습니다. 그 주석을 이 도면으로 복사하시겠습니까?";
+inline constexpr const wchar_t* kNotesCopied = L"\n도면 %ls의 주석을 이 도면으로 복사했습니다.";
+inline constexpr const wchar_t* kNotesNotCopied = L"\n도면 %ls의 주석을 복사하지 못했습니다: %ls";
+inline constexpr const wchar_t* kDrawingChangedSinceNotesSaved =
+    L"\n주석을 마지막으로 저장한 뒤 도면이 바뀌었습니다.";
+
 }  // namespace frame_texts
