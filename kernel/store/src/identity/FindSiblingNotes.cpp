@@ -52,7 +52,7 @@ std::optional<SiblingNotes> FindSiblingNotes(const BvString& drawingPath,
         (entry->d_type != DT_DIR && entry->d_type != DT_UNKNOWN))
       continue;
     const BvString noteFolder = folder + FromUtf8(name) + kPathSeparator;
-    std::optional<NoteFolderIdentity> identity = ReadNoteFolderIdentity(noteFolder);
+    std::optional<NoteFolderIdentity> identity = ReadNoteFolderIdentity(noteFolder, fingerprint);
     if (!identity || identity->fingerprint != fingerprint ||
         ToUtf8(NoteFolderName(identity->drawingName)) != name)
       continue;

@@ -14,10 +14,10 @@
 #include <json/reader.h>
 #include <json/writer.h>
 
-#include <array>
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,19 +56,21 @@ std::optional<std::string> recordText(const std::string& path) {
   if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
       static_cast<std::size_t>(status.st_size) > kLargestRecord)
     return std::nullopt;
-  std::array<char, kLargestRecord + 1> buffer{};
+  std::string text(static_cast<std::size_t>(status.st_size) + 1, '\0');
   std::size_t size = 0;
-  while (size < buffer.size()) {
-    const ssize_t got = read(fd, buffer.data() + size, buffer.size() - size);
+  while (size < text.size()) {
+    const ssize_t got = read(fd, text.data() + size, text.size() - size);
     if (got < 0)
       return std::nullopt;
     if (got == 0)
       break;
     size += static_cast<std::size_t>(got);
   }
-  if (size > kLargestRecord)
+  // A file that grew since it was looked at is not read beyond what it was.
+  if (size > kLargestRecord || size == text.size())
     return std::nullopt;
-  return std::string(buffer.data(), size);
+  text.resize(size);
+  return text;
 }
 
 // A member that must be a string; empty texts are refused when required.
@@ -89,8 +91,13 @@ BvString noteFolderOf(const BvString& drawingPath) {
 }  // namespace
 
 std::optional<NoteFolderIdentity> ReadNoteFolderIdentity(const BvString& noteFolder) {
+  return ReadNoteFolderIdentity(noteFolder, {});
+}
+
+std::optional<NoteFolderIdentity> ReadNoteFolderIdentity(const BvString& noteFolder,
+                                                         const BvString& wanted) {
   const std::optional<std::string> text = recordText(NativePath(recordPath(noteFolder)).string());
-  if (!text)
+  if (!text || (!wanted.empty() && text->find(ToUtf8(wanted)) == std::string::npos))
     return std::nullopt;
   Json::CharReaderBuilder builder;
   Json::CharReaderBuilder::strictMode(&builder.settings_);
@@ -140,7 +147,7 @@ std::error_code KeepNoteFolderIdentity(const BvDbDatabase& database) {
 }
 
 void KeepNoteFolderIdentityAfter(const SaveOutcome& outcome, const BvDbDatabase& database) {
-  if (outcome.written() || outcome.kind() == SaveOutcome::Kind::kUnchanged)
+  if (outcome.written())
     (void)KeepNoteFolderIdentity(database);
 }
 

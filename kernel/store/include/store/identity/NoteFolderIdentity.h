@@ -25,6 +25,10 @@ struct NoteFolderIdentity {
 // none or the record cannot be used: not a regular file, larger than a record can be, no JSON
 // object, or a member missing or of the wrong form.
 [[nodiscard]] std::optional<NoteFolderIdentity> ReadNoteFolderIdentity(const BvString& noteFolder);
+// The same for a record of that fingerprint only; one whose text does not hold it is not
+// parsed, so that a search through many records parses only those that may match.
+[[nodiscard]] std::optional<NoteFolderIdentity> ReadNoteFolderIdentity(const BvString& noteFolder,
+                                                                       const BvString& fingerprint);
 // Replaces the record of a note folder atomically; the system's reason when it cannot.
 [[nodiscard]] std::error_code WriteNoteFolderIdentity(const BvString& noteFolder,
                                                       const NoteFolderIdentity& identity);
@@ -35,9 +39,9 @@ struct NoteFolderIdentity {
 // the same.
 [[nodiscard]] std::error_code KeepNoteFolderIdentity(const BvDbDatabase& database);
 
-// After a save of the database's notes: keeps the record when the notes were written or already
-// held what the drawing holds. A record that cannot be written is no failure of the save: the
-// folder's name still finds its notes.
+// After a save of the database's notes alone: keeps the record when the notes were written (a
+// save with nothing to write touches nothing in the note folder). A record that cannot be
+// written is no failure of the save: the folder's name still finds its notes.
 void KeepNoteFolderIdentityAfter(const SaveOutcome& outcome, const BvDbDatabase& database);
 
 // Whether the database's drawing is of another revision than the one its notes were last saved
