@@ -5,6 +5,8 @@
 #include <store/datafile/PathParts.h>
 #include <store/record/TextEncoding.h>
 
+#include "identity/IdentityRecordText.h"
+
 #include <host/NativePath.h>
 
 #include <dirent.h>
@@ -46,17 +48,24 @@ std::optional<SiblingNotes> FindSiblingNotes(const BvString& drawingPath,
   if (!directory)
     return std::nullopt;
   std::optional<SiblingNotes> best;
+  const std::string wanted = ToUtf8(fingerprint);
+  const std::string recordName = "/" + ToUtf8(kNoteFolderIdentityFileName);
   while (const dirent* entry = readdir(directory.get())) {
     const std::string_view name = entry->d_name;
     if (!isNoteFolderName(name) || name == ownName ||
         (entry->d_type != DT_DIR && entry->d_type != DT_UNKNOWN))
       continue;
-    const BvString noteFolder = folder + FromUtf8(name) + kPathSeparator;
-    std::optional<NoteFolderIdentity> identity = ReadNoteFolderIdentity(noteFolder, fingerprint);
+    // Only a record that holds the fingerprint's text is parsed.
+    const std::optional<std::string> text = store_detail::IdentityRecordText(
+        dirfd(directory.get()), (std::string(name) + recordName).c_str());
+    if (!text || text->find(wanted) == std::string::npos)
+      continue;
+    std::optional<NoteFolderIdentity> identity = store_detail::ParseIdentityRecord(*text);
     if (!identity || identity->fingerprint != fingerprint ||
         ToUtf8(NoteFolderName(identity->drawingName)) != name)
       continue;
-    SiblingNotes candidate{noteFolder, *identity, NativePathExists(folder + identity->drawingName)};
+    SiblingNotes candidate{folder + FromUtf8(name) + kPathSeparator, *identity,
+                           NativePathExists(folder + identity->drawingName)};
     if (!best || rank(candidate, revision) < rank(*best, revision))
       best = std::move(candidate);
   }

@@ -25,10 +25,6 @@ struct NoteFolderIdentity {
 // none or the record cannot be used: not a regular file, larger than a record can be, no JSON
 // object, or a member missing or of the wrong form.
 [[nodiscard]] std::optional<NoteFolderIdentity> ReadNoteFolderIdentity(const BvString& noteFolder);
-// The same for a record of that fingerprint only; one whose text does not hold it is not
-// parsed, so that a search through many records parses only those that may match.
-[[nodiscard]] std::optional<NoteFolderIdentity> ReadNoteFolderIdentity(const BvString& noteFolder,
-                                                                       const BvString& fingerprint);
 // Replaces the record of a note folder atomically; the system's reason when it cannot.
 [[nodiscard]] std::error_code WriteNoteFolderIdentity(const BvString& noteFolder,
                                                       const NoteFolderIdentity& identity);
