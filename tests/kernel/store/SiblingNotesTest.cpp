@@ -1,5 +1,6 @@
 // Another viewer taking a sibling's notes between this one's search and its move or copy: the
 // folder it made stays as it is, and nothing of the sibling is lost.
+#include <store/datafile/AtomicFileWrite.h>
 #include <store/datafile/DataFile.h>
 #include <store/identity/SiblingNotes.h>
 
@@ -10,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -70,6 +73,27 @@ TEST_F(SiblingNotesTest, ASiblingAnotherViewerMovedMeanwhileIsFoundInItsPlace) {
   const AdoptionOutcome outcome = AdoptSiblingNotes(*found, drawing(), NoteAdoption::kMove);
   EXPECT_EQ(outcome.kind, AdoptionOutcome::Kind::kAlreadyThere) << outcome.error.message();
   EXPECT_EQ(bytesOf(target() / "note.b"), "the sibling's notes");
+}
+
+// A disk that fails while the record is written: a copy leaves nothing behind and the sibling
+// whole; a move is done already, and its notes are found under the folder's name.
+TEST_F(SiblingNotesTest, AFailingDiskLosesNothing) {
+  const std::optional<SiblingNotes> found = FindSiblingNotes(drawing(), kFingerprint, L"");
+  ASSERT_TRUE(found);
+  SetFileWriteFailureForTesting(FileWriteStep::kWrite);
+  const AdoptionOutcome copied = AdoptSiblingNotes(*found, drawing(), NoteAdoption::kCopy);
+  const AdoptionOutcome moved = AdoptSiblingNotes(*found, drawing(), NoteAdoption::kMove);
+  SetFileWriteFailureForTesting(std::nullopt);
+
+  EXPECT_EQ(copied.kind, AdoptionOutcome::Kind::kFailed);
+  EXPECT_EQ(copied.error, std::errc::io_error);
+  EXPECT_EQ(moved.kind, AdoptionOutcome::Kind::kDone) << moved.error.message();
+  EXPECT_EQ(bytesOf(target() / "note.b"), "the sibling's notes");
+  EXPECT_FALSE(std::filesystem::exists(sibling()));
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{target().filename().string()});
 }
 
 }  // namespace
