@@ -3,9 +3,6 @@
 
 #include "Texts.h"
 
-#include <store/datafile/DataFile.h>
-#include <store/datafile/PathParts.h>
-#include <store/identity/NoteFolderIdentity.h>
 #include <store/identity/SiblingNotes.h>
 #include <store/record/TextEncoding.h>
 
@@ -40,10 +37,10 @@ void tell(const AdoptionOutcome& outcome, const wchar_t* done, const wchar_t* fa
 
 }  // namespace
 
-void FollowRenamedDrawingNotes(const BvDbDatabase& database) {
+void FollowRenamedDrawingNotes(const BvDbDatabase& database, const BvString& noteFolder) {
   BvString drawingPath;
   if (database.fingerprintGuid().empty() || database.getFilename(drawingPath) != Bvad::eOk ||
-      drawingPath.empty() || NativePathExists(FolderOfPath(DataFilePathFor(drawingPath))))
+      drawingPath.empty() || NativePathExists(noteFolder))
     return;
   const std::optional<SiblingNotes> sibling =
       FindSiblingNotes(drawingPath, database.fingerprintGuid(), database.revisionGuid());
@@ -58,9 +55,4 @@ void FollowRenamedDrawingNotes(const BvDbDatabase& database) {
   if (userWantsCopy(name))
     tell(AdoptSiblingNotes(*sibling, drawingPath, NoteAdoption::kCopy), frame_texts::kNotesCopied,
          frame_texts::kNotesNotCopied, name);
-}
-
-void TellDrawingChangedSinceNotesSaved(const BvDbDatabase& database) {
-  if (DrawingChangedSinceNotesSaved(database))
-    bvutPrintf(L"%ls", frame_texts::kDrawingChangedSinceNotesSaved);
 }

@@ -19,10 +19,13 @@
 #include <hooks/NoteSSGetFilterEx.h>
 #include <notekind/NoteKinds.h>
 #include <store/NoteStore.h>
+#include <store/datafile/DataFile.h>
+#include <store/identity/NoteFolderIdentity.h>
 
 #include <noteobject/NoteViewFunctions.h>
 
 #include <bvad/BvApDocManager.h>
+#include <bvad/BvEdPrintf.h>
 #include <bvad/BvEdSysVars.h>
 #include <bvad/BvEditor.h>
 #include <bvad/BvRxDictionary.h>
@@ -106,10 +109,12 @@ void loadTitledDrawingNotes() {
   if (Is2DView() == 0)
     return;
   const BvDbDatabase& database = *WorkingDatabase();
-  FollowRenamedDrawingNotes(database);
+  const BvString noteFolder = GetNoteFolder();
+  FollowRenamedDrawingNotes(database, noteFolder);
+  const bool changedSinceNotesSaved = DrawingChangedSinceNotesSaved(database, noteFolder);
   const std::optional<LoadOutcome> outcome = ReloadDrawingNotes(g_moduleContext.store);
-  if (outcome && outcome->loaded)
-    TellDrawingChangedSinceNotesSaved(database);
+  if (outcome && outcome->loaded && changedSinceNotesSaved)
+    bvutPrintf(L"%ls", frame_texts::kDrawingChangedSinceNotesSaved);
   if (outcome && outcome->newerVersionFound)
     (void)bvuiMessageBox(kpsw_bvadMainWnd(), frame_texts::kNewerNotesNotice,
                          frame_texts::kVersionNoticeTitle, BvUiMessageButtons::Ok);

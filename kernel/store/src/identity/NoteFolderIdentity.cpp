@@ -76,13 +76,10 @@ void KeepNoteFolderIdentityAfter(const SaveOutcome& outcome, const BvDbDatabase&
     (void)KeepNoteFolderIdentity(database);
 }
 
-bool DrawingChangedSinceNotesSaved(const BvDbDatabase& database) {
-  BvString drawingPath;
-  if (database.revisionGuid().empty() || database.getFilename(drawingPath) != Bvad::eOk ||
-      drawingPath.empty())
+bool DrawingChangedSinceNotesSaved(const BvDbDatabase& database, const BvString& noteFolder) {
+  if (database.revisionGuid().empty())
     return false;
-  const std::optional<NoteFolderIdentity> identity =
-      ReadNoteFolderIdentity(noteFolderOf(drawingPath));
+  const std::optional<NoteFolderIdentity> identity = ReadNoteFolderIdentity(noteFolder);
   return identity && !identity->revision.empty() &&
          identity->fingerprint == database.fingerprintGuid() &&
          identity->revision != database.revisionGuid();

@@ -40,6 +40,8 @@ struct NoteFolderIdentity {
 // written is no failure of the save: the folder's name still finds its notes.
 void KeepNoteFolderIdentityAfter(const SaveOutcome& outcome, const BvDbDatabase& database);
 
-// Whether the database's drawing is of another revision than the one its notes were last saved
-// on: both revisions known, of the same fingerprint, and different.
-[[nodiscard]] bool DrawingChangedSinceNotesSaved(const BvDbDatabase& database);
+// Whether the database's drawing is of another revision than the one the notes of its note
+// folder (ending with the separator) were last saved on: both revisions known, of the same
+// fingerprint, and different.
+[[nodiscard]] bool DrawingChangedSinceNotesSaved(const BvDbDatabase& database,
+                                                 const BvString& noteFolder);
