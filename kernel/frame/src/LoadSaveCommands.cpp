@@ -10,6 +10,7 @@
 #include <host/ModuleFault.h>
 #include <store/NoteStore.h>
 #include <store/datafile/DataFile.h>
+#include <store/identity/NoteFolderIdentity.h>
 #include <store/load/NoteLoad.h>
 #include <store/save/NoteSave.h>
 #include <store/save/UnsavedNotes.h>
@@ -54,6 +55,7 @@ void printFailure(const SaveOutcome& outcome) {
 void SaveNotesCommand(const ModuleContext& context) {
   bvutPrintf(L"%ls", frame_texts::kSavingNotes);
   const SaveOutcome outcome = SaveNotes(context.store, WorkingDatabase(), {}, AskingSaveOptions());
+  KeepNoteFolderIdentityAfter(outcome, *WorkingDatabase());
   PrintSaveNotices(outcome);
   // A file that already holds what the drawing holds is as up to date as a written one.
   const bool upToDate = outcome.written() || outcome.kind() == SaveOutcome::Kind::kUnchanged;
@@ -73,6 +75,7 @@ bool NotesChangedQuery(BvDbDatabase* database) {
 bool SaveNotesCallback() {
   const SaveOutcome outcome =
       SaveNotes(g_moduleContext.store, WorkingDatabase(), {}, AskingSaveOptions());
+  KeepNoteFolderIdentityAfter(outcome, *WorkingDatabase());
   PrintSaveNotices(outcome);
   printFailure(outcome);
   return outcome.written();

@@ -1,6 +1,7 @@
 // The host's messages to the module, each handled in the order of its steps.
 #include <frame/ModuleEntryPoint.h>
 
+#include "FollowedNotes.h"
 #include "SelectedNotesPanel.h"
 #include "Texts.h"
 
@@ -8,6 +9,7 @@
 
 #include <creation/FreeDrawJigs.h>
 #include <drawing/NoteEnvironment.h>
+#include <drawing/WorkingDatabase.h>
 #include <frame/LoadSaveCommands.h>
 #include <frame/ModuleGlobals.h>
 #include <frame/NoteCommands.h>
@@ -17,8 +19,13 @@
 #include <hooks/NoteSSGetFilterEx.h>
 #include <notekind/NoteKinds.h>
 #include <store/NoteStore.h>
+#include <store/datafile/DataFile.h>
+#include <store/identity/NoteFolderIdentity.h>
+
+#include <noteobject/NoteViewFunctions.h>
 
 #include <bvad/BvApDocManager.h>
+#include <bvad/BvEdPrintf.h>
 #include <bvad/BvEdSysVars.h>
 #include <bvad/BvEditor.h>
 #include <bvad/BvRxDictionary.h>
@@ -99,7 +106,15 @@ void loadTitledDrawingNotes() {
   if (!drawingIsTitled())
     return;
   // In a 3D view no load runs for this drawing, and nothing is told.
+  if (Is2DView() == 0)
+    return;
+  const BvDbDatabase& database = *WorkingDatabase();
+  const BvString noteFolder = GetNoteFolder();
+  FollowRenamedDrawingNotes(database, noteFolder);
+  const bool changedSinceNotesSaved = DrawingChangedSinceNotesSaved(database, noteFolder);
   const std::optional<LoadOutcome> outcome = ReloadDrawingNotes(g_moduleContext.store);
+  if (outcome && outcome->loaded && changedSinceNotesSaved)
+    bvutPrintf(L"%ls", frame_texts::kDrawingChangedSinceNotesSaved);
   if (outcome && outcome->newerVersionFound)
     (void)bvuiMessageBox(kpsw_bvadMainWnd(), frame_texts::kNewerNotesNotice,
                          frame_texts::kVersionNoticeTitle, BvUiMessageButtons::Ok);

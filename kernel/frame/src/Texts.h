@@ -64,5 +64,17 @@ inline constexpr const wchar_t* kNoteListHeader =
     L"\nID | 종류 | 배치 | 작성자 | 작성 시각 | 상태 | 의견 수 | 첫 의견";
 // A format: the number of notes listed.
 inline constexpr const wchar_t* kNotesListed = L"\n주석 %zu개";
+// Opening a drawing whose notes follow it from another file name. Formats: the other drawing's
+// file name (and for a failure the system's reason).
+inline constexpr const wchar_t* kNotesMoved =
+    L"\n이름이 바뀐 도면 %ls의 주석을 이 도면으로 옮겼습니다.";
+inline constexpr const wchar_t* kNotesNotMoved = L"\n도면 %ls의 주석을 옮기지 못했습니다: %ls";
+inline constexpr const wchar_t* kCopyNotesTitle = L"주석 복사";
+inline constexpr const wchar_t* kCopyNotesQuestion =
+    L"같은 도면의 다른 파일 %ls에 주석이 있습니다. 그 주석을 이 도면으로 복사하시겠습니까?";
+inline constexpr const wchar_t* kNotesCopied = L"\n도면 %ls의 주석을 이 도면으로 복사했습니다.";
+inline constexpr const wchar_t* kNotesNotCopied = L"\n도면 %ls의 주석을 복사하지 못했습니다: %ls";
+inline constexpr const wchar_t* kDrawingChangedSinceNotesSaved =
+    L"\n주석을 마지막으로 저장한 뒤 도면이 바뀌었습니다.";
 
 }  // namespace frame_texts

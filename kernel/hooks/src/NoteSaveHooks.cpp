@@ -3,6 +3,7 @@
 #include <hooks/NoteSaveDialogue.h>
 
 #include <store/NoteStore.h>
+#include <store/identity/NoteFolderIdentity.h>
 #include <store/save/NoteSave.h>
 
 #include <noteobject/NoteViewFunctions.h>
@@ -35,10 +36,12 @@ void NoteEditorReactor::beginSave(BvDbDatabase* database, const wchar_t* fileNam
   if (!isWorkingDrawingIn2D(database))
     return;
   noteSaveFailure_.reset();
+  notesSavedWithDrawing_ = false;
   RunGuarded("saving the notes", [this, database, fileName] {
     const SaveOutcome outcome =
         SaveNotes(store_, database, fileName != nullptr ? BvString(fileName) : BvString(),
                   AskingSaveOptions());
+    notesSavedWithDrawing_ = outcome.written() || outcome.kind() == SaveOutcome::Kind::kUnchanged;
     PrintSaveNotices(outcome);
     if (outcome.failed())
       noteSaveFailure_ = SaveFailureLine(outcome);
@@ -50,6 +53,11 @@ void NoteEditorReactor::saveComplete(BvDbDatabase* database, const wchar_t* /*fi
   if (!isWorkingDrawingIn2D(database))
     return;
   RunGuarded("restoring the notes", [this] { restoreHeldNotes(); });
+  // The database has the revision of the file just written (or the DXF's own) now.
+  if (notesSavedWithDrawing_)
+    RunGuarded("recording the drawing of the notes",
+               [database] { (void)KeepNoteFolderIdentity(*database); });
+  notesSavedWithDrawing_ = false;
   printNoteSaveFailure();
 }
 
@@ -78,6 +86,7 @@ void NoteEditorReactor::beginDocClose(BvDbDatabase* database) {
     return;
   RunGuarded("saving the notes of a closing drawing", [this, database, &fileName] {
     const SaveOutcome outcome = SaveNotes(store_, database, fileName, AskingSaveOptions(true));
+    KeepNoteFolderIdentityAfter(outcome, *database);
     PrintSaveNotices(outcome);
     if (outcome.failed())
       bvutPrintf(L"%ls", SaveFailureLine(outcome).c_str());

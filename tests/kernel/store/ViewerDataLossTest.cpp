@@ -80,8 +80,8 @@ TEST_F(ViewerDataLossTest, MediaFileNamesWithTwoPointsInsideGetTheirLocalFile) {
   EXPECT_EQ(files[1u].asString(), "") << "\"..\" would leave the note folder";
 }
 
-// A download under one of these names would replace the notes, their lock or a file the store
-// keeps beside them.
+// A download under one of these names would replace the notes, their lock, the record of their
+// drawing or a file the store keeps beside them.
 TEST_F(ViewerDataLossTest, MediaNamedLikeTheStoresOwnFilesGetNoLocalFile) {
   const struct {
     const char* stored;
@@ -93,6 +93,8 @@ TEST_F(ViewerDataLossTest, MediaNamedLikeTheStoresOwnFilesGetNoLocalFile) {
                {"note.a.unreadable-20261222T153000Z", false},
                {"note.b.unreadable-20261222T153000Z-1", false},
                {"note.lock.part-Ab12Yz", false},
+               {"drawing.json", false},
+               {"drawing.json.tmp4711-0", false},
                {"note.bak", true},
                {"my.note.b", true},
                {"note.b.png", true}};

@@ -199,6 +199,32 @@ TEST_F(DrawingFileTest, FileVersionIsKept) {
   EXPECT_EQ(parseJson(readText(again))["version"].asInt(), BvDb::kDwgVersion20);
 }
 
+// A drawing gets its fingerprint at its first save and keeps it under every name; its revision
+// is new at every save. A file's GUIDs in lower case read in upper case.
+TEST_F(DrawingFileTest, FingerprintStaysAndRevisionChangesAtEverySave) {
+  EXPECT_TRUE(database.fingerprintGuid().empty());
+  EXPECT_TRUE(database.revisionGuid().empty());
+  const Json::Value first = parseJson(readText(saved("first.dwg")));
+  const std::wstring fingerprint = database.fingerprintGuid();
+  EXPECT_EQ(bvToUtf8(fingerprint), first["fingerprint"].asString());
+  EXPECT_EQ(bvToUtf8(database.revisionGuid()), first["revision"].asString());
+  EXPECT_EQ(fingerprint.size(), 38u);
+  EXPECT_NE(fingerprint, database.revisionGuid());
+
+  const Json::Value renamed = parseJson(readText(saved("renamed.dwg")));
+  EXPECT_EQ(renamed["fingerprint"], first["fingerprint"]);
+  EXPECT_NE(renamed["revision"], first["revision"]);
+
+  Json::Value lower = renamed;
+  lower["fingerprint"] = "0f1e2d3c-4b5a-4978-8695-a4b3c2d1e0f9";
+  const std::wstring path = folder.file("lower.dwg");
+  writeText(path, toText(lower));
+  BvDbDatabase read(false);
+  ASSERT_EQ(read.readDwgFile(path.c_str()), Bvad::eOk);
+  EXPECT_EQ(read.fingerprintGuid(), L"{0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F9}");
+  EXPECT_EQ(bvToUtf8(read.revisionGuid()), renamed["revision"].asString());
+}
+
 TEST_F(DrawingFileTest, EntitiesOfClassesNotLoadedSurviveUnchanged) {
   const std::wstring path = saved();
   Json::Value root = parseJson(readText(path));
@@ -419,6 +445,10 @@ TEST_F(DrawingFileTest, BrokenFilesAreRefusedWithOneClearLine) {
        "used twice"},
       {"handle beyond seed", changed([](Json::Value& r) { r["handseed"] = "2"; }),
        "not below the handle seed"},
+      {"fingerprint not a GUID", changed([](Json::Value& r) { r["fingerprint"] = "{123}"; }),
+       "member 'fingerprint' is not a GUID"},
+      {"revision not a text", changed([](Json::Value& r) { r["revision"] = 7; }),
+       "member 'revision' is not a GUID"},
       {"class not creatable",
        changed([](Json::Value& r) { recordOf(r, "BvDbLine")["class"] = "BvRxDictionary"; }),
        "cannot be created"},

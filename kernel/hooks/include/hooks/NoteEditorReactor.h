@@ -73,4 +73,7 @@ private:
   std::vector<BvDbObjectId> heldNotes_;
   // The line of a failed note save of beginSave, printed when the host's save has ended.
   std::optional<BvString> noteSaveFailure_;
+  // Whether beginSave's note save wrote the notes or found them saved: the note folder's
+  // identity record then follows the drawing's new revision once the host's save is complete.
+  bool notesSavedWithDrawing_ = false;
 };

@@ -87,6 +87,8 @@ void BvDbDatabase::Impl::clear() {
   objects.clear();
   reservedIds.clear();
   handseed = 1;
+  fingerprintGuid.clear();
+  revisionGuid.clear();
   blockTable = layerTable = linetypeTable = textStyleTable = layoutDictionary = currentLayout =
       BvDbObjectId();
 }
@@ -191,6 +193,9 @@ void BvDbDatabase::setPsltscale(bool paperLengths) { impl_->psltscale = paperLen
 bool BvDbDatabase::lineWeightDisplay() const { return impl_->lineWeightDisplay; }
 
 void BvDbDatabase::setLineWeightDisplay(bool display) { impl_->lineWeightDisplay = display; }
+const BvString& BvDbDatabase::fingerprintGuid() const { return impl_->fingerprintGuid; }
+
+const BvString& BvDbDatabase::revisionGuid() const { return impl_->revisionGuid; }
 
 int BvDbDatabase::changeCount() const { return impl_->changeCount; }
 

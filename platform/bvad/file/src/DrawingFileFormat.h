@@ -20,6 +20,9 @@ inline constexpr const char* kObjects = "objects";
 inline constexpr const char* kLtscale = "ltscale";
 inline constexpr const char* kPsltscale = "psltscale";
 inline constexpr const char* kLineWeightDisplay = "lineWeightDisplay";
+// Optional: the drawing's identity, GUIDs; none before its first save.
+inline constexpr const char* kFingerprint = "fingerprint";
+inline constexpr const char* kRevision = "revision";
 
 inline constexpr const char* kClass = "class";
 inline constexpr const char* kHandle = "handle";

@@ -11,6 +11,7 @@
 #include "DrawingTextParser.h"
 #include "DxfContent.h"
 #include "DxfConversion.h"
+#include "DxfHeaderIdentity.h"
 #include "TextViewStream.h"
 
 #include <cerrno>
@@ -148,6 +149,9 @@ Bvad::ErrorStatus BvDbDatabase::readDwgFile(const wchar_t* path, BvString* error
     if (notices != nullptr)
       *notices = bvFromUtf8(notice.empty() ? notice : narrowName + ": " + notice);
     impl_->fromDxf = true;
+    const bvdb_file::DxfHeaderIdentity identity = bvdb_file::dxfHeaderIdentity(content.view());
+    impl_->fingerprintGuid = bvFromUtf8(identity.fingerprint);
+    impl_->revisionGuid = bvFromUtf8(identity.revision);
   } else {
     const auto notADrawing = [&](const std::string& reason) {
       impl_->clear();

@@ -19,10 +19,12 @@
 #include <entities/BvDbProxyEntity.h>
 
 #include "DrawingFileFormat.h"
+#include "DrawingGuid.h"
 #include "DrawingStructureCheck.h"
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace bvdb_file {
 namespace {
@@ -90,6 +92,16 @@ private:
       if (!root[kLineWeightDisplay].isBool())
         return fail(std::string("member '") + kLineWeightDisplay + "' is not a boolean");
       state_.lineWeightDisplay = root[kLineWeightDisplay].asBool();
+    }
+    for (const auto& [member, guid] : {std::pair(kFingerprint, &state_.fingerprintGuid),
+                                       std::pair(kRevision, &state_.revisionGuid)}) {
+      if (!root.isMember(member))
+        continue;
+      const std::optional<std::string> read =
+          root[member].isString() ? normalizedGuid(root[member].asString()) : std::nullopt;
+      if (!read)
+        return fail(std::string("member '") + member + "' is not a GUID");
+      *guid = bvFromUtf8(*read);
     }
     state_.version = static_cast<BvDb::BvDbDwgVersion>(version.asInt());
     handseed_ = handseed->value();

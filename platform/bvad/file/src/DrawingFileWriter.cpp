@@ -15,6 +15,7 @@
 
 #include "AtomicFileWrite.h"
 #include "DrawingFileFormat.h"
+#include "DrawingGuid.h"
 
 #include <json/writer.h>
 
@@ -127,6 +128,12 @@ Bvad::ErrorStatus BvDbDatabase::saveAs(const wchar_t* path, BvString* errorMessa
     root[kPsltscale] = false;
   if (impl_->lineWeightDisplay)
     root[kLineWeightDisplay] = true;
+  // The fingerprint stays under every name; the revision is the file's, new at every save.
+  const BvString fingerprint =
+      impl_->fingerprintGuid.empty() ? bvFromUtf8(newDrawingGuid()) : impl_->fingerprintGuid;
+  const BvString revision = bvFromUtf8(newDrawingGuid());
+  root[kFingerprint] = bvToUtf8(fingerprint);
+  root[kRevision] = bvToUtf8(revision);
   std::string error;
   Json::Value& records = root[kObjects] = Json::Value(Json::arrayValue);
   for (const BvDbObject* object : objects) {
@@ -144,5 +151,7 @@ Bvad::ErrorStatus BvDbDatabase::saveAs(const wchar_t* path, BvString* errorMessa
     return fail(Bvad::eFileAccessErr, error);
   impl_->fileName = path;
   impl_->fromDxf = false;
+  impl_->fingerprintGuid = fingerprint;
+  impl_->revisionGuid = revision;
   return Bvad::eOk;
 }

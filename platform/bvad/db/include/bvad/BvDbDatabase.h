@@ -71,6 +71,13 @@ public:
   bool lineWeightDisplay() const;
   void setLineWeightDisplay(bool display);
 
+  // The drawing's identity, each a GUID in braces and upper case ("{0F1E...}"), empty when the
+  // drawing has none: its fingerprint stays the same under every name it is saved as, its
+  // revision is new at every save in the host's format. A drawing gets both at its first save;
+  // a DXF has those of its header, or none.
+  const BvString& fingerprintGuid() const;
+  const BvString& revisionGuid() const;
+
   // The changes since the drawing was read or made, or since the last reset: objects appended,
   // closed after a change, erased or unerased. The document manager resets it once the modules
   // have had a drawing's load message and after each save, so that a drawing is modified only

@@ -38,6 +38,8 @@ struct BvDbDatabase::Impl {
   double ltscale = 1.0;
   bool psltscale = true;
   bool lineWeightDisplay = false;
+  BvString fingerprintGuid;
+  BvString revisionGuid;
   // Read from a DXF and not saved in the host's format since.
   bool fromDxf = false;
   // Set while a document owns the database: whether that document is locked for write. Writes
