@@ -149,7 +149,7 @@ Bvad::ErrorStatus BvDbDatabase::readDwgFile(const wchar_t* path, BvString* error
     if (notices != nullptr)
       *notices = bvFromUtf8(notice.empty() ? notice : narrowName + ": " + notice);
     impl_->fromDxf = true;
-    const bvdb_file::DxfHeaderIdentity identity = bvdb_file::dxfHeaderIdentity(content.view());
+    const bvdb_file::DxfHeaderIdentity identity = bvdb_file::dxfHeaderIdentity(content);
     impl_->fingerprintGuid = bvFromUtf8(identity.fingerprint);
     impl_->revisionGuid = bvFromUtf8(identity.revision);
   } else {
