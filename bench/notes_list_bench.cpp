@@ -1,7 +1,7 @@
 // The window's Notes dock over a drawing of 10 000 notes with review data: a change of its
 // filter (the status, then the searched text) against one pass that opens every note for read
-// and closes it again, and reading the dock's rows anew (what following a change of the drawing
-// costs) against the same pass.
+// and closes it again; and, against the same pass, reading all the dock's rows (another drawing
+// shown) and following a change of one note (a reply).
 #include "BenchFiles.h"
 #include "LockedDocument.h"
 #include "RecordingReporter.h"
@@ -101,9 +101,28 @@ void BM_FilterChange(benchmark::State& state) {
 }
 
 void BM_ReadRows(benchmark::State& state) {
-  unsigned long revision = 1;
-  for (auto _ : state)
-    g_dock->follow(g_database, ++revision);
+  for (auto _ : state) {
+    g_dock->follow(nullptr);
+    g_dock->follow(g_database);
+  }
+}
+
+// The change itself is made outside the timing; following it is timed.
+void BM_FollowOneChange(benchmark::State& state) {
+  int reply = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      const LockedDocument lock(bvDocManagerPtr()->curDocument());
+      BvDbObjectPointer<BvDbEntity> note(g_notes[g_notes.size() / 2], BvDb::kForWrite);
+      NoteReview review = noteReview(*note).value_or(NoteReview{});
+      review.comments.push_back({"r" + std::to_string(++reply), L"Reviewer", review.created,
+                                 L"Reply " + std::to_wstring(reply)});
+      setNoteReview(*note, review);
+    }
+    state.ResumeTiming();
+    g_dock->follow(g_database);
+  }
 }
 
 void BM_OpenReadPass(benchmark::State& state) {
@@ -117,6 +136,7 @@ void BM_OpenReadPass(benchmark::State& state) {
 
 BENCHMARK(BM_FilterChange)->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_ReadRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FollowOneChange)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_OpenReadPass)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
@@ -141,7 +161,7 @@ int main(int argc, char** argv) {
     g_dock = &dock;
     dock.resize(1200, 400);
     dock.show();
-    dock.follow(g_database, 1);
+    dock.follow(g_database);
     if (dock.model().rowCount() != kNotes) {
       std::fprintf(stderr, "the dock shows %d of %d notes\n", dock.model().rowCount(), kNotes);
       return 1;
@@ -150,10 +170,12 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double filter = reporter.realTimes["BM_FilterChange/iterations:40"];
     const double read = reporter.realTimes["BM_ReadRows/iterations:5"];
+    const double change = reporter.realTimes["BM_FollowOneChange/iterations:20"];
     const double pass = reporter.realTimes["BM_OpenReadPass/iterations:20"];
     if (pass > 0) {
       std::printf("ratio notes_list_filter_vs_pass %.3f\n", filter / pass);
       std::printf("ratio notes_list_read_vs_pass %.3f\n", read / pass);
+      std::printf("ratio notes_list_change_vs_pass %.3f\n", change / pass);
     }
     g_dock = nullptr;
   }

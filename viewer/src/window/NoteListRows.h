@@ -7,9 +7,17 @@
 
 #include <QString>
 
+#include <array>
+
+#include <optional>
 #include <vector>
 
 class BvDbDatabase;
+class BvDbObject;
+
+// The review statuses in their order, as the review data names them.
+inline constexpr std::array<const char*, 4> kReviewStatusWords = {"open", "answered", "resolved",
+                                                                  "closed"};
 
 struct NoteListRow {
   BvDbObjectId id;
@@ -30,3 +38,11 @@ struct NoteListRow {
 // The notes of every layout of the database, model space first, each block's in drawing order.
 // An object that cannot be opened for read is left out.
 [[nodiscard]] std::vector<NoteListRow> collectNoteListRows(BvDbDatabase& database);
+
+// The row of one object: none when it is no note of a layout or cannot be opened for read
+// (erased).
+[[nodiscard]] std::optional<NoteListRow> readNoteListRow(BvDbObjectId id);
+
+// Whether a change of the object can change other rows than its own: a layout (renamed, erased).
+// A block record changes with every entity appended to it, which tells its own change.
+[[nodiscard]] bool changesLayoutNames(const BvDbObject& object);

@@ -1,9 +1,10 @@
 // The Notes dock: its filters, its table and its review actions.
 #include "NotesDock.h"
 
+#include "DrawingWatcher.h"
 #include "NotesDockTexts.h"
 
-#include <noteobject/NoteReview.h>
+#include <bvad/BvDbObject.h>
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -17,14 +18,11 @@
 
 #include <array>
 #include <set>
+#include <unordered_map>
 
 namespace {
 
 using namespace notes_dock_texts;
-
-constexpr std::array<NoteReviewStatus, 4> kStatuses = {
-    NoteReviewStatus::Open, NoteReviewStatus::Answered, NoteReviewStatus::Resolved,
-    NoteReviewStatus::Closed};
 
 QComboBox* filterBox(const char* name, const char* anyText) {
   auto* box = new QComboBox;
@@ -37,10 +35,8 @@ QComboBox* filterBox(const char* name, const char* anyText) {
 QComboBox* statusBox(const char* name) {
   auto* box = new QComboBox;
   box->setObjectName(QString::fromUtf8(name));
-  for (const NoteReviewStatus status : kStatuses) {
-    const QString word = QString::fromLatin1(noteReviewStatusWord(status));
-    box->addItem(word, word);
-  }
+  for (const char* status : kReviewStatusWords)
+    box->addItem(QString::fromLatin1(status), QString::fromLatin1(status));
   return box;
 }
 
@@ -70,10 +66,8 @@ NotesDock::NotesDock(Actions actions, QWidget* parent)
       setStatus_(new QPushButton(QString::fromUtf8(kSetStatus))),
       reply_(new QPushButton(QString::fromUtf8(kReply))) {
   setObjectName(QStringLiteral("notesDock"));
-  for (const NoteReviewStatus status : kStatuses) {
-    const QString word = QString::fromLatin1(noteReviewStatusWord(status));
-    statusFilter_->addItem(word, word);
-  }
+  for (const char* status : kReviewStatusWords)
+    statusFilter_->addItem(QString::fromLatin1(status), QString::fromLatin1(status));
   search_->setObjectName(QStringLiteral("notesSearch"));
   search_->setPlaceholderText(QString::fromUtf8(kSearch));
   search_->setClearButtonEnabled(true);
@@ -118,7 +112,13 @@ NotesDock::NotesDock(Actions actions, QWidget* parent)
   connect(setStatus_, &QPushButton::clicked, this, &NotesDock::setStatusOfSelection);
   connect(reply_, &QPushButton::clicked, this, &NotesDock::replyToCurrent);
   showCount();
+  watcher_ = std::make_unique<DrawingWatcher>(
+      nullptr, [this](const BvDbDatabase* database, const BvDbObject* object) {
+        noteChanged(database, object);
+      });
 }
+
+NotesDock::~NotesDock() = default;
 
 void NotesDock::showEvent(QShowEvent* event) {
   QDockWidget::showEvent(event);
@@ -126,22 +126,72 @@ void NotesDock::showEvent(QShowEvent* event) {
     actions_.shown();
 }
 
-void NotesDock::follow(BvDbDatabase* database, unsigned long revision) {
-  if (database == shownDatabase_ && revision == shownRevision_)
+void NotesDock::noteChanged(const BvDbDatabase* database, const BvDbObject* object) {
+  if (database != shownDatabase_ || readAll_)
     return;
-  shownDatabase_ = database;
-  shownRevision_ = revision;
-  readRows(database);
+  changedNotes_.push_back(object != nullptr ? object->objectId() : BvDbObjectId());
+  // Past as many changes as there are rows, reading them all costs no more.
+  if (object == nullptr || changesLayoutNames(*object) ||
+      changedNotes_.size() > model_.allRows().size()) {
+    readAll_ = true;
+    changedNotes_.clear();
+  }
+}
+
+void NotesDock::follow(BvDbDatabase* database) {
+  if (database != shownDatabase_ || readAll_) {
+    shownDatabase_ = database;
+    readAll_ = false;
+    changedNotes_.clear();
+    return readRows(database);
+  }
+  if (!changedNotes_.empty())
+    updateChangedRows();
+}
+
+void NotesDock::readRows(BvDbDatabase* database) {
+  showRows(database != nullptr ? collectNoteListRows(*database) : std::vector<NoteListRow>());
+}
+
+// Each changed note's row is read again (and dropped when the note is gone, added when it is
+// new); the other rows stay as they were read.
+void NotesDock::updateChangedRows() {
+  std::vector<NoteListRow> rows = model_.allRows();
+  std::unordered_map<BvDbObjectId, std::size_t> positions;
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    positions.emplace(rows[i].id, i);
+  std::vector<bool> gone(rows.size(), false);
+  std::sort(changedNotes_.begin(), changedNotes_.end());
+  changedNotes_.erase(std::unique(changedNotes_.begin(), changedNotes_.end()), changedNotes_.end());
+  for (const BvDbObjectId id : changedNotes_) {
+    std::optional<NoteListRow> row = readNoteListRow(id);
+    const auto known = positions.find(id);
+    if (known == positions.end()) {
+      if (row)
+        rows.push_back(std::move(*row));
+    } else if (row) {
+      rows[known->second] = std::move(*row);
+    } else {
+      gone[known->second] = true;
+    }
+  }
+  changedNotes_.clear();
+  std::vector<NoteListRow> kept;
+  kept.reserve(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (i >= gone.size() || !gone[i])
+      kept.push_back(std::move(rows[i]));
+  showRows(std::move(kept));
 }
 
 // The selection and current row stay on the same notes across the new rows.
-void NotesDock::readRows(BvDbDatabase* database) {
+void NotesDock::showRows(std::vector<NoteListRow> rows) {
   std::vector<BvDbObjectId> selected;
   for (const NoteListRow* row : selectedRows())
     selected.push_back(row->id);
   const NoteListRow* current = model_.shownRow(table_->currentIndex().row());
   const BvDbObjectId currentId = current != nullptr ? current->id : BvDbObjectId();
-  model_.setRows(database != nullptr ? collectNoteListRows(*database) : std::vector<NoteListRow>());
+  model_.setRows(std::move(rows));
   fillChoices();
   QItemSelection selection;
   for (int i = 0; i < model_.rowCount(); ++i) {

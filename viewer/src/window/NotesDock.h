@@ -12,9 +12,12 @@
 #include <QDockWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class BvDbDatabase;
+class BvDbObject;
+class DrawingWatcher;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -34,10 +37,14 @@ public:
     std::function<void()> shown;
   };
 
-  NotesDock(Actions actions, QWidget* parent = nullptr);
+  explicit NotesDock(Actions actions, QWidget* parent = nullptr);
+  ~NotesDock() override;
+  NotesDock(const NotesDock&) = delete;
+  NotesDock& operator=(const NotesDock&) = delete;
 
-  // Reads the rows again when the drawing, or its revision of changes, is not the one shown.
-  void follow(BvDbDatabase* database, unsigned long revision);
+  // Shows the notes of database: all read when it is not the one shown (or a layout of it
+  // changed), else the rows of the notes that changed since read again.
+  void follow(BvDbDatabase* database);
 
   [[nodiscard]] NoteListModel& model() { return model_; }
   [[nodiscard]] QTableView* table() const { return table_; }
@@ -54,7 +61,10 @@ protected:
   void showEvent(QShowEvent* event) override;
 
 private:
+  void noteChanged(const BvDbDatabase* database, const BvDbObject* object);
   void readRows(BvDbDatabase* database);
+  void updateChangedRows();
+  void showRows(std::vector<NoteListRow> rows);
   void fillChoices();
   void filterChanged();
   void rowActivated(const QModelIndex& index);
@@ -76,6 +86,9 @@ private:
   QPushButton* setStatus_;
   QPushButton* reply_;
   const BvDbDatabase* shownDatabase_ = nullptr;
-  unsigned long shownRevision_ = 0;
+  // What changed in the shown drawing since its rows were read.
+  std::vector<BvDbObjectId> changedNotes_;
+  bool readAll_ = true;
+  std::unique_ptr<DrawingWatcher> watcher_;
   bool filling_ = false;
 };

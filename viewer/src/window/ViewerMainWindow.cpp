@@ -226,7 +226,7 @@ void ViewerMainWindow::followNotes() {
   if (!notesDock_->isVisible())
     return;
   BvApDocument* document = bvDocManagerPtr()->curDocument();
-  notesDock_->follow(document != nullptr ? document->database() : nullptr, watcher_->revision());
+  notesDock_->follow(document != nullptr ? document->database() : nullptr);
 }
 
 void ViewerMainWindow::refresh() {
