@@ -188,24 +188,32 @@ protected:
 
 using Texts = std::vector<std::string>;
 
-// Every note of every layout, sorted by ID as a number; the filters and the search narrow the
-// rows and a header click sorts by its column, both ways.
+// Every note of every layout, sorted by ID as a number (a note without review data, or with
+// broken review data, is open); the filters and the search narrow the rows and a header click
+// sorts by its column, both ways.
 TEST_F(NotesDockWindow, TableFiltersSearchesAndSorts) {
   run({
       [&] { addNotes(); },
       [&] {
         addLayoutNote();
+        // Review data another program broke reads as none.
+        auto broken = rectangleNote(L"30", {130, 100, 0}, {140, 110, 0}, NoteReview{});
+        ASSERT_EQ(broken->setXData(kNoteReviewApplication, "{\"author\": \"Eve\", \"comm"),
+                  Bvad::eOk);
+        addEntity(std::move(broken));
         showDock();
-        EXPECT_EQ(shown(NoteListModel::kId), (Texts{"3", "7", "12", "20"}));
+        EXPECT_EQ(shown(NoteListModel::kId), (Texts{"3", "7", "12", "20", "30"}));
         EXPECT_EQ(shown(NoteListModel::kKind),
-                  (Texts{"rectangle", "text", "rectangle", "rectangle"}));
-        EXPECT_EQ(shown(NoteListModel::kLayout), (Texts{"Model", "Model", "Model", "Layout1"}));
-        EXPECT_EQ(shown(NoteListModel::kAuthor), (Texts{"Ben", "", "Ana", "Ana"}));
-        EXPECT_EQ(shown(NoteListModel::kStatus), (Texts{"resolved", "open", "open", "answered"}))
+                  (Texts{"rectangle", "text", "rectangle", "rectangle", "rectangle"}));
+        EXPECT_EQ(shown(NoteListModel::kLayout),
+                  (Texts{"Model", "Model", "Model", "Layout1", "Layout1"}));
+        EXPECT_EQ(shown(NoteListModel::kAuthor), (Texts{"Ben", "", "Ana", "Ana", ""}));
+        EXPECT_EQ(shown(NoteListModel::kStatus),
+                  (Texts{"resolved", "open", "open", "answered", "open"}))
             << "a note without review data is open, as the module lists it";
-        EXPECT_EQ(shown(NoteListModel::kComments), (Texts{"1", "0", "2", "1"}));
+        EXPECT_EQ(shown(NoteListModel::kComments), (Texts{"1", "0", "2", "1", "0"}));
         EXPECT_EQ(shown(NoteListModel::kFirstComment),
-                  (Texts{"Dimension?", "", "Door swing clashes with the wall", "Title block"}));
+                  (Texts{"Dimension?", "", "Door swing clashes with the wall", "Title block", ""}));
 
         choose(dock_->authorFilter(), QStringLiteral("Ana"));
         EXPECT_EQ(shown(NoteListModel::kId), (Texts{"12", "20"}));
@@ -219,7 +227,7 @@ TEST_F(NotesDockWindow, TableFiltersSearchesAndSorts) {
         choose(dock_->statusFilter(), QStringLiteral("answered"));
         EXPECT_EQ(shown(NoteListModel::kId), (Texts{"20"}));
         choose(dock_->statusFilter(), QStringLiteral("open"));
-        EXPECT_EQ(shown(NoteListModel::kId), (Texts{"7", "12"}));
+        EXPECT_EQ(shown(NoteListModel::kId), (Texts{"7", "12", "30"}));
         choose(dock_->statusFilter(), QStringLiteral("Any status"));
 
         // Later comments and the texts of text notes are searched too, in any letter case.
@@ -231,11 +239,12 @@ TEST_F(NotesDockWindow, TableFiltersSearchesAndSorts) {
         dock_->search()->clear();
 
         clickHeader(NoteListModel::kCreated);
-        EXPECT_EQ(shown(NoteListModel::kId), (Texts{"7", "20", "12", "3"}));
+        EXPECT_EQ(shown(NoteListModel::kId), (Texts{"7", "30", "20", "12", "3"}));
         clickHeader(NoteListModel::kCreated);
-        EXPECT_EQ(shown(NoteListModel::kId), (Texts{"3", "12", "20", "7"}));
+        EXPECT_EQ(shown(NoteListModel::kId), (Texts{"3", "12", "20", "7", "30"}))
+            << "equal times keep the drawing's order either way";
         clickHeader(NoteListModel::kComments);
-        EXPECT_EQ(shown(NoteListModel::kComments), (Texts{"0", "1", "1", "2"}));
+        EXPECT_EQ(shown(NoteListModel::kComments), (Texts{"0", "0", "1", "1", "2"}));
       },
   });
 }
@@ -274,7 +283,7 @@ TEST_F(NotesDockWindow, DoubleClickedRowShowsTheNote) {
 
 // The status chosen for the selected rows, and a reply to the current row (written in the
 // module's text edit dialog), run the module's commands on those notes, each one undo group; the
-// table follows them, their undo, and a note erased at the command line.
+// table follows them, their undo, a note erased at the command line and another drawing.
 TEST_F(NotesDockWindow, StatusAndReplyAreUndoGroupsTheTableFollows) {
   BvHostSettings::instance().setValue("Review/Author", "Dana Reviewer");
   ASSERT_EQ(setenv("QXN_REVIEW_TIME", "2027-01-04T10:00:00Z", 1), 0);
@@ -335,7 +344,9 @@ TEST_F(NotesDockWindow, StatusAndReplyAreUndoGroupsTheTableFollows) {
       [&] { typeLine("ERASE"); },
       [&] {
         EXPECT_EQ(shown(NoteListModel::kId), (Texts{"7", "12"}));
+        window_->newDrawing();
       },
+      [&] { EXPECT_EQ(shown(NoteListModel::kId), Texts{}) << "the new drawing's notes"; },
   });
   ASSERT_EQ(unsetenv("QXN_REVIEW_TIME"), 0);
 }
