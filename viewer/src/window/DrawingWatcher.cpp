@@ -3,7 +3,8 @@
 
 #include <bvad/BvDbDatabase.h>
 
-DrawingWatcher::DrawingWatcher(std::function<void()> changed) : changed_(std::move(changed)) {
+DrawingWatcher::DrawingWatcher(std::function<void()> changed, ObjectChanged objectChanged)
+    : changed_(std::move(changed)), objectChanged_(std::move(objectChanged)) {
   BvApDocManager* documents = bvDocManagerPtr();
   for (BvApDocument* document : documents->documents())
     document->database()->addReactor(this);
@@ -19,19 +20,30 @@ DrawingWatcher::~DrawingWatcher() {
 
 void DrawingWatcher::documentCreated(BvApDocument* document) {
   document->database()->addReactor(this);
-  changed();
+  changed(document->database(), nullptr);
 }
 
 void DrawingWatcher::documentToBeDestroyed(BvApDocument* document) {
   document->database()->removeReactor(this);
-  changed();
+  changed(document->database(), nullptr);
 }
 
-void DrawingWatcher::objectAppended(const BvDbDatabase*, const BvDbObject*) { changed(); }
-void DrawingWatcher::objectModified(const BvDbDatabase*, const BvDbObject*) { changed(); }
-void DrawingWatcher::objectErased(const BvDbDatabase*, const BvDbObject*, bool) { changed(); }
+void DrawingWatcher::objectAppended(const BvDbDatabase* database, const BvDbObject* object) {
+  changed(database, object);
+}
 
-void DrawingWatcher::changed() {
+void DrawingWatcher::objectModified(const BvDbDatabase* database, const BvDbObject* object) {
+  changed(database, object);
+}
+
+void DrawingWatcher::objectErased(const BvDbDatabase* database, const BvDbObject* object, bool) {
+  changed(database, object);
+}
+
+void DrawingWatcher::changed(const BvDbDatabase* database, const BvDbObject* object) {
   ++revision_;
-  changed_();
+  if (objectChanged_)
+    objectChanged_(database, object);
+  if (changed_)
+    changed_();
 }

@@ -7,6 +7,8 @@
 #include "EditMenu.h"
 #include "LayoutTabs.h"
 #include "NotePanelDock.h"
+#include "NotesDock.h"
+#include "NotesDockActions.h"
 #include "ReviewExchangeMenu.h"
 #include "SaveChanges.h"
 #include "SaveWatcher.h"
@@ -93,6 +95,7 @@ ViewerMainWindow::ViewerMainWindow()
     notePanel_ = new NotePanelDock(service->notePropertyPanel(), this);
     addDockWidget(Qt::RightDockWidgetArea, notePanel_);
   }
+  addNotesDock();
   // The whole of what the screen offers, as CAD programs open.
   setGeometry(screen()->availableGeometry());
 
@@ -210,8 +213,28 @@ bool ViewerMainWindow::askToSaveEveryDrawing() {
 
 void ViewerMainWindow::scheduleRefresh() { refreshTimer_.start(); }
 
+// The Notes dock reads the drawing's notes only while it is shown, and at once when it is shown.
+void ViewerMainWindow::addNotesDock() {
+  NotesDock::Actions actions = notesDockActions(*canvas_, [this] { scheduleRefresh(); });
+  actions.shown = [this] { followNotes(); };
+  notesDock_ = new NotesDock(std::move(actions), this);
+  addDockWidget(Qt::BottomDockWidgetArea, notesDock_);
+  notesDock_->hide();
+  QAction* toggle = notesDock_->toggleViewAction();
+  toggle->setObjectName(QStringLiteral("notesDockAction"));
+  menuBar()->findChild<QMenu*>(QStringLiteral("viewMenu"))->addAction(toggle);
+}
+
+void ViewerMainWindow::followNotes() {
+  if (!notesDock_->isVisible())
+    return;
+  BvApDocument* document = bvDocManagerPtr()->curDocument();
+  notesDock_->follow(document != nullptr ? document->database() : nullptr);
+}
+
 void ViewerMainWindow::refresh() {
   canvas_->refresh();
+  followNotes();
   layoutTabs_->refresh();
   const BvString& commands = BvEdView::current().commandNames();
   commandLabel_->setText(commands.empty() ? QString::fromUtf8(window_texts::kReady)

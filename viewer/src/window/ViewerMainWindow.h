@@ -16,6 +16,7 @@ class DrawingCanvas;
 class DrawingWatcher;
 class LayoutTabs;
 class NotePanelDock;
+class NotesDock;
 class SaveWatcher;
 class QLabel;
 class QProgressBar;
@@ -35,6 +36,8 @@ public:
   [[nodiscard]] LayoutTabs* layoutTabs() const { return layoutTabs_; }
   // The note property panel's dock; null without the host's note service.
   [[nodiscard]] NotePanelDock* notePanel() const { return notePanel_; }
+  // The Notes dock, hidden until the View menu shows it.
+  [[nodiscard]] NotesDock* notesDock() const { return notesDock_; }
 
   // The progress of a long DXF open, shown in the status bar's progress bar (hidden again at
   // 100); the window keeps painting meanwhile.
@@ -61,6 +64,8 @@ private:
   void addFileMenu();
   void scheduleRefresh();
   void refresh();
+  void addNotesDock();
+  void followNotes();
   void showCursor(const BvGePoint3d& world);
   bool fileMenuMayRun();
   bool askToSaveEveryDrawing();
@@ -75,6 +80,7 @@ private:
   DrawingCanvas* canvas_;
   LayoutTabs* layoutTabs_;
   NotePanelDock* notePanel_ = nullptr;
+  NotesDock* notesDock_;
   CommandLineWidget* commandLine_;
   QLabel* cursorLabel_;
   QLabel* commandLabel_;
