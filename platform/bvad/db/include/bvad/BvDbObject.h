@@ -53,9 +53,10 @@ public:
   bool isModified() const { return modified_; }
 
   // A programming error unless the object may be read, or written (which also marks it changed
-  // and tells the reactors objectOpenedForModify once per open).
+  // and tells the reactors objectOpenedForModify once per open). A write keeps the object's
+  // filed state for undo, unless autoUndo is false: the setter records its own change then.
   void assertReadEnabled() const;
-  void assertWriteEnabled();
+  void assertWriteEnabled(bool autoUndo = true);
 
   // A non-resident copy of the same class with the same filed data; needs read access.
   BvRxObject* clone() const override;
@@ -75,6 +76,8 @@ private:
   bool erased_ = false;
   bool modified_ = false;
   bool modifyNotified_ = false;
+  // Whether the filed state was kept for undo since this open.
+  bool undoRecorded_ = false;
   // Set while the host files, copies or checks the object without opening it.
   mutable bool internalAccess_ = false;
   // Set while the database deletes its own objects.
