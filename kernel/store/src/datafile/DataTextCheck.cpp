@@ -329,6 +329,16 @@ private:
     return read;
   }
 
+  // The punctuation c next, taken; a quick way past the most common tokens, where anything
+  // else is read as a token after all.
+  bool take(char c) {
+    skipBlanks();
+    if (at_ == end_ || *at_ != c)
+      return false;
+    ++at_;
+    return true;
+  }
+
   Token tokenSkippingComments() {
     Token read = token();
     while (read.type == TokenType::kComment)
@@ -366,6 +376,10 @@ private:
     for (;;) {
       if (!readValue(depth + 1))
         return false;
+      if (take(','))
+        continue;
+      if (take(']'))
+        return true;
       Token separator = token();
       while (separator.type == TokenType::kComment)
         separator = token();
@@ -393,8 +407,12 @@ private:
         return false;
       }
       lastNameEmpty = nameLength == 0;
-      if (token().type != TokenType::kMemberSeparator || !readValue(depth + 1))
+      if ((!take(':') && token().type != TokenType::kMemberSeparator) || !readValue(depth + 1))
         return false;
+      if (take(','))
+        continue;
+      if (take('}'))
+        return true;
       Token separator = token();
       if (separator.type == TokenType::kComment) {
         // Past comments, whatever token comes is taken for the separator.
