@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
 """What a user waits for: the viewer opens a drawing of many notes, moves one, saves and
 closes, against a bare JsonCpp round trip (parse, compact write, fsync, rename) of the same
-data in the same run. Prints the median figures and their ratios as `ratio NAME VALUE`."""
+data in the same run. Prints the median figures and their ratios as `ratio NAME VALUE`.
+
+A viewer linked with mimalloc is also compared with the round trip on the same allocator (the
+round trip run again with that library preloaded), and --bin-system-allocator names the bin
+folder of a build with -DQXN_MIMALLOC=OFF whose viewer is measured beside it."""
 
 import argparse
 import os
@@ -22,11 +26,15 @@ MOVE
 """
 
 
-def run_measured(command, cwd):
-    """Runs command with its output discarded; answers (seconds, peak resident kilobytes)."""
+def run_measured(command, cwd, preload=None):
+    """Runs command with its output discarded, with a library preloaded when given; answers
+    (seconds, peak resident kilobytes)."""
+    env = dict(os.environ)
+    if preload:
+        env["LD_PRELOAD"] = preload
     start = time.perf_counter()
     process = subprocess.Popen(command, cwd=cwd, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
+                               stderr=subprocess.DEVNULL, env=env)
     _, status, usage = os.wait4(process.pid, 0)
     seconds = time.perf_counter() - start
     process.returncode = os.waitstatus_to_exitcode(status)
@@ -35,8 +43,25 @@ def run_measured(command, cwd):
     return seconds, usage.ru_maxrss
 
 
-def measure(bin_dir, count, runs, scratch):
-    """Median seconds and peak memory of the viewer and of the bare round trip at count notes."""
+def linked_mimalloc(program):
+    """The mimalloc library program is linked with, or None."""
+    listed = subprocess.run(["ldd", program], capture_output=True, text=True).stdout
+    for line in listed.splitlines():
+        name, _, rest = line.strip().partition(" => ")
+        if name.startswith("libmimalloc") and rest:
+            return rest.split(" (")[0]
+    return None
+
+
+def medians(runs):
+    """Median seconds and median peak kilobytes of (seconds, kilobytes) runs."""
+    return (statistics.median(run[0] for run in runs),
+            statistics.median(run[1] for run in runs))
+
+
+def measure(bin_dir, count, runs, scratch, system_bin_dir=None):
+    """Median seconds and peak memory of the viewer and of the bare round trip at count notes:
+    {"viewer", "json", and when measured "json_mimalloc", "viewer_system"}: (seconds, kb)."""
     folder = os.path.join(scratch, str(count))
     os.makedirs(folder)
     made = subprocess.run([os.path.join(bin_dir, "make_bench_drawing"), folder, str(count)],
@@ -48,23 +73,33 @@ def measure(bin_dir, count, runs, scratch):
         script.write(SCRIPT)
     viewer = [os.path.join(bin_dir, "bvviewer"), "--script", "run.scr", "--settings",
               "settings.ini"]
+    mimalloc = linked_mimalloc(viewer[0])
+    system_viewer = ([os.path.join(system_bin_dir, "bvviewer")] + viewer[1:]
+                     if system_bin_dir else None)
     bare = [os.path.join(bin_dir, "json_roundtrip"), "plan.json", "written.json"]
-    viewer_runs, bare_runs = [], []
-    for _ in range(runs):
+    measured = {"viewer": [], "json": [], "json_mimalloc": [], "viewer_system": []}
+
+    def run_viewer(name, command):
         shutil.copyfile(original, data_file)
-        viewer_runs.append(run_measured(viewer, folder))
+        measured[name].append(run_measured(command, folder))
         with open(data_file, "rb") as saved, open(original, "rb") as before:
             if saved.read() == before.read():
                 sys.exit(f"viewer_save_bench: the viewer did not save the moved note ({count})")
-        bare_runs.append(run_measured(bare, folder))
+
+    for _ in range(runs):
+        run_viewer("viewer", viewer)
+        measured["json"].append(run_measured(bare, folder))
+        if mimalloc:
+            measured["json_mimalloc"].append(run_measured(bare, folder, mimalloc))
+        if system_viewer:
+            run_viewer("viewer_system", system_viewer)
     size = os.path.getsize(data_file)
-    viewer_time = statistics.median(run[0] for run in viewer_runs)
-    bare_time = statistics.median(run[0] for run in bare_runs)
-    viewer_peak = statistics.median(run[1] for run in viewer_runs)
-    bare_peak = statistics.median(run[1] for run in bare_runs)
-    print(f"notes {count} data_file_bytes {size} viewer_seconds {viewer_time:.3f} "
-          f"json_seconds {bare_time:.3f} viewer_peak_kb {viewer_peak} json_peak_kb {bare_peak}")
-    return viewer_time, bare_time, viewer_peak, bare_peak
+    figures = {name: medians(done) for name, done in measured.items() if done}
+    line = f"notes {count} data_file_bytes {size}"
+    for name, (seconds, peak) in figures.items():
+        line += f" {name}_seconds {seconds:.3f} {name}_peak_kb {peak}"
+    print(line)
+    return figures
 
 
 def main():
@@ -75,19 +110,36 @@ def main():
     parser.add_argument("--runs", type=int, default=5,
                         help="runs of each command per size; medians are printed "
                              "(default: %(default)s)")
+    parser.add_argument("--bin-system-allocator",
+                        help="bin folder of a build with -DQXN_MIMALLOC=OFF: its viewer is "
+                             "measured too")
     options = parser.parse_args()
     for program in ("bvviewer", "make_bench_drawing", "json_roundtrip"):
         if not os.access(os.path.join(options.bin, program), os.X_OK):
             sys.exit(f"viewer_save_bench: no {program} in {options.bin}; build with "
                      "-DQXN_BENCHMARKS=ON")
     bin_dir = os.path.abspath(options.bin)
+    system_bin_dir = (os.path.abspath(options.bin_system_allocator)
+                      if options.bin_system_allocator else None)
     with tempfile.TemporaryDirectory(prefix="qxn-viewer-bench-") as scratch:
-        small = measure(bin_dir, 10000, options.runs, scratch)
-        large = measure(bin_dir, 100000, options.runs, scratch)
-    print(f"ratio viewer_save_vs_json_roundtrip_10k {small[0] / small[1]:.3f}")
-    print(f"ratio viewer_save_vs_json_roundtrip {large[0] / large[1]:.3f}")
-    print(f"ratio viewer_save_growth_10x {large[0] / small[0]:.3f}")
-    print(f"ratio viewer_peak_memory_vs_json {large[2] / large[3]:.3f}")
+        small = measure(bin_dir, 10000, options.runs, scratch, system_bin_dir)
+        large = measure(bin_dir, 100000, options.runs, scratch, system_bin_dir)
+    print(f"ratio viewer_save_vs_json_roundtrip_10k "
+          f"{small['viewer'][0] / small['json'][0]:.3f}")
+    print(f"ratio viewer_save_vs_json_roundtrip {large['viewer'][0] / large['json'][0]:.3f}")
+    print(f"ratio viewer_save_growth_10x {large['viewer'][0] / small['viewer'][0]:.3f}")
+    print(f"ratio viewer_peak_memory_vs_json {large['viewer'][1] / large['json'][1]:.3f}")
+    if "json_mimalloc" in large:
+        # Both sides on the same allocator.
+        print(f"ratio viewer_save_vs_json_roundtrip_same_allocator "
+              f"{large['viewer'][0] / large['json_mimalloc'][0]:.3f}")
+        print(f"ratio viewer_peak_memory_vs_json_same_allocator "
+              f"{large['viewer'][1] / large['json_mimalloc'][1]:.3f}")
+    if "viewer_system" in large:
+        print(f"ratio viewer_save_system_allocator_vs_json_roundtrip "
+              f"{large['viewer_system'][0] / large['json'][0]:.3f}")
+        print(f"ratio viewer_peak_memory_system_allocator_vs_json "
+              f"{large['viewer_system'][1] / large['json'][1]:.3f}")
 
 
 if __name__ == "__main__":

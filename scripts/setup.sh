@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev
   libjsoncpp-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libfontconfig-dev libedit-dev
+  libmimalloc-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-tools
   gstreamer1.0-libav gstreamer1.0-plugins-ugly libgstreamer1.0-dev
   locales fonts-dejavu-core fonts-nanum

@@ -11,9 +11,15 @@
 
 namespace {
 
-// Opening as a note fails for every other entity, which is closed again unchanged; a note that
-// cannot be opened for write (on a locked layer, for example) keeps its visibility.
+// Opening as a note fails for every other entity, which is closed again unchanged; only a note
+// whose visibility must change is opened for write, and one that cannot be (on a locked layer,
+// for example) keeps its visibility.
 void setVisibility(BvDbObjectId entityId, BvDb::Visibility visibility) {
+  {
+    BvDbObjectPointer<QXNoteBase> note(entityId, BvDb::kForRead);
+    if (!note || note->visibility() == visibility)
+      return;
+  }
   if (BvDbObjectPointer<QXNoteBase> note(entityId, BvDb::kForWrite); note)
     note->setVisibility(visibility, true);
 }
@@ -34,10 +40,8 @@ void setVisibilityInBlock(BvDbObjectId blockId, BvDb::Visibility visibility) {
 }  // namespace
 
 void SetNotesVisibility(const BvArray<BvDbObjectId>& notes, BvDb::Visibility visibility) {
-  for (int index = notes.length() - 1; index >= 0; --index) {
-    if (BvDbObjectPointer<QXNoteBase> note(notes[index], BvDb::kForWrite); note)
-      note->setVisibility(visibility, true);
-  }
+  for (int index = notes.length() - 1; index >= 0; --index)
+    setVisibility(notes[index], visibility);
 }
 
 void SetAllNotesVisibility(BvDbDatabase* database, BvDb::Visibility visibility) {

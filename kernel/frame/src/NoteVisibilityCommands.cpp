@@ -18,6 +18,7 @@ void HideAllNotesCommand(const ModuleContext& context) {
   if (!lock.isLocked())
     return;
   SetNotesHidden(context.store, document->database(), true);
+  const ShowingOrHidingAllNotes allAtOnce(context.store, document->database());
   SetAllNotesVisibility(document->database(), BvDb::kInvisible);
 }
 
@@ -26,6 +27,9 @@ void ShowAllNotesCommand(const ModuleContext& context) {
   const DocumentWriteLock lock(document);
   if (!lock.isLocked())
     return;
-  SetAllNotesVisibility(document->database(), BvDb::kVisible);
+  {
+    const ShowingOrHidingAllNotes allAtOnce(context.store, document->database());
+    SetAllNotesVisibility(document->database(), BvDb::kVisible);
+  }
   SetNotesHidden(context.store, document->database(), false);
 }

@@ -48,6 +48,10 @@ void CNoteDatabaseReactor::objectModified(const BvDbDatabase* database, const Bv
   const QXNoteBase* note = QXNoteBase::cast(object);
   if (note == nullptr)
     return;
+  // QXNHIDE and QXNSHOW change the visibility alone, and set the hidden state once themselves.
+  if (const DrawingNotes* drawing = store_.FindDrawing(database);
+      drawing != nullptr && drawing->ShowingOrHidingAll())
+    return;
   if (NoteIdIndex* index = filledIndexOf(database);
       index != nullptr && index->Holds(note->objectId()))
     index->Set(note->objectId(), NoteIdValue(note->GetID()));

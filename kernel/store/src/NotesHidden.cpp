@@ -17,3 +17,10 @@ void SetNotesHidden(NoteStore& store, const BvDbDatabase* database, bool hidden)
   if (!hidden)
     bvapHideQXNotes(false);
 }
+
+ShowingOrHidingAllNotes::ShowingOrHidingAllNotes(NoteStore& store, const BvDbDatabase* database)
+    : drawing_(store.DrawingOf(database)) {
+  drawing_.SetShowingOrHidingAll(true);
+}
+
+ShowingOrHidingAllNotes::~ShowingOrHidingAllNotes() { drawing_.SetShowingOrHidingAll(false); }

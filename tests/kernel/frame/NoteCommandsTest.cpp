@@ -105,10 +105,11 @@ TEST_F(NoteVisibilityCommandsTest, HideThenShowEveryNoteOfEveryBlock) {
 
   database().removeReactor(&witness);
   EXPECT_EQ(witness.locks,
-            std::vector<DocumentLocks>(notes_.size() * 2, DocumentLocks{BvAp::kWrite, 1}))
+            std::vector<DocumentLocks>(notes_.size() * 2 - 1, DocumentLocks{BvAp::kWrite, 1}))
       << "each change under the command's own write lock";
-  // Each command changes the notes from the last of the last block to the first.
-  std::vector<BvDbObjectId> lastToFirst(notes_.rbegin(), notes_.rend());
+  // Each command changes the notes from the last of the last block to the first, only those
+  // whose visibility changes: QXNHIDE leaves the note hidden already alone.
+  std::vector<BvDbObjectId> lastToFirst{notes_[3], notes_[1], notes_[0]};
   lastToFirst.insert(lastToFirst.end(), notes_.rbegin(), notes_.rend());
   EXPECT_EQ(witness.changed, lastToFirst);
   EXPECT_EQ(document_->lockCount(), 0);

@@ -88,11 +88,12 @@ TEST_F(ViewerNoteUndoTest, SavesAndLoadsAreNoGroupsAndLoadsForgetTheStack) {
   }
 }
 
-// QXNHIDE changes every note's visibility: U shows them again.
+// QXNHIDE changes every note's visibility: U shows them again. A second QXNHIDE changes no note
+// and leaves no undo group of its own.
 TEST_F(ViewerNoteUndoTest, HidingNotesIsUndone) {
   writeDataFile("[" + line("1", 1) + "," + line("2", 2) + "]");
   const std::string output =
-      runViewer("@open " + drawingPath() + "\nQXNHIDE\n@notes\nU\n@notes\nREDO\n@notes\n");
+      runViewer("@open " + drawingPath() + "\nQXNHIDE\nQXNHIDE\n@notes\nU\n@notes\nREDO\n@notes\n");
   std::size_t at = 0;
   for (const char* expected :
        {"\nnotes: 2 (2 hidden)", "\nUndone: QXNHIDE", "\nnotes: 2 (0 hidden)", "\nRedone: QXNHIDE",

@@ -9,6 +9,8 @@
 
 #include "EditorTestSupport.h"
 
+#include <functional>
+
 namespace {
 
 constexpr wchar_t kGroup[] = L"UNDO_TEST";
@@ -129,6 +131,81 @@ TEST_F(UndoTest, UndoTellsTheChangesBackwardsAndRedoForwards) {
   EXPECT_TRUE(startOf(g_changes.moved).isEqualTo({5, 5, 0}));
   EXPECT_NE(transcript().find("\nUndone: TSTCHANGE"), std::string::npos) << transcript();
   EXPECT_NE(transcript().find("\nRedone: TSTCHANGE"), std::string::npos) << transcript();
+}
+
+// A visibility change is recorded on its own, cheaper than the entity's filed state; mixed
+// with other changes of the same entity in one group, in either order, undo gives the entity
+// back as it was and redo as the group left it.
+TEST_F(UndoTest, VisibilityChangesMixWithOtherChangesOfTheEntity) {
+  BvDbDatabase side;
+  BvDbObjectId lineId;
+  {
+    BvDbObjectPointer<BvDbBlockTableRecord> space(side.currentSpaceId(), BvDb::kForWrite);
+    auto* line = new BvDbLine({0, 0, 0}, {1, 0, 0});
+    ASSERT_EQ(space->appendBvDbEntity(lineId, line), Bvad::eOk);
+    line->close();
+  }
+  const auto hide = [&lineId](BvDb::Visibility visibility) {
+    BvDbObjectPointer<BvDbLine> line(lineId, BvDb::kForWrite);
+    ASSERT_EQ(line->setVisibility(visibility), Bvad::eOk);
+  };
+  const auto move = [&lineId](double x) {
+    BvDbObjectPointer<BvDbLine> line(lineId, BvDb::kForWrite);
+    line->setStartPoint({x, 0, 0});
+  };
+  const auto state = [&lineId] {
+    BvDbObjectPointer<BvDbLine> line(lineId, BvDb::kForRead);
+    return std::make_pair(line->visibility(), line->startPoint().x);
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    std::pair<BvDb::Visibility, double> after;
+  };
+  const Case cases[] = {
+      {"hidden alone", [&] { hide(BvDb::kInvisible); }, {BvDb::kInvisible, 0}},
+      {"hidden, then moved",
+       [&] {
+         hide(BvDb::kInvisible);
+         move(2);
+       },
+       {BvDb::kInvisible, 2}},
+      {"moved, then hidden",
+       [&] {
+         move(2);
+         hide(BvDb::kInvisible);
+       },
+       {BvDb::kInvisible, 2}},
+      {"hidden, moved, shown, moved",
+       [&] {
+         hide(BvDb::kInvisible);
+         move(2);
+         hide(BvDb::kVisible);
+         move(3);
+       },
+       {BvDb::kVisible, 3}},
+      {"moved, hidden in one open",
+       [&] {
+         BvDbObjectPointer<BvDbLine> line(lineId, BvDb::kForWrite);
+         line->setStartPoint({4, 0, 0});
+         ASSERT_EQ(line->setVisibility(BvDb::kInvisible), Bvad::eOk);
+       },
+       {BvDb::kInvisible, 4}},
+  };
+  const std::pair<BvDb::Visibility, double> before{BvDb::kVisible, 0};
+  for (const Case& c : cases) {
+    {
+      const BvDbUndoGroup group(&side, L"CHANGE");
+      c.change();
+    }
+    EXPECT_EQ(state(), c.after) << c.name;
+    EXPECT_EQ(bvdbUndo(&side), std::optional<BvString>(L"CHANGE")) << c.name;
+    EXPECT_EQ(state(), before) << c.name << ": undone";
+    EXPECT_EQ(bvdbRedo(&side), std::optional<BvString>(L"CHANGE")) << c.name;
+    EXPECT_EQ(state(), c.after) << c.name << ": redone";
+    EXPECT_EQ(bvdbUndo(&side), std::optional<BvString>(L"CHANGE")) << c.name;
+    ASSERT_EQ(state(), before) << c.name << ": undone again";
+  }
 }
 
 // A drawing of no document: groups nest under the outermost's name, a suspension records

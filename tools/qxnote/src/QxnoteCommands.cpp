@@ -9,6 +9,7 @@
 #include <notekind/NoteTypeNames.h>
 #include <store/datafile/DataFile.h>
 #include <store/datafile/DataFileLock.h>
+#include <store/datafile/DataTextCheck.h>
 #include <store/datafile/PathParts.h>
 #include <store/datafile/ReadOutcome.h>
 #include <store/record/TextEncoding.h>
@@ -66,7 +67,8 @@ bool isDataFileName(const BvString& path) {
     return false;
   }
   TextReadOutcome read = ReadDataText(wide(path));
-  const DataReadStatus status = read ? ParseDataDocument(read.text).status : read.status;
+  // The text is checked as a parse would check it, without building the document.
+  const DataReadStatus status = read ? CheckDataText(read.text) : read.status;
   if (status != DataReadStatus::kOk) {
     fail(path, describe(status, read.fileSize));
     return false;

@@ -58,6 +58,10 @@ public:
   // shown; another drawing's notes keep their own state.
   [[nodiscard]] bool NotesHidden() const { return notesHidden_; }
   void SetNotesHidden(bool hidden) { notesHidden_ = hidden; }
+  // True while every note's visibility is changed at once by a command that sets the hidden
+  // state itself (see NotesHidden.h).
+  [[nodiscard]] bool ShowingOrHidingAll() const { return showingOrHidingAll_; }
+  void SetShowingOrHidingAll(bool changing) { showingOrHidingAll_ = changing; }
 
 private:
   std::optional<NoteBaseline> baseline_;
@@ -65,4 +69,5 @@ private:
   NoteSelectState selectState_;
   std::optional<NoteIdIndex> noteIds_;
   bool notesHidden_ = false;
+  bool showingOrHidingAll_ = false;
 };

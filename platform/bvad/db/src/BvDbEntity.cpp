@@ -14,6 +14,8 @@
 #include <db/BvDbSymbolTableAccess.h>
 #include <db/BvDbSymbolTableRecordAccess.h>
 
+#include "BvDbUndoHistory.h"
+
 #include <cmath>
 
 BVRX_DEFINE_MEMBERS(BvDbEntity, BvDbObject)
@@ -181,7 +183,12 @@ BvDb::Visibility BvDbEntity::visibility() const {
 Bvad::ErrorStatus BvDbEntity::setVisibility(BvDb::Visibility visibility, bool) {
   if (visibility != BvDb::kVisible && visibility != BvDb::kInvisible)
     return Bvad::eInvalidInput;
-  assertWriteEnabled();
+  // Its undo keeps the two values, not the filed state.
+  assertWriteEnabled(false);
+  if (visibility != visibility_ && isWriteEnabled()) {
+    if (BvDbUndoHistory* history = bvdb_internal::undoHistoryOf(*this))
+      history->recordVisibilityChanged(*this, visibility_, visibility);
+  }
   visibility_ = visibility;
   return Bvad::eOk;
 }

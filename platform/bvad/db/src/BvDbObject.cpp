@@ -65,6 +65,7 @@ Bvad::ErrorStatus BvDbObject::close() {
   if (openModes_.back() == BvDb::kForWrite && modified_) {
     modified_ = false;
     modifyNotified_ = false;
+    undoRecorded_ = false;
     BvDbDatabaseAccess::impl(*database_).countModification(*this);
     bvdb_internal::tellReactors(database_, [this](BvDbDatabaseReactor& reactor) {
       reactor.objectModified(database_, this);
@@ -115,17 +116,20 @@ void BvDbObject::assertReadEnabled() const {
     bvReportProgrammingError("read of an object that is not open: " + bvdbDescribe(*this));
 }
 
-void BvDbObject::assertWriteEnabled() {
+void BvDbObject::assertWriteEnabled(bool autoUndo) {
   if (database_ == nullptr || internalAccess_)
     return;
   if (!hasMode(openModes_, BvDb::kForWrite)) {
     bvReportProgrammingError("change of an object not open for write: " + bvdbDescribe(*this));
     return;
   }
-  if (!modifyNotified_) {
-    modifyNotified_ = true;
+  if (autoUndo && !undoRecorded_) {
+    undoRecorded_ = true;
     if (BvDbUndoHistory* history = bvdb_internal::undoHistoryOf(*this))
       history->recordOpenedForModify(*this);
+  }
+  if (!modifyNotified_) {
+    modifyNotified_ = true;
     bvdb_internal::tellReactors(database_, [this](BvDbDatabaseReactor& reactor) {
       reactor.objectOpenedForModify(database_, this);
     });

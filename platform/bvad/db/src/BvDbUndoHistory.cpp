@@ -3,6 +3,7 @@
 
 #include <bvad/BvDbDatabaseReactor.h>
 #include <bvad/BvDbDwgFiler.h>
+#include <bvad/BvDbEntity.h>
 #include <bvad/BvDbObject.h>
 
 #include <db/BvDbContainers.h>
@@ -34,19 +35,34 @@ void setErased(BvDbObjectId id, bool erased) {
   static_cast<void>(object->erase(erased));
 }
 
-// Puts a filed state back as an open for write, a change and a close would, and tells the
-// reactors so.
-void restoreState(BvDbObject& object, const Json::Value& state) {
+// Changes the object as an open for write, a change and a close would, and tells the reactors
+// so.
+template <typename Change>
+void changeAsAWrite(BvDbObject& object, const Change& change) {
   BvDbDatabase* database = object.database();
   bvdb_internal::tellReactors(database, [&](BvDbDatabaseReactor& reactor) {
     reactor.objectOpenedForModify(database, &object);
   });
-  Json::Value fields = state;
-  BvDbDwgFiler in(fields, bvdb_internal::sameIdMapping());
-  static_cast<void>(object.dwgInFields(in));
+  change();
   BvDbDatabaseAccess::impl(*database).countModification(object);
   bvdb_internal::tellReactors(
       database, [&](BvDbDatabaseReactor& reactor) { reactor.objectModified(database, &object); });
+}
+
+void restoreState(BvDbObject& object, const Json::Value& state) {
+  changeAsAWrite(object, [&] {
+    Json::Value fields = state;
+    BvDbDwgFiler in(fields, bvdb_internal::sameIdMapping());
+    static_cast<void>(object.dwgInFields(in));
+  });
+}
+
+void restoreVisibility(BvDbObjectId id, BvDb::Visibility visibility) {
+  BvDbEntity* entity = bvdb_internal::objectAs<BvDbEntity>(id);
+  if (entity == nullptr)
+    return;
+  const BvDbInternalAccess access(*entity);
+  changeAsAWrite(*entity, [&] { static_cast<void>(entity->setVisibility(visibility)); });
 }
 
 }  // namespace
@@ -71,20 +87,27 @@ void BvDbUndoHistory::closeGroup(std::size_t limit) {
 
 void BvDbUndoHistory::recordAppended(const BvDbObject& object) {
   if (recording())
-    open_.changes.push_back({ChangeKind::kAppended, object.objectId(), {}, {}});
+    open_.changes.push_back({ChangeKind::kAppended, object.objectId(), {}});
 }
 
 void BvDbUndoHistory::recordErased(const BvDbObject& object, bool erased) {
   if (recording())
     open_.changes.push_back(
-        {erased ? ChangeKind::kErased : ChangeKind::kUnerased, object.objectId(), {}, {}});
+        {erased ? ChangeKind::kErased : ChangeKind::kUnerased, object.objectId(), {}});
 }
 
 void BvDbUndoHistory::recordOpenedForModify(const BvDbObject& object) {
   if (!recording() || bvdb_internal::holdsOnlyChildren(object) ||
       !open_.modified.insert(object.objectId()).second)
     return;
-  open_.changes.push_back({ChangeKind::kModified, object.objectId(), filedState(object), {}});
+  open_.changes.push_back({ChangeKind::kModified, object.objectId(),
+                           std::make_unique<FiledStates>(FiledStates{filedState(object), {}})});
+}
+
+void BvDbUndoHistory::recordVisibilityChanged(const BvDbObject& entity, BvDb::Visibility before,
+                                              BvDb::Visibility after) {
+  if (recording() && !open_.modified.contains(entity.objectId()))
+    open_.changes.push_back({ChangeKind::kVisibility, entity.objectId(), nullptr, before, after});
 }
 
 void BvDbUndoHistory::undoChange(Change& change) {
@@ -92,15 +115,16 @@ void BvDbUndoHistory::undoChange(Change& change) {
     case ChangeKind::kAppended:
     case ChangeKind::kUnerased: setErased(change.id, true); return;
     case ChangeKind::kErased: setErased(change.id, false); return;
+    case ChangeKind::kVisibility: restoreVisibility(change.id, change.visibleBefore); return;
     case ChangeKind::kModified: break;
   }
   BvDbObject* object = bvdb_internal::objectOf(change.id);
   if (object == nullptr)
     return;
   const BvDbInternalAccess access(*object);
-  if (change.after.isNull())
-    change.after = filedState(*object);
-  restoreState(*object, change.before);
+  if (change.states->after.isNull())
+    change.states->after = filedState(*object);
+  restoreState(*object, change.states->before);
 }
 
 void BvDbUndoHistory::redoChange(const Change& change) {
@@ -108,13 +132,14 @@ void BvDbUndoHistory::redoChange(const Change& change) {
     case ChangeKind::kAppended:
     case ChangeKind::kUnerased: setErased(change.id, false); return;
     case ChangeKind::kErased: setErased(change.id, true); return;
+    case ChangeKind::kVisibility: restoreVisibility(change.id, change.visibleAfter); return;
     case ChangeKind::kModified: break;
   }
   BvDbObject* object = bvdb_internal::objectOf(change.id);
-  if (object == nullptr || change.after.isNull())
+  if (object == nullptr || change.states->after.isNull())
     return;
   const BvDbInternalAccess access(*object);
-  restoreState(*object, change.after);
+  restoreState(*object, change.states->after);
 }
 
 std::optional<BvString> BvDbUndoHistory::undo() {

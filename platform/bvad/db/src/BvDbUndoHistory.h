@@ -2,6 +2,7 @@
 // changes into it.
 #pragma once
 
+#include <bvad/BvDb.h>
 #include <bvad/BvDbObjectId.h>
 #include <bvad/BvString.h>
 
@@ -9,6 +10,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <unordered_set>
 #include <vector>
@@ -31,6 +33,11 @@ public:
   // The object is about to change after an open for write: its state before the first change in
   // the group is kept.
   void recordOpenedForModify(const BvDbObject& object);
+  // An entity's visibility changes: kept as the two values alone, unless the entity's state
+  // before the group is kept already (which brings its visibility back too). Hiding or showing
+  // many notes costs no filed state.
+  void recordVisibilityChanged(const BvDbObject& entity, BvDb::Visibility before,
+                               BvDb::Visibility after);
 
   [[nodiscard]] std::optional<BvString> undo();
   [[nodiscard]] std::optional<BvString> redo();
@@ -40,14 +47,22 @@ public:
   [[nodiscard]] std::size_t redoCount() const { return undone_.size(); }
 
 private:
-  enum class ChangeKind { kAppended, kErased, kUnerased, kModified };
+  enum class ChangeKind { kAppended, kErased, kUnerased, kModified, kVisibility };
+  // A modified object's filed state before the group, and at its end (filed at the first
+  // undo); null until known.
+  struct FiledStates {
+    Json::Value before;
+    Json::Value after;
+  };
+  // Small, so that a change of many objects costs little to record: the filed states of a
+  // modified object are held apart.
   struct Change {
     ChangeKind kind;
     BvDbObjectId id;
-    // A modified object's filed state before the group, and at its end (filed at the first
-    // undo); null until known.
-    Json::Value before;
-    Json::Value after;
+    std::unique_ptr<FiledStates> states;
+    // A visibility change's two values.
+    BvDb::Visibility visibleBefore = BvDb::kVisible;
+    BvDb::Visibility visibleAfter = BvDb::kVisible;
   };
   struct Group {
     BvString name;

@@ -56,9 +56,10 @@ public:
   bool isModified() const { return modified_; }
 
   // A programming error unless the object may be read, or written (which also marks it changed
-  // and tells the reactors objectOpenedForModify once per open).
+  // and tells the reactors objectOpenedForModify once per open). A write keeps the object's
+  // filed state for undo, unless autoUndo is false: the setter records its own change then.
   void assertReadEnabled() const;
-  void assertWriteEnabled();
+  void assertWriteEnabled(bool autoUndo = true);
 
   // Extension data: one UTF-8 text per application name, filed with the object, so that undo,
   // copies and the drawing file carry it. Setting needs write access and answers eInvalidInput
@@ -85,6 +86,8 @@ private:
   bool erased_ = false;
   bool modified_ = false;
   bool modifyNotified_ = false;
+  // Whether the filed state was kept for undo since this open.
+  bool undoRecorded_ = false;
   // Set while the host files, copies or checks the object without opening it.
   mutable bool internalAccess_ = false;
   // Set while the database deletes its own objects.
