@@ -2,11 +2,11 @@
 // reading and decrypting the file, then checking its text without a document; against the read
 // and decryption alone. The check by a full parse, as decode did before, is measured beside it.
 #include "BenchDrawing.h"
+#include "DecodedTextCheck.h"
 #include "BenchFiles.h"
 #include "RecordingReporter.h"
 
 #include <store/datafile/DataFile.h>
-#include <store/datafile/DataTextCheck.h>
 #include <store/record/TextEncoding.h>
 
 #include <bvad/BvDbHostApplicationServices.h>
@@ -39,7 +39,7 @@ void BM_Read(benchmark::State& state) {
 void BM_ReadAndCheck(benchmark::State& state) {
   for (auto _ : state) {
     const TextReadOutcome read = readText();
-    if (CheckDataText(read.text) != DataReadStatus::kOk)
+    if (CheckDecodedText(read.text) != DataReadStatus::kOk)
       state.SkipWithError("the data file's text does not check");
   }
 }

@@ -1,6 +1,7 @@
 // The commands of the qxnote tool, on the module's store code.
 #include "QxnoteCommands.h"
 
+#include "DecodedTextCheck.h"
 #include "FileChecks.h"
 #include "NotesListCsv.h"
 #include "RecordSummary.h"
@@ -9,7 +10,6 @@
 #include <notekind/NoteTypeNames.h>
 #include <store/datafile/DataFile.h>
 #include <store/datafile/DataFileLock.h>
-#include <store/datafile/DataTextCheck.h>
 #include <store/datafile/PathParts.h>
 #include <store/datafile/ReadOutcome.h>
 #include <store/record/TextEncoding.h>
@@ -68,7 +68,7 @@ bool isDataFileName(const BvString& path) {
   }
   TextReadOutcome read = ReadDataText(wide(path));
   // The text is checked as a parse would check it, without building the document.
-  const DataReadStatus status = read ? CheckDataText(read.text) : read.status;
+  const DataReadStatus status = read ? CheckDecodedText(read.text) : read.status;
   if (status != DataReadStatus::kOk) {
     fail(path, describe(status, read.fileSize));
     return false;

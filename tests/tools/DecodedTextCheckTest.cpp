@@ -1,7 +1,8 @@
 // The check of a data file's text without a document gives the parse's own verdict on every
 // input, the parse's leniencies and limits included.
+#include "DecodedTextCheck.h"
+
 #include <store/datafile/DataFile.h>
-#include <store/datafile/DataTextCheck.h>
 
 #include <json/writer.h>
 
@@ -16,7 +17,7 @@ std::string nested(int depth, const std::string& inner) {
          std::string(static_cast<std::size_t>(depth), ']');
 }
 
-TEST(DataTextCheckTest, AnswersAsTheParseOnEdgeInputs) {
+TEST(DecodedTextCheckTest, AnswersAsTheParseOnEdgeInputs) {
   using namespace std::string_literals;
   const std::string cases[] = {
       // roots, blanks, a byte order mark and what may follow the value
@@ -100,6 +101,11 @@ TEST(DataTextCheckTest, AnswersAsTheParseOnEdgeInputs) {
       "[1e309]",
       "[-1e999]",
       "[1e-400]",
+      "[1e-310]",
+      "[4.9e-324]",
+      "[2.2250738585072014e-308]",
+      "[1.7976931348623157e308]",
+      "[1.8e308]",
       "[18446744073709551616]",
       "[-9223372036854775809]",
       "[" + std::string(308, '9') + "]",
@@ -149,13 +155,13 @@ TEST(DataTextCheckTest, AnswersAsTheParseOnEdgeInputs) {
       nested(2000, ""),
   };
   for (const std::string& text : cases) {
-    EXPECT_EQ(CheckDataText(text), ParseDataDocument(text).status)
+    EXPECT_EQ(CheckDecodedText(text), ParseDataDocument(text).status)
         << "\"" << text.substr(0, 60) << "\" (" << text.size() << " bytes)";
   }
 }
 
 // A document as the store writes it, and the same with one byte off at a few places.
-TEST(DataTextCheckTest, AnswersAsTheParseOnAWrittenDocument) {
+TEST(DecodedTextCheckTest, AnswersAsTheParseOnAWrittenDocument) {
   Json::Value notes(Json::arrayValue);
   for (int i = 0; i < 20; ++i) {
     Json::Value note(Json::objectValue);
@@ -167,12 +173,12 @@ TEST(DataTextCheckTest, AnswersAsTheParseOnAWrittenDocument) {
     notes.append(note);
   }
   const std::string text = Json::FastWriter().write(notes);
-  EXPECT_EQ(CheckDataText(text), DataReadStatus::kOk);
+  EXPECT_EQ(CheckDecodedText(text), DataReadStatus::kOk);
   for (const std::size_t at : {std::size_t{0}, text.size() / 3, text.size() / 2, text.size() - 2}) {
     for (const char replacement : {'}', ',', '"', '\\', '\0'}) {
       std::string changed = text;
       changed[at] = replacement;
-      EXPECT_EQ(CheckDataText(changed), ParseDataDocument(changed).status)
+      EXPECT_EQ(CheckDecodedText(changed), ParseDataDocument(changed).status)
           << "byte " << at << " made " << static_cast<int>(replacement);
     }
   }
