@@ -2,8 +2,8 @@
 // reading and decrypting the file, then checking its text without a document; against the read
 // and decryption alone. The check by a full parse, as decode did before, is measured beside it.
 #include "BenchDrawing.h"
-#include "DecodedTextCheck.h"
 #include "BenchFiles.h"
+#include "DecodedTextCheck.h"
 #include "RecordingReporter.h"
 
 #include <store/datafile/DataFile.h>
