@@ -41,7 +41,7 @@ void printRow(const NoteListRow& row) {
   const NoteReview none;
   const NoteReview& review = row.review ? *row.review : none;
   const std::wstring first = review.comments.empty() ? L"" : oneLine(review.comments[0].text);
-  bvutPrintf(L"\n%ls | %ls | %ls | %ls | %hs | %hs | %zu | %ls", row.id.c_str(),
+  bvutPrintf(L"\n%ls | %hs | %ls | %ls | %hs | %hs | %zu | %ls", row.id.c_str(),
              NoteKindWord(row.type), row.layout.c_str(), review.author.c_str(),
              review.created.c_str(), noteReviewStatusWord(review.status), review.comments.size(),
              first.c_str());

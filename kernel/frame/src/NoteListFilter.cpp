@@ -1,28 +1,17 @@
 // The filter of QXNLIST: its words read, and a note's line matched against it.
 #include "NoteListFilter.h"
 
+#include <notekind/NoteKinds.h>
+
+#include <noteobject/NoteKindWord.h>
+
 #include <bvad/BvUtf8.h>
 
 #include <algorithm>
-#include <array>
 #include <cwctype>
 #include <utility>
 
 namespace {
-
-constexpr std::array<std::pair<NoteType, const wchar_t*>, kNoteTypeCount> kKindWords{{
-    {NoteTypeLine, L"line"},
-    {NoteTypeArrow, L"arrow"},
-    {NoteTypeRect, L"rectangle"},
-    {NoteTypeEllipse, L"ellipse"},
-    {NoteTypeHandDrawLine, L"freehand"},
-    {NoteTypeCloudLine, L"cloud"},
-    {NoteTypeText, L"text"},
-    {NoteTypeLeader, L"leader"},
-    {NoteTypePicture, L"picture"},
-    {NoteTypeVoice, L"voice"},
-    {NoteTypeVideo, L"video"},
-}};
 
 std::wstring lowered(std::wstring text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -55,18 +44,17 @@ std::optional<std::pair<std::wstring, std::wstring>> nextWord(const std::wstring
 
 }  // namespace
 
-const wchar_t* NoteKindWord(NoteType type) {
-  for (const auto& [kind, word] : kKindWords)
-    if (kind == type)
-      return word;
-  return L"";
+// The kinds' words are the note entity module's, which the viewer's CSV and PDF use too.
+const char* NoteKindWord(NoteType type) {
+  const NoteKind* kind = FindNoteKind(type);
+  return kind != nullptr ? noteKindWordOfClass(*kind->noteClass()) : "";
 }
 
 std::optional<NoteType> NoteKindFromWord(const std::wstring& word) {
-  const std::wstring lower = lowered(word);
-  for (const auto& [kind, kindWord] : kKindWords)
-    if (lower == kindWord)
-      return kind;
+  const std::string lower = bvToUtf8(lowered(word));
+  for (const NoteKind& kind : NoteKinds())
+    if (lower == noteKindWordOfClass(*kind.noteClass()))
+      return kind.type;
   return std::nullopt;
 }
 

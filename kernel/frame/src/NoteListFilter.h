@@ -38,5 +38,5 @@ struct BadFilterWord {
 ParseNoteListFilter(const std::wstring& text);
 
 // The word of a note type in the list and the filter ("line", "cloud", ...), and back (any case).
-[[nodiscard]] const wchar_t* NoteKindWord(NoteType type);
+[[nodiscard]] const char* NoteKindWord(NoteType type);
 [[nodiscard]] std::optional<NoteType> NoteKindFromWord(const std::wstring& word);
