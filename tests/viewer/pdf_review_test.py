@@ -314,6 +314,23 @@ class PdfReviewTest(unittest.TestCase):
         self.assertEqual(saved["1"][5:8], ["resolved", "3", "선 위치 확인"])
         self.assertEqual(saved["6"][6], "2")
 
+    def test_a_drawing_in_a_korean_folder_exports_and_imports_its_review(self):
+        folder = self.path("검토도면")
+        os.makedirs(folder, exist_ok=True)
+        drawing = os.path.join(folder, "평면도.dwg")
+        self.run_viewer(f"@open {self.drawing}\n@saveas {drawing}\n")
+        self.reader_answer("model.pdf", "korean.pdf", "1", {"/T": "u:Reader",
+                                                           "/Contents": "u:확인했습니다"}, None)
+        result = self.run_viewer(f"@open {drawing}\n@export pdf {folder}/평면도.pdf\n"
+                                 "@import pdf korean.pdf\n@save\n")
+        self.assertIn(f"exported {folder}/평면도.pdf (11 notes)", result.stdout)
+        # The other drawing's PDF is refused by its name, in one line, and the viewer goes on.
+        self.assertIn("cannot import the review of korean.pdf: it was exported from plan.dwg",
+                      result.stdout)
+        self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
+        objects = pdf_objects(os.path.join(folder, "평면도.pdf"))
+        self.assertIn("평면도.dwg", json.dumps(objects, ensure_ascii=False))
+
     def test_a_state_older_than_the_notes_last_change_is_left(self):
         self.reader_answer("model.pdf", "stale.pdf", "13", None,
                            {"/StateModel": "u:Review", "/State": "u:Completed",

@@ -11,5 +11,6 @@ std::string exportedDrawingName(BvDbDatabase& database) {
   const BvApDocument* document = bvDocManagerPtr()->document(&database);
   if (document == nullptr || document->fileName() == nullptr)
     return {};
-  return bvToUtf8(std::filesystem::path(document->fileName()).filename().wstring());
+  // Through UTF-8: a path made of a wide string converts by the C locale, which has no Hangul.
+  return std::filesystem::path(bvToUtf8(document->fileName())).filename().string();
 }
