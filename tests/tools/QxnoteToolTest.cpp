@@ -92,9 +92,12 @@ TEST_F(QxnoteToolTest, EncodeDecodeAndListADrawing) {
   ASSERT_EQ(run("encode '" + path("notes.json") + "' '" + dataFile + "'").status, 0);
   EXPECT_EQ(readFile(dataFile).find("QXNoteLine"), std::string::npos) << "the file is encoded";
 
-  const RunResult decoded = run("decode '" + dataFile + "'");
-  EXPECT_EQ(decoded.status, 0) << decoded.err;
-  EXPECT_EQ(decoded.out, kNotes);
+  // decode takes a drawing as list does: its data file.
+  for (const std::string& named : {dataFile, path("plan.dwg")}) {
+    const RunResult decoded = run("decode '" + named + "'");
+    EXPECT_EQ(decoded.status, 0) << decoded.err;
+    EXPECT_EQ(decoded.out, kNotes);
+  }
 
   const std::string expectedList =
       "12\tQXNoteLine\t1\t70\tModel\t(1.0000,2.0000,3.0000) (4.0000,5.0000,0.0000)\n"
@@ -348,7 +351,7 @@ TEST_F(QxnoteToolTest, BadArgumentsNameTheProblemAndTheUsage) {
   std::filesystem::create_directories(path("folder"));
   const std::pair<std::string, std::string> cases[] = {
       {"", "qxnote: no command given"},
-      {"decode", "qxnote: decode takes 1 argument: qxnote decode FILE"},
+      {"decode", "qxnote: decode takes 1 argument: qxnote decode PATH"},
       {"encode a.json", "qxnote: encode takes 2 arguments: qxnote encode JSON-FILE OUT"},
       {"list a b", "qxnote: list takes 1 argument: qxnote list PATH"},
       {"frobnicate x", "qxnote: unknown command frobnicate"},

@@ -60,6 +60,14 @@ bool isDataFileName(const BvString& path) {
   return name == L"note.a" || name == L"note.b";
 }
 
+// The data file a path names: itself, or a drawing's. A folder stays itself, so that the
+// read says what it is.
+BvString dataFileNamed(const BvString& path) {
+  std::error_code notLookedAt;
+  const bool folder = std::filesystem::is_directory(ToUtf8(path), notLookedAt);
+  return isDataFileName(path) || folder ? path : DataFilePathFor(path);
+}
+
 // Reads and checks a data file; prints the reason and answers false when it is unusable.
 [[nodiscard]] bool readChecked(const std::string& path, std::string& text) {
   if (const std::string reason = unreadableFileReason(path); !reason.empty()) {
@@ -79,7 +87,8 @@ bool isDataFileName(const BvString& path) {
 
 }  // namespace
 
-int DecodeCommand(const std::string& dataFile) {
+int DecodeCommand(const std::string& path) {
+  const std::string dataFile = ToUtf8(dataFileNamed(wide(path)));
   std::string text;
   if (!readChecked(dataFile, text))
     return kExitFailure;
@@ -124,7 +133,7 @@ namespace {
 // The records of a data file, or of a drawing's data file; none, after saying why, when it
 // cannot be read. Notes of the wrong JSON type are named and skipped, as the viewer skips them.
 std::optional<std::vector<NoteRecord>> readRecords(const std::string& path) {
-  const BvString dataFile = isDataFileName(wide(path)) ? wide(path) : DataFilePathFor(wide(path));
+  const BvString dataFile = dataFileNamed(wide(path));
   const std::string dataFileText = ToUtf8(dataFile);
   std::string text;
   if (!readChecked(dataFileText, text))

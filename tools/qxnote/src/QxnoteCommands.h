@@ -7,7 +7,7 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
 
-int DecodeCommand(const std::string& dataFile);
+int DecodeCommand(const std::string& path);
 int EncodeCommand(const std::string& jsonFile, const std::string& outFile);
 int PathCommand(const std::string& drawing);
 int ListCommand(const std::string& path);

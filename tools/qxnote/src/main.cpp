@@ -20,7 +20,9 @@ constexpr char kUsage[] =
     "Usage: qxnote [--settings FILE] [--format FORMAT] COMMAND ARGUMENTS\n"
     "\n"
     "Commands:\n"
-    "  decode FILE           print the JSON text of a data file (encoded note.b or legacy note.a)\n"
+    "  decode PATH           print the JSON text of a data file (encoded note.b or legacy "
+    "note.a);\n"
+    "                        PATH is a data file or a drawing, as for list\n"
     "  encode JSON-FILE OUT  write the JSON array of JSON-FILE as an encoded data file OUT\n"
     "  path DRAWING          print the data file path of a drawing\n"
     "  list PATH             print one line per note: ID, type, state, space, layout, summary;\n"
@@ -48,7 +50,7 @@ struct Command {
 
 const std::vector<Command>& commands() {
   static const std::vector<Command> table = {
-      {"decode", "FILE", [](const auto& a) { return DecodeCommand(a[0]); }},
+      {"decode", "PATH", [](const auto& a) { return DecodeCommand(a[0]); }},
       {"encode", "JSON-FILE OUT", [](const auto& a) { return EncodeCommand(a[0], a[1]); }},
       {"path", "DRAWING", [](const auto& a) { return PathCommand(a[0]); }},
       {"list", "PATH", [](const auto& a) { return ListCommand(a[0]); }},
