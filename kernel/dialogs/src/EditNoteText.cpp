@@ -27,9 +27,9 @@ bool EditNoteText(QXNoteText* note) {
   return true;
 }
 
-bool EditTextInDialog(BvString& text) {
+bool EditTextInDialog(BvString& text, const BvString& caption) {
   const ModuleResourceScope moduleResources;
-  QXUiNoteTextEditDlg dialog(text, bvedGetBvadFrame());
+  QXUiNoteTextEditDlg dialog(text, bvedGetBvadFrame(), caption);
   if (dialog.DoModal() != IDOK)
     return false;
   text = dialog.GetText();

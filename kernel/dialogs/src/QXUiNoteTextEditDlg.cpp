@@ -5,8 +5,9 @@
 
 #include <utility>
 
-QXUiNoteTextEditDlg::QXUiNoteTextEditDlg(BvString text, CBvUiWnd* parent)
-    : CBvUiDialog(IDD_NOTE_TEXT_EDIT_KO, parent, nullptr), text_(std::move(text)) {}
+QXUiNoteTextEditDlg::QXUiNoteTextEditDlg(BvString text, CBvUiWnd* parent, BvString caption)
+    : CBvUiDialog(IDD_NOTE_TEXT_EDIT_KO, parent, nullptr), text_(std::move(text)),
+      caption_(std::move(caption)) {}
 
 BvString QXUiNoteTextEditDlg::GetText() const {
   return GetSafeHwnd() != nullptr ? edit_.GetWindowText() : text_;
@@ -19,6 +20,8 @@ void QXUiNoteTextEditDlg::DoDataExchange(CBvUiDataExchange* exchange) {
 
 bool QXUiNoteTextEditDlg::OnInitDialog() {
   CBvUiDialog::OnInitDialog();
+  if (!caption_.empty())
+    SetWindowText(caption_);
   edit_.SetLimitText(kMaxLength);
   edit_.SetWindowText(text_);
   edit_.SetFocus();

@@ -46,11 +46,15 @@ std::optional<NoteReviewStatus> askStatus() {
   }
 }
 
-// The reply: in the window in the text dialog, at a terminal or in a script on the command line.
-std::optional<BvString> askReply() {
+// The reply to the note: in the window in the text dialog, captioned with the note it answers;
+// at a terminal or in a script on the command line.
+std::optional<BvString> askReply(BvDbObjectId id) {
   BvString text;
   if (bvuiHasMainWindow()) {
-    if (!EditTextInDialog(text))
+    BvString caption;
+    if (BvDbObjectPointer<QXNoteBase> note(id, BvDb::kForRead); note)
+      caption = frame_texts::kReplyDialogCaption + note->GetID();
+    if (!EditTextInDialog(text, caption))
       return std::nullopt;
   } else if (bvedGetString(frame_texts::kReplyTextPrompt, text) != RTNORM) {
     return std::nullopt;
@@ -99,7 +103,7 @@ void ReplyToNoteCommand() {
     bvutPrintf(L"%ls", frame_texts::kOneNoteOnly);
     return;
   }
-  const std::optional<BvString> text = askReply();
+  const std::optional<BvString> text = askReply(notes[0]);
   if (!text)
     return;
   if (text->find_first_not_of(L" \t\r\n") == BvString::npos) {

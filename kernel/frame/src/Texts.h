@@ -52,6 +52,8 @@ inline constexpr const wchar_t* kUnreadableReviewKept =
 inline constexpr const wchar_t* kSelectOneNote = L"\n답글을 달 주석 하나를 선택: ";
 inline constexpr const wchar_t* kOneNoteOnly = L"\n주석을 하나만 선택하십시오.";
 inline constexpr const wchar_t* kReplyTextPrompt = L"\n답글 내용: ";
+// The text dialog's caption while it takes a reply, followed by the note's ID.
+inline constexpr const wchar_t* kReplyDialogCaption = L"답글: 주석 ";
 inline constexpr const wchar_t* kEmptyReply = L"\n빈 답글은 달지 않습니다.";
 // A format: the note's ID and its number of comments after the reply.
 inline constexpr const wchar_t* kReplyAdded = L"\n주석 %ls에 답글을 달았습니다 (의견 %zu개).";

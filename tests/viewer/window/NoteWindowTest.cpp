@@ -572,7 +572,12 @@ TEST_F(NoteWindow, ReplyIsWrittenInTheTextEditDialog) {
         typeLine("QXNREPLY");
         holdUntil([] { return textDialogEdit() != nullptr; });
       },
-      [&] { answerTextDialog(QStringLiteral("Reply in the window"), true); },
+      [&] {
+        // Captioned with the note it answers, unlike the editing of a note's own text.
+        EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(),
+                  QString::fromStdWString(L"답글: 주석 1"));
+        answerTextDialog(QStringLiteral("Reply in the window"), true);
+      },
       [&] {
         BvDbObjectPointer<QXNoteRect> rect(idOf(note), BvDb::kForRead);
         ASSERT_TRUE(rect);

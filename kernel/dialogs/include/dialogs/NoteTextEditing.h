@@ -5,9 +5,10 @@
 
 class QXNoteText;
 
-// Runs the text edit dialog on text (a reply, for one). True when the user confirmed, text then
-// holding the confirmed text; false otherwise, text unchanged.
-[[nodiscard]] bool EditTextInDialog(BvString& text);
+// Runs the text edit dialog on text (a reply, for one), under its own caption unless caption is
+// empty. True when the user confirmed, text then holding the confirmed text; false otherwise,
+// text unchanged.
+[[nodiscard]] bool EditTextInDialog(BvString& text, const BvString& caption = {});
 
 // Runs the text edit dialog on the note's text. True when the user confirmed and the note,
 // open for write, now holds the confirmed text (which may be empty); false otherwise, the note

@@ -13,7 +13,8 @@ class QXUiNoteTextEditDlg : public CBvUiDialog {
 public:
   static constexpr int kMaxLength = 65536;
 
-  QXUiNoteTextEditDlg(BvString text, CBvUiWnd* parent);
+  // A caption that is not empty replaces the template's.
+  QXUiNoteTextEditDlg(BvString text, CBvUiWnd* parent, BvString caption = {});
 
   // The edit box's contents while the dialog window exists; afterwards the confirmed text after
   // IDOK, the initial text after any other result. Lines are separated by "\r\n".
@@ -28,4 +29,5 @@ protected:
 private:
   CBvUiEdit edit_;
   BvString text_;
+  BvString caption_;
 };
