@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """What a user waits for: the viewer opens a drawing of many notes, moves one, saves and
 closes, against a bare JsonCpp round trip (parse, compact write, fsync, rename) of the same
-data in the same run. Prints the median figures and their ratios as `ratio NAME VALUE`."""
+data in the same run; and at the larger size a save with nothing changed (the viewer's run with
+UNCHANGED_SAVES saves less its run without them, per save) against a bare JsonCpp parse.
+Prints the median figures and their ratios as `ratio NAME VALUE`."""
 
 import argparse
 import os
@@ -21,6 +23,10 @@ MOVE
 @close
 """
 
+UNCHANGED_SAVES = 4
+OPEN_CLOSE_SCRIPT = "@open plan.dwg\n@close\n"
+UNCHANGED_SCRIPT = "@open plan.dwg\n" + "@save\n" * UNCHANGED_SAVES + "@close\n"
+
 
 def run_measured(command, cwd):
     """Runs command with its output discarded; answers (seconds, peak resident kilobytes)."""
@@ -33,6 +39,24 @@ def run_measured(command, cwd):
     if process.returncode != 0:
         sys.exit(f"viewer_save_bench: {' '.join(command)} exited with {process.returncode}")
     return seconds, usage.ru_maxrss
+
+
+def measure_unchanged(bin_dir, folder, runs):
+    """Median seconds of one save with nothing changed in the viewer, and of one bare parse."""
+    for name, text in (("open.scr", OPEN_CLOSE_SCRIPT), ("unchanged.scr", UNCHANGED_SCRIPT)):
+        with open(os.path.join(folder, name), "w", encoding="utf-8") as script:
+            script.write(text)
+    viewer = [os.path.join(bin_dir, "bvviewer"), "--settings", "settings.ini", "--script"]
+    per_save, parse = [], []
+    for _ in range(runs):
+        opened = run_measured(viewer + ["open.scr"], folder)[0]
+        saved = run_measured(viewer + ["unchanged.scr"], folder)[0]
+        per_save.append((saved - opened) / UNCHANGED_SAVES)
+        parse.append(run_measured([os.path.join(bin_dir, "json_roundtrip"), "plan.json"],
+                                  folder)[0])
+    save_time, parse_time = statistics.median(per_save), statistics.median(parse)
+    print(f"unchanged_save_seconds {save_time:.3f} json_parse_seconds {parse_time:.3f}")
+    return save_time, parse_time
 
 
 def measure(bin_dir, count, runs, scratch):
@@ -64,7 +88,7 @@ def measure(bin_dir, count, runs, scratch):
     bare_peak = statistics.median(run[1] for run in bare_runs)
     print(f"notes {count} data_file_bytes {size} viewer_seconds {viewer_time:.3f} "
           f"json_seconds {bare_time:.3f} viewer_peak_kb {viewer_peak} json_peak_kb {bare_peak}")
-    return viewer_time, bare_time, viewer_peak, bare_peak
+    return viewer_time, bare_time, viewer_peak, bare_peak, folder
 
 
 def main():
@@ -84,10 +108,12 @@ def main():
     with tempfile.TemporaryDirectory(prefix="qxn-viewer-bench-") as scratch:
         small = measure(bin_dir, 10000, options.runs, scratch)
         large = measure(bin_dir, 100000, options.runs, scratch)
+        unchanged = measure_unchanged(bin_dir, large[4], options.runs)
     print(f"ratio viewer_save_vs_json_roundtrip_10k {small[0] / small[1]:.3f}")
     print(f"ratio viewer_save_vs_json_roundtrip {large[0] / large[1]:.3f}")
     print(f"ratio viewer_save_growth_10x {large[0] / small[0]:.3f}")
     print(f"ratio viewer_peak_memory_vs_json {large[2] / large[3]:.3f}")
+    print(f"ratio viewer_save_unchanged_vs_json_parse {unchanged[0] / unchanged[1]:.3f}")
 
 
 if __name__ == "__main__":
