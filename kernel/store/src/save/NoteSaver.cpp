@@ -83,8 +83,11 @@ SaveOutcome SaveNotes(NoteStore& store, BvDbDatabase* database, const BvString& 
   DrawingNotes& drawing = store.DrawingOf(database);
   // A closing drawing unchanged since its last load or save, whose data file nobody replaced
   // since, has nothing to save: the file is neither read nor written. The notes are walked only
-  // when the change log cannot tell.
-  const bool knownUnchanged = knownAsInBaseline(drawing);
+  // when the change log cannot tell, and always for a save into another data file than the
+  // baseline's (its elements follow the order of the notes in the drawing).
+  const bool knownUnchanged =
+      knownAsInBaseline(drawing) &&
+      drawing.Baseline()->dataFile == store_detail::SaveFilePathsFor(drawingPath).write;
   const bool fileAsHeld =
       options.closing &&
       fileAsInBaseline(drawing.Baseline(), store_detail::SaveFilePathsFor(drawingPath));
@@ -178,12 +181,15 @@ SaveOutcome SaveNotes(NoteStore& store, BvDbDatabase* database, const BvString& 
     if (read.status == DataReadStatus::kUndecodable && store_detail::HasEncodedHeader(paths.read) &&
         !(options.confirmSetAside && options.confirmSetAside()))
       return SaveOutcome::Failed(SaveError::kUndecodableDataFile);
-    std::vector<NoteRecord> newRecords = drawingRecords;
+    // A new document holds the notes in their order in the drawing, read from the notes.
+    if (knownUnchanged)
+      CollectNoteRecords(database, collected);
+    std::vector<NoteRecord> newRecords = collected;
     std::vector<BvString> withoutFiles =
         store_detail::CompleteNewMediaRecords(newRecords, sourceMedia, noteFolder);
     const NoteBaseline* baseline = drawing.Baseline();
     store_detail::BaselineUpdate update(
-        takeDrawingRecords(), baseline != nullptr ? baseline->records : std::vector<NoteRecord>());
+        std::move(collected), baseline != nullptr ? baseline->records : std::vector<NoteRecord>());
     return written(store_detail::WriteRecords(std::move(newRecords), paths, nullptr, {},
                                               store_detail::UnmatchedElements::kMarkDeleted,
                                               &writtenDocument),
