@@ -6,6 +6,7 @@
 #include <store/record/TextEncoding.h>
 #include <store/save/NoteSave.h>
 
+#include <noteobject/NoteReview.h>
 #include <noteobject/QXNoteArrow.h>
 #include <noteobject/QXNoteCloudLine.h>
 #include <noteobject/QXNoteEllipse.h>
@@ -81,6 +82,21 @@ std::unique_ptr<QXNoteBase> makeNote(int index) {
   }
 }
 
+// A review as notes carry one: the author's description, and a reply on every third note.
+NoteReview makeReview(int index) {
+  NoteReview review{.author = L"검토자 " + std::to_wstring(index % 7),
+                    .created = "2027-01-04T09:00:00Z",
+                    .modified = "2027-01-04T09:30:00Z",
+                    .status = index % 3 == 0 ? NoteReviewStatus::Answered : NoteReviewStatus::Open,
+                    .comments = {}};
+  review.comments.push_back({"c" + std::to_string(index), review.author, review.created,
+                             L"치수 확인 필요 " + std::to_wstring(index)});
+  if (index % 3 == 0)
+    review.comments.push_back(
+        {"r" + std::to_string(index), L"설계자", review.modified, L"수정했습니다"});
+  return review;
+}
+
 void require(bool done) {
   if (!done)
     std::abort();
@@ -107,6 +123,7 @@ BenchDrawing MakeBenchDrawing(const std::string& folder, int count) {
   for (int index = 0; index < count; ++index) {
     std::unique_ptr<QXNoteBase> note = makeNote(index);
     note->SetID(std::to_wstring(index + 1));
+    setNoteReview(*note, makeReview(index));
     BvDbObjectPointer<BvDbBlockTableRecord> block(blocks[index % 5 == 0 ? 1 + index % 2 : 0],
                                                   BvDb::kForWrite);
     BvDbObjectId noteId;

@@ -22,8 +22,9 @@ struct BenchDrawing {
   std::unique_ptr<NoteStore> store;
 };
 
-// Makes FOLDER/plan.dwg with COUNT notes of the eight drawn kinds in turn and saves its data
-// file. Aborts when the host refuses a step: a benchmark on a half-made drawing means nothing.
+// Makes FOLDER/plan.dwg with COUNT notes of the eight drawn kinds in turn, each with a review,
+// and saves its data file. Aborts when the host refuses a step: a benchmark on a half-made drawing
+// means nothing.
 BenchDrawing MakeBenchDrawing(const std::string& folder, int count);
 
 // The name of the second paper layout, which a tenth of the notes are placed in.

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """What a user waits for: the viewer opens a drawing of many notes, moves one, saves and
 closes, against a bare JsonCpp round trip (parse, compact write, fsync, rename) of the same
-data in the same run. Prints the median figures and their ratios as `ratio NAME VALUE`.
+data in the same run; and at the larger size a save with nothing changed (the viewer's run with
+UNCHANGED_SAVES saves less its run without them, per save) against a bare JsonCpp parse.
+Prints the median figures and their ratios as `ratio NAME VALUE`.
 
 A viewer linked with mimalloc is also compared with the round trip on the same allocator (the
 round trip run again with that library preloaded), and --bin-system-allocator names the bin
@@ -24,6 +26,10 @@ MOVE
 @save
 @close
 """
+
+UNCHANGED_SAVES = 4
+OPEN_CLOSE_SCRIPT = "@open plan.dwg\n@close\n"
+UNCHANGED_SCRIPT = "@open plan.dwg\n" + "@save\n" * UNCHANGED_SAVES + "@close\n"
 
 
 def run_measured(command, cwd, preload=None):
@@ -59,9 +65,28 @@ def medians(runs):
             statistics.median(run[1] for run in runs))
 
 
+def measure_unchanged(bin_dir, folder, runs):
+    """Median seconds of one save with nothing changed in the viewer, and of one bare parse."""
+    for name, text in (("open.scr", OPEN_CLOSE_SCRIPT), ("unchanged.scr", UNCHANGED_SCRIPT)):
+        with open(os.path.join(folder, name), "w", encoding="utf-8") as script:
+            script.write(text)
+    viewer = [os.path.join(bin_dir, "bvviewer"), "--settings", "settings.ini", "--script"]
+    per_save, parse = [], []
+    for _ in range(runs):
+        opened = run_measured(viewer + ["open.scr"], folder)[0]
+        saved = run_measured(viewer + ["unchanged.scr"], folder)[0]
+        per_save.append((saved - opened) / UNCHANGED_SAVES)
+        parse.append(run_measured([os.path.join(bin_dir, "json_roundtrip"), "plan.json"],
+                                  folder)[0])
+    save_time, parse_time = statistics.median(per_save), statistics.median(parse)
+    print(f"unchanged_save_seconds {save_time:.3f} json_parse_seconds {parse_time:.3f}")
+    return save_time, parse_time
+
+
 def measure(bin_dir, count, runs, scratch, system_bin_dir=None):
     """Median seconds and peak memory of the viewer and of the bare round trip at count notes:
-    {"viewer", "json", and when measured "json_mimalloc", "viewer_system"}: (seconds, kb)."""
+    {"viewer", "json", and when measured "json_mimalloc", "viewer_system"}: (seconds, kb); and
+    the folder of the drawing."""
     folder = os.path.join(scratch, str(count))
     os.makedirs(folder)
     made = subprocess.run([os.path.join(bin_dir, "make_bench_drawing"), folder, str(count)],
@@ -99,7 +124,7 @@ def measure(bin_dir, count, runs, scratch, system_bin_dir=None):
     for name, (seconds, peak) in figures.items():
         line += f" {name}_seconds {seconds:.3f} {name}_peak_kb {peak}"
     print(line)
-    return figures
+    return figures, folder
 
 
 def main():
@@ -122,8 +147,9 @@ def main():
     system_bin_dir = (os.path.abspath(options.bin_system_allocator)
                       if options.bin_system_allocator else None)
     with tempfile.TemporaryDirectory(prefix="qxn-viewer-bench-") as scratch:
-        small = measure(bin_dir, 10000, options.runs, scratch, system_bin_dir)
-        large = measure(bin_dir, 100000, options.runs, scratch, system_bin_dir)
+        small, _ = measure(bin_dir, 10000, options.runs, scratch, system_bin_dir)
+        large, large_folder = measure(bin_dir, 100000, options.runs, scratch, system_bin_dir)
+        unchanged = measure_unchanged(bin_dir, large_folder, options.runs)
     print(f"ratio viewer_save_vs_json_roundtrip_10k "
           f"{small['viewer'][0] / small['json'][0]:.3f}")
     print(f"ratio viewer_save_vs_json_roundtrip {large['viewer'][0] / large['json'][0]:.3f}")
@@ -140,6 +166,7 @@ def main():
               f"{large['viewer_system'][0] / large['json'][0]:.3f}")
         print(f"ratio viewer_peak_memory_system_allocator_vs_json "
               f"{large['viewer_system'][1] / large['json'][1]:.3f}")
+    print(f"ratio viewer_save_unchanged_vs_json_parse {unchanged[0] / unchanged[1]:.3f}")
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 // The database reactor: a drawing's notes-hidden state follows the visibility of its note
-// modified last; the note ID index follows every note's ID.
+// modified last; the note ID index follows every note's ID; the change log hears every change
+// of a note and of the layouts and blocks a note's record names.
 #include <hooks/CNoteDatabaseReactor.h>
 
 #include "ReactorClassQuery.h"
@@ -9,6 +10,8 @@
 
 #include <noteobject/QXNoteBase.h>
 
+#include <bvad/BvDbBlockTable.h>
+#include <bvad/BvDbLayout.h>
 #include <bvad/QxGlSystem.h>
 
 namespace {
@@ -23,18 +26,31 @@ NoteIdIndex* CNoteDatabaseReactor::filledIndexOf(const BvDbDatabase* database) c
   return index != nullptr && index->IsFilled() ? index : nullptr;
 }
 
+void CNoteDatabaseReactor::logChange(const BvDbDatabase* database, const BvDbObject* object) const {
+  DrawingNotes* drawing = store_.FindDrawing(database);
+  NoteChangeLog* changes = drawing != nullptr ? drawing->Changes() : nullptr;
+  if (changes == nullptr)
+    return;
+  if (QXNoteBase::cast(object) != nullptr)
+    changes->NoteChanged();
+  else if (BvDbLayout::cast(object) != nullptr || BvDbBlockTableRecord::cast(object) != nullptr)
+    changes->Forget();  // a layout's name or a block's layout goes into the records
+}
+
 void CNoteDatabaseReactor::indexNote(const BvDbDatabase* database, const QXNoteBase& note) const {
   if (NoteIdIndex* index = filledIndexOf(database); index != nullptr)
     index->Set(note.objectId(), NoteIdValue(note.GetID()));
 }
 
 void CNoteDatabaseReactor::objectAppended(const BvDbDatabase* database, const BvDbObject* object) {
+  logChange(database, object);
   if (const QXNoteBase* note = QXNoteBase::cast(object); note != nullptr)
     indexNote(database, *note);
 }
 
 void CNoteDatabaseReactor::objectErased(const BvDbDatabase* database, const BvDbObject* object,
                                         bool erased) {
+  logChange(database, object);
   const QXNoteBase* note = QXNoteBase::cast(object);
   if (note == nullptr)
     return;
@@ -44,7 +60,13 @@ void CNoteDatabaseReactor::objectErased(const BvDbDatabase* database, const BvDb
     index->Remove(note->objectId());
 }
 
+void CNoteDatabaseReactor::objectOpenedForModify(const BvDbDatabase* database,
+                                                 const BvDbObject* object) {
+  logChange(database, object);
+}
+
 void CNoteDatabaseReactor::objectModified(const BvDbDatabase* database, const BvDbObject* object) {
+  logChange(database, object);
   const QXNoteBase* note = QXNoteBase::cast(object);
   if (note == nullptr)
     return;

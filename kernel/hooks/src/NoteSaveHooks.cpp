@@ -99,6 +99,7 @@ void NoteEditorReactor::beginDocClose(BvDbDatabase* database) {
 // the same object ids and handles.
 void NoteEditorReactor::holdAndEraseNotes() {
   const NoteLayerUnlock unlocked;
+  const NoteChangeLog::Pause notLogged(store_.DrawingOf(WorkingDatabase()).Changes());
   heldNotes_.clear();
   const BvArray<BvDbObjectId> noteIds = CollectNotes(WorkingDatabase());
   heldNotes_.reserve(static_cast<std::size_t>(noteIds.length()));
@@ -111,11 +112,18 @@ void NoteEditorReactor::holdAndEraseNotes() {
 
 void NoteEditorReactor::restoreHeldNotes() {
   const NoteLayerUnlock unlocked;
-  // Held last to first: unerasing from the back restores them first to last.
-  for (auto it = heldNotes_.rbegin(); it != heldNotes_.rend(); ++it) {
-    BvDbObjectPointer<BvDbEntity> note(*it, BvDb::kForWrite, true);
-    if (note)
-      (void)note->erase(false);
+  NoteChangeLog* changes = store_.DrawingOf(WorkingDatabase()).Changes();
+  bool allBack = true;
+  {
+    const NoteChangeLog::Pause notLogged(changes);
+    // Held last to first: unerasing from the back restores them first to last.
+    for (auto it = heldNotes_.rbegin(); it != heldNotes_.rend(); ++it) {
+      BvDbObjectPointer<BvDbEntity> note(*it, BvDb::kForWrite, true);
+      allBack = note && note->erase(false) == Bvad::eOk && allBack;
+    }
   }
+  // A note that stayed erased is a change of the drawing's notes.
+  if (!allBack && changes != nullptr)
+    changes->NoteChanged();
   heldNotes_.clear();
 }

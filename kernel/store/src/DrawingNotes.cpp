@@ -1,6 +1,22 @@
 // The per-drawing state's operations that do more than hand a member over.
 #include <store/DrawingNotes.h>
 
+void DrawingNotes::SetBaseline(NoteBaseline baseline) {
+  baseline_ = std::move(baseline);
+  if (changes_)
+    changes_->Restart();
+}
+
+void DrawingNotes::TrackNoteIds() {
+  noteIds_.emplace();
+  changes_.emplace();
+}
+
+void DrawingNotes::StopTrackingNoteIds() {
+  noteIds_.reset();
+  changes_.reset();
+}
+
 std::vector<NoteRecord> DrawingNotes::TakeBaselineRecords() {
   return baseline_ ? std::move(baseline_->records) : std::vector<NoteRecord>();
 }

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <memory>
 #include <set>
-#include <sstream>
 
 namespace {
 
@@ -97,10 +97,13 @@ std::optional<NoteReview> noteReview(const BvDbObject& note) {
   const std::string text = note.xData(kNoteReviewApplication);
   if (text.empty())
     return std::nullopt;
+  // Read by every record made of a note: the reader's default settings are made once, and the
+  // text is parsed where it is (as a stream would hand it over whole).
+  static const Json::CharReaderBuilder kDefaultReader;
+  const std::unique_ptr<Json::CharReader> reader(kDefaultReader.newCharReader());
   Json::Value json;
-  std::istringstream in(text);
   std::string errors;
-  if (!Json::parseFromStream(Json::CharReaderBuilder(), in, &json, &errors))
+  if (!reader->parse(text.data(), text.data() + text.size(), &json, &errors))
     return std::nullopt;
   return noteReviewFromJson(json);
 }

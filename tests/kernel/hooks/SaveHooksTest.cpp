@@ -270,6 +270,25 @@ TEST_F(SaveHooksTest, CloseNotificationSavesTheClosingDrawing) {
   EXPECT_EQ(root[0u]["localId"].asString(), "42");
 }
 
+// The module follows the changes of a drawing only from its document's creation on: a drawing
+// that was there before (or after the module stopped following) is compared note by note when
+// it closes, so that a change made meanwhile is written.
+TEST_F(SaveHooksTest, ClosingADrawingTheModuleDidNotFollowWritesItsChange) {
+  addLine(false, L"1");
+  const std::string path = folder_.path() + "plan.dwg";
+  ASSERT_EQ(documents().saveDocumentAs(documents().curDocument(), FromUtf8(path).c_str()),
+            Bvad::eOk);
+  {
+    const FixtureDocumentLock lock;
+    BvDbObjectPointer<QXNoteLine> note(CollectNotes(working())[0], BvDb::kForWrite);
+    note->SetEndPoint(BvGePoint3d(9, 9, 0));
+  }
+  reactor_.beginDocClose(working());
+  DocumentReadOutcome read = ReadDataDocument(DataFilePathFor(FromUtf8(path)));
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read.document[0u]["content"]["ptend"].asString(), "9.0000,9.0000,0.0000");
+}
+
 // A failed save's line words the store's own reasons for the user and gives a failed system call
 // the system's message.
 TEST(SaveFailureLineTest, WordsEveryReason) {

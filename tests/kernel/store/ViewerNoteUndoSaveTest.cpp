@@ -108,3 +108,68 @@ TEST_F(ViewerNoteUndoSaveTest, ANoteCreatedUnderAnotherProgramsDeletionMarkerIsR
   const std::string output = viewer.finish();
   EXPECT_EQ(elementsOf(dataDocument()), "1/0/1 2/0/2 3/3/7 4/1/9") << output;
 }
+
+namespace {
+
+// The handle of the drawing's newest entity, as "@selection" prints it.
+std::string lastHandle(const std::string& output) {
+  const std::string mark = "selection: ";
+  const std::size_t at = output.rfind(mark);
+  if (at == std::string::npos)
+    return {};
+  const std::size_t from = at + mark.size();
+  return output.substr(from, output.find_first_of(" \n", from) - from);
+}
+
+}  // namespace
+
+// The save of a closing drawing writes what changed since its last load or save, however the
+// change came: a command, a grip, an undo or redo after a save, a reload, a creation.
+TEST_F(ViewerNoteUndoSaveTest, AChangeLeftUnsavedIsWrittenWhenTheDrawingCloses) {
+  const std::string file = "[" + numberedLine(1, 1) + "," + numberedLine(2, 2) + "]";
+  writeDataFile(file);
+  const std::string handle =
+      lastHandle(runViewer("@open " + drawingPath() + "\n@select last\n@selection\n"));
+  ASSERT_FALSE(handle.empty());
+  struct Case {
+    std::string name;
+    std::string script;    // after the open, before the close
+    const char* elements;  // of the data file after the close
+  };
+  const Case cases[] = {
+      {"a command", kMoveLast, "1/0/1 2/2/6"},
+      {"a grip", "@select last\n@grip " + handle + " 1 9,0\n@select\n", "1/0/1 2/2/9"},
+      {"a saved move undone", kMoveLast + std::string("@save\nU\n"), "1/0/1 2/2/2"},
+      {"an undone move saved, then redone", kMoveLast + std::string("U\n@save\nREDO\n"),
+       "1/0/1 2/2/6"},
+      {"a move after a reload", std::string("QXNLOAD\n") + kMoveLast, "1/0/1 2/2/6"},
+      {"a creation", kCreate, "1/0/1 2/0/2 3/1/9"},
+      {"an erase", kEraseLast, "1/0/1 2/3/2"},
+  };
+  for (const Case& c : cases) {
+    writeDataFile(file);
+    const std::string output = runViewer("@open " + drawingPath() + "\n" + c.script + "@close\n");
+    EXPECT_EQ(elementsOf(dataDocument()), c.elements) << c.name << "\n" << output;
+  }
+}
+
+// Another viewer's save since the load: the closing drawing's own change is merged with it.
+TEST_F(ViewerNoteUndoSaveTest, AClosingDrawingKeepsAnotherViewersSave) {
+  writeDataFile("[" + numberedLine(1, 1) + "," + numberedLine(2, 2) + "]");
+  ViewerSession first(settingsFile(), folder_.path());
+  first.send("@open " + drawingPath() + "\n@notes");
+  ASSERT_TRUE(first.waitFor("notes: 2"));
+  runViewer("@open " + drawingPath() + "\n" + kMoveLast + "@close\n");
+  first.send(kCreate + std::string("@close"));
+  const std::string output = first.finish();
+  EXPECT_EQ(elementsOf(dataDocument()), "1/0/1 2/2/6 3/1/9") << output;
+}
+
+// A save that wrote nothing leaves the next one the file's notes as they are in the file: a
+// note still new there (state 1) stays new when it is changed later.
+TEST_F(ViewerNoteUndoSaveTest, ASaveAfterOneThatWroteNothingKeepsTheFilesStates) {
+  writeDataFile("[" + numberedLine(1, 1) + "," + numberedLine(2, 2, 1) + "]");
+  const std::string output =
+      runViewer("@open " + drawingPath() + "\n@save\n" + kMoveLast + "@save\n");
+  EXPECT_EQ(elementsOf(dataDocument()), "1/0/1 2/1/6") << output;
+}

@@ -1,10 +1,11 @@
 // CNoteDatabaseReactor: makes the host's notes-hidden state follow the note modified last, and
-// keeps the note ID index of each drawing it is attached to up to date.
+// keeps the note ID index and the change log of each drawing it is attached to up to date.
 #pragma once
 
 #include <bvad/BvDbDatabaseReactor.h>
 #include <bvad/BvRxObject.h>
 
+class BvDbObject;
 class NoteIdIndex;
 class NoteStore;
 class QXNoteBase;
@@ -20,6 +21,8 @@ public:
   // A new note, an erased one and an unerased one change the note ID index.
   void objectAppended(const BvDbDatabase* database, const BvDbObject* object) override;
   void objectErased(const BvDbDatabase* database, const BvDbObject* object, bool erased) override;
+  // The first change of an object opened for write, told before it is closed.
+  void objectOpenedForModify(const BvDbDatabase* database, const BvDbObject* object) override;
 
   // The class registered under "CNoteDatabaseReactor", once there is one; null before.
   [[nodiscard]] const BvRxClass* isA() const;
@@ -28,6 +31,8 @@ private:
   // The filled note ID index of the database; null while there is none to keep.
   [[nodiscard]] NoteIdIndex* filledIndexOf(const BvDbDatabase* database) const;
   void indexNote(const BvDbDatabase* database, const QXNoteBase& note) const;
+  // A change of object goes into the drawing's change log.
+  void logChange(const BvDbDatabase* database, const BvDbObject* object) const;
 
   NoteStore& store_;
 };

@@ -1,9 +1,11 @@
 // DrawingNotes: what the module keeps for one open drawing, from the creation of its document
 // to its destruction: the baseline of the merge with its kept document, the media records of
-// its data file, its selection state, its note ID index and whether its notes are hidden.
+// its data file, its selection state, its note ID index and change log, and whether its notes
+// are hidden.
 #pragma once
 
 #include <store/NoteBaseline.h>
+#include <store/NoteChangeLog.h>
 #include <store/NoteIdIndex.h>
 #include <store/NoteSelectState.h>
 #include <store/record/NoteRecord.h>
@@ -22,7 +24,8 @@ public:
 
   // --- Baseline of the merge ---
 
-  void SetBaseline(NoteBaseline baseline) { baseline_ = std::move(baseline); }
+  // The change log, while there is one, counts from this baseline on.
+  void SetBaseline(NoteBaseline baseline);
   // Null when no load or save has run for the drawing.
   [[nodiscard]] const NoteBaseline* Baseline() const { return baseline_ ? &*baseline_ : nullptr; }
   // The records of the baseline, taken out of it; none when there is none.
@@ -46,11 +49,21 @@ public:
   // --- Note ID index ---
 
   // Kept only while the module follows the drawing's changes (its database reactor is
-  // attached); tracking starts with an index not yet filled.
-  void TrackNoteIds() { noteIds_.emplace(); }
-  void StopTrackingNoteIds() { noteIds_.reset(); }
+  // attached); tracking starts with an index not yet filled, and a change log that knows
+  // nothing until the next baseline.
+  void TrackNoteIds();
+  void StopTrackingNoteIds();
   // Null while the drawing's note IDs are not followed.
   [[nodiscard]] NoteIdIndex* TrackedNoteIds() { return noteIds_ ? &*noteIds_ : nullptr; }
+
+  // --- Change log ---
+
+  // Null while the drawing's changes are not followed.
+  [[nodiscard]] NoteChangeLog* Changes() { return changes_ ? &*changes_ : nullptr; }
+  // Whether the drawing's notes are known to be as its baseline holds them, without a walk.
+  [[nodiscard]] bool KnownUnchangedSinceBaseline() const {
+    return baseline_ && changes_ && changes_->KnownUnchanged();
+  }
 
   // --- Hidden notes ---
 
@@ -68,6 +81,7 @@ private:
   std::vector<NoteRecord> mediaRecords_;
   NoteSelectState selectState_;
   std::optional<NoteIdIndex> noteIds_;
+  std::optional<NoteChangeLog> changes_;
   bool notesHidden_ = false;
   bool showingOrHidingAll_ = false;
 };

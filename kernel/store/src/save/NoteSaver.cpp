@@ -18,6 +18,9 @@
 #include "save/NewMediaElements.h"
 #include "save/SaveSteps.h"
 
+#include <notekind/NoteKinds.h>
+#include <noteobject/QXNoteBase.h>
+
 #include <bvad/BvDbDatabase.h>
 
 #include <algorithm>
@@ -43,16 +46,23 @@ std::filesystem::path nativePath(const BvString& path) {
   return std::filesystem::path(ToUtf8(path));
 }
 
-// Whether the drawing holds its notes as the baseline has them, in the same order, and the data
-// file a save would read is still the version the baseline was made against. A save would then
-// find nothing to write.
-bool unchangedSinceBaseline(const NoteBaseline* baseline, const store_detail::SaveFilePaths& paths,
-                            const std::vector<NoteRecord>& drawingRecords) {
-  if (baseline == nullptr || !baseline->file || baseline->dataFile != paths.write ||
-      baseline->file->path != paths.read || StampOfFile(paths.read) != baseline->file)
+// Whether the data file a save would read is still the version the baseline was made against.
+bool fileAsInBaseline(const NoteBaseline* baseline, const store_detail::SaveFilePaths& paths) {
+  return baseline != nullptr && baseline->file && baseline->dataFile == paths.write &&
+         baseline->file->path == paths.read && StampOfFile(paths.read) == baseline->file;
+}
+
+// Whether the drawing's notes are known to be as its baseline has them, without a walk: its
+// change log heard no change since, and the note version a record takes (it follows a host
+// setting) is still the baseline's.
+bool knownAsInBaseline(const DrawingNotes& drawing) {
+  if (!drawing.KnownUnchangedSinceBaseline())
     return false;
-  return std::equal(drawingRecords.begin(), drawingRecords.end(), baseline->records.begin(),
-                    baseline->records.end(), RecordsEqual);
+  const std::vector<NoteRecord>& records = drawing.Baseline()->records;
+  if (records.empty())
+    return true;
+  const NoteKind* kind = FindNoteKind(records.front().noteType);
+  return kind != nullptr && kind->newNote()->GetObjectVersion() == records.front().noteVersion;
 }
 
 // The document a version of the file holds; null when the version is not known.
@@ -71,14 +81,33 @@ std::unique_ptr<KeptDocument> keptDocument(const std::optional<DataFileStamp>& v
 SaveOutcome SaveNotes(NoteStore& store, BvDbDatabase* database, const BvString& drawingPath,
                       const SaveOptions& options) {
   DrawingNotes& drawing = store.DrawingOf(database);
-  std::vector<NoteRecord> drawingRecords;
-  std::vector<BvDbObjectId> noteIds;
-  CollectNoteRecords(database, drawingRecords, &noteIds);
   // A closing drawing unchanged since its last load or save, whose data file nobody replaced
-  // since, has nothing to save: the file is neither read nor written.
-  if (options.closing &&
-      unchangedSinceBaseline(drawing.Baseline(), store_detail::SaveFilePathsFor(drawingPath),
-                             drawingRecords))
+  // since, has nothing to save: the file is neither read nor written. The notes are walked only
+  // when the change log cannot tell, and always for a save into another data file than the
+  // baseline's (its elements follow the order of the notes in the drawing).
+  const bool knownUnchanged =
+      knownAsInBaseline(drawing) &&
+      drawing.Baseline()->dataFile == store_detail::SaveFilePathsFor(drawingPath).write;
+  const bool fileAsHeld =
+      options.closing &&
+      fileAsInBaseline(drawing.Baseline(), store_detail::SaveFilePathsFor(drawingPath));
+  if (fileAsHeld && knownUnchanged)
+    return SaveOutcome::Unchanged();
+  // The drawing's records: the baseline's own when the change log knows the notes are as it has
+  // them, otherwise read from the notes.
+  std::vector<NoteRecord> collected;
+  std::vector<BvDbObjectId> noteIds;
+  if (!knownUnchanged)
+    CollectNoteRecords(database, collected, &noteIds);
+  const std::vector<NoteRecord>& drawingRecords =
+      knownUnchanged ? drawing.Baseline()->records : collected;
+  // The records for the next baseline, taken once.
+  const auto takeDrawingRecords = [&] {
+    return knownUnchanged ? drawing.Baseline()->records : std::move(collected);
+  };
+  if (fileAsHeld &&
+      std::equal(drawingRecords.begin(), drawingRecords.end(), drawing.Baseline()->records.begin(),
+                 drawing.Baseline()->records.end(), RecordsEqual))
     return SaveOutcome::Unchanged();
   const BvString noteFolder = FolderOfPath(store_detail::SaveFilePathsFor(drawingPath).write);
 
@@ -152,13 +181,15 @@ SaveOutcome SaveNotes(NoteStore& store, BvDbDatabase* database, const BvString& 
     if (read.status == DataReadStatus::kUndecodable && store_detail::HasEncodedHeader(paths.read) &&
         !(options.confirmSetAside && options.confirmSetAside()))
       return SaveOutcome::Failed(SaveError::kUndecodableDataFile);
-    std::vector<NoteRecord> newRecords = drawingRecords;
+    // A new document holds the notes in their order in the drawing, read from the notes.
+    if (knownUnchanged)
+      CollectNoteRecords(database, collected);
+    std::vector<NoteRecord> newRecords = collected;
     std::vector<BvString> withoutFiles =
         store_detail::CompleteNewMediaRecords(newRecords, sourceMedia, noteFolder);
     const NoteBaseline* baseline = drawing.Baseline();
-    store_detail::BaselineUpdate update(std::move(drawingRecords), baseline != nullptr
-                                                                       ? baseline->records
-                                                                       : std::vector<NoteRecord>());
+    store_detail::BaselineUpdate update(
+        std::move(collected), baseline != nullptr ? baseline->records : std::vector<NoteRecord>());
     return written(store_detail::WriteRecords(std::move(newRecords), paths, nullptr, {},
                                               store_detail::UnmatchedElements::kMarkDeleted,
                                               &writtenDocument),
@@ -173,15 +204,30 @@ SaveOutcome SaveNotes(NoteStore& store, BvDbDatabase* database, const BvString& 
   const bool threeWay = baseline == nullptr || baseline->dataFile == paths.write;
   const std::vector<NoteRecord> nothingHeld;
   const std::vector<NoteRecord>& held = baseline != nullptr ? baseline->records : nothingHeld;
-  if (threeWay)
+  // A drawing known unchanged since its baseline holds no note it created.
+  if (threeWay && !knownUnchanged)
     store.RaiseHighestNoteId(store_detail::RenameClashingCreatedNotes(
-        drawingRecords, noteIds, held, droppedIds, document, store.HighestNoteId()));
+        collected, noteIds, held, droppedIds, document, store.HighestNoteId()));
   const std::size_t fileRecordCount = fileRecords.size();
+  // The merge marks the file records it matched; as read they serve the next save again.
+  std::vector<NoteState> readStates;
+  readStates.reserve(fileRecordCount);
+  for (const NoteRecord& record : fileRecords)
+    readStates.push_back(record.state);
   MergeOutcome outcome = MergeNoteRecords(fileRecords, drawingRecords, threeWay ? &held : nullptr);
   if (!outcome.changed) {
-    // Nothing to write: the drawing and the file agree as they are.
-    drawing.SetBaseline({paths.write, std::move(drawingRecords), readVersion,
-                         keptDocument(readVersion, document), std::move(droppedIds)});
+    // Nothing to write: the drawing and the file agree as they are. The document is kept with
+    // its records as read, so that the next save neither reads nor converts it again.
+    std::unique_ptr<KeptDocument> kept = keptDocument(readVersion, document);
+    if (kept) {
+      for (std::size_t i = 0; i < fileRecordCount; ++i)
+        fileRecords[i].state = readStates[i];
+      kept->records = std::move(fileRecords);
+      kept->unreadable = std::move(unreadable);
+    }
+    drawing.SetBaseline({paths.write,
+                         knownUnchanged ? drawing.TakeBaselineRecords() : std::move(collected),
+                         readVersion, std::move(kept), std::move(droppedIds)});
     return SaveOutcome::Unchanged();
   }
   droppedIds.insert(droppedIds.end(), std::make_move_iterator(outcome.droppedIds.begin()),
@@ -190,7 +236,7 @@ SaveOutcome SaveNotes(NoteStore& store, BvDbDatabase* database, const BvString& 
     return SaveOutcome::Cancelled();
   std::vector<BvString> withoutFiles = store_detail::CompleteNewMediaRecords(
       std::span(fileRecords).subspan(fileRecordCount), sourceMedia, noteFolder);
-  store_detail::BaselineUpdate update(std::move(drawingRecords), held);
+  store_detail::BaselineUpdate update(takeDrawingRecords(), held);
   return written(store_detail::WriteRecords(std::move(fileRecords), paths, &document, unreadable,
                                             threeWay
                                                 ? store_detail::UnmatchedElements::kKeep

@@ -25,9 +25,11 @@ std::vector<const NoteRecord*> byId(const std::vector<NoteRecord>& records) {
 }  // namespace
 
 bool NotesChangedSinceSaved(const NoteStore& store, BvDbDatabase* database) {
+  const DrawingNotes* drawing = store.FindDrawing(database);
+  if (drawing != nullptr && drawing->KnownUnchangedSinceBaseline())
+    return false;
   std::vector<NoteRecord> drawingRecords;
   CollectNoteRecords(database, drawingRecords);
-  const DrawingNotes* drawing = store.FindDrawing(database);
   const NoteBaseline* baseline = drawing != nullptr ? drawing->Baseline() : nullptr;
   if (baseline == nullptr)
     return !drawingRecords.empty();
