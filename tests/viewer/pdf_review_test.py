@@ -282,17 +282,18 @@ class PdfReviewTest(unittest.TestCase):
                             "/M": "u:D:20270105100000+01'00'"},
                            {"/T": "u:Reader", "/StateModel": "u:Review", "/State": "u:Completed",
                             "/M": "u:D:20270105091500Z"})
-        # A text note without review data gets one, its text the description; a note whose
-        # review data cannot be read keeps it.
-        for note_id in ("6", "4"):
+        # A note without review data gets one, its description first (a text note's text, an
+        # ellipse's empty); a note whose review data cannot be read keeps it.
+        for note_id in ("6", "3", "4"):
             self.reader_answer("answered.pdf", "answered.pdf", note_id,
                                {"/T": "u:Reader", "/Contents": "u:Note " + note_id,
                                 "/CreationDate": "u:D:20270105110000Z"}, None)
         result = self.run_viewer(
             f"@open {self.drawing}\n@import pdf answered.pdf\n@export csv imported.csv\n"
+            "@export pdf imported.pdf\n"
             "@import pdf answered.pdf\nU\n@export csv undone.csv\n")
         lines = result.stdout.splitlines()
-        self.assertIn("imported the review of answered.pdf: 2 replies, 1 status change; 1 note "
+        self.assertIn("imported the review of answered.pdf: 3 replies, 1 status change; 1 note "
                       "keeps review data that cannot be read and is left as it is", lines)
         # Again: what is there already is not added twice.
         self.assertIn("imported the review of answered.pdf: 0 replies, 0 status changes; 1 note "
@@ -303,7 +304,14 @@ class PdfReviewTest(unittest.TestCase):
         self.assertEqual(imported["1"][5:7], ["resolved", "3"])
         self.assertEqual(imported["6"][3:8], ["", "2027-01-05T11:00:00Z", "open", "2",
                                               "검토: 치수 확인"])
+        self.assertEqual(imported["3"][5:8], ["open", "2", ""])
         self.assertEqual(imported["4"][5:7], ["open", "0"])
+        # Sent again, the ellipse's reply is a reply, not its description.
+        _, named = self.notes_by_name("imported.pdf")
+        ellipse_ref, ellipse = named["3"]
+        self.assertEqual(text(ellipse["/Contents"]), "")
+        replies = [a for _, a in named.values() if a.get("/IRT") == ellipse_ref]
+        self.assertEqual([text(a["/Contents"]) for a in replies], ["Note 3"])
         with open(self.path("undone.csv"), encoding="utf-8", newline="") as source:
             undone = {row[0]: row for row in csv.reader(source)}
         self.assertEqual(undone["1"][5:7], ["answered", "2"])

@@ -5,6 +5,18 @@
 
 #include <noteobject/QXNoteText.h>
 
+#include <algorithm>
+
+namespace {
+
+// A change is dated now, but never before the change it follows: the review may have been
+// changed last under a clock ahead of this one.
+std::string changeTime(const NoteReview& review) {
+  return std::max(ReviewTimeNow(), review.modified);
+}
+
+}  // namespace
+
 std::wstring NoteDescription(const QXNoteBase& note) {
   const QXNoteText* text = QXNoteText::cast(&note);
   return text != nullptr ? std::wstring(text->GetText()) : std::wstring();
@@ -14,8 +26,7 @@ NoteReview NewNoteReview(const std::wstring& description) {
   NoteReview review;
   review.author = ReviewAuthor();
   review.created = review.modified = ReviewTimeNow();
-  if (!description.empty())
-    review.comments.push_back({NewReviewCommentId(), review.author, review.created, description});
+  review.comments.push_back({NewReviewCommentId(), review.author, review.created, description});
   return review;
 }
 
@@ -28,11 +39,11 @@ std::optional<NoteReview> ReviewToChange(const QXNoteBase& note) {
 }
 
 void AddReviewReply(NoteReview& review, const std::wstring& text) {
-  review.modified = ReviewTimeNow();
+  review.modified = changeTime(review);
   review.comments.push_back({NewReviewCommentId(), ReviewAuthor(), review.modified, text});
 }
 
 void SetReviewStatus(NoteReview& review, NoteReviewStatus status) {
   review.status = status;
-  review.modified = ReviewTimeNow();
+  review.modified = changeTime(review);
 }

@@ -40,11 +40,14 @@ struct ReviewMergeCase {
   std::optional<std::vector<std::string>> ids;  // none: no review
   NoteReviewStatus status = NoteReviewStatus::Open;
   std::string modified = {};
+  std::optional<std::optional<NoteReview>> loaded = {};  // none: not known (a two-way merge)
 };
 
-TEST(NoteReviewMergeTest, UnionOfCommentsByIdAndTheStatusOfTheLaterChange) {
+TEST(NoteReviewMergeTest, ASideUnchangedSinceTheLoadGivesWayElseUnionAndTheLaterChange) {
   using enum NoteReviewStatus;
   const NoteReview base = review(Open, "2027-01-04T09:00:00Z", {kDescription});
+  const NoteReview datedAhead = review(Answered, "2027-01-04T12:15:00Z", {kDescription, kReplyA});
+  const NoteReviewComment early = comment("e", "2027-01-04T08:00:00Z", L"early clock");
   const ReviewMergeCase cases[] = {
       {"neither has one", std::nullopt, std::nullopt, std::nullopt},
       {"only the file's", base, std::nullopt, {{"d"}}, Open, "2027-01-04T09:00:00Z"},
@@ -73,9 +76,59 @@ TEST(NoteReviewMergeTest, UnionOfCommentsByIdAndTheStatusOfTheLaterChange) {
        {{"d", "a"}},
        Open,
        "2027-01-04T10:05:00Z"},
+      {"a reply dated before the description stays after it",
+       base,
+       review(Open, "2027-01-04T09:00:00Z", {kDescription, early}),
+       {{"d", "e"}},
+       Open,
+       "2027-01-04T09:00:00Z"},
+      // Against the review as loaded.
+      {"the file unchanged since the load, dated later: the drawing's change whole",
+       datedAhead,
+       review(Closed, "2027-01-04T11:00:00Z", {kDescription, kReplyA, kReplyB}),
+       {{"d", "a", "b"}},
+       Closed,
+       "2027-01-04T11:00:00Z",
+       datedAhead},
+      {"the drawing unchanged since the load: the file's whole",
+       review(Resolved, "2027-01-04T08:30:00Z", {kDescription, early}),
+       base,
+       {{"d", "e"}},
+       Resolved,
+       "2027-01-04T08:30:00Z",
+       base},
+      {"both changed, only the file the status: its status and the drawing's reply",
+       review(Closed, "2027-01-04T10:00:00Z", {kDescription}),
+       review(Open, "2027-01-04T10:05:00Z", {kDescription, kReplyA}),
+       {{"d", "a"}},
+       Closed,
+       "2027-01-04T10:05:00Z",
+       base},
+      {"both changed, only the drawing the status, dated before the file's reply: its status",
+       review(Open, "2027-01-04T12:15:00Z", {kDescription, kReplyA}),
+       review(Closed, "2027-01-04T10:00:00Z", {kDescription}),
+       {{"d", "a"}},
+       Closed,
+       "2027-01-04T12:15:00Z",
+       base},
+      {"both changed the status: the later change's",
+       review(Closed, "2027-01-04T10:05:00Z", {kDescription, kReplyA}),
+       review(Resolved, "2027-01-04T10:03:00Z", {kDescription, kReplyB}),
+       {{"d", "b", "a"}},
+       Closed,
+       "2027-01-04T10:05:00Z",
+       base},
+      {"loaded without one, both made one: the two-way merge",
+       review(Answered, "2027-01-04T10:05:00Z", {kDescription}),
+       review(Resolved, "2027-01-04T10:03:00Z", {kDescription, kReplyB}),
+       {{"d", "b"}},
+       Answered,
+       "2027-01-04T10:05:00Z",
+       std::optional<NoteReview>()},
   };
   for (const ReviewMergeCase& c : cases) {
-    const std::optional<NoteReview> merged = MergeNoteReviews(c.file, c.drawing);
+    const std::optional<NoteReview> merged =
+        MergeNoteReviews(c.file, c.drawing, c.loaded ? &*c.loaded : nullptr);
     ASSERT_EQ(merged.has_value(), c.ids.has_value()) << c.name;
     if (!merged)
       continue;

@@ -1,6 +1,6 @@
 // Review data through the real viewer: new notes get theirs, QXNSTATUS, QXNREPLY and QXNLIST
 // with their undo, the data file's "review" members (none, well formed, broken and kept), and
-// two viewers replying to one note at once.
+// two viewers changing one note at once, also when its review is dated after their clocks.
 #include "ViewerStoreTest.h"
 
 #include <store/record/CompactJson.h>
@@ -102,7 +102,7 @@ TEST_F(ViewerReviewTest, CommandsChangeTheReviewAsOneUndoGroupAndTheFileKeepsIt)
   const Json::Value& oldNote = document[0u]["review"];
   EXPECT_EQ(oldNote["status"].asString(), "closed") << "a note without one gets one when changed";
   EXPECT_EQ(oldNote["author"].asString(), "Kim 검토");
-  EXPECT_EQ(oldNote["comments"].size(), 0u);
+  EXPECT_EQ(threadOf(document[0u]), "Kim 검토:") << "its description, empty for a line";
   const Json::Value& newNote = document[2u]["review"];
   EXPECT_EQ(newNote["created"].asString(), "2027-01-04T10:00:00Z");
   EXPECT_EQ(newNote["modified"].asString(), "2027-01-04T10:00:00Z");
@@ -138,6 +138,60 @@ TEST_F(ViewerReviewTest, TwoViewersReplyingToOneNoteAtOnceKeepBothReplies) {
   EXPECT_EQ(threadOf(document[0u]), "Kim:문 폭|Park:B|Lee:A") << printed;
   EXPECT_EQ(document[0u]["review"]["status"].asString(), "answered") << "the later change";
   EXPECT_EQ(document[0u]["review"]["modified"].asString(), "2027-01-04T10:05:00Z");
+}
+
+// A drawn note's thread starts with its empty description: a reply stays a reply.
+TEST_F(ViewerReviewTest, AReplyToADrawnNoteFollowsItsEmptyDescription) {
+  const std::string output =
+      runViewer("@open " + drawingPath() +
+                "\nQXNJX\n0,0\n@click 100,50\n@esc\n@select last\n"
+                "QXNREPLY\nPlease move this 200 mm left\nQXNLIST\n\n@save\n");
+  EXPECT_NE(output.find("\n주석 1에 답글을 달았습니다 (의견 2개)."), std::string::npos) << output;
+  EXPECT_NE(
+      output.find("\n1 | rectangle | Model | Kim 검토 | 2027-01-04T10:00:00Z | open | 2 | \n"),
+      std::string::npos)
+      << output;
+  const Json::Value document = dataDocument();
+  ASSERT_EQ(document.size(), 1u) << output;
+  EXPECT_EQ(threadOf(document[0u]), "Kim 검토:|Kim 검토:Please move this 200 mm left");
+  EXPECT_EQ(document[0u]["review"]["comments"][0u]["time"].asString(), "2027-01-04T10:00:00Z");
+}
+
+// The note's review was last changed at 12:15 by a clock ahead of both viewers'. Each viewer
+// changes it and saves, the first over a file unchanged since it loaded, the second over the
+// first's save: the first's status and the second's reply both stay.
+TEST_F(ViewerReviewTest, ChangesOverAReviewDatedAheadOfTheClockAreKept) {
+  const std::string thread =
+      R"({"author":"Kim","created":"2027-01-04T12:00:00Z","modified":"2027-01-04T12:15:00Z",)"
+      R"("status":"answered","comments":[{"id":"d","author":"Kim","time":"2027-01-04T12:00:00Z",)"
+      R"("text":"문 폭"},{"id":"r","author":"Reader","time":"2027-01-04T12:15:00Z","text":"OK"}]})";
+  writeDataFile("[" + line("1", thread) + "]");
+  reviewTime("2027-01-04T11:20:00Z");
+  ViewerSession first(settingsOf("Lee"), folder_.path());
+  reviewTime("2027-01-04T11:21:00Z");
+  ViewerSession second(settingsOf("Park"), folder_.path());
+  for (ViewerSession* viewer : {&first, &second}) {
+    viewer->send("@open " + drawingPath() + "\n@notes save");
+    ASSERT_TRUE(viewer->waitFor("notes save:"));
+  }
+  first.send("AI_SELALL\nQXNSTATUS\nclosed\n@save\n@notes save");
+  ASSERT_TRUE(first.waitFor("notes save:"));
+  second.send("AI_SELALL\nQXNREPLY\nB\n@save\n@notes save");
+  ASSERT_TRUE(second.waitFor("notes save:"));
+  const std::string printed = first.finish() + second.finish();
+
+  const Json::Value document = dataDocument();
+  ASSERT_EQ(document.size(), 1u) << printed;
+  const Json::Value& saved = document[0u]["review"];
+  EXPECT_EQ(saved["status"].asString(), "closed") << printed;
+  EXPECT_EQ(threadOf(document[0u]), "Kim:문 폭|Reader:OK|Park:B") << printed;
+  // A change is never dated before the change it follows.
+  EXPECT_EQ(saved["modified"].asString(), "2027-01-04T12:15:00Z");
+  EXPECT_EQ(saved["comments"][2u]["time"].asString(), "2027-01-04T12:15:00Z");
+  const std::string reopened = runViewer("@open " + drawingPath() + "\nQXNLIST\n\n");
+  EXPECT_NE(reopened.find("\n1 | line | Model | Kim | 2027-01-04T12:00:00Z | closed | 3 | 문 폭"),
+            std::string::npos)
+      << reopened;
 }
 
 }  // namespace

@@ -583,8 +583,10 @@ TEST_F(NoteWindow, ReplyIsWrittenInTheTextEditDialog) {
         ASSERT_TRUE(rect);
         const std::optional<NoteReview> review = noteReview(*rect);
         ASSERT_TRUE(review);
-        ASSERT_EQ(review->comments.size(), 1u);
-        EXPECT_EQ(review->comments[0].text, L"Reply in the window");
+        // After the rectangle's empty description.
+        ASSERT_EQ(review->comments.size(), 2u);
+        EXPECT_EQ(review->comments[0].text, L"");
+        EXPECT_EQ(review->comments[1].text, L"Reply in the window");
       },
   });
 }

@@ -47,16 +47,18 @@ std::string oneLine(std::string text) {
 }
 
 // The review the replies go into: the note's own; for a note without review data a new one,
-// its description the text of a text or leader note; none for a note whose review data cannot be
-// read, which the import leaves as it is.
+// its thread starting with the description (the text of a text or leader note, else empty) so
+// that the replies follow it; none for a note whose review data cannot be read, which the import
+// leaves as it is.
 std::optional<NoteReview> reviewToMerge(const QXNoteBase& note) {
   if (std::optional<NoteReview> review = noteReview(note))
     return review;
   if (!note.xData(kNoteReviewApplication).empty())
     return std::nullopt;
   NoteReview review;
-  if (const QXNoteText* text = QXNoteText::cast(&note); text != nullptr && !text->GetText().empty())
-    review.comments.push_back({"description", {}, {}, text->GetText()});
+  const QXNoteText* text = QXNoteText::cast(&note);
+  review.comments.push_back(
+      {"description", {}, {}, text != nullptr ? text->GetText() : BvString()});
   return review;
 }
 

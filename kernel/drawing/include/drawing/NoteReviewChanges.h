@@ -12,8 +12,8 @@ class QXNoteBase;
 // The text a note's review starts from: a text or leader note's text, else nothing.
 [[nodiscard]] std::wstring NoteDescription(const QXNoteBase& note);
 
-// A new note's review: by the reviewer, created and modified now, open; the description (when
-// not empty) is its first comment.
+// A new note's review: by the reviewer, created and modified now, open; its thread starts with
+// the description (empty for a drawn note), so that replies follow it.
 [[nodiscard]] NoteReview NewNoteReview(const std::wstring& description);
 
 // The review a change starts from: the note's own, or a new one (from the note's description)
@@ -21,7 +21,8 @@ class QXNoteBase;
 // which no change overwrites.
 [[nodiscard]] std::optional<NoteReview> ReviewToChange(const QXNoteBase& note);
 
-// A reply by the reviewer now; the review's modified time becomes now.
+// A reply by the reviewer now; the review's modified time becomes now. "Now" is never earlier
+// than the review's modified time before the change.
 void AddReviewReply(NoteReview& review, const std::wstring& text);
-// The status, with the modified time now.
+// The status, with the modified time now (as for a reply).
 void SetReviewStatus(NoteReview& review, NoteReviewStatus status);

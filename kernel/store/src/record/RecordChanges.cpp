@@ -92,9 +92,12 @@ bool RecordsEqual(const NoteRecord& a, const NoteRecord& b) {
   return kind == nullptr || kind->sameContent(a, b);
 }
 
-void MergeRecord(NoteRecord& fileRecord, const NoteRecord& drawingRecord) {
+void MergeRecord(NoteRecord& fileRecord, const NoteRecord& drawingRecord,
+                 const NoteRecord* loadedRecord) {
   // Nothing either side wrote into the review is lost, whichever values the rest keeps.
-  std::optional<NoteReview> review = MergeNoteReviews(fileRecord.review, drawingRecord.review);
+  std::optional<NoteReview> review =
+      MergeNoteReviews(fileRecord.review, drawingRecord.review,
+                       loadedRecord != nullptr ? &loadedRecord->review : nullptr);
   // A note written by a newer note version keeps the file's values.
   if (fileRecord.noteVersion <= drawingRecord.noteVersion) {
     const std::int64_t userId = fileRecord.userId;
@@ -112,23 +115,34 @@ void MergeRecord(NoteRecord& fileRecord, const NoteRecord& drawingRecord) {
 }
 
 std::optional<NoteReview> MergeNoteReviews(const std::optional<NoteReview>& file,
-                                           const std::optional<NoteReview>& drawing) {
+                                           const std::optional<NoteReview>& drawing,
+                                           const std::optional<NoteReview>* loaded) {
+  if (loaded != nullptr && file == *loaded)
+    return drawing;
+  if (loaded != nullptr && drawing == *loaded)
+    return file;
   if (!file || !drawing)
     return drawing ? drawing : file;
-  // Status and modified time come from the later change; the drawing's wins a tie.
-  NoteReview merged = file->modified > drawing->modified ? *file : *drawing;
-  merged.author = file->author;
-  merged.created = file->created;
-  merged.comments = file->comments;
+  NoteReview merged = *file;
+  merged.modified = std::max(file->modified, drawing->modified);
+  // The status of the side that changed it since the load; when both did (or the load is not
+  // known), of the later change.
+  const NoteReview* before = loaded != nullptr && loaded->has_value() ? &**loaded : nullptr;
+  const bool fileChangedStatus = before == nullptr || file->status != before->status;
+  const bool drawingChangedStatus = before == nullptr || drawing->status != before->status;
+  if (!fileChangedStatus || (drawingChangedStatus && drawing->modified >= file->modified))
+    merged.status = drawing->status;
   for (const NoteReviewComment& comment : drawing->comments) {
     const bool known = std::any_of(merged.comments.begin(), merged.comments.end(),
                                    [&](const NoteReviewComment& c) { return c.id == comment.id; });
     if (!known)
       merged.comments.push_back(comment);
   }
-  // The thread reads in the order it was written; comments of one time keep the file's order.
+  // The description stays first, whatever its time; the replies read in the order they were
+  // written, those of one time in the file's order.
+  const auto replies = merged.comments.begin() + (merged.comments.empty() ? 0 : 1);
   std::stable_sort(
-      merged.comments.begin(), merged.comments.end(),
+      replies, merged.comments.end(),
       [](const NoteReviewComment& a, const NoteReviewComment& b) { return a.time < b.time; });
   return merged;
 }

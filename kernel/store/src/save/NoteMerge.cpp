@@ -32,7 +32,7 @@ private:
 
 // The drawing's note and the file's differ: the drawing's goes into the file record.
 void takeDrawingNote(NoteRecord& fileRecord, const NoteRecord& drawingRecord,
-                     MergeOutcome& outcome) {
+                     const NoteRecord* heldRecord, MergeOutcome& outcome) {
   // A deletion marker is no note, whatever it still holds of one.
   if (fileRecord.state != NoteStateDeleted && RecordsEqual(fileRecord, drawingRecord))
     return;
@@ -40,7 +40,7 @@ void takeDrawingNote(NoteRecord& fileRecord, const NoteRecord& drawingRecord,
     outcome.upgrade = true;
   if (fileRecord.state != NoteStateAdded)
     fileRecord.state = NoteStateModified;
-  MergeRecord(fileRecord, drawingRecord);
+  MergeRecord(fileRecord, drawingRecord, heldRecord);
   outcome.changed = true;
 }
 
@@ -65,7 +65,7 @@ MergeOutcome MergeNoteRecords(std::vector<NoteRecord>& fileRecords,
         fileRecord.state = NoteStateUnchanged;
         continue;
       }
-      takeDrawingNote(fileRecord, drawingRecord, outcome);
+      takeDrawingNote(fileRecord, drawingRecord, heldRecord, outcome);
       continue;
     }
     // An element the drawing never held (another program's, or one the load could not place)
