@@ -42,12 +42,14 @@ int arcSegmentCount(double radius, double sweep, double deviceUnit) {
   if (!(deviceUnit > 0.0))
     return std::max(kMinArcSegments,
                     static_cast<int>(std::ceil(kArcSegmentsWithoutScale * fullTurns)));
+  // On a device the chords need only keep to the tolerance in its pixels: an arc a pixel wide
+  // is a chord or two.
   const double radiusPixels = radius / deviceUnit;
   if (radiusPixels <= kChordErrorPixels)
-    return kMinArcSegments;
+    return 1;
   const double stepAngle = 2.0 * std::acos(1.0 - kChordErrorPixels / radiusPixels);
   const double count = std::ceil(std::abs(sweep) / stepAngle);
-  return std::clamp(static_cast<int>(count), kMinArcSegments, kMaxArcSegments);
+  return std::clamp(static_cast<int>(count), 1, kMaxArcSegments);
 }
 
 }  // namespace
@@ -271,7 +273,9 @@ void BvGiWorldDraw::draw(const BvDbEntity& entity) {
   traits_.linetypeScale = entity.linetypeScale() *
                           (database != nullptr ? database->ltscale() : 1.0) *
                           viewportLinetypeFactor_;
+  worldBeginEntity();
   entity.worldDraw(*this);
+  worldEndEntity();
   traits_ = outerTraits;
   inherited_ = outerInherited;
 }
@@ -328,6 +332,10 @@ BvGiWorldDraw::InsertScope::~InsertScope() {
 bool BvGiWorldDraw::worldBeginClip(std::span<const BvGePoint3d>) { return false; }
 
 void BvGiWorldDraw::worldEndClip() {}
+
+void BvGiWorldDraw::worldBeginEntity() {}
+
+void BvGiWorldDraw::worldEndEntity() {}
 
 BvGiWorldDraw::ViewportScope::ViewportScope(BvGiWorldDraw& draw, const ViewportView& view)
     : draw_(draw), outerTransform_(draw.transform_), outerInherited_(draw.inherited_) {

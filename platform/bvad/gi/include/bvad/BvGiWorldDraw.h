@@ -139,6 +139,9 @@ protected:
   // true; a device that draws no viewport contents answers false (the default).
   virtual bool worldBeginClip(std::span<const BvGePoint3d> outline);
   virtual void worldEndClip();
+  // Around each entity's worldDraw (nested in a block reference's or a viewport's).
+  virtual void worldBeginEntity();
+  virtual void worldEndEntity();
 
 private:
   // An affine map of the xy plane; z passes unchanged.
