@@ -203,8 +203,8 @@ void BvGiPainterDraw::finishSketch() {
   if (look == BvGiSketchLook::kHidden)
     return;
   // A thin entity is a dot of one pixel, as a point is; a wide one a square dot of its ink's
-  // size, as its short wide lines are.
-  if (ink.width() <= kOnePixelDot && ink.height() <= kOnePixelDot) {
+  // size, as its short wide lines are, and a band of wide lines its ink's box.
+  if (look == BvGiSketchLook::kDot && ink.width() <= kOnePixelDot && ink.height() <= kOnePixelDot) {
     const QPointF center = ink.center();
     painter_.fillRect(QRectF(std::floor(center.x()), std::floor(center.y()), 1.0, 1.0), color);
     return;

@@ -18,6 +18,9 @@ QRectF united(const QRectF& box, const QRectF& more) {
 }  // namespace
 
 void BvGiScreenSketch::add(BvGiSketchMark mark, const QRectF& geometry, const QRectF& ink) {
+  const auto* line = std::get_if<BvGiSketchLine>(&mark);
+  onlyWideLines_ = onlyWideLines_ && line != nullptr && line->pen.widthF() > 1.0 &&
+                   line->pen.style() == Qt::SolidLine;
   marks_.push_back(std::move(mark));
   geometry_ = united(geometry_, geometry.normalized());
   ink_ = united(ink_, ink.normalized());
@@ -26,8 +29,13 @@ void BvGiScreenSketch::add(BvGiSketchMark mark, const QRectF& geometry, const QR
 BvGiSketchLook BvGiScreenSketch::look(const QRectF& screen) const {
   if (!ink_.intersects(screen))
     return BvGiSketchLook::kHidden;
-  if (geometry_.width() < kSmallPixels && geometry_.height() < kSmallPixels)
+  const bool narrow = geometry_.width() < kSmallPixels;
+  const bool low = geometry_.height() < kSmallPixels;
+  if (narrow && low)
     return BvGiSketchLook::kDot;
+  // Wide lines along a width of less than 2 pixels cover their box but for their corners.
+  if ((narrow || low) && onlyWideLines_)
+    return BvGiSketchLook::kBand;
   return BvGiSketchLook::kWhole;
 }
 
@@ -49,6 +57,7 @@ QColor BvGiScreenSketch::topColor() const {
 
 void BvGiScreenSketch::clear() {
   marks_.clear();
+  onlyWideLines_ = true;
   geometry_ = QRectF();
   ink_ = QRectF();
 }

@@ -34,6 +34,7 @@ using BvGiSketchMark = std::variant<BvGiSketchLine, BvGiSketchArea, BvGiSketchTe
 enum class BvGiSketchLook {
   kHidden,  // its ink lies outside the screen
   kDot,     // less than 2 pixels across both ways: one dot as large as its ink
+  kBand,    // of wide solid lines only, less than 2 pixels across one way: its ink's box filled
   kWhole,   // every mark as it is
 };
 
@@ -54,4 +55,5 @@ private:
   std::vector<BvGiSketchMark> marks_;
   QRectF geometry_;
   QRectF ink_;
+  bool onlyWideLines_ = true;
 };
