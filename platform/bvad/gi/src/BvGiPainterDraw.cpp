@@ -29,6 +29,9 @@ constexpr int kHighlightFillAlpha = 96;
 
 // Texts below this height on the screen are sketched from their estimated box, not measured.
 constexpr double kMeasuredTextPixels = 2.0;
+// Texts below this height are their box in a share of their ink, as their strokes would be.
+constexpr double kFaintTextPixels = 1.0;
+constexpr double kFaintTextShare = 0.35;
 // Room for anti-aliasing round the box of what a mark inks.
 constexpr double kInkMargin = 1.0;
 // A dot whose ink is no wider than this is one pixel.
@@ -340,7 +343,15 @@ void BvGiPainterDraw::worldText(const BvGiText& text) {
   const QRectF geometry = corners.boundingRect();
   // The characters lean by the oblique angle: up to a height more on either side.
   const QRectF ink = inkOfLine(geometry, 2.0 * heightPixels);
-  place(BvGiSketchText{text, currentInk()}, geometry, ink);
+  if (heightPixels >= kFaintTextPixels)
+    return place(BvGiSketchText{text, currentInk()}, geometry, ink);
+  // Characters less than a pixel high are a faint line.
+  QColor faint = currentInk();
+  faint.setAlphaF(static_cast<float>(kFaintTextShare));
+  BvGiSketchArea line{QPainterPath(), faint};
+  line.path.addPolygon(corners);
+  line.path.closeSubpath();
+  place(std::move(line), geometry, ink);
 }
 
 void BvGiPainterDraw::paintText(const BvGiText& text, const QColor& ink) {
