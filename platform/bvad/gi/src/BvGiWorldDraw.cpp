@@ -21,7 +21,7 @@ namespace {
 constexpr double kChordErrorPixels = 0.25;
 constexpr int kMinArcSegments = 8;
 constexpr int kMaxArcSegments = 2048;
-// Without a device scale (extents), a fixed count is close enough.
+// Without a device scale (extents) in a turned or slanted block, a fixed count is close enough.
 constexpr int kArcSegmentsWithoutScale = 72;
 // The weight of lines whose weight is the default, in hundredths of a millimetre.
 constexpr int kDefaultLineWeight = 25;
@@ -50,6 +50,28 @@ int arcSegmentCount(double radius, double sweep, double deviceUnit) {
   const double stepAngle = 2.0 * std::acos(1.0 - kChordErrorPixels / radiusPixels);
   const double count = std::ceil(std::abs(sweep) / stepAngle);
   return std::clamp(static_cast<int>(count), 1, kMaxArcSegments);
+}
+
+// The ends of the arc and, in order between them, its points at whole quarter turns.
+std::vector<BvGePoint3d> arcBoxPoints(const BvGePoint3d& center, double radius, double start,
+                                      double sweep) {
+  const auto at = [&](double angle) {
+    return BvGePoint3d(center.x + radius * std::cos(angle), center.y + radius * std::sin(angle),
+                       center.z);
+  };
+  constexpr double kQuarter = std::numbers::pi / 2.0;
+  std::vector<BvGePoint3d> points{at(start)};
+  const double end = start + sweep;
+  if (sweep > 0.0)
+    for (double angle = (std::floor(start / kQuarter) + 1.0) * kQuarter; angle < end;
+         angle += kQuarter)
+      points.push_back(at(angle));
+  else
+    for (double angle = (std::ceil(start / kQuarter) - 1.0) * kQuarter; angle > end;
+         angle -= kQuarter)
+      points.push_back(at(angle));
+  points.push_back(at(end));
+  return points;
 }
 
 }  // namespace
@@ -186,6 +208,10 @@ std::vector<BvGePoint3d> BvGiWorldDraw::arcPoints(const BvGePoint3d& center, dou
       !std::isfinite(sweepAngle) || sweepAngle == 0.0)
     return {};
   sweepAngle = std::clamp(sweepAngle, -2.0 * std::numbers::pi, 2.0 * std::numbers::pi);
+  // Extents of an arc whose axes stay the world's need only its ends and the points where it
+  // goes furthest along an axis: their box is the arc's.
+  if (!(deviceUnit() > 0.0) && transform_.xy == 0.0 && transform_.yx == 0.0)
+    return arcBoxPoints(center, radius, startAngle, sweepAngle);
   const int segments = arcSegmentCount(radius, sweepAngle, deviceUnit());
   std::vector<BvGePoint3d> points;
   points.reserve(static_cast<std::size_t>(segments) + 1);
