@@ -43,6 +43,7 @@ protected:
   // Viewport contents are painted, clipped, except in a highlight (the frame alone is picked).
   bool worldBeginClip(std::span<const BvGePoint3d> outline) override;
   void worldEndClip() override;
+  bool worldKeepsSmallArcsRound() const override { return !screenDetail_; }
   void worldBeginEntity() override;
   void worldEndEntity() override;
 

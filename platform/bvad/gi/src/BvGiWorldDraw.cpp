@@ -37,19 +37,17 @@ bool allFinite(std::span<const BvGePoint3d> points) {
                      [](const BvGePoint3d& point) { return isFinite(point); });
 }
 
-int arcSegmentCount(double radius, double sweep, double deviceUnit) {
+int arcSegmentCount(double radius, double sweep, double deviceUnit, int minimum) {
   const double fullTurns = std::abs(sweep) / (2.0 * std::numbers::pi);
   if (!(deviceUnit > 0.0))
     return std::max(kMinArcSegments,
                     static_cast<int>(std::ceil(kArcSegmentsWithoutScale * fullTurns)));
-  // On a device the chords need only keep to the tolerance in its pixels: an arc a pixel wide
-  // is a chord or two.
   const double radiusPixels = radius / deviceUnit;
   if (radiusPixels <= kChordErrorPixels)
-    return 1;
+    return minimum;
   const double stepAngle = 2.0 * std::acos(1.0 - kChordErrorPixels / radiusPixels);
   const double count = std::ceil(std::abs(sweep) / stepAngle);
-  return std::clamp(static_cast<int>(count), 1, kMaxArcSegments);
+  return std::clamp(static_cast<int>(count), minimum, kMaxArcSegments);
 }
 
 // The ends of the arc and, in order between them, its points at whole quarter turns.
@@ -212,7 +210,8 @@ std::vector<BvGePoint3d> BvGiWorldDraw::arcPoints(const BvGePoint3d& center, dou
   // goes furthest along an axis: their box is the arc's.
   if (!(deviceUnit() > 0.0) && transform_.xy == 0.0 && transform_.yx == 0.0)
     return arcBoxPoints(center, radius, startAngle, sweepAngle);
-  const int segments = arcSegmentCount(radius, sweepAngle, deviceUnit());
+  const int segments = arcSegmentCount(radius, sweepAngle, deviceUnit(),
+                                       worldKeepsSmallArcsRound() ? kMinArcSegments : 1);
   std::vector<BvGePoint3d> points;
   points.reserve(static_cast<std::size_t>(segments) + 1);
   for (int i = 0; i <= segments; ++i) {
@@ -358,6 +357,8 @@ BvGiWorldDraw::InsertScope::~InsertScope() {
 bool BvGiWorldDraw::worldBeginClip(std::span<const BvGePoint3d>) { return false; }
 
 void BvGiWorldDraw::worldEndClip() {}
+
+bool BvGiWorldDraw::worldKeepsSmallArcsRound() const { return true; }
 
 void BvGiWorldDraw::worldBeginEntity() {}
 
