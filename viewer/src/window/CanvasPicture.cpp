@@ -19,7 +19,7 @@ void paintCanvasPicture(QImage& image, BvDbDatabase* database, const BvGiScreenV
     return;
   }
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-  bvgiPaintSpace(painter, *database, view, modelSpace);
+  bvgiPaintSpace(painter, *database, view, modelSpace, nullptr, BvGiDetail::kScreen);
   for (const BvDbObjectId id : highlighted) {
     BvDbObjectPointer<BvDbEntity> entity(id, BvDb::kForRead);
     if (entity)

@@ -35,7 +35,7 @@ bool render(BvDbDatabase& database, const std::string& pngPath, int width, int h
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
     // Pictures are on white paper, as plotted.
-    bvgiPaintSpace(painter, database, view, BvGiBackground::kLight);
+    bvgiPaintSpace(painter, database, view, BvGiBackground::kLight, nullptr, BvGiDetail::kScreen);
   }
   if (!image.save(QString::fromStdString(pngPath), "PNG")) {
     error = "cannot write the picture " + pngPath;

@@ -111,7 +111,7 @@ QColor bvgiSurroundColor(BvDbDatabase& database, BvGiBackground modelSpace) {
 }
 
 void bvgiPaintSpace(QPainter& painter, BvDbDatabase& database, const BvGiScreenView& screen,
-                    BvGiBackground modelSpace, const BvRxClass* leftOut) {
+                    BvGiBackground modelSpace, const BvRxClass* leftOut, BvGiDetail detail) {
   painter.fillRect(painter.viewport(), bvgiSurroundColor(database, modelSpace));
   const BvDbObjectId spaceId = database.currentSpaceId();
   if (spaceId.isNull())
@@ -120,7 +120,7 @@ void bvgiPaintSpace(QPainter& painter, BvDbDatabase& database, const BvGiScreenV
   const bool model = isModelSpace(spaceId);
   if (!model)
     paintSheet(painter, view, sheetOf(spaceId, extentsOfBlock(spaceId)));
-  BvGiPainterDraw draw(painter, view, bvgiSpaceBackground(database, modelSpace));
+  BvGiPainterDraw draw(painter, view, bvgiSpaceBackground(database, modelSpace), detail);
   // A layout's units are the sheet's millimetres.
   if (database.lineWeightDisplay())
     draw.showLineWeights(model ? kScreenPixelsPerMillimetre : view.pixelsPerUnit());

@@ -21,7 +21,7 @@ namespace {
 constexpr double kChordErrorPixels = 0.25;
 constexpr int kMinArcSegments = 8;
 constexpr int kMaxArcSegments = 2048;
-// Without a device scale (extents), a fixed count is close enough.
+// Without a device scale (extents) in a turned or slanted block, a fixed count is close enough.
 constexpr int kArcSegmentsWithoutScale = 72;
 // The weight of lines whose weight is the default, in hundredths of a millimetre.
 constexpr int kDefaultLineWeight = 25;
@@ -37,17 +37,39 @@ bool allFinite(std::span<const BvGePoint3d> points) {
                      [](const BvGePoint3d& point) { return isFinite(point); });
 }
 
-int arcSegmentCount(double radius, double sweep, double deviceUnit) {
+int arcSegmentCount(double radius, double sweep, double deviceUnit, int minimum) {
   const double fullTurns = std::abs(sweep) / (2.0 * std::numbers::pi);
   if (!(deviceUnit > 0.0))
     return std::max(kMinArcSegments,
                     static_cast<int>(std::ceil(kArcSegmentsWithoutScale * fullTurns)));
   const double radiusPixels = radius / deviceUnit;
   if (radiusPixels <= kChordErrorPixels)
-    return kMinArcSegments;
+    return minimum;
   const double stepAngle = 2.0 * std::acos(1.0 - kChordErrorPixels / radiusPixels);
   const double count = std::ceil(std::abs(sweep) / stepAngle);
-  return std::clamp(static_cast<int>(count), kMinArcSegments, kMaxArcSegments);
+  return std::clamp(static_cast<int>(count), minimum, kMaxArcSegments);
+}
+
+// The ends of the arc and, in order between them, its points at whole quarter turns.
+std::vector<BvGePoint3d> arcBoxPoints(const BvGePoint3d& center, double radius, double start,
+                                      double sweep) {
+  const auto at = [&](double angle) {
+    return BvGePoint3d(center.x + radius * std::cos(angle), center.y + radius * std::sin(angle),
+                       center.z);
+  };
+  constexpr double kQuarter = std::numbers::pi / 2.0;
+  std::vector<BvGePoint3d> points{at(start)};
+  const double end = start + sweep;
+  if (sweep > 0.0)
+    for (double angle = (std::floor(start / kQuarter) + 1.0) * kQuarter; angle < end;
+         angle += kQuarter)
+      points.push_back(at(angle));
+  else
+    for (double angle = (std::ceil(start / kQuarter) - 1.0) * kQuarter; angle > end;
+         angle -= kQuarter)
+      points.push_back(at(angle));
+  points.push_back(at(end));
+  return points;
 }
 
 }  // namespace
@@ -184,7 +206,12 @@ std::vector<BvGePoint3d> BvGiWorldDraw::arcPoints(const BvGePoint3d& center, dou
       !std::isfinite(sweepAngle) || sweepAngle == 0.0)
     return {};
   sweepAngle = std::clamp(sweepAngle, -2.0 * std::numbers::pi, 2.0 * std::numbers::pi);
-  const int segments = arcSegmentCount(radius, sweepAngle, deviceUnit());
+  // Extents of an arc whose axes stay the world's need only its ends and the points where it
+  // goes furthest along an axis: their box is the arc's.
+  if (!(deviceUnit() > 0.0) && transform_.xy == 0.0 && transform_.yx == 0.0)
+    return arcBoxPoints(center, radius, startAngle, sweepAngle);
+  const int segments = arcSegmentCount(radius, sweepAngle, deviceUnit(),
+                                       worldKeepsSmallArcsRound() ? kMinArcSegments : 1);
   std::vector<BvGePoint3d> points;
   points.reserve(static_cast<std::size_t>(segments) + 1);
   for (int i = 0; i <= segments; ++i) {
@@ -271,7 +298,9 @@ void BvGiWorldDraw::draw(const BvDbEntity& entity) {
   traits_.linetypeScale = entity.linetypeScale() *
                           (database != nullptr ? database->ltscale() : 1.0) *
                           viewportLinetypeFactor_;
+  worldBeginEntity();
   entity.worldDraw(*this);
+  worldEndEntity();
   traits_ = outerTraits;
   inherited_ = outerInherited;
 }
@@ -328,6 +357,12 @@ BvGiWorldDraw::InsertScope::~InsertScope() {
 bool BvGiWorldDraw::worldBeginClip(std::span<const BvGePoint3d>) { return false; }
 
 void BvGiWorldDraw::worldEndClip() {}
+
+bool BvGiWorldDraw::worldKeepsSmallArcsRound() const { return true; }
+
+void BvGiWorldDraw::worldBeginEntity() {}
+
+void BvGiWorldDraw::worldEndEntity() {}
 
 BvGiWorldDraw::ViewportScope::ViewportScope(BvGiWorldDraw& draw, const ViewportView& view)
     : draw_(draw), outerTransform_(draw.transform_), outerInherited_(draw.inherited_) {

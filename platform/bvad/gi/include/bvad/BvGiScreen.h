@@ -14,6 +14,11 @@ class QColor;
 class QPainter;
 class BvRxClass;
 
+// How much a painting shows: everything as it is (printing, PDF), or what the screen can show:
+// nothing outside the picture, an entity less than 2 pixels across both ways as one dot of its
+// ink, wide solid lines filled (the window's canvas and rendered pictures).
+enum class BvGiDetail { kFull, kScreen };
+
 // A plan view of the world: center at the middle of a screen of width x height pixels, y up.
 struct BvGiScreenView {
   BvGePoint3d center;
@@ -44,8 +49,10 @@ struct BvGiScreenView {
 // of its background, with line weights when the drawing shows them (in model space at the
 // screen's 96 pixels an inch whatever the zoom, in a layout at the sheet's scale). Needs the Qt
 // GUI application. Entities of leftOut (and its subclasses) are not painted, when it is given.
+// At the screen's detail the painter must have no transform of its own.
 void bvgiPaintSpace(QPainter& painter, BvDbDatabase& database, const BvGiScreenView& view,
-                    BvGiBackground modelSpace, const BvRxClass* leftOut = nullptr);
+                    BvGiBackground modelSpace, const BvRxClass* leftOut = nullptr,
+                    BvGiDetail detail = BvGiDetail::kFull);
 
 // Paints one entity with its own traits (an entity being dragged, not in any database yet) as
 // on that background.

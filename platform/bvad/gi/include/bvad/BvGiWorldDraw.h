@@ -139,6 +139,12 @@ protected:
   // true; a device that draws no viewport contents answers false (the default).
   virtual bool worldBeginClip(std::span<const BvGePoint3d> outline);
   virtual void worldEndClip();
+  // Whether an arc takes at least 8 chords however small it is on the device (true, for a
+  // picture that may be looked at closer, as a PDF); else as few as its tolerance needs.
+  virtual bool worldKeepsSmallArcsRound() const;
+  // Around each entity's worldDraw (nested in a block reference's or a viewport's).
+  virtual void worldBeginEntity();
+  virtual void worldEndEntity();
 
 private:
   // An affine map of the xy plane; z passes unchanged.
