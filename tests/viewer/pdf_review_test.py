@@ -146,7 +146,8 @@ class PdfReviewTest(unittest.TestCase):
                          for ref, annotation in annotations(objects)}
 
     def test_every_note_is_a_markup_annotation_at_its_place(self):
-        self.assertIn("exported model.pdf (11 notes)", self.exported.stdout)
+        self.assertIn("exported model.pdf (11 notes; 2 notes of other layouts are not on this page)",
+                      self.exported.stdout.splitlines())
         objects, named = self.notes_by_name("model.pdf")
         for note_id, subtype in SUBTYPES.items():
             with self.subTest(note=note_id):
@@ -203,7 +204,8 @@ class PdfReviewTest(unittest.TestCase):
         self.assertFalse([name for name in named if name.startswith("2/") or name == "2#state"])
 
     def test_a_layout_exports_its_own_notes_and_what_cannot_be_exported_is_refused(self):
-        self.assertIn("exported sheet.pdf (2 notes)", self.exported.stdout)
+        self.assertIn("exported sheet.pdf (2 notes; 11 notes of other layouts are not on this page)",
+                      self.exported.stdout.splitlines())
         _, named = self.notes_by_name("sheet.pdf")
         self.assertEqual(sorted(named), ["11", "12"])
         self.assertIn('cannot export the PDF none.pdf: the drawing has no layout "NoSuchLayout"',
@@ -323,7 +325,8 @@ class PdfReviewTest(unittest.TestCase):
                                                            "/Contents": "u:확인했습니다"}, None)
         result = self.run_viewer(f"@open {drawing}\n@export pdf {folder}/평면도.pdf\n"
                                  "@import pdf korean.pdf\n@save\n")
-        self.assertIn(f"exported {folder}/평면도.pdf (11 notes)", result.stdout)
+        self.assertIn(f"exported {folder}/평면도.pdf (11 notes; 2 notes of other layouts are not on "
+                      "this page)", result.stdout.splitlines())
         # The other drawing's PDF is refused by its name, in one line, and the viewer goes on.
         self.assertIn("cannot import the review of korean.pdf: it was exported from plan.dwg",
                       result.stdout)
