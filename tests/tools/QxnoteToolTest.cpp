@@ -138,6 +138,43 @@ TEST_F(QxnoteToolTest, ExportPrintsTheNotesListAsCsv) {
   EXPECT_EQ(missing.out, "");
 }
 
+// A field a spreadsheet would take for a formula (its first character =, +, -, @, a tab or a
+// carriage return) is written after an apostrophe, then quoted as any other; whichever column
+// it is in.
+TEST_F(QxnoteToolTest, ExportKeepsFormulaLikeFieldsFromSpreadsheets) {
+  struct Case {
+    const char* json;  // the comment's text as a JSON string's inside
+    const char* field;
+  };
+  const Case cases[] = {
+      {R"x(=HYPERLINK(\"http://x\",\"클릭\"))x", R"x("'=HYPERLINK(""http://x"",""클릭"")")x"},
+      {"+1", "'+1"},
+      {"-2", "'-2"},
+      {"@SUM(A1)", "'@SUM(A1)"},
+      {R"(\tcmd)", "'\tcmd"},
+      {R"(\rcmd)", "\"'\rcmd\""},
+      {"a=b -1", "a=b -1"},
+      {"'=kept", "'=kept"},
+  };
+  std::string notes = "[";
+  std::string expected = "ID,kind,layout,author,created,status,comments,first comment\r\n";
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const std::string id = std::to_string(i + 1);
+    notes += (i > 0 ? "," : "") + std::string(R"({"localId":")") + id +
+             R"(","noteType":"QXNoteLine","content":{"layoutname":"-A"},"review":{)"
+             R"("author":"@me","created":"2027-01-02T08:00:00Z","modified":"2027-01-02T08:00:00Z",)"
+             R"("status":"open","comments":[{"id":"c1","author":"@me",)"
+             R"("time":"2027-01-02T08:00:00Z","text":")" +
+             cases[i].json + "\"}]}}";
+    expected += id + ",line,'-A,'@me,2027-01-02T08:00:00Z,open,1," + cases[i].field + "\r\n";
+  }
+  writeFile(path("notes.json"), notes + "]");
+  ASSERT_EQ(run("encode '" + path("notes.json") + "' '" + path("note.b") + "'").status, 0);
+  const RunResult exported = run("export --format=csv '" + path("note.b") + "'");
+  EXPECT_EQ(exported.status, 0) << exported.err;
+  EXPECT_EQ(exported.out, expected);
+}
+
 // Each kind is summed up by what it carries: its end points, its point list, its text with the
 // point a leader points to, or its position and files.
 TEST_F(QxnoteToolTest, ListSumsEachKindUpByWhatItCarries) {

@@ -8,6 +8,7 @@ Usage: notes_follow_drawing_test.py BVVIEWER QXNOTE MODULE_DIR
 import json
 import os
 import shutil
+import stat
 import sys
 import unittest
 import uuid
@@ -81,6 +82,9 @@ class FollowingTest(DxfViewerTest):
         self.assertEqual(self.record("plan.dxf")["revision"], doc.header["$VERSIONGUID"].upper())
 
     def test_a_copy_is_given_the_notes_only_when_the_user_says_yes(self):
+        # A folder shared by a group: its note folders are the group's to read and write.
+        self.addCleanup(os.umask, os.umask(0o002))
+        os.chmod(self.folder, 0o777 | stat.S_ISGID)
         self.host_drawing_with_a_note("plan.dwg")
         original = self.note_folder("plan.dwg")
         shutil.copy(self.path("plan.dwg"), self.path("copy.dwg"))
@@ -97,6 +101,9 @@ class FollowingTest(DxfViewerTest):
         self.assertEqual(sorted(os.listdir(original)),
                          sorted(set(os.listdir(self.note_folder("copy.dwg"))) | {"note.lock"}))
         self.assertEqual([n for n in os.listdir(self.folder) if n.startswith(".")], [])
+        # The copy's folder has the mode a save gives the folder it makes.
+        for folder in (original, self.note_folder("copy.dwg")):
+            self.assertEqual(oct(stat.S_IMODE(os.stat(folder).st_mode)), oct(0o775 | stat.S_ISGID))
 
     def test_an_r12_dxf_has_no_fingerprint_and_no_fallback(self):
         self.dxf_with_a_note("plan.dxf", version="R12")

@@ -146,7 +146,8 @@ class PdfReviewTest(unittest.TestCase):
                          for ref, annotation in annotations(objects)}
 
     def test_every_note_is_a_markup_annotation_at_its_place(self):
-        self.assertIn("exported model.pdf (11 notes)", self.exported.stdout)
+        self.assertIn("exported model.pdf (11 notes; 2 notes of other layouts are not on this page)",
+                      self.exported.stdout.splitlines())
         objects, named = self.notes_by_name("model.pdf")
         for note_id, subtype in SUBTYPES.items():
             with self.subTest(note=note_id):
@@ -203,7 +204,8 @@ class PdfReviewTest(unittest.TestCase):
         self.assertFalse([name for name in named if name.startswith("2/") or name == "2#state"])
 
     def test_a_layout_exports_its_own_notes_and_what_cannot_be_exported_is_refused(self):
-        self.assertIn("exported sheet.pdf (2 notes)", self.exported.stdout)
+        self.assertIn("exported sheet.pdf (2 notes; 11 notes of other layouts are not on this page)",
+                      self.exported.stdout.splitlines())
         _, named = self.notes_by_name("sheet.pdf")
         self.assertEqual(sorted(named), ["11", "12"])
         self.assertIn('cannot export the PDF none.pdf: the drawing has no layout "NoSuchLayout"',
@@ -322,6 +324,34 @@ class PdfReviewTest(unittest.TestCase):
         self.assertEqual(saved["1"][5:8], ["resolved", "3", "선 위치 확인"])
         self.assertEqual(saved["6"][6], "2")
 
+    def test_odd_replies_fall_back_to_what_the_import_promises(self):
+        # (reply, the comment it becomes: id, time, text; None when it is not added)
+        fallback = "2027-01-03T10:00:00Z"  # the review's modified time before these replies
+        cases = [
+            ({"/NM": "u:13/", "/Contents": "u:nothing after the slash"},
+             ("pdf-1", fallback, "nothing after the slash")),
+            ({"/NM": "u:13/r2", "/Contents": "u:impossible offset",
+              "/M": "u:D:20270104100000+25'99'"}, ("r2", fallback, "impossible offset")),
+            ({"/NM": "u:13/r1", "/Contents": "u:bad /M", "/M": "u:D:2027xx",
+              "/CreationDate": "u:D:20270105120000Z"},
+             ("r1", "2027-01-05T12:00:00Z", "bad /M")),
+            ({"/NM": "u:13/r3", "/Contents": "u:offset", "/M": "u:D:20270105100000+09'00"},
+             ("r3", "2027-01-05T01:00:00Z", "offset")),
+            ({"/NM": "u:13/r4", "/Contents": "/Name"}, None),
+            ({"/NM": "u:13/r5"}, None),
+            ({"/NM": "u:13/r6", "/Contents": "u: \n "}, None),
+        ]
+        self.reader_answer("model.pdf", "odd.pdf", "13", None, None)
+        for reply, _ in cases:
+            self.reader_answer("odd.pdf", "odd.pdf", "13", dict(reply, **{"/T": "u:Reader"}), None)
+        result = self.run_viewer(f"@open {self.drawing}\n@import pdf odd.pdf\n@saveas odd.dwg\n")
+        self.assertIn("imported the review of odd.pdf: 4 replies, 0 status changes",
+                      result.stdout.splitlines())
+        notes = json.loads(self.qxnote("decode", self.qxnote("path", self.path("odd.dwg")).strip()))
+        comments = next(n for n in notes if n["localId"] == "13")["review"]["comments"]
+        self.assertEqual([(c["id"], c["time"], c["text"]) for c in comments[1:]],
+                         [comment for _, comment in cases if comment])
+
     def test_a_drawing_in_a_korean_folder_exports_and_imports_its_review(self):
         folder = self.path("검토도면")
         os.makedirs(folder, exist_ok=True)
@@ -331,7 +361,8 @@ class PdfReviewTest(unittest.TestCase):
                                                            "/Contents": "u:확인했습니다"}, None)
         result = self.run_viewer(f"@open {drawing}\n@export pdf {folder}/평면도.pdf\n"
                                  "@import pdf korean.pdf\n@save\n")
-        self.assertIn(f"exported {folder}/평면도.pdf (11 notes)", result.stdout)
+        self.assertIn(f"exported {folder}/평면도.pdf (11 notes; 2 notes of other layouts are not on "
+                      "this page)", result.stdout.splitlines())
         # The other drawing's PDF is refused by its name, in one line, and the viewer goes on.
         self.assertIn("cannot import the review of korean.pdf: it was exported from plan.dwg",
                       result.stdout)

@@ -1,9 +1,17 @@
 // Writing the notes list's CSV text.
 #include "NotesListCsv.h"
 
+#include <string_view>
+
 namespace {
 
-std::string csvField(const std::string& field) {
+// A spreadsheet runs a field that begins with one of these as a formula.
+bool formulaLike(const std::string& field) {
+  return !field.empty() && std::string_view("=+-@\t\r").find(field.front()) != std::string::npos;
+}
+
+std::string csvField(const std::string& raw) {
+  const std::string field = formulaLike(raw) ? "'" + raw : raw;
   if (field.find_first_of(",\"\r\n") == std::string::npos)
     return field;
   std::string quoted = "\"";

@@ -16,8 +16,9 @@ struct NotesListRow {
   std::string firstComment;
 };
 
-// One CSV line of fields: a field that holds a comma, a quote, CR or LF is quoted, its quotes
-// doubled.
+// One CSV line of fields: a field that begins with =, +, -, @, a tab or CR (a formula to a
+// spreadsheet) gets a leading apostrophe; a field that holds a comma, a quote, CR or LF is
+// quoted, its quotes doubled.
 [[nodiscard]] std::string csvLine(const std::vector<std::string>& fields);
 // The header line and then a line per row.
 [[nodiscard]] std::string notesListCsv(const std::vector<NotesListRow>& rows);

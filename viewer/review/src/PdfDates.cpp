@@ -21,6 +21,38 @@ std::optional<int> digits(std::string_view text, std::size_t position, std::size
   return value;
 }
 
+// The offset from UTC that ends a PDF date, in seconds: nothing or Z (UTC, "Z00'00'" too),
+// or + or - with the hours and, after an optional apostrophe, the minutes ("+09'00'", "-05'30",
+// "+09"). None for any other ending or an hour or minute out of range.
+std::optional<int> offsetOfEnding(std::string_view ending) {
+  if (ending.empty())
+    return 0;
+  const char sign = ending.front();
+  if (sign != 'Z' && sign != '+' && sign != '-')
+    return std::nullopt;
+  ending.remove_prefix(1);
+  if (sign != 'Z' && ending.empty())
+    return std::nullopt;
+  int parts[2] = {0, 0};
+  for (int& part : parts) {
+    if (ending.empty())
+      break;
+    const std::optional<int> value = digits(ending, 0, 2);
+    if (!value)
+      return std::nullopt;
+    part = *value;
+    ending.remove_prefix(2);
+    if (ending.starts_with('\''))
+      ending.remove_prefix(1);
+  }
+  const auto [hours, minutes] = parts;
+  if (!ending.empty() || hours > 23 || minutes > 59)
+    return std::nullopt;
+  if (sign == 'Z')
+    return hours == 0 && minutes == 0 ? std::optional<int>(0) : std::nullopt;
+  return (sign == '-' ? -1 : 1) * (hours * 3600 + minutes * 60);
+}
+
 std::string isoText(const QDateTime& time) {
   return time.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ")).toStdString();
 }
@@ -55,16 +87,8 @@ std::optional<std::string> reviewTimeOfPdfDate(std::string_view pdfDate) {
   const QTime clock(parts[2], parts[3], parts[4]);
   if (!date.isValid() || !clock.isValid())
     return std::nullopt;
-  int offsetSeconds = 0;
-  if (position < pdfDate.size() && (pdfDate[position] == '+' || pdfDate[position] == '-')) {
-    const int sign = pdfDate[position] == '-' ? -1 : 1;
-    const std::optional<int> hours = digits(pdfDate, position + 1, 2);
-    const std::size_t minutesAt = position + 3 < pdfDate.size() && pdfDate[position + 3] == '\''
-                                      ? position + 4
-                                      : position + 3;
-    const std::optional<int> minutes = digits(pdfDate, minutesAt, 2);
-    if (hours)
-      offsetSeconds = sign * (*hours * 3600 + minutes.value_or(0) * 60);
-  }
-  return isoText(QDateTime(date, clock, QTimeZone(offsetSeconds)));
+  const std::optional<int> offsetSeconds = offsetOfEnding(pdfDate.substr(position));
+  if (!offsetSeconds)
+    return std::nullopt;
+  return isoText(QDateTime(date, clock, QTimeZone(*offsetSeconds)));
 }

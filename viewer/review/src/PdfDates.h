@@ -9,5 +9,6 @@
 // The PDF date of a review time; none for a text that is not such a time.
 [[nodiscard]] std::optional<std::string> pdfDateOfReviewTime(std::string_view isoTime);
 // The review time (in UTC) of a PDF date; the parts after the year may be left out, as PDF
-// allows, and the D: prefix too. None for a text that is no date.
+// allows, and the D: prefix too. None for a text that is no date: anything but an offset
+// after its digits, a part or an offset out of range.
 [[nodiscard]] std::optional<std::string> reviewTimeOfPdfDate(std::string_view pdfDate);

@@ -69,8 +69,12 @@ void readAnnotation(Handle annotation, std::map<std::string, PdfNoteThread>& thr
       thread.latestState = PdfStateChange{*status, time};
     return;
   }
-  thread.replies.push_back({textOf(annotation, "/NM"), bvFromUtf8(textOf(annotation, "/T")), time,
-                            bvFromUtf8(textOf(annotation, "/Contents"))});
+  // A reply without text (none, not a string, only blanks) is no comment, as no empty reply is.
+  const std::string text = textOf(annotation, "/Contents");
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos)
+    return;
+  thread.replies.push_back(
+      {textOf(annotation, "/NM"), bvFromUtf8(textOf(annotation, "/T")), time, bvFromUtf8(text)});
 }
 
 }  // namespace

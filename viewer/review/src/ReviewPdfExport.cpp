@@ -43,6 +43,17 @@ private:
   BvDbObjectId previous_;
 };
 
+// "N notes", and how many notes of the drawing the page leaves out (the model's notes too,
+// which a paper layout's viewports show in the window but its page does not).
+std::string exportedCount(std::size_t annotated, std::size_t elsewhere) {
+  std::string text = std::to_string(annotated) + (annotated == 1 ? " note" : " notes");
+  if (elsewhere == 1)
+    text += "; 1 note of another layout is not on this page";
+  else if (elsewhere > 1)
+    text += "; " + std::to_string(elsewhere) + " notes of other layouts are not on this page";
+  return text;
+}
+
 ReviewExchangeOutcome failed(const std::string& shownName, const std::string& reason) {
   return {false, "cannot export the PDF " + shownName + ": " + reason};
 }
@@ -118,6 +129,7 @@ ReviewExchangeOutcome exportReviewPdf(BvDbDatabase& database, const std::string&
                  static_cast<qint64>(pdf->getSize())) != static_cast<qint64>(pdf->getSize()) ||
       !file.commit())
     return failed(shownName, file.errorString().toStdString());
-  return {true, "exported " + shownName + " (" + std::to_string(annotated) +
-                    (annotated == 1 ? " note)" : " notes)")};
+  const std::size_t ofDrawing = notesOfDrawing(database).size();
+  const std::size_t elsewhere = ofDrawing > notes.size() ? ofDrawing - notes.size() : 0;
+  return {true, "exported " + shownName + " (" + exportedCount(annotated, elsewhere) + ")"};
 }

@@ -16,12 +16,12 @@ bool idTaken(const NoteReview& review, const std::string& id) {
                      [&](const NoteReviewComment& existing) { return existing.id == id; });
 }
 
-// A reply without a name of its own gets one from its place in the thread's replies, made
-// unique among the review's comments.
+// A reply without a name of its own (none, or "ID/" with nothing after) gets one from its
+// place in the thread's replies, made unique among the review's comments.
 std::string commentIdOf(const PdfReply& reply, const std::string& noteId, std::size_t index,
                         const NoteReview& review) {
-  if (!reply.name.empty())
-    return commentIdOfReplyName(noteId, reply.name);
+  if (std::string named = commentIdOfReplyName(noteId, reply.name); !named.empty())
+    return named;
   const std::string base = "pdf-" + std::to_string(index + 1);
   std::string id = base;
   for (int suffix = 2; idTaken(review, id); ++suffix)

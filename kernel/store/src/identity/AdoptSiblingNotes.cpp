@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <random>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -60,21 +62,35 @@ AdoptionOutcome failedOrThere(std::error_code error, const std::filesystem::path
   return {AdoptionOutcome::Kind::kFailed, error};
 }
 
+// Six letters or digits picked at random, as mkdtemp picks them.
+BvString randomLetters() {
+  static constexpr char kLetters[] =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  constexpr int kCount = 6;
+  std::random_device device;
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+  BvString letters;
+  for (int i = 0; i < kCount; ++i)
+    letters += static_cast<wchar_t>(kLetters[pick(device)]);
+  return letters;
+}
+
 // A hidden folder beside the target (a path without its last separator), which no search takes
-// for a note folder; its wide path, or empty with error set.
+// for a note folder; its wide path, or empty with error set. It is made as a save makes a note
+// folder (0777 less the umask, the setgid bit of a setgid parent), not with mkdtemp's 0700,
+// which would keep the notes from the other users of a shared folder.
 BvString makeCopyFolder(const BvString& target, std::error_code& error) {
-  const BvString pattern = FolderOfPath(target) + L"." + FileNameOfPath(target) + L".copy-XXXXXX";
-  std::string made = NativePath(pattern).string();
-  if (mkdtemp(made.data()) == nullptr) {
-    error = systemError();
-    return {};
+  constexpr int kAttempts = 100;
+  const BvString prefix = FolderOfPath(target) + L"." + FileNameOfPath(target) + L".copy-";
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    BvString copy = prefix + randomLetters();
+    if (mkdir(NativePath(copy).c_str(), 0777) == 0)
+      return copy;
+    if (errno != EEXIST)
+      break;
   }
-  // Only the six letters at the end changed, and they are ASCII.
-  constexpr std::size_t kRandomLetters = 6;
-  BvString copy = pattern.substr(0, pattern.size() - kRandomLetters);
-  for (std::size_t i = made.size() - kRandomLetters; i < made.size(); ++i)
-    copy += static_cast<wchar_t>(made[i]);
-  return copy;
+  error = systemError();
+  return {};
 }
 
 AdoptionOutcome copyFolder(const std::filesystem::path& from, const BvString& target,
