@@ -328,15 +328,16 @@ class PdfReviewTest(unittest.TestCase):
         # (reply, the comment it becomes: id, time, text; None when it is not added)
         fallback = "2027-01-03T10:00:00Z"  # the review's modified time before these replies
         cases = [
+            # A dated reply first: the later ones' fallback is still the review's time before.
+            ({"/NM": "u:13/r3", "/Contents": "u:offset", "/M": "u:D:20270105100000+09'00"},
+             ("r3", "2027-01-05T01:00:00Z", "offset")),
             ({"/NM": "u:13/", "/Contents": "u:nothing after the slash"},
-             ("pdf-1", fallback, "nothing after the slash")),
+             ("pdf-2", fallback, "nothing after the slash")),
             ({"/NM": "u:13/r2", "/Contents": "u:impossible offset",
               "/M": "u:D:20270104100000+25'99'"}, ("r2", fallback, "impossible offset")),
             ({"/NM": "u:13/r1", "/Contents": "u:bad /M", "/M": "u:D:2027xx",
               "/CreationDate": "u:D:20270105120000Z"},
              ("r1", "2027-01-05T12:00:00Z", "bad /M")),
-            ({"/NM": "u:13/r3", "/Contents": "u:offset", "/M": "u:D:20270105100000+09'00"},
-             ("r3", "2027-01-05T01:00:00Z", "offset")),
             ({"/NM": "u:13/r4", "/Contents": "/Name"}, None),
             ({"/NM": "u:13/r5"}, None),
             ({"/NM": "u:13/r6", "/Contents": "u: \n "}, None),

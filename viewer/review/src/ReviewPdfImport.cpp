@@ -105,7 +105,10 @@ ReviewExchangeOutcome importReviewPdf(BvDbDatabase& database, const std::string&
         ++unreadable;
         continue;
       }
-      const ThreadMergeCount count = mergePdfThread(*review, thread, noteId, review->modified);
+      // A copy: the merge moves the review's modified time on as it adds dated replies, and an
+      // undated one falls back to the time before the import.
+      const std::string before = review->modified;
+      const ThreadMergeCount count = mergePdfThread(*review, thread, noteId, before);
       if (count.replies == 0 && count.states == 0)
         continue;
       // A new review's description dates from the review's start.
