@@ -13,12 +13,20 @@ TEST_F(ViewerArgumentsTest, HelpNamesEveryOptionAndDirective) {
   const ViewerResult result = runViewer({"--help"}, false);
   EXPECT_EQ(result.exitStatus, 0);
   for (const char* word :
-       {"--script", "--strict",  "--load",   "--module-dir", "--settings",  "--render",
-        "--help",   "--version", "QUIT",     "HELP",         "Exit status", "@esc",
-        "@new",     "@open",     "@save",    "@saveas",      "@close",      "@move",
-        "@click",   "@press",    "@release", "@select",      "@dialog",     "@answer",
-        "@notes",   "@set",      "@wait",    "@dump",        "@render",     "*.dxf"})
+       {"--script",  "--strict", "--load",  "--module-dir", "--settings", "--render", "--help",
+        "--version", "QUIT",     "HELP",    "Exit status",  "@esc",       "@new",     "@open",
+        "@save",     "@saveas",  "@close",  "@move",        "@click",     "@press",   "@release",
+        "@select",   "@dialog",  "@answer", "@notes",       "@set",       "@wait",    "@dump",
+        "@render",   "*.dxf",    "U, UNDO", "REDO",         "@dblclick"})
     EXPECT_NE(result.out.find(word), std::string::npos) << word;
+  // Every action of @dialog, in its entry (up to the next directive).
+  const std::size_t dialog = result.out.find("  @dialog ");
+  ASSERT_NE(dialog, std::string::npos);
+  const std::string entry = result.out.substr(dialog, result.out.find("  @answer") - dialog);
+  for (const char* action :
+       {"ok [TEXT]", "cancel", "close", "button ID", "type ID TEXT", "key esc", "shot FILE",
+        "select ID INDEX", "dblclick ID INDEX", "resize W H", "play", "stop", "end", "state"})
+    EXPECT_NE(entry.find(action), std::string::npos) << action << "\n" << entry;
 }
 
 TEST_F(ViewerArgumentsTest, BadArgumentsGiveOneLineAndAFailureStatus) {

@@ -27,6 +27,13 @@ TIMEOUT = 120
 # The line of a save that writes the notes of a DXF whose drawing the user changed.
 DRAWING_NOT_SAVED = ("The changes to the drawing itself are not saved into the DXF: use Save As "
                      "to a .dwg name to keep them.")
+# The module's line of a notes save that failed because a folder is where the data file goes.
+NOTES_SAVE_FAILED = "주석 데이터를 저장하지 못했습니다: Is a directory"
+
+
+def notes_not_saved(drawing):
+    """The host's line of a DXF save whose notes could not be written."""
+    return f"The notes of {drawing} could not be saved."
 
 
 def make_dxf(path, version, entities=None, layouts=("Second",), encoding=None, binary=False,
@@ -229,6 +236,19 @@ class NotesOnDxfTest(DxfViewerTest):
                 self.assertEqual(out.count(DRAWING_NOT_SAVED), 1, result.stdout)
                 self.assertEqual(file_hash(drawing), before)
 
+    def test_a_save_whose_notes_cannot_be_written_fails(self):
+        drawing = self.path("plan.dxf")
+        make_dxf(drawing, "R2018")
+        os.makedirs(self.qxnote("path", drawing).strip())  # a folder where the data file goes
+        result = self.run_script(self.draw_notes() + ["@save", "@saveas plan.dxf"], drawing)
+        out = result.stdout.splitlines()
+        self.assertEqual(result.returncode, 1, result.stdout)
+        self.assertNotIn(f"Saved the notes of {drawing}.", out)
+        # Both saves fail; the module's reason comes first, then the host's line.
+        self.assertEqual(out.count(notes_not_saved(drawing)), 2, result.stdout)
+        first = out.index(NOTES_SAVE_FAILED)
+        self.assertEqual(out[first + 1], notes_not_saved(drawing), result.stdout)
+
     def test_notes_find_their_layouts_again_after_the_dxf_is_exported_anew(self):
         drawing = self.path("plan.dxf")
         make_dxf(drawing, "R2018")
@@ -315,6 +335,32 @@ class CloseQuestionTest(DxfViewerTest):
         self.assertEqual(session.end(), 0, session.output)
         self.assertIn(f"Saved the notes of {drawing}.", session.output)
         self.assertEqual(file_hash(drawing), before)
+        self.assertEqual([r[2] for r in self.note_rows(drawing)], ["Model"])
+
+    def test_a_failed_notes_save_keeps_the_session_and_asks_again(self):
+        drawing = self.path("plan.dxf")
+        make_dxf(drawing, "R2018")
+        data_file = self.qxnote("path", drawing).strip()
+        os.makedirs(data_file)  # a folder where the data file goes
+        os.environ["XDG_CACHE_HOME"] = self.cache
+        session = terminal_session_test.Session(self.folder,
+                                                ["--module-dir", MODULE_DIR, drawing])
+        session.wait_for("Command: ")
+        session.type("QXNZX\r0,0\r10,10\r\r")
+        session.wait_for("Command: ", 2)
+        question = f"Save changes to the notes of {drawing}? [Yes/No/Cancel] <Yes>: "
+        session.type("QUIT\r")
+        session.wait_for(question)
+        session.type("\r")
+        session.wait_for(notes_not_saved(drawing) + "\r\nCommand: ")  # the session goes on
+        self.assertNotIn("Saved the notes", session.output)
+        os.rmdir(data_file)
+        asked = session.output.count(question)
+        session.type("QUIT\r")
+        session.wait_for(question, asked + 1)
+        session.type("\r")
+        self.assertEqual(session.end(), 0, session.output)
+        self.assertIn(f"Saved the notes of {drawing}.", session.output)
         self.assertEqual([r[2] for r in self.note_rows(drawing)], ["Model"])
 
     def test_a_drawing_changed_itself_is_offered_to_save_as_at_quitting(self):

@@ -80,15 +80,27 @@ std::string savedLine(const std::string& path, bool notesOnly) {
   return (notesOnly ? "Saved the notes of " : "Saved ") + path + ".";
 }
 
+std::string notesNotSavedLine(const std::string& path) {
+  return "The notes of " + path + " could not be saved.";
+}
+
+bool notesOnlySaveFailed(const BvApDocument& document) {
+  return document.database()->isDxfDrawing() && hasUnsavedNotes(document);
+}
+
 namespace {
 
-// The lines of a save that succeeded; dropped: the save kept the notes of a DXF whose drawing
-// had changed, which the DXF cannot keep.
-void saySaved(const BvApDocument& document, bool dropped) {
-  bvTranscriptLine(savedLine(documentName(document), document.database()->isDxfDrawing()));
+// The lines of a save the document manager carried out, and whether it succeeded: a DXF's
+// save writes only its notes, so it failed when they are still not saved (the module said why
+// just before). dropped: the drawing of the DXF had changed, which the DXF cannot keep.
+bool sayHowTheSaveEnded(const BvApDocument& document, bool dropped) {
+  const bool failed = notesOnlySaveFailed(document);
+  bvTranscriptLine(failed ? notesNotSavedLine(documentName(document))
+                          : savedLine(documentName(document), document.database()->isDxfDrawing()));
   if (dropped)
     bvTranscriptLine("The changes to the drawing itself are not saved into the DXF: use Save As "
                      "to a .dwg name to keep them.");
+  return !failed;
 }
 
 }  // namespace
@@ -97,8 +109,7 @@ bool saveDocumentSaying(BvApDocument& document) {
   const bool dropped = hasDrawingChangesADxfCannotKeep(document);
   if (bvDocManagerPtr()->saveDocument(&document) != Bvad::eOk)
     return false;
-  saySaved(document, dropped);
-  return true;
+  return sayHowTheSaveEnded(document, dropped);
 }
 
 bool saveDocumentAsSaying(BvApDocument& document, const BvString& path) {
@@ -106,8 +117,7 @@ bool saveDocumentAsSaying(BvApDocument& document, const BvString& path) {
   if (bvDocManagerPtr()->saveDocumentAs(&document, path.c_str()) != Bvad::eOk)
     return false;
   // Still a DXF: saved to its own name, which keeps the notes only.
-  saySaved(document, dxfChanged && document.database()->isDxfDrawing());
-  return true;
+  return sayHowTheSaveEnded(document, dxfChanged && document.database()->isDxfDrawing());
 }
 
 void closeDocumentSaying(BvApDocument& document) {

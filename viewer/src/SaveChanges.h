@@ -40,7 +40,16 @@ std::string saveChangesQuestion(const BvApDocument& document);
 // saying that those changes are not saved and how to keep them).
 std::string savedLine(const std::string& path, bool notesOnly);
 
-// Save, save as, close; on success "Saved PATH." or "Closed PATH.", on failure the host's line.
+// "The notes of PATH could not be saved.", the line of a DXF's save (which writes only its
+// notes) whose notes save failed or was cancelled.
+std::string notesNotSavedLine(const std::string& path);
+
+// Right after the document manager saved a DXF: its notes are still not saved, so the save
+// failed.
+[[nodiscard]] bool notesOnlySaveFailed(const BvApDocument& document);
+
+// Save, save as, close; on success "Saved PATH." or "Closed PATH.", on failure the host's line
+// (for a DXF whose notes could not be saved, notesNotSavedLine: that save failed too).
 // Every save the user asks for (the File menu, typed commands, script directives, the question
 // before quitting) goes through these two.
 [[nodiscard]] bool saveDocumentSaying(BvApDocument& document);

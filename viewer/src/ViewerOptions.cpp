@@ -38,8 +38,10 @@ Exit status: 0 when the session ran; 1 when DRAWING, an @open, @save, @saveas, @
 with --strict for a wrong script line; 2 for bad arguments.
 
 Commands of the viewer: QUIT or EXIT ends the session (on a terminal it asks whether to save
-a changed drawing); HELP or ? lists the commands, HELP NAME shows one; NEW, OPEN, SAVE, QSAVE,
-SAVEAS and CLOSE do what the file menu does.
+a changed drawing; in a script it asks nothing and saves no drawing, as the script's end does,
+while a drawing's changed notes are saved as at any close); HELP or ? lists the commands,
+HELP NAME shows one; NEW, OPEN, SAVE, QSAVE, SAVEAS and CLOSE do what the file menu does;
+U, UNDO and REDO undo the last command, undo a number of commands (asked), redo one undone.
 
 Script lines (the same from FILE or standard input):
   WORD                 a command at the command prompt, or the answer to a keyword or text prompt
@@ -57,8 +59,13 @@ Script lines (the same from FILE or standard input):
                        left mouse button down and up
   @select [H ...]      add objects by handle ("last": the newest entity) to the selection;
                        alone: empty the pick-first set
-  @dialog ok [TEXT] | cancel | close | button ID | type ID TEXT | key esc|return|ctrl+return|altf4 | shot FILE
-                       act in the open modal dialog
+  @dblclick H          double-click the entity of handle H (a note opens its viewer or editor)
+  @dialog ACTION       act in the open modal dialog; ACTION is one of
+                       ok [TEXT] | cancel | close | button ID | type ID TEXT |
+                       key esc|return|ctrl+return|altf4 | shot FILE |
+                       select ID INDEX | dblclick ID INDEX (an item of the list ID, from 0) |
+                       resize W H | play | stop | end (the media player) |
+                       state (print one line of what the dialog shows)
   @answer ok [check|nocheck] | cancel | yes | no
                        the answer to the next message box (check: tick its check box)
   @selection           print the pick-first set: "selection: H1 H2 ..."

@@ -22,16 +22,24 @@
 
 namespace {
 
+// The notes among the objects picked (at least one); when they hold none, a line says so.
+BvArray<BvDbObjectId> notesPicked(const BvArray<BvDbObjectId>& ids) {
+  BvArray<BvDbObjectId> notes = NotesAmong(ids);
+  if (notes.isEmpty())
+    bvutPrintf(L"%ls", frame_texts::kNoNoteSelected);
+  return notes;
+}
+
 // The notes of the pick-first set, or else of the user's selection at prompt.
 BvArray<BvDbObjectId> selectedNotes(const wchar_t* prompt) {
   BvArray<BvDbObjectId> ids = bvedPickfirstIds();
   if (!ids.isEmpty()) {
     bvedClearPickfirst();
-    return NotesAmong(ids);
+    return notesPicked(ids);
   }
   if (bvedSelectObjects(ids, prompt) != RTNORM)
     return BvArray<BvDbObjectId>();
-  return NotesAmong(ids);
+  return notesPicked(ids);
 }
 
 // A status word in any letter case; anything else asks again. None on Enter or Escape.

@@ -49,6 +49,8 @@ inline constexpr const wchar_t* kReviewStatusChanged =
 // A format: the ID of a note whose review data cannot be read and is left as it is.
 inline constexpr const wchar_t* kUnreadableReviewKept =
     L"\n주석 %ls의 검토 정보를 읽을 수 없어 그대로 둡니다.";
+// Objects were picked for QXNSTATUS or QXNREPLY, none of them a note.
+inline constexpr const wchar_t* kNoNoteSelected = L"\n선택한 객체 중 주석이 없습니다.";
 inline constexpr const wchar_t* kSelectOneNote = L"\n답글을 달 주석 하나를 선택: ";
 inline constexpr const wchar_t* kOneNoteOnly = L"\n주석을 하나만 선택하십시오.";
 inline constexpr const wchar_t* kReplyTextPrompt = L"\n답글 내용: ";

@@ -155,6 +155,23 @@ TEST_F(ViewerCloseSaveTest, ASaveOfAnUnchangedDataFileDoesNotReadIt) {
   }
 }
 
+// A script's QUIT saves no drawing and asks nothing, but the drawing's close saves its changed
+// notes; the lines after QUIT do not run. Opened again, the drawing has those notes once, and
+// its close leaves the data file as it is.
+TEST_F(ViewerCloseSaveTest, AScriptsQuitSavesTheNotesOnceAndNotTheDrawing) {
+  writeDataFile("[" + line("1", 1) + "]");
+  const std::string drawingBytes = ReadBytes(drawingPath());
+  const std::string quit = runViewer(
+      "@open " + drawingPath() + "\nQXNZX\n20,20\n30,30\n@esc\nLINE\n0,0\n5,5\n\nQUIT\n@save\n");
+  EXPECT_EQ(quit.find("Save changes"), std::string::npos) << quit;
+  EXPECT_TRUE(ReadBytes(drawingPath()) == drawingBytes) << "the drawing is not saved\n" << quit;
+  ASSERT_EQ(dataDocument().size(), 2u) << quit;
+  const std::string dataBytes = ReadBytes(dataFile());
+  const std::string again = runViewer("@open " + drawingPath() + "\n@notes\n");
+  EXPECT_NE(again.find("notes: 2 (0 hidden)"), std::string::npos) << again;
+  EXPECT_TRUE(ReadBytes(dataFile()) == dataBytes) << again;
+}
+
 TEST_F(ViewerCloseSaveTest, ADataFileAnotherProgramChangedIsStillMergedAtClose) {
   writeDataFile("[" + line("1", 1) + "," + line("2", 2) + "]");
   ViewerSession viewer(settingsFile(), folder_.path());

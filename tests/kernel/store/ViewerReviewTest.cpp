@@ -110,6 +110,25 @@ TEST_F(ViewerReviewTest, CommandsChangeTheReviewAsOneUndoGroupAndTheFileKeepsIt)
   EXPECT_EQ(threadOf(document[2u]), "Kim 검토:문 폭 확인|Kim 검토:900 mm, fixed");
 }
 
+// Objects picked with no note among them, from the pick-first set or at the prompt: the command
+// says so as it ends. Nothing picked at all ends it without a word.
+TEST_F(ViewerReviewTest, APickWithoutNotesSaysSo) {
+  writeDataFile("[" + line("1") + "]");
+  const std::string output = runViewer("@open " + drawingPath() +
+                                       "\nLINE\n20,20\n30,30\n\n"
+                                       "@select last\nQXNSTATUS\n"
+                                       "@select last\nQXNREPLY\n"
+                                       "QXNSTATUS\n@select last\n\n"
+                                       "QXNREPLY\n@select last\n\n"
+                                       "QXNSTATUS\n\nQXNREPLY\n\n");
+  const std::string noNote = "\n선택한 객체 중 주석이 없습니다.";
+  std::size_t count = 0;
+  for (std::size_t at = output.find(noNote); at != std::string::npos;
+       at = output.find(noNote, at + 1))
+    ++count;
+  EXPECT_EQ(count, 4u) << output;
+}
+
 // Two viewers have one note open; each replies and saves, the later save merging the earlier's.
 TEST_F(ViewerReviewTest, TwoViewersReplyingToOneNoteAtOnceKeepBothReplies) {
   const std::string thread =
