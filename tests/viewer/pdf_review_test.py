@@ -371,6 +371,34 @@ class PdfReviewTest(unittest.TestCase):
         objects = pdf_objects(os.path.join(folder, "평면도.pdf"))
         self.assertIn("평면도.dwg", json.dumps(objects, ensure_ascii=False))
 
+    def test_notes_sharing_an_id_get_annotations_of_their_own(self):
+        # A copied note keeps its original's ID (the data file may hold both): each has its own
+        # annotation, and a reply to the copy comes back to the copy.
+        drawing = self.path("copies.dwg")
+        self.run_viewer(f"@open {self.drawing}\n@saveas {drawing}\n")
+        with open(os.path.join(EXAMPLES, "notes-round-trip.json"), encoding="utf-8") as source:
+            notes = json.load(source)
+        original = next(note for note in notes if note["localId"] == "1")
+        original["review"] = REVIEWS["1"]
+        notes.append(dict(original, review=review("Copier", "open", "2027-01-03T09:00:00Z",
+                                                  ("c1", "Copier", "2027-01-03T09:00:00Z",
+                                                   "copy"))))
+        notes_file = self.path("copies.json")
+        with open(notes_file, "w", encoding="utf-8") as out:
+            json.dump(notes, out, ensure_ascii=False)
+        self.qxnote("encode", notes_file, self.qxnote("path", drawing).strip())
+        self.run_viewer(f"@open {drawing}\n@export pdf copies.pdf\n")
+        _, named = self.notes_by_name("copies.pdf")
+        self.assertIn("1", named)
+        self.assertIn("1 (2)", named)
+        self.reader_answer("copies.pdf", "copies-answered.pdf", "1 (2)",
+                           {"/T": "u:Reader", "/Contents": "u:to the copy"}, None)
+        self.run_viewer(f"@open {drawing}\n@import pdf copies-answered.pdf\n"
+                        "@export csv copies.csv\n")
+        with open(self.path("copies.csv"), encoding="utf-8", newline="") as source:
+            rows = [row for row in csv.reader(source) if row[0] == "1"]
+        self.assertEqual([(row[3], row[6]) for row in rows], [("김검토", "2"), ("Copier", "2")])
+
     def test_a_state_older_than_the_notes_last_change_is_left(self):
         self.reader_answer("model.pdf", "stale.pdf", "13", None,
                            {"/StateModel": "u:Review", "/State": "u:Completed",

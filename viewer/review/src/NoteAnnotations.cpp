@@ -201,14 +201,13 @@ std::string commentIdOfReplyName(std::string_view noteId, std::string_view name)
 
 std::vector<QPDFObjectHandle> noteAnnotations(QPDF& pdf, QPDFObjectHandle page,
                                               QPDFObjectHandle appearance, const QXNoteBase& note,
-                                              const PdfPageView& view) {
+                                              const std::string& name, const PdfPageView& view) {
   const std::optional<NoteReview> review = noteReview(note);
   const NoteReview thread = review.value_or(NoteReview{});
-  const std::string noteId = bvToUtf8(note.GetID());
   const QRectF box = noteBox(note, view);
   Handle markup = Handle::newDictionary();
   const char* subtype = setShape(markup, note, view);
-  setMarkup(markup, subtype, box, page, noteId, thread.author, description(note, review),
+  setMarkup(markup, subtype, box, page, name, thread.author, description(note, review),
             thread.created, thread.modified);
   markup.replaceKey("/F",
                     Handle::newInteger(note.visibility() == BvDb::kVisible ? kPrint : kHidden));
@@ -220,11 +219,11 @@ std::vector<QPDFObjectHandle> noteAnnotations(QPDF& pdf, QPDFObjectHandle page,
   const Handle parent = annotations.front();
   for (std::size_t i = 1; i < thread.comments.size(); ++i) {
     const NoteReviewComment& comment = thread.comments[i];
-    annotations.push_back(reply(pdf, page, parent, box, replyName(noteId, comment.id),
+    annotations.push_back(reply(pdf, page, parent, box, replyName(name, comment.id),
                                 comment.author, comment.text, comment.time));
   }
   if (review && thread.status != NoteReviewStatus::Open) {
-    Handle state = reply(pdf, page, parent, box, noteId + "#state", thread.author,
+    Handle state = reply(pdf, page, parent, box, name + "#state", thread.author,
                          bvFromUtf8(noteReviewStatusWord(thread.status)), thread.modified);
     state.replaceKey("/StateModel", Handle::newString("Review"));
     state.replaceKey("/State", Handle::newString(pdfReviewStateOf(thread.status)));

@@ -2,6 +2,7 @@
 // of its annotations on the drawing's page, and the file is replaced in one step.
 #include "ReviewPdfExport.h"
 
+#include "AnnotationNames.h"
 #include "ExportedDrawing.h"
 #include "NoteAnnotations.h"
 #include "ReviewPdfPages.h"
@@ -61,6 +62,7 @@ ReviewExchangeOutcome failed(const std::string& shownName, const std::string& re
 // Adds the notes' annotations to the first page and drops the pages that drew them.
 std::shared_ptr<Buffer> annotatedPdf(const ReviewPdfPages& pages,
                                      const std::vector<BvDbObjectId>& notes,
+                                     const std::map<BvDbObjectId, std::string>& names,
                                      const std::string& drawingName, std::size_t& annotated) {
   QPDF pdf;
   pdf.setSuppressWarnings(true);
@@ -75,10 +77,12 @@ std::shared_ptr<Buffer> annotatedPdf(const ReviewPdfPages& pages,
   QPDFObjectHandle annotations = QPDFObjectHandle::newArray();
   for (std::size_t i = 0; i < notes.size() && i + 1 < all.size(); ++i) {
     BvDbObjectPointer<QXNoteBase> note(notes[i], BvDb::kForRead);
-    if (!note)
+    const auto name = names.find(notes[i]);
+    if (!note || name == names.end())
       continue;
     QPDFObjectHandle appearance = all[i + 1].getFormXObjectForPage();
-    for (const QPDFObjectHandle& annotation : noteAnnotations(pdf, page, appearance, *note, view))
+    for (const QPDFObjectHandle& annotation :
+         noteAnnotations(pdf, page, appearance, *note, name->second, view))
       annotations.appendItem(annotation);
     ++annotated;
   }
@@ -119,7 +123,8 @@ ReviewExchangeOutcome exportReviewPdf(BvDbDatabase& database, const std::string&
   std::shared_ptr<Buffer> pdf;
   std::size_t annotated = 0;
   try {
-    pdf = annotatedPdf(*pages, notes, exportedDrawingName(database), annotated);
+    pdf = annotatedPdf(*pages, notes, annotationNamesOfDrawing(database),
+                       exportedDrawingName(database), annotated);
   } catch (const std::exception& failure) {
     return failed(shownName, failure.what());
   }

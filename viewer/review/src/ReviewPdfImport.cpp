@@ -2,6 +2,7 @@
 // in one undo group.
 #include "ReviewPdfImport.h"
 
+#include "AnnotationNames.h"
 #include "ExportedDrawing.h"
 #include "PdfReviewRead.h"
 #include "SpaceNotes.h"
@@ -80,9 +81,8 @@ ReviewExchangeOutcome importReviewPdf(BvDbDatabase& database, const std::string&
                        read.drawing + ", not from " +
                        (drawing.empty() ? std::string("this new drawing") : drawing)};
   std::map<std::string, BvDbObjectId> notes;
-  for (const LayoutNote& note : notesOfDrawing(database))
-    if (BvDbObjectPointer<QXNoteBase> entity(note.note, BvDb::kForRead); entity)
-      notes.emplace(bvToUtf8(entity->GetID()), note.note);
+  for (const auto& [note, name] : annotationNamesOfDrawing(database))
+    notes.emplace(name, note);
   const bool ours = std::any_of(read.threads.begin(), read.threads.end(),
                                 [&](const auto& thread) { return notes.contains(thread.first); });
   if (!ours)
