@@ -219,8 +219,8 @@ std::vector<QPDFObjectHandle> noteAnnotations(QPDF& pdf, QPDFObjectHandle page,
   const Handle parent = annotations.front();
   for (std::size_t i = 1; i < thread.comments.size(); ++i) {
     const NoteReviewComment& comment = thread.comments[i];
-    annotations.push_back(reply(pdf, page, parent, box, replyName(name, comment.id),
-                                comment.author, comment.text, comment.time));
+    annotations.push_back(reply(pdf, page, parent, box, replyName(name, comment.id), comment.author,
+                                comment.text, comment.time));
   }
   if (review && thread.status != NoteReviewStatus::Open) {
     Handle state = reply(pdf, page, parent, box, name + "#state", thread.author,
