@@ -93,4 +93,47 @@ TEST_F(ReviewExchangeWindow, ExportsAndImportsThroughTheFileMenu) {
   run(steps);
 }
 
+// The file dialogs start beside the drawing, an export with the drawing's own name.
+TEST_F(ReviewExchangeWindow, FileDialogsStartBesideTheDrawing) {
+  const TemporaryFolder folder;
+  const std::filesystem::path drawing = folder.path() / "평면도.dwg";
+  std::vector<Step> steps = {
+      [] {
+        addLine({0, 0, 0}, {1, 1, 0});
+      },
+      [this] {
+        typeLine("SAVEAS");
+        holdUntil([] { return QApplication::activeModalWidget() != nullptr; });
+      },
+      [this, &drawing] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QString::fromStdString(drawing.string()));
+        QTest::keyClick(name, Qt::Key_Return);
+        holdUntilModalLoopEnds();
+      }};
+  const std::pair<const char*, const char*> dialogs[] = {{"exportPdfAction", "평면도.pdf"},
+                                                         {"exportCsvAction", "평면도.csv"},
+                                                         {"importReviewAction", ""}};
+  for (const auto& [actionName, name] : dialogs) {
+    steps.push_back([this, actionName = actionName] {
+      QMetaObject::invokeMethod(action(actionName), &QAction::trigger, Qt::QueuedConnection);
+      holdUntil([] { return QApplication::activeModalWidget() != nullptr; });
+    });
+    steps.push_back([&, name = name] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_EQ(dialog->directory().absolutePath().toStdString(), folder.path().string());
+      auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(edit, nullptr);
+      EXPECT_EQ(edit->text().toStdString(), name);
+      dialog->reject();
+      holdUntilModalLoopEnds();
+    });
+  }
+  run(steps);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <bvad/BvApDocManager.h>
 #include <bvad/BvEdView.h>
 #include <bvad/BvTranscript.h>
+#include <bvad/BvUtf8.h>
 
 #include <QAction>
 #include <QFileDialog>
@@ -20,7 +21,10 @@ namespace {
 
 enum class Exchange { ExportPdf, ExportCsv, ImportPdf };
 
-std::optional<QString> askExchangeFile(QWidget& parent, Exchange exchange) {
+// Asks for the file, starting in the drawing's folder, and for an export with the drawing's name
+// (plan.dwg: plan.pdf, plan.csv).
+std::optional<QString> askExchangeFile(QWidget& parent, Exchange exchange,
+                                       const BvApDocument& document) {
   const bool importing = exchange == Exchange::ImportPdf;
   const bool csv = exchange == Exchange::ExportCsv;
   QFileDialog dialog(&parent,
@@ -36,6 +40,13 @@ std::optional<QString> askExchangeFile(QWidget& parent, Exchange exchange) {
     dialog.setFileMode(QFileDialog::ExistingFile);
   else
     dialog.setDefaultSuffix(QString::fromUtf8(csv ? "csv" : "pdf"));
+  if (const QFileInfo drawing(QString::fromStdString(bvToUtf8(document.fileName())));
+      !drawing.fileName().isEmpty()) {
+    dialog.setDirectory(drawing.absolutePath());
+    if (!importing)
+      dialog.selectFile(drawing.completeBaseName() +
+                        (csv ? QStringLiteral(".csv") : QStringLiteral(".pdf")));
+  }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return std::nullopt;
   return dialog.selectedFiles().front();
@@ -47,7 +58,7 @@ void runExchange(QWidget& parent, Exchange exchange, const std::function<void()>
   BvApDocument* document = bvDocManagerPtr()->curDocument();
   if (document == nullptr)
     return bvTranscriptLine(kNoDrawingOpen);
-  const std::optional<QString> file = askExchangeFile(parent, exchange);
+  const std::optional<QString> file = askExchangeFile(parent, exchange, *document);
   if (!file)
     return;
   std::string error;
