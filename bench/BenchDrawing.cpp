@@ -89,11 +89,11 @@ NoteReview makeReview(int index) {
                     .modified = "2027-01-04T09:30:00Z",
                     .status = index % 3 == 0 ? NoteReviewStatus::Answered : NoteReviewStatus::Open,
                     .comments = {}};
-  review.comments.push_back({"c" + std::to_string(index), review.author, review.created,
-                             L"치수 확인 필요 " + std::to_wstring(index)});
+  review.comments.push_back({std::string("c").append(std::to_string(index)), review.author,
+                             review.created, L"치수 확인 필요 " + std::to_wstring(index)});
   if (index % 3 == 0)
-    review.comments.push_back(
-        {"r" + std::to_string(index), L"설계자", review.modified, L"수정했습니다"});
+    review.comments.push_back({std::string("r").append(std::to_string(index)), L"설계자",
+                               review.modified, L"수정했습니다"});
   return review;
 }
 

@@ -52,7 +52,7 @@ NoteReview reviewOf(int index) {
                     {}};
   for (int comment = 0; comment <= index % 3; ++comment)
     review.comments.push_back(
-        {"c" + std::to_string(comment), review.author, review.created,
+        {std::string("c").append(std::to_string(comment)), review.author, review.created,
          L"Please check the dimension at grid line " + std::to_wstring(index + comment)});
   return review;
 }
@@ -116,8 +116,8 @@ void BM_FollowOneChange(benchmark::State& state) {
       const LockedDocument lock(bvDocManagerPtr()->curDocument());
       BvDbObjectPointer<BvDbEntity> note(g_notes[g_notes.size() / 2], BvDb::kForWrite);
       NoteReview review = noteReview(*note).value_or(NoteReview{});
-      review.comments.push_back({"r" + std::to_string(++reply), L"Reviewer", review.created,
-                                 L"Reply " + std::to_wstring(reply)});
+      review.comments.push_back({std::string("r").append(std::to_string(++reply)), L"Reviewer",
+                                 review.created, L"Reply " + std::to_wstring(reply)});
       setNoteReview(*note, review);
     }
     state.ResumeTiming();
