@@ -1,6 +1,8 @@
 // Writing the notes list's CSV text.
 #include "NotesListCsv.h"
 
+#include <bvad/BvUtf8.h>
+
 #include <string_view>
 
 namespace {
@@ -24,6 +26,22 @@ std::string csvField(const std::string& raw) {
 }
 
 }  // namespace
+
+NotesListRow notesListRow(std::string id, std::string kind, std::string layout,
+                          const std::optional<NoteReview>& review) {
+  const NoteReview shown = review.value_or(NoteReview{});
+  NotesListRow row;
+  row.id = std::move(id);
+  row.kind = std::move(kind);
+  row.layout = std::move(layout);
+  row.author = bvToUtf8(shown.author);
+  row.created = shown.created;
+  row.status = noteReviewStatusWord(shown.status);
+  row.commentCount = shown.comments.size();
+  if (!shown.comments.empty())
+    row.firstComment = bvToUtf8(shown.comments.front().text);
+  return row;
+}
 
 std::string csvLine(const std::vector<std::string>& fields) {
   std::string line;

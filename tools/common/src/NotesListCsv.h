@@ -2,6 +2,9 @@
 // export and the data-file tool write it: one row per note.
 #pragma once
 
+#include <noteobject/NoteReview.h>
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,11 @@ struct NotesListRow {
   std::size_t commentCount = 0;
   std::string firstComment;
 };
+
+// The row of a note of that ID, kind word and layout (UTF-8) with its review; a note without
+// review data lists as an open note without comments.
+[[nodiscard]] NotesListRow notesListRow(std::string id, std::string kind, std::string layout,
+                                        const std::optional<NoteReview>& review);
 
 // One CSV line of fields: a field that begins with =, +, -, @, a tab or CR (a formula to a
 // spreadsheet) gets a leading apostrophe; a field that holds a comma, a quote, CR or LF is

@@ -15,7 +15,6 @@
 #include <store/record/TextEncoding.h>
 
 #include <noteobject/NoteKindWord.h>
-#include <noteobject/NoteReview.h>
 
 #include <cstdint>
 #include <cwctype>
@@ -169,20 +168,10 @@ int ExportCsvCommand(const std::string& path) {
     return kExitFailure;
   std::vector<NotesListRow> rows;
   for (const NoteRecord& record : *records) {
-    // A note without review data lists as an open note without comments.
-    const NoteReview review = record.review.value_or(NoteReview{});
     const NoteKind* kind = FindNoteKind(record.noteType);
-    NotesListRow row;
-    row.id = ToUtf8(record.localId);
-    row.kind = kind != nullptr ? noteKindWordOfClass(*kind->noteClass()) : "";
-    row.layout = ToUtf8(record.layoutname);
-    row.author = ToUtf8(review.author);
-    row.created = review.created;
-    row.status = noteReviewStatusWord(review.status);
-    row.commentCount = review.comments.size();
-    if (!review.comments.empty())
-      row.firstComment = ToUtf8(review.comments.front().text);
-    rows.push_back(std::move(row));
+    rows.push_back(notesListRow(ToUtf8(record.localId),
+                                kind != nullptr ? noteKindWordOfClass(*kind->noteClass()) : "",
+                                ToUtf8(record.layoutname), record.review));
   }
   std::cout << notesListCsv(rows);
   return kExitOk;

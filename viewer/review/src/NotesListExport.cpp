@@ -16,19 +16,8 @@
 namespace {
 
 NotesListRow rowOf(const QXNoteBase& note, const BvString& layout) {
-  NotesListRow row;
-  row.id = bvToUtf8(note.GetID());
-  row.kind = noteKindWordOfClass(*note.isA());
-  row.layout = bvToUtf8(layout);
-  // A note without review data lists as an open note without comments.
-  const NoteReview review = noteReview(note).value_or(NoteReview{});
-  row.author = bvToUtf8(review.author);
-  row.created = review.created;
-  row.status = noteReviewStatusWord(review.status);
-  row.commentCount = review.comments.size();
-  if (!review.comments.empty())
-    row.firstComment = bvToUtf8(review.comments.front().text);
-  return row;
+  return notesListRow(bvToUtf8(note.GetID()), noteKindWordOfClass(*note.isA()), bvToUtf8(layout),
+                      noteReview(note));
 }
 
 }  // namespace
