@@ -23,6 +23,7 @@
 #include <QSaveFile>
 
 #include <exception>
+#include <map>
 
 namespace {
 
@@ -120,11 +121,11 @@ ReviewExchangeOutcome exportReviewPdf(BvDbDatabase& database, const std::string&
   const std::optional<ReviewPdfPages> pages = drawReviewPdfPages(database, notes, error);
   if (!pages)
     return failed(shownName, error);
+  const std::map<BvDbObjectId, std::string> names = annotationNamesOfDrawing(database);
   std::shared_ptr<Buffer> pdf;
   std::size_t annotated = 0;
   try {
-    pdf = annotatedPdf(*pages, notes, annotationNamesOfDrawing(database),
-                       exportedDrawingName(database), annotated);
+    pdf = annotatedPdf(*pages, notes, names, exportedDrawingName(database), annotated);
   } catch (const std::exception& failure) {
     return failed(shownName, failure.what());
   }
@@ -134,7 +135,7 @@ ReviewExchangeOutcome exportReviewPdf(BvDbDatabase& database, const std::string&
                  static_cast<qint64>(pdf->getSize())) != static_cast<qint64>(pdf->getSize()) ||
       !file.commit())
     return failed(shownName, file.errorString().toStdString());
-  const std::size_t ofDrawing = notesOfDrawing(database).size();
-  const std::size_t elsewhere = ofDrawing > notes.size() ? ofDrawing - notes.size() : 0;
+  // Every note of the drawing has a name: those not on this page are the other layouts'.
+  const std::size_t elsewhere = names.size() > notes.size() ? names.size() - notes.size() : 0;
   return {true, "exported " + shownName + " (" + exportedCount(annotated, elsewhere) + ")"};
 }
